@@ -1,0 +1,118 @@
+// Number <-> text conversions of the platform layer.
+//
+// Every number the program shows goes through one of four text forms:
+//
+//  - default conversion  (defaultText): shortest form, at most 15 significant digits for a
+//    double and 7 for a float, plain digits (never an exponent), a leading zero before the
+//    separator ("0,5"), the user's decimal separator, no blanks, "-" before a negative value.
+//  - sign-blank form     (signBlank):   a blank before a value that is not negative, "-" before
+//    a negative one, always "." as the decimal mark, no zero before the point (" .73", "-.5").
+//  - print item          (printItem):   the sign-blank form with the user's separator and one
+//    trailing blank (" ,44 ").
+//  - format patterns     (formatNumber): "0"/"#" digit patterns and "Fixed", see formatNumber.
+//
+// Rounding to 15 (double) or 7 (float) significant digits is done on the exact decimal value
+// of the binary number, half away from zero; a pattern then rounds that decimal form again,
+// half away from zero, so 2.675 in "0.00" gives "2.68" (decimal, not binary, rounding).
+//
+// Non-finite values never come out of a sound calculation; should one arrive anyway every
+// form writes "NaN", "Inf" or "-Inf" instead of crashing.
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+struct Locale {
+    char decimalSeparator = ',';  // the user's separator, read at start-up; tests pin it
+};
+
+template <typename T>
+concept WholeNumber = std::integral<T> && !std::same_as<T, bool>;
+
+// ---- default conversion --------------------------------------------------------------------
+std::string defaultText(double v, char sep);
+std::string defaultText(float v, char sep);  // single 136.8f -> "136,8"
+std::string defaultText(long long v);        // 16/32-bit integers: plain digits
+template <WholeNumber T>
+std::string defaultText(T v) { return defaultText(static_cast<long long>(v)); }
+template <WholeNumber T>
+std::string defaultText(T v, char /*sep*/) { return defaultText(static_cast<long long>(v)); }
+
+// ---- sign-blank form -----------------------------------------------------------------------
+std::string signBlank(double v);
+std::string signBlank(float v);
+std::string signBlank(long long v);  // " 42", "-42"
+template <WholeNumber T>
+std::string signBlank(T v) { return signBlank(static_cast<long long>(v)); }
+
+// ---- print item ----------------------------------------------------------------------------
+std::string printItem(double v, char sep);
+std::string printItem(float v, char sep);
+std::string printItem(long long v);  // " 42 "
+template <WholeNumber T>
+std::string printItem(T v) { return printItem(static_cast<long long>(v)); }
+template <WholeNumber T>
+std::string printItem(T v, char /*sep*/) { return printItem(static_cast<long long>(v)); }
+
+// ---- format patterns -----------------------------------------------------------------------
+// A pattern is digit places "0" (always printed) and "#" (printed only when significant) with at
+// most one "." (always printed, as the user's separator), or the named format "Fixed" (any case)
+// = "0.00". The value is rounded half away from zero to the pattern's decimals.
+//  - Integer digits beyond the pattern's width are all printed ("000" of 200000 -> "200000");
+//    with no "0" before the point a zero integer part prints nothing ("####.#" of 0.5 -> ",5",
+//    "####" of 0.4 -> "").
+//  - Trailing "#" decimals drop their trailing zeros ("####.#" of 52 -> "52,").
+//  - A negative value gets "-" in front; a negative value that rounds to zero prints as zero
+//    without the sign ("0.00" of -0.004 -> "0,00", "####" of -0.3 -> ""): a "-0,00" result is
+//    noise to the reader and would differ from the same value computed as +0.
+//  - No digit grouping. An empty pattern or one that is none of the above gives the default
+//    conversion.
+std::string formatNumber(double v, std::string_view pattern, char sep);
+std::string formatNumber(float v, std::string_view pattern, char sep);
+template <WholeNumber T>
+std::string formatNumber(T v, std::string_view pattern, char sep)
+{
+    return formatNumber(static_cast<double>(v), pattern, sep);
+}
+// A text formatted with a number pattern passes unchanged.
+std::string formatText(std::string_view text, std::string_view pattern);
+
+// ---- whole numbers -------------------------------------------------------------------------
+double Int(double v);  // floor
+double Fix(double v);  // truncate toward zero
+
+// ---- checked stores ------------------------------------------------------------------------
+// 16/32-bit stores round half to even (41.5 -> 42, 42.5 -> 42, -420.5 -> -420). On a value out
+// of range after rounding, or a non-finite one, they return false and leave the target unchanged.
+bool storeInt16(std::int16_t& target, double v);
+bool storeInt32(std::int32_t& target, double v);
+// Rounds to single precision; false (target unchanged) for a non-finite value or one whose
+// magnitude exceeds FLT_MAX after rounding. Values too small for a float become 0 or subnormal.
+bool storeSingle(float& target, double v);
+// Half to even, saturating to the type's range; NaN gives 0. For callers whose rule on an
+// overflow is "keep the nearest value in range".
+std::int16_t nearestInt16(double v);
+std::int32_t nearestInt32(double v);
+
+// ---- leading-number reader -----------------------------------------------------------------
+// Reads the number at the start of text; never fails and has no side effect.
+//  - Blanks, tabs and line feeds are skipped wherever they stand ("- 1 000" -> -1000); every
+//    other character (carriage return and other control characters included) can only stop
+//    the reading.
+//  - Optional "+" or "-", digits with at most one "." (the only decimal mark), then an optional
+//    exponent "E"/"e" with optional sign and digits; an exponent marker without digits after it
+//    is not part of the number ("2E" -> 2, "2E+x" -> 2).
+//  - "&H" / "&O" (either case) read a hexadecimal / octal integer, without a sign in front. As
+//    in the 16/32-bit integers these literals denote, a value up to &HFFFF is a 16-bit pattern
+//    and one up to &HFFFFFFFF a 32-bit pattern, both read two's complement (&HFFFF -> -1,
+//    &H8000 -> -32768, &H10000 -> 65536, &HFFFFFFFF -> -1); a wider value is out of range.
+//  - Reading stops at the first character that cannot continue the number; nothing read -> 0.
+//  - A value beyond the double range (1E400, a 400-digit number, &H with more than 32 bits)
+//    reads as 0, as does one too small to be held at all (1E-400). Time is linear in the length.
+double readLeadingNumber(std::string_view text);
+
+}  // namespace platform
