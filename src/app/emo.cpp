@@ -1,0 +1,40 @@
+#include "app/emo.h"
+
+#include "app/ohjelma.h"
+#include "input/devezavi.h"
+
+namespace morvik {
+
+Emo::Emo(Ohjelma& o)
+    : Form(o.app(), "Emo", 747, 758),
+      Lopetus(*this, nullptr, "Lopetus"),
+      MIkkuna(*this, nullptr, "MIkkuna"),
+      Lujuudet(*this, &MIkkuna, "Lujuudet"),
+      MTietoja(*this, nullptr, "MTietoja"),
+      MTietojaohjelmasta(*this, &MTietoja, "MTietojaohjelmasta"),
+      MOhjeita(*this, &MTietoja, "MOhjeita"),
+      ohjelma_(o) {
+    isMdiFrame = true;
+    Lopetus.Caption = "&Lopeta";
+    MIkkuna.Caption = "&Ikkuna";
+    Lujuudet.Caption = "&Lujuusarvojen tulostus";
+    MTietoja.Caption = "Ti&etoja";
+    MTietojaohjelmasta.Caption = "T&ietoja ohjelmasta";
+    MOhjeita.Caption = "O&hjeita";
+}
+
+void Emo::MDIForm_Load() {
+    // The title holds its text before the frame is loaded; the main window's load
+    // handler assigns the same text again.
+    Caption = ohjelma_.tila.ohjelmanNimi;
+    Show();
+    ohjelma_.Devezavi().Show();
+}
+
+void Emo::closeBoxPressed() { ohjelma_.Devezavi().Command2_Click(); }
+
+TulostusKaynnissa::TulostusKaynnissa(Ohjelma& o) : Form(o.app(), "TulostusKaynnissa", 300, 60) {
+    Caption = "Tulostus käynnissä, odota ...";
+}
+
+}  // namespace morvik

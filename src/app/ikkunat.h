@@ -1,0 +1,5 @@
+#pragma once
+// Every window class of the program, for the code that reaches windows by name.
+#include "app/emo.h"
+#include "input/devezavi.h"
+#include "materials/lujtul.h"

@@ -1,0 +1,48 @@
+#include "app/ohjelma.h"
+
+#include "app/ikkunat.h"
+
+namespace morvik {
+
+using namespace platform;
+
+Ohjelma::Ohjelma(Services services, Locale locale)
+    : app_(services, locale),
+      Emo([this] { return std::make_unique<morvik::Emo>(*this); }),
+      Devezavi([this] { return std::make_unique<morvik::Devezavi>(*this); }),
+      Lujtul([this] { return std::make_unique<morvik::Lujtul>(*this); }),
+      TulostusKaynnissa([this] { return std::make_unique<morvik::TulostusKaynnissa>(*this); }) {
+    // The titles hold their texts before anything is loaded.
+    tila.ohjelmanNimi = kOhjelmanNimi;
+    tila.lyhytNimi = kLyhytNimi;
+    rekisteroi("Emo", Emo);
+    rekisteroi("Devezavi", Devezavi);
+    rekisteroi("Lujtul", Lujtul);
+    rekisteroi("TulostusKaynnissa", TulostusKaynnissa);
+    app_.formResolver = [this](const std::string& nimi) -> Form* {
+        for (auto& [n, p] : paikat_)
+            if (n == nimi) return p.viittaa();
+        return nullptr;
+    };
+}
+
+Ohjelma::~Ohjelma() = default;
+
+void Ohjelma::kaynnista() {
+    // The main window is the start-up window; as a child of the frame, the frame
+    // is created and loaded first, and its load handler shows the main window.
+    Emo();
+}
+
+void Ohjelma::unloadIkkuna(const std::string& nimi) {
+    for (auto& [n, p] : paikat_)
+        if (n == nimi) p.pura();
+}
+
+void Ohjelma::lopeta() {
+    // Ending the program closes every window still loaded.
+    for (auto& [n, p] : paikat_) p.pura();
+    app_.endRequested = true;
+}
+
+}  // namespace morvik

@@ -1,0 +1,65 @@
+#pragma once
+// The program object: the design state, every window and the services. Windows are
+// created on first reference and kept until exit. No global variables: each test
+// makes its own program object.
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+#include <string>
+
+#include "app/suunnittelutila.h"
+#include "platform/ui/application.h"
+
+namespace morvik {
+
+class Emo;
+class Devezavi;
+class Lujtul;
+class TulostusKaynnissa;
+
+class Ohjelma {
+    // Declared first so that it outlives every window.
+    platform::Application app_;
+
+public:
+    Ohjelma(platform::Services services, platform::Locale locale);
+    ~Ohjelma();
+    Ohjelma(const Ohjelma&) = delete;
+    Ohjelma& operator=(const Ohjelma&) = delete;
+
+    platform::Application& app() { return app_; }
+    const platform::Locale& locale() const { return app_.locale(); }
+
+    Suunnittelutila tila;
+
+    // ---- Windows ----
+    platform::FormRef<morvik::Emo> Emo;
+    platform::FormRef<morvik::Devezavi> Devezavi;
+    platform::FormRef<morvik::Lujtul> Lujtul;
+    platform::FormRef<morvik::TulostusKaynnissa> TulostusKaynnissa;
+
+    // Starts the program as main() does: the frame first, whose load handler shows
+    // the main window.
+    void kaynnista();
+    // Unloads a window by name if it was ever created; an unknown or never-opened
+    // window is skipped.
+    void unloadIkkuna(const std::string& nimi);
+    // Ends the program: every window still loaded is unloaded.
+    void lopeta();
+    bool paattynyt() const { return app_.endRequested; }
+
+private:
+    // Every window slot by name, for references by name and for the unloading.
+    struct Paikka {
+        std::function<platform::Form*()> viittaa;
+        std::function<void()> pura;
+    };
+    std::vector<std::pair<std::string, Paikka>> paikat_;
+    template <class T>
+    void rekisteroi(const char* nimi, platform::FormRef<T>& ref) {
+        paikat_.push_back({nimi, Paikka{[&ref] { return &ref.get(); }, [&ref] { ref.unload(); }}});
+    }
+};
+
+}  // namespace morvik

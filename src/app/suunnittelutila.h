@@ -1,0 +1,51 @@
+#pragma once
+// The design state: one field per program-wide variable of the program, with its
+// own type. Singles are float (every store rounds), 16-bit integers int16_t
+// (written through the checked stores), doubles double. Fields start at 0 or "".
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace morvik {
+
+// The long and the short program title.
+inline constexpr const char* kOhjelmanNimi =
+    "********  Morvik-3 v.1.2 Jännittämättömien betonipalkkien ja -laattojen mitoitustarkasteluja ***0924***";
+inline constexpr const char* kLyhytNimi = " Morvik-3 v.1.2 ";
+
+struct Suunnittelutila {
+    // Program-wide texts.
+    std::string ohjelmanNimi;
+    std::string lyhytNimi;
+    std::string rivinvaihto;
+
+    std::int16_t kierros = 0;       // calculation counter
+    std::int16_t ylareunaLisa = 0;  // extra depth below the top face for top and flange bars, mm
+
+    // Type-over state and the box that was last left or chosen for.
+    std::int16_t kirjoitusAlkanut = 0;
+    std::int16_t aktiivinenKotelo = 0;
+
+    // Bar catalogue by bar index 1..15 (slot 0 unused).
+    std::array<std::int16_t, 16> tankoD{};
+    std::array<std::int16_t, 16> tankoA{};
+
+    // Section type and face selection.
+    std::string tyyppi;
+    std::string valittuPinta;
+    std::string tuenta;
+
+    // Geometry, mm.
+    double B = 0, H = 0;
+    double D = 0, Dw = 0;
+    double hf = 0, bf1 = 0, bf2 = 0;
+    double hLeuka = 0, hLeuka2 = 0, bLeuka1 = 0;
+    float bLeuka2 = 0;
+    double hLaatta = 0, bLaatta = 0;
+
+    // Minimum covers per face.
+    float cMinAla = 0;
+    std::int16_t cMinYla = 0, cMinSivu1 = 0, cMinSivu2 = 0;
+};
+
+}  // namespace morvik

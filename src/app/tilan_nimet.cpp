@@ -1,0 +1,60 @@
+#include "app/tilan_nimet.h"
+
+#include <cstdlib>
+#include <functional>
+#include <map>
+
+#include "platform/text/numbers.h"
+#include "platform/ui/control.h"
+
+namespace morvik {
+
+namespace {
+
+using Lukija = std::function<std::string(const Suunnittelutila&)>;
+
+template <class T>
+Lukija arvo(T Suunnittelutila::*kentta) {
+    return [kentta](const Suunnittelutila& t) -> std::string {
+        const T& v = t.*kentta;
+        if constexpr (std::is_same_v<T, std::string>) return platform::quoted(v);
+        else if constexpr (std::is_same_v<T, double> || std::is_same_v<T, float>) return platform::defaultText(v, '.');
+        else return platform::defaultText(static_cast<long long>(v));
+    };
+}
+
+#define KENTTA(nimi) {#nimi, arvo(&Suunnittelutila::nimi)}
+
+const std::map<std::string, Lukija>& kentat() {
+    static const std::map<std::string, Lukija> taulu = {
+        KENTTA(ohjelmanNimi), KENTTA(lyhytNimi), KENTTA(rivinvaihto), KENTTA(kierros),
+        KENTTA(ylareunaLisa), KENTTA(kirjoitusAlkanut), KENTTA(aktiivinenKotelo), KENTTA(tyyppi),
+        KENTTA(valittuPinta), KENTTA(tuenta), KENTTA(B), KENTTA(H), KENTTA(D), KENTTA(Dw),
+        KENTTA(hf), KENTTA(bf1), KENTTA(bf2), KENTTA(hLeuka), KENTTA(hLeuka2), KENTTA(bLeuka1),
+        KENTTA(bLeuka2), KENTTA(hLaatta), KENTTA(bLaatta), KENTTA(cMinAla), KENTTA(cMinYla),
+        KENTTA(cMinSivu1), KENTTA(cMinSivu2),
+    };
+    return taulu;
+}
+
+#undef KENTTA
+
+}  // namespace
+
+std::optional<std::string> tilaArvo(const Suunnittelutila& tila, const std::string& nimi) {
+    auto paren = nimi.find('(');
+    if (paren != std::string::npos && nimi.back() == ')') {
+        std::string perus = nimi.substr(0, paren);
+        int i = std::atoi(nimi.c_str() + paren + 1);
+        const std::array<std::int16_t, 16>* taulu = perus == "tankoD" ? &tila.tankoD
+                                                  : perus == "tankoA" ? &tila.tankoA
+                                                                      : nullptr;
+        if (!taulu || i < 1 || i > 15) return std::nullopt;
+        return platform::defaultText(static_cast<long long>((*taulu)[static_cast<std::size_t>(i)]));
+    }
+    auto it = kentat().find(nimi);
+    if (it == kentat().end()) return std::nullopt;
+    return it->second(tila);
+}
+
+}  // namespace morvik

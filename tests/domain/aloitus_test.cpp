@@ -1,0 +1,194 @@
+// Start-up of the program and its exit.
+#include <gtest/gtest.h>
+
+#include "ohjelma_fixture.h"
+
+using namespace morvik;
+using namespace platform;
+using morvik::testing::OhjelmaFixture;
+
+namespace {
+
+using AloitusTest = OhjelmaFixture;
+
+TEST_F(AloitusTest, StartStateOfBoxesAndLists) {
+    kaynnista(',');
+    Devezavi& d = dz();
+    struct {
+        int i;
+        const char* text;
+    } boxes[] = {{0, "50"}, {3, "300"}, {4, "550"}, {6, "199"}, {9, "300"}, {10, " "},
+                 {17, ""}, {18, "0,5"}, {19, ""}, {20, "150"}, {21, "110"}, {1, "1"}, {2, "2"},
+                 {7, "7"}, {11, "11"}, {8, "200"}, {14, "200"}, {15, "200"}, {16, "1000"}};
+    for (auto& b : boxes) EXPECT_EQ(d.Syottokotelo[b.i].Text(), b.text) << "box " << b.i;
+    EXPECT_FALSE(d.Syottokotelo[17].Enabled());
+    EXPECT_FALSE(d.Syottokotelo[12].Visible());
+    EXPECT_FALSE(d.Syottokotelo[13].Visible());
+    EXPECT_FALSE(d.Syottokotelo[15].Visible());
+    EXPECT_FALSE(d.Syottokotelo[16].Visible());
+
+    struct {
+        ComboBox& list;
+        const char* text;
+        int index;
+    } lists[] = {{d.ComboKayttoika, "50", 3},  {d.ComboMaxRae, "#16", 1},    {d.ComboTerOsav, "1.15", 0},
+                 {d.ComboBetOsav, "1.50", 0},  {d.Ras_lokero1, "XC3", 2},    {d.Ras_lokeroF, "XF_", 0},
+                 {d.ComboPalo, "R60", 1},      {d.MitPoLoYmp, "10 mm", 1},   {d.Bet_lokero, "C30/37", 1},
+                 {d.Ter_lokero, "A500HW", 0},  {d.Combo_paater_D, "12", 3},  {d.Combo_haan_koko, "8", 1},
+                 {d.Combo_palkin_jatkuvuus, "Vapaa", 0}, {d.ComboLaatanTy, "Vapaa yhteen suuntaan kantava ", 0}};
+    for (auto& l : lists) {
+        EXPECT_EQ(l.list.Text(), l.text) << l.list.name();
+        EXPECT_EQ(l.list.ListIndex(), l.index) << l.list.name();
+    }
+    EXPECT_EQ(d.ComboLaatanTy.List(2), "Ristikenttä ly/lx <= 1,5  ");
+    EXPECT_FALSE(d.ComboLaatanTy.Visible());
+    EXPECT_TRUE(d.Combo_palkin_jatkuvuus.Visible());
+    EXPECT_EQ(d.ComboKayttoika.style(), ComboBox::Style::PickOnly);
+    EXPECT_EQ(d.ComboTerOsav.style(), ComboBox::Style::Editable);
+
+    for (TextBox* t : {&d.Text2, &d.Text3, &d.Text4, &d.Text5}) EXPECT_EQ(t->Text(), "XC3");
+    for (TextBox* t : {&d.Text6, &d.Text7, &d.Text8, &d.Text9}) EXPECT_EQ(t->Text(), "10");
+    for (TextBox* t : {&d.Text10, &d.Text11, &d.Text12, &d.Text13}) EXPECT_TRUE(t->Locked);
+
+    EXPECT_FALSE(d.Command3.Enabled());
+    EXPECT_TRUE(d.Laskentakasky.Enabled());
+    EXPECT_EQ(d.Command3.Caption, "T&aipuma");
+    EXPECT_EQ(d.Command2.ToolTipText, "Älä käytä lomakkeen oikean yläkulman sulkuruksia.");
+    EXPECT_EQ(d.Label5.Caption, "Alemmen kerroksen ter. läpimitta");
+    EXPECT_EQ(d.Label1[6].Caption, " Taivutusmom.          MEd [kNm]");
+    EXPECT_EQ(d.Syottokotelo[2].ToolTipText, "Laattaosan leveys [mm] ");
+    EXPECT_FALSE(d.Label1.has(8));
+    for (int i = 0; i <= 18; ++i) {
+        EXPECT_DOUBLE_EQ(d.Tulostuskotelo[i].Left(), 552) << "row " << i;
+        if (i > 0) EXPECT_EQ(d.Tulostuskotelo[i].Text(), "") << "row " << i;
+    }
+}
+
+TEST_F(AloitusTest, ShareBoxFollowsTheDecimalSeparator) {
+    kaynnista('.');
+    EXPECT_EQ(dz().Syottokotelo[18].Text(), "0.5");
+}
+
+TEST_F(AloitusTest, DesignStateAfterStartUp) {
+    Ohjelma& o = kaynnista();
+    const Suunnittelutila& t = o.tila;
+    EXPECT_EQ(t.rivinvaihto, "\r\n");
+    EXPECT_EQ(t.ohjelmanNimi,
+              "********  Morvik-3 v.1.2 Jännittämättömien betonipalkkien ja -laattojen mitoitustarkasteluja ***0924***");
+    EXPECT_EQ(t.lyhytNimi, " Morvik-3 v.1.2 ");
+    EXPECT_EQ(t.kierros, 1);
+    EXPECT_EQ(t.ylareunaLisa, 10);
+    EXPECT_EQ(t.tyyppi, "Suorakaide");
+    EXPECT_EQ(t.valittuPinta, "Kaikkip");
+    EXPECT_EQ(t.tuenta, "Vapaa");
+    EXPECT_EQ(t.D, 12);
+    EXPECT_EQ(t.Dw, 8);
+    EXPECT_EQ(t.B, 300);
+    EXPECT_EQ(t.H, 550);
+    EXPECT_EQ(t.hLeuka2, 370);
+    EXPECT_EQ(t.bLeuka2, 150.0f);
+    EXPECT_EQ(t.bLaatta, 1000);
+    const int dmm[16] = {0, 6, 8, 10, 12, 16, 20, 25, 32, 3, 4, 5, 7, 9, 11, 14};
+    const int amm[16] = {0, 28, 50, 78, 113, 201, 314, 491, 803, 7, 12, 19, 38, 63, 95, 153};
+    for (int i = 1; i <= 15; ++i) {
+        EXPECT_EQ(t.tankoD[static_cast<std::size_t>(i)], dmm[i]);
+        EXPECT_EQ(t.tankoA[static_cast<std::size_t>(i)], amm[i]);
+    }
+    EXPECT_EQ(o.Emo().Caption, t.ohjelmanNimi);
+    EXPECT_EQ(dz().Caption, t.ohjelmanNimi);
+    EXPECT_EQ(dz().BackColor(), RGB(175, 179, 188));
+    EXPECT_TRUE(dz().Visible());
+    EXPECT_FALSE(o.Lujtul.loaded());
+}
+
+// Each icon: grey boxes, then the black bar, all filled from a corner by an offset.
+TEST_F(AloitusTest, IconDrawings) {
+    kaynnista();
+    Devezavi& d = dz();
+    EXPECT_FLOAT_EQ(d.Picture3.ScaleWidth(), 53.0f);
+    EXPECT_FLOAT_EQ(d.Picture3.ScaleHeight(), 53.0f);
+    const auto& ops = d.Picture3.displayList().ops();
+    ASSERT_EQ(ops.size(), 4u);
+    const double w = 53, h = 53;
+    struct {
+        double x1, y1, x2, y2;
+        Color c;
+    } want[] = {
+        {0.35 * w, 0.2 * h, 0.65 * w, 0.8 * h, RGB(175, 179, 188)},
+        {0.35 * w, 0.8 * h, 0.2 * w, 0.6 * h, RGB(175, 179, 188)},
+        {0.65 * w, 0.8 * h, 0.8 * w, 0.6 * h, RGB(175, 179, 188)},
+        {0.4 * w, 0.7 * h, 0.6 * w, 0.75 * h, RGB(0, 0, 0)},
+    };
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(ops[i].kind, OpKind::FilledBox);
+        EXPECT_NEAR(ops[i].x1, want[i].x1, 1e-4);
+        EXPECT_NEAR(ops[i].y1, want[i].y1, 1e-4);
+        EXPECT_NEAR(ops[i].x2, want[i].x2, 1e-4);
+        EXPECT_NEAR(ops[i].y2, want[i].y2, 1e-4);
+        EXPECT_EQ(ops[i].color, want[i].c);
+    }
+    EXPECT_EQ(d.Picture4.displayList().ops().size(), 2u);
+    EXPECT_EQ(d.Picture2.displayList().ops().size(), 3u);
+}
+
+TEST_F(AloitusTest, ExitWithCancelKeepsEverything) {
+    Ohjelma& o = kaynnista();
+    dz().Syottokotelo[3].setText("420");
+    boxes.queue(MsgAnswer::Cancel);
+    app().userClick(dz().Command2);
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].title, "Poistuminen ohjelmasta");
+    EXPECT_EQ(boxes.shown()[0].text, "Lopetatko laskennan");
+    EXPECT_EQ(boxes.shown()[0].buttons, MsgButtons::OKCancel);
+    EXPECT_FALSE(o.paattynyt());
+    EXPECT_EQ(dz().Syottokotelo[3].Text(), "420");
+}
+
+TEST_F(AloitusTest, ExitWithOkUnloadsInOrderAndSkipsNeverOpenedWindows) {
+    Ohjelma& o = kaynnista();
+    o.Lujtul();  // opened once; the others never
+    std::vector<std::string> unloaded;
+    boxes.queue(MsgAnswer::OK);
+    app().userClick(dz().Command2);
+    EXPECT_TRUE(o.paattynyt());
+    EXPECT_FALSE(o.Devezavi.loaded());
+    EXPECT_FALSE(o.Lujtul.loaded());
+    EXPECT_FALSE(o.Emo.loaded());
+    EXPECT_TRUE(app().forms().empty());
+}
+
+TEST_F(AloitusTest, ClosingFrameOrMainWindowAsksTheExitQuestion) {
+    Ohjelma& o = kaynnista();
+    boxes.queue(MsgAnswer::Cancel);
+    app().userClose(o.Emo());
+    EXPECT_FALSE(o.paattynyt());
+    EXPECT_TRUE(o.Emo.loaded());
+    boxes.queue(MsgAnswer::OK);
+    app().userClose(dz());
+    EXPECT_TRUE(o.paattynyt());
+    EXPECT_EQ(boxes.shown().size(), 2u);
+}
+
+TEST_F(AloitusTest, ResultBoxKeyChangesOnlyTheLineSeparator) {
+    Ohjelma& o = kaynnista();
+    o.tila.rivinvaihto = "x";
+    TextBox& rivi = dz().Tulostuskotelo[4];
+    rivi.setText("As=   1034");
+    app().userClick(rivi);
+    app().userKey(keys::F1, 0, std::nullopt);
+    EXPECT_EQ(o.tila.rivinvaihto, "\r\n");
+    EXPECT_EQ(rivi.Text(), "As=   1034");
+}
+
+TEST_F(AloitusTest, StrengthWindowButtonHidesIt) {
+    Ohjelma& o = kaynnista();
+    Lujtul& l = o.Lujtul();
+    EXPECT_FALSE(l.Visible());
+    l.Show();
+    app().userClick(l.Command1);
+    EXPECT_FALSE(l.Visible());
+    EXPECT_TRUE(o.Lujtul.loaded());
+    EXPECT_EQ(l.Command1.Caption, "&Poistu");
+}
+
+}  // namespace

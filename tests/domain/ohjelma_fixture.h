@@ -1,0 +1,32 @@
+#pragma once
+// A started program object with scripted services, for the tests of the program.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/ikkunat.h"
+#include "app/ohjelma.h"
+#include "platform/ui/scripted_services.h"
+
+namespace morvik::testing {
+
+struct OhjelmaFixture : ::testing::Test {
+    platform::ScriptedMessageBoxes boxes{true};
+    platform::FixedClock clock{"12-12-2026"};
+    platform::RecordingScreenCopies screenCopies;
+    std::unique_ptr<Ohjelma> ohjelma;
+
+    Ohjelma& kaynnista(char erotin = ',') {
+        platform::Services s;
+        s.messageBoxes = &boxes;
+        s.clock = &clock;
+        s.screenCopies = &screenCopies;
+        ohjelma = std::make_unique<Ohjelma>(s, platform::Locale{erotin});
+        ohjelma->kaynnista();
+        return *ohjelma;
+    }
+    Devezavi& dz() { return ohjelma->Devezavi(); }
+    platform::Application& app() { return ohjelma->app(); }
+};
+
+}  // namespace morvik::testing
