@@ -1,0 +1,101 @@
+#include "platform/draw/font_metrics.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "platform/draw/font_face_data.h"
+#include "platform/text/vbstring.h"
+
+namespace platform {
+
+namespace {
+
+// Beyond this a size is nonsense anyway; the cap keeps the 1/64-pixel arithmetic in range.
+constexpr int kMaxPixelSize = 4096;
+
+const detail::FontFaceData& faceOf(const FontSpec& font)
+{
+    return detail::kLiberationSans[(font.bold ? 1 : 0) + (font.italic ? 2 : 0)];
+}
+
+// Design units scaled to a pixel size, in 1/64 pixel, rounded half up: how the toolkit turns
+// the vertical metrics and the average width into its fixed-point numbers.
+std::int64_t scaledRounded64(int units, int pixelSize, int unitsPerEm)
+{
+    const std::int64_t num = std::int64_t{units} * pixelSize * 64;
+    return (num + unitsPerEm / 2) / unitsPerEm;
+}
+
+// The linear advance in 1/64 pixel as the font rasteriser computes it: a 16.16 scale from
+// the integer ppem, the advance in 16.16 pixels, then cut to 26.6.
+std::int64_t linearAdvance64(int units, int pixelSize, int unitsPerEm)
+{
+    const std::int64_t xScale = ((std::int64_t{pixelSize} * 64 << 16) + unitsPerEm / 2) / unitsPerEm;
+    const std::int64_t linear = (std::int64_t{units} * xScale + 32) / 64;
+    return linear >> 10;
+}
+
+int designAdvance(const detail::FontFaceData& face, char32_t c)
+{
+    if (c >= 0x20 && c <= 0xFF) return face.latin1[c - 0x20];
+    const detail::CodeAdvance* end = face.extra + face.extraCount;
+    const detail::CodeAdvance* it = std::lower_bound(
+        face.extra, end, c, [](const detail::CodeAdvance& a, char32_t code) { return a.code < code; });
+    if (it != end && it->code == c) return it->advance;
+    return face.notdefAdvance;
+}
+
+}  // namespace
+
+std::string_view fontFamilyFor(std::string_view /*name*/)
+{
+    return "Liberation Sans";
+}
+
+int fontPixelSize(double sizePt)
+{
+    if (!std::isfinite(sizePt) || sizePt <= 0) return 1;
+    // The toolkit keeps the requested pixel size to 1/100 pixel, then the rasteriser takes the
+    // nearest whole ppem of its 26.6 value; the order of operations is the toolkit's.
+    const double px100 = std::floor(((sizePt * 96) * 100 / 72) + 0.5) / 100;
+    if (px100 >= kMaxPixelSize) return kMaxPixelSize;
+    const auto size64 = static_cast<std::int64_t>(px100 * 64 + 0.5);
+    return std::max(1, static_cast<int>((size64 + 32) >> 6));
+}
+
+FontMetricsPx fontMetrics(const FontSpec& font)
+{
+    const detail::FontFaceData& face = faceOf(font);
+    const int px = fontPixelSize(font.sizePt);
+    const std::int64_t ascent = scaledRounded64(face.ascender, px, face.unitsPerEm);
+    const std::int64_t descent = scaledRounded64(face.descender, px, face.unitsPerEm);
+    const std::int64_t leading = scaledRounded64(face.lineGap, px, face.unitsPerEm);
+    const std::int64_t average = scaledRounded64(face.avgCharWidth, px, face.unitsPerEm);
+    FontMetricsPx m{};
+    m.pixelSize = px;
+    m.ascent = ascent / 64.0;
+    m.descent = descent / 64.0;
+    m.leading = leading / 64.0;
+    m.height = (ascent + descent) / 64.0;
+    m.lineSpacing = (ascent + descent + leading) / 64.0;
+    m.averageCharWidth = average / 64.0;
+    return m;
+}
+
+double advancePx(const FontSpec& font, char32_t c)
+{
+    const detail::FontFaceData& face = faceOf(font);
+    return linearAdvance64(designAdvance(face, c), fontPixelSize(font.sizePt), face.unitsPerEm) / 64.0;
+}
+
+double textWidthPx(const FontSpec& font, std::string_view utf8)
+{
+    const detail::FontFaceData& face = faceOf(font);
+    const int px = fontPixelSize(font.sizePt);
+    std::int64_t sum = 0;
+    for (char32_t c : toU32(utf8)) sum += linearAdvance64(designAdvance(face, c), px, face.unitsPerEm);
+    return sum / 64.0;
+}
+
+}  // namespace platform

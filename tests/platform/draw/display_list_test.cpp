@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "platform/draw/surface.h"
+
+namespace platform {
+namespace {
+
+TEST(DisplayListDump, ShowsEachStateOnlyWhereAnOperationUsesAChange)
+{
+    Surface s(SurfaceKind::PictureBox);
+    s.setClientPixels(200, 100);
+    s.Scale(0, 100, 200, 0);
+    s.Line(0.004, 0.006, -0.004, 12.345);
+    s.setFontSize(9.75);       // not shown until something prints
+    s.setDrawWidth(2);
+    s.setDrawStyle(1);
+    s.setFillStyle(0);
+    s.setFillColor(kSystemButtonFace);
+    s.PSet(1, 2);              // a dot shows its width, not its style or fill
+    s.Circle(5, 6, 1.5);       // a circle also shows style and fill
+    s.Line(0, 0, 1, 1);        // nothing new
+    s.setForeColor(RGB(0, 0, 255));
+    s.setFontItalic(true);
+    s.setCurrentX(3);
+    s.Print("Ä \"x\"\t");
+    s.setScaleMode(ScaleMode::Pixels);
+    s.BoxFilled(1, 1, 2, 2);
+    s.Annotation("Φ", 10, 20, 1.0 / 3, 0);
+    EXPECT_EQ(s.dump(), (std::vector<std::string>{
+                            "scale (0,100)-(200,0) 200x100px",
+                            "line (0,0.01)-(0,12.35)",
+                            "width 2",
+                            "pset (1,2)",
+                            "style dashed",
+                            "fill solid &H8000000F",
+                            "circle (5,6) r=1.5",
+                            "line (0,0)-(1,1)",
+                            "color rgb(0,0,255)",
+                            "font \"Liberation Sans\" 9.75 italic",
+                            "print (3,1) \"Ä \\\"x\\\"\\t\"",
+                            "scale (0,0)-(200,100) 200x100px",
+                            "filledbox (1,1)-(2,2)",
+                            "note (10,20) size=0.3333 angle=0 \"Φ\"",
+                        }));
+}
+
+TEST(DisplayListDump, StartsFromTheDefaultsOfTheSurfaceKind)
+{
+    Surface window(SurfaceKind::Window);
+    window.setFontSize(10);
+    window.Print("a");
+    EXPECT_EQ(window.dump()[1], "font \"Liberation Sans\" 10");
+
+    Surface page(SurfaceKind::Printer);
+    page.Print("a");
+    EXPECT_EQ(page.dump().size(), 2u);  // 10 pt is the printer's default
+}
+
+TEST(DisplayListDevice, SystemColoursResolveAtReplay)
+{
+    Surface s(SurfaceKind::PictureBox);
+    s.setClientPixels(10, 10);
+    s.setForeColor(kSystemButtonFace);
+    s.PSet(0, 0);
+    EXPECT_EQ(s.displayList().ops()[0].color, kSystemButtonFace);  // kept as the code
+    EXPECT_EQ(s.deviceOps()[0].pen, (Rgb{240, 240, 240}));
+}
+
+}  // namespace
+}  // namespace platform

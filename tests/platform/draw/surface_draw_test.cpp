@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+#include "platform/draw/surface.h"
+
+namespace platform {
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+const double kNan = std::numeric_limits<double>::quiet_NaN();
+const double kInf = std::numeric_limits<double>::infinity();
+
+// A picture of w x h pixels with the user scale (x1,y1)-(x2,y2).
+Surface scaled(double w, double h, double x1, double y1, double x2, double y2)
+{
+    Surface s(SurfaceKind::PictureBox);
+    s.setClientPixels(w, h);
+    s.Scale(x1, y1, x2, y2);
+    return s;
+}
+
+// The device point of an arc's angle t, by the convention DeviceOp documents.
+struct Point {
+    double x, y;
+};
+Point arcPoint(const DeviceOp& op, double t) { return {op.x1 + op.rx * std::cos(t), op.y1 - op.ry * std::sin(t)}; }
+
+TEST(SurfaceLine, AbsoluteRelativeAndFromTheCurrentPoint)
+{
+    Surface s = scaled(100, 100, 0, 0, 100, 100);
+    s.PSet(10, 10);
+    s.Line(Pt{5, 5, true}, Pt{-3, 4, true});  // Line Step(5,5)-Step(-3,4)
+    EXPECT_EQ(s.CurrentX(), 12.0f);
+    EXPECT_EQ(s.CurrentY(), 19.0f);
+    s.LineStep(-2, -2);
+    s.LineTo(50, 60);
+    s.Line(std::nullopt, Pt{1, 1}, QBColor(12));
+    EXPECT_EQ(s.ForeColor(), 0u);  // a colour argument leaves ForeColor alone
+    EXPECT_EQ(s.dump(), (std::vector<std::string>{
+                            "scale (0,0)-(100,100) 100x100px",
+                            "pset (10,10)",
+                            "line (15,15)-(12,19)",
+                            "line (12,19)-(10,17)",
+                            "line (10,17)-(50,60)",
+                            "color rgb(255,0,0)",
+                            "line (50,60)-(1,1)",
+                        }));
+}
+
+TEST(SurfaceLine, BoxesFollowTheFillStateOrTheLineColour)
+{
+    Surface s = scaled(100, 100, 0, 0, 100, 100);
+    s.setForeColor(RGB(0, 0, 255));
+    s.setFillStyle(0);
+    s.setFillColor(RGB(255, 0, 0));
+    s.Box(30, 40, 10, 20);
+    s.BoxFilled(1, 2, 3, 4, RGB(0, 128, 0));
+    EXPECT_EQ(s.CurrentX(), 3.0f);
+    const auto ops = s.deviceOps();
+    ASSERT_EQ(ops.size(), 2u);
+    EXPECT_EQ(ops[0].kind, DeviceOp::Kind::Rect);
+    EXPECT_EQ(ops[0].x1, 10);  // corners come out ordered
+    EXPECT_EQ(ops[0].y2, 40);
+    EXPECT_EQ(ops[0].pen, (Rgb{0, 0, 255}));
+    EXPECT_TRUE(ops[0].filled);
+    EXPECT_EQ(ops[0].fill, (Rgb{255, 0, 0}));
+    EXPECT_TRUE(ops[1].filled);
+    EXPECT_EQ(ops[1].fill, (Rgb{0, 128, 0}));
+    EXPECT_EQ(ops[1].pen, (Rgb{0, 128, 0}));
+
+    s.setFillStyle(1);
+    s.Box(0, 0, 1, 1);
+    EXPECT_FALSE(s.deviceOps()[2].filled);
+}
+
+TEST(SurfacePen, DrawWidthIsWholePixelsAtLeastOneWhateverTheScale)
+{
+    Surface s = scaled(100, 100, 0, 0, 1, 1);
+    const int widths[][2] = {{0, 1}, {-3, 1}, {1, 1}, {3, 3}};
+    for (const auto& w : widths) {
+        s.Cls();
+        s.setDrawWidth(w[0]);
+        s.PSet(0.5, 0.5);
+        s.Line(0, 0, 1, 1);
+        EXPECT_EQ(s.DrawWidth(), w[0]);  // reads back as set
+        for (const DeviceOp& op : s.deviceOps()) EXPECT_EQ(op.penWidth, w[1]) << "DrawWidth " << w[0];
+    }
+    s.setDrawStyle(1);
+    s.Line(0, 0, 1, 1);
+    EXPECT_EQ(s.deviceOps().back().penStyle, PenStyle::Dash);
+}
+
+TEST(SurfaceCircle, FullCircleIsAnEllipseOnANonUniformScale)
+{
+    Surface s = scaled(100, 100, 0, 0, 200, 100);  // half a pixel a unit across, one down
+    s.setFillStyle(0);
+    s.setFillColor(QBColor(0));
+    s.Circle(100, 50, 10, RGB(255, 0, 0));
+    EXPECT_EQ(s.CurrentX(), 100.0f);
+    EXPECT_EQ(s.CurrentY(), 50.0f);
+    const auto ops = s.deviceOps();
+    ASSERT_EQ(ops.size(), 1u);
+    EXPECT_EQ(ops[0].kind, DeviceOp::Kind::Ellipse);
+    EXPECT_DOUBLE_EQ(ops[0].x1, 50);
+    EXPECT_DOUBLE_EQ(ops[0].rx, 5);
+    EXPECT_DOUBLE_EQ(ops[0].ry, 10);
+    EXPECT_EQ(ops[0].pen, (Rgb{255, 0, 0}));
+    EXPECT_TRUE(ops[0].filled);
+}
+
+TEST(SurfaceCircle, HalfPiPointsUpOnTheScreenInBothDirectionsOfY)
+{
+    struct Case {
+        const char* name;
+        double y1, y2;
+    };
+    for (const Case& c : {Case{"y down", 0, 100}, Case{"y up", 100, 0}}) {
+        SCOPED_TRACE(c.name);
+        Surface s = scaled(100, 100, 0, c.y1, 100, c.y2);
+        s.Circle(50, 50, 10, std::nullopt, 0, kPi / 2);
+        const auto ops = s.deviceOps();
+        ASSERT_EQ(ops.size(), 1u);
+        EXPECT_EQ(ops[0].kind, DeviceOp::Kind::Arc);
+        EXPECT_FALSE(ops[0].filled);
+        const Point start = arcPoint(ops[0], ops[0].startAngle);
+        const Point end = arcPoint(ops[0], ops[0].startAngle + ops[0].spanAngle);
+        EXPECT_NEAR(start.x, 60, 1e-5);  // right of the centre
+        EXPECT_NEAR(start.y, 50, 1e-5);
+        EXPECT_NEAR(end.x, 50, 1e-5);    // above it on the screen
+        EXPECT_NEAR(end.y, 40, 1e-5);
+        // Where the user-space point of the end angle lands: the arc's end meets it.
+        const float ux = 50 + 10 * std::cos(static_cast<float>(kPi / 2));
+        const float uy = c.y1 < c.y2 ? 50 - 10 * std::sin(static_cast<float>(kPi / 2))
+                                     : 50 + 10 * std::sin(static_cast<float>(kPi / 2));
+        s.PSet(ux, uy);
+        EXPECT_NEAR(s.deviceOps()[1].x1, end.x, 1e-4);
+        EXPECT_NEAR(s.deviceOps()[1].y1, end.y, 1e-4);
+    }
+}
+
+TEST(SurfaceCircle, ArcAnglesAreUsedAsGivenAndWrapThroughZero)
+{
+    Surface s = scaled(100, 100, 0, 0, 100, 100);
+    auto single = [](double v) { return static_cast<double>(static_cast<float>(v)); };
+    struct Case {
+        double start, end, span;
+    };
+    const Case cases[] = {
+        // A caller's own pi of 3.14: no snapping to the true angle.
+        {1.5 * 3.14, 2 * 3.14, single(2 * 3.14) - single(1.5 * 3.14)},
+        // An end below the start goes on through 0.
+        {1.5 * kPi, 0.5, single(0.5) - single(1.5 * kPi) + 2 * kPi},
+        // Equal angles go all the way round.
+        {1, 1, 2 * kPi},
+    };
+    for (const Case& c : cases) {
+        s.Circle(50, 50, 10, std::nullopt, c.start, c.end);
+        const DeviceOp op = s.deviceOps().back();
+        EXPECT_EQ(op.startAngle, single(c.start));
+        EXPECT_NEAR(op.spanAngle, c.span, 1e-12) << c.start << " to " << c.end;
+    }
+    EXPECT_EQ(s.dump().back(), "arc (50,50) r=10 from 1 to 1");
+}
+
+TEST(SurfaceCircle, NoDrawingForANonPositiveRadius)
+{
+    Surface s = scaled(100, 100, 0, 0, 100, 100);
+    s.Circle(10, 20, 0);
+    s.Circle(30, 40, -1, std::nullopt, 0, 1);
+    EXPECT_TRUE(s.displayList().empty());
+    EXPECT_EQ(s.CurrentX(), 30.0f);  // the centre still becomes the current point
+    EXPECT_EQ(s.CurrentY(), 40.0f);
+}
+
+TEST(SurfaceDrawing, NonFiniteInputRecordsNothingAndKeepsTheCurrentPoint)
+{
+    Surface s = scaled(100, 100, 0, 0, 100, 100);
+    s.PSet(7, 8);
+    s.Line(kNan, 0, 1, 1);
+    s.Line(0, 0, kInf, 1);
+    s.Line(0, 0, 1e39, 1);  // beyond single range
+    s.LineStep(3e38, 0);
+    s.LineStep(3e38, 0);    // the second step leaves single range
+    s.LineStep(kNan, 1);
+    s.PSet(kInf, 1);
+    s.Circle(kNan, 1, 1);
+    s.Circle(1, 1, kInf);
+    s.Circle(1, 1, 1, std::nullopt, 0, kNan);
+    s.Box(0, 0, kNan, 1);
+    s.Annotation("A", kNan, 0, 1, 0);
+    s.setCurrentX(kNan);
+    EXPECT_EQ(s.displayList().ops().size(), 2u);  // the dot and the first step
+    EXPECT_EQ(s.CurrentX(), 7.0f + 3e38f);
+    EXPECT_EQ(s.CurrentY(), 8.0f);
+}
+
+TEST(SurfaceDrawing, DrawingOutsideTheAreaIsKept)
+{
+    Surface s = scaled(100, 100, 0, 0, 100, 100);
+    s.Line(-50, -50, 500, 20);
+    s.Line(1e30, 0, 1e30, 10);  // far beyond anything a painter can take
+    EXPECT_EQ(s.dump().size(), 3u);
+    const auto ops = s.deviceOps();
+    ASSERT_EQ(ops.size(), 1u);
+    EXPECT_EQ(ops[0].x1, -50);
+    EXPECT_EQ(ops[0].x2, 500);
+}
+
+TEST(SurfaceDrawing, ClsClearsTheDrawingAndTheCurrentPoint)
+{
+    Surface s = scaled(100, 100, -10, -10, 90, 90);
+    s.Line(1, 2, 3, 4);
+    s.Cls();
+    EXPECT_TRUE(s.displayList().empty());
+    EXPECT_EQ(s.CurrentX(), 0.0f);
+    EXPECT_EQ(s.CurrentY(), 0.0f);
+    EXPECT_EQ(s.ScaleLeft(), -10.0f);  // the scale stays
+}
+
+TEST(SurfaceDrawing, AnnotationsAreRecordedButNotDrawn)
+{
+    Surface s = scaled(100, 100, 0, 0, 100, 100);
+    s.PSet(1, 1);
+    s.Annotation("C30/37", 10, 20, 0.3, kPi / 2);
+    EXPECT_EQ(s.CurrentX(), 1.0f);
+    EXPECT_EQ(s.dump().back(), "note (10,20) size=0.3 angle=1.5708 \"C30/37\"");
+    EXPECT_EQ(s.deviceOps().size(), 1u);
+}
+
+}  // namespace
+}  // namespace platform
