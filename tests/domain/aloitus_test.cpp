@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ohjelma_fixture.h"
+#include "platform/ui/keys.h"
 
 using namespace morvik;
 using namespace platform;
@@ -60,7 +61,9 @@ TEST_F(AloitusTest, StartStateOfBoxesAndLists) {
     EXPECT_FALSE(d.Label1.has(8));
     for (int i = 0; i <= 18; ++i) {
         EXPECT_DOUBLE_EQ(d.Tulostuskotelo[i].Left(), 552) << "row " << i;
-        if (i > 0) EXPECT_EQ(d.Tulostuskotelo[i].Text(), "") << "row " << i;
+        if (i > 0) {
+            EXPECT_EQ(d.Tulostuskotelo[i].Text(), "") << "row " << i;
+        }
     }
 }
 

@@ -8,7 +8,7 @@
 namespace platform {
 
 Application::Application(Services services, Locale locale)
-    : locale_(locale), services_(services), printer_() {
+    : locale_(locale), services_(services), printer_(services.printSink) {
     printer_.setLocale(&locale_);
 }
 

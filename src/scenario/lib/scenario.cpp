@@ -191,6 +191,10 @@ public:
         if (w.empty()) return;
         std::string why;
         if (!dispatch(w, why)) error(number, why);
+        if (program_ && program_->app().endRequested && !endReported_) {
+            endReported_ = true;
+            out_ << "program ended\n";
+        }
     }
 
     void finish() {
@@ -207,6 +211,7 @@ private:
     RecordingScreenCopies screenCopies_;
     Locale locale_;
     std::unique_ptr<Program> program_;
+    bool endReported_ = false;
 
     void error(int number, const std::string& why) { out_ << "error: line " << number << ": " << why << "\n"; }
 
@@ -225,7 +230,9 @@ private:
     }
 
     Form* window(const std::string& name, std::string& why) {
-        Form* f = ensureStarted().app().referenceForm(name);
+        Application& app = ensureStarted().app();
+        // After the end nothing is created any more.
+        Form* f = app.endRequested ? app.findLoadedForm(name) : app.referenceForm(name);
         if (!f) why = "no window " + name;
         return f;
     }
@@ -297,6 +304,7 @@ private:
         }
         Program& p = ensureStarted();
         Application& app = p.app();
+        if (app.endRequested && verb != "dump" && verb != "printer") return why = "the program has ended", false;
         if (verb == "click") {
             Control* c = controlArg(w, 1, why);
             if (!c) {

@@ -74,7 +74,7 @@ public:
     std::function<void(int&)> onPress;
 };
 
-struct Fixture : ::testing::Test {
+struct EventsTest : ::testing::Test {
     ScriptedMessageBoxes boxes;
     FixedClock clock;
     Application app{Services{&boxes, &clock, nullptr, nullptr}};
@@ -89,7 +89,7 @@ struct Fixture : ::testing::Test {
     using Log = std::vector<std::string>;
 };
 
-TEST_F(Fixture, WindowIsCreatedHiddenOnFirstReferenceAndFirstShowFocusesLowestTabIndex) {
+TEST_F(EventsTest, WindowIsCreatedHiddenOnFirstReferenceAndFirstShowFocusesLowestTabIndex) {
     EXPECT_FALSE(form.loaded());
     LogForm& f = form();
     EXPECT_FALSE(f.Visible());
@@ -102,13 +102,13 @@ TEST_F(Fixture, WindowIsCreatedHiddenOnFirstReferenceAndFirstShowFocusesLowestTa
     EXPECT_EQ(app.activeForm(), &f);
 }
 
-TEST_F(Fixture, UnloadOfNeverCreatedWindowSkipsIt) {
+TEST_F(EventsTest, UnloadOfNeverCreatedWindowSkipsIt) {
     form.unload();
     EXPECT_FALSE(form.loaded());
     EXPECT_TRUE(app.forms().empty());
 }
 
-TEST_F(Fixture, ClickSemantics) {
+TEST_F(EventsTest, ClickSemantics) {
     LogForm& f = shown();
     struct Case {
         Control* target;
@@ -138,7 +138,7 @@ TEST_F(Fixture, ClickSemantics) {
     EXPECT_TRUE(log.empty());
 }
 
-TEST_F(Fixture, SetFocusInsideLostFocusKeepsFocusAndDropsClick) {
+TEST_F(EventsTest, SetFocusInsideLostFocusKeepsFocusAndDropsClick) {
     LogForm& f = shown();
     f.onLost = [&](const std::string& n) {
         if (n == "Box(1)") f.box1.SetFocus();
@@ -148,7 +148,7 @@ TEST_F(Fixture, SetFocusInsideLostFocusKeepsFocusAndDropsClick) {
     EXPECT_EQ(app.focusedControl(), &f.box1);
 }
 
-TEST_F(Fixture, MessageBoxInsideLostFocusDropsClickButFocusMoves) {
+TEST_F(EventsTest, MessageBoxInsideLostFocusDropsClickButFocusMoves) {
     LogForm& f = shown();
     boxes.queue(MsgAnswer::OK);
     f.onLost = [&](const std::string&) { app.MsgBox("Epäkelpo syöte. Valitse vain listalta!"); };
@@ -157,7 +157,7 @@ TEST_F(Fixture, MessageBoxInsideLostFocusDropsClickButFocusMoves) {
     EXPECT_EQ(app.focusedControl(), &f.button);
 }
 
-TEST_F(Fixture, SetFocusOnHiddenOrDisabledControlDoesNothing) {
+TEST_F(EventsTest, SetFocusOnHiddenOrDisabledControlDoesNothing) {
     LogForm& f = shown();
     f.box2.setVisible(false);
     f.box2.SetFocus();
@@ -170,7 +170,7 @@ TEST_F(Fixture, SetFocusOnHiddenOrDisabledControlDoesNothing) {
     EXPECT_EQ(app.focusedControl(), &f.box1);
 }
 
-TEST_F(Fixture, TabFollowsTabIndexWithoutClickOrKeyEvents) {
+TEST_F(EventsTest, TabFollowsTabIndexWithoutClickOrKeyEvents) {
     LogForm& f = shown();
     f.box2.setVisible(false);  // skipped
     app.userKey(keys::Tab, 0, std::nullopt);
@@ -180,7 +180,7 @@ TEST_F(Fixture, TabFollowsTabIndexWithoutClickOrKeyEvents) {
     EXPECT_EQ(log, (Log{"List.LostFocus", "Box(1).GotFocus"}));
 }
 
-TEST_F(Fixture, KeysRunKeyDownThenKeyPressThenTheCharacterLands) {
+TEST_F(EventsTest, KeysRunKeyDownThenKeyPressThenTheCharacterLands) {
     LogForm& f = shown();
     f.box1.setText("300");
     app.userKey('2', 0, U'2');
@@ -211,7 +211,7 @@ TEST_F(Fixture, KeysRunKeyDownThenKeyPressThenTheCharacterLands) {
     EXPECT_EQ(f.box1.Text(), "5");
 }
 
-TEST_F(Fixture, ClipboardKeys) {
+TEST_F(EventsTest, ClipboardKeys) {
     LogForm& f = shown();
     f.box1.setText("550");
     f.box1.setSelection(0, 3);
@@ -226,7 +226,7 @@ TEST_F(Fixture, ClipboardKeys) {
     EXPECT_EQ(app.clipboard(), "550");
 }
 
-TEST_F(Fixture, AltAcceleratorClicksAsAUser) {
+TEST_F(EventsTest, AltAcceleratorClicksAsAUser) {
     LogForm& f = shown();
     app.userKey('L', keys::AltMask, std::nullopt);
     EXPECT_EQ(log, (Log{"Box(1).LostFocus", "Button.GotFocus", "Button.Click"}));
@@ -235,7 +235,7 @@ TEST_F(Fixture, AltAcceleratorClicksAsAUser) {
     (void)f;
 }
 
-TEST_F(Fixture, ListSemantics) {
+TEST_F(EventsTest, ListSemantics) {
     LogForm& f = shown();
     // ListIndex from code runs Click, also for the same index.
     f.list.setListIndex(1);
@@ -272,7 +272,7 @@ TEST_F(Fixture, ListSemantics) {
     EXPECT_EQ(f.list.ListIndex(), 1);
 }
 
-TEST_F(Fixture, OptionAndCheckSemantics) {
+TEST_F(EventsTest, OptionAndCheckSemantics) {
     LogForm& f = shown();
     f.opt1.setValue(true);  // was false: Click
     f.opt1.setValue(true);  // already true: nothing
@@ -293,14 +293,14 @@ TEST_F(Fixture, OptionAndCheckSemantics) {
     EXPECT_EQ(log, (Log{"Opt(2).LostFocus", "Check.GotFocus", "Check.Click"}));
 }
 
-TEST_F(Fixture, RunawayRecursionFailsLoudly) {
+TEST_F(EventsTest, RunawayRecursionFailsLoudly) {
     LogForm& f = shown();
     f.button.onClick = [&] { f.list.setListIndex(0); };
     f.list.onClick = [&] { f.list.setListIndex(1); };
     EXPECT_THROW(app.userClick(f.button), RunawayRecursion);
 }
 
-TEST_F(Fixture, MessageBoxTitlesAndScript) {
+TEST_F(EventsTest, MessageBoxTitlesAndScript) {
     boxes.queue(MsgAnswer::Cancel);
     boxes.queue(MsgAnswer::OK);
     boxes.queue(MsgAnswer::OK);
@@ -313,7 +313,7 @@ TEST_F(Fixture, MessageBoxTitlesAndScript) {
     EXPECT_THROW(app.MsgBox("unexpected"), UnexpectedMessageBox);
 }
 
-TEST_F(Fixture, PictureBoxBorderAndBackColorErase) {
+TEST_F(EventsTest, PictureBoxBorderAndBackColorErase) {
     LogForm& f = form();
     f.Scale(0, 0, 400, 300);  // one unit a pixel
     f.picture.Move(10, 10, 57, 57);
@@ -324,10 +324,10 @@ TEST_F(Fixture, PictureBoxBorderAndBackColorErase) {
     EXPECT_FALSE(f.picture.dump().empty());
     f.picture.setBackColor(RGB(255, 255, 128));
     EXPECT_EQ(f.picture.BackColor(), RGB(255, 255, 128));
-    EXPECT_TRUE(f.picture.dump().empty() || f.picture.dump().size() <= 1u);
+    EXPECT_TRUE(f.picture.displayList().empty());
 }
 
-TEST_F(Fixture, ColoursRoundTripAsCodes) {
+TEST_F(EventsTest, ColoursRoundTripAsCodes) {
     LogForm& f = form();
     f.box1.setBackColor(RGB(255, 255, 0));
     Color remembered = f.box1.BackColor();
@@ -340,7 +340,7 @@ TEST_F(Fixture, ColoursRoundTripAsCodes) {
     EXPECT_EQ(QBColor(12), RGB(255, 0, 0));
 }
 
-TEST_F(Fixture, OuterHeightIsClientPlusFixedAllowance) {
+TEST_F(EventsTest, OuterHeightIsClientPlusFixedAllowance) {
     LogForm& f = form();
     EXPECT_DOUBLE_EQ(f.Height(), 300 * 15 + 450);
 }
