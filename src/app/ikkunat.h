@@ -3,3 +3,6 @@
 #include "app/emo.h"
 #include "input/devezavi.h"
 #include "materials/lujtul.h"
+#include "diagrams/kuva.h"
+#include "input/ohjeita.h"
+#include "materials/graafeja.h"

@@ -11,7 +11,10 @@ Ohjelma::Ohjelma(Services services, Locale locale)
       Emo([this] { return std::make_unique<morvik::Emo>(*this); }),
       Devezavi([this] { return std::make_unique<morvik::Devezavi>(*this); }),
       Lujtul([this] { return std::make_unique<morvik::Lujtul>(*this); }),
-      TulostusKaynnissa([this] { return std::make_unique<morvik::TulostusKaynnissa>(*this); }) {
+      TulostusKaynnissa([this] { return std::make_unique<morvik::TulostusKaynnissa>(*this); }),
+      Kuva([this] { return std::make_unique<morvik::Kuva>(*this); }),
+      Graafeja([this] { return std::make_unique<morvik::Graafeja>(*this); }),
+      Ohjeita([this] { return std::make_unique<morvik::Ohjeita>(*this); }) {
     // The titles hold their texts before anything is loaded.
     tila.ohjelmanNimi = kOhjelmanNimi;
     tila.lyhytNimi = kLyhytNimi;
@@ -19,6 +22,9 @@ Ohjelma::Ohjelma(Services services, Locale locale)
     rekisteroi("Devezavi", Devezavi);
     rekisteroi("Lujtul", Lujtul);
     rekisteroi("TulostusKaynnissa", TulostusKaynnissa);
+    rekisteroi("Kuva", Kuva);
+    rekisteroi("Graafeja", Graafeja);
+    rekisteroi("Ohjeita", Ohjeita);
     app_.formResolver = [this](const std::string& nimi) -> Form* {
         for (auto& [n, p] : paikat_)
             if (n == nimi) return p.viittaa();

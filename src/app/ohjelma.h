@@ -17,6 +17,9 @@ class Emo;
 class Devezavi;
 class Lujtul;
 class TulostusKaynnissa;
+class Kuva;
+class Graafeja;
+class Ohjeita;
 
 class Ohjelma {
     // Declared first so that it outlives every window.
@@ -38,6 +41,9 @@ public:
     platform::FormRef<morvik::Devezavi> Devezavi;
     platform::FormRef<morvik::Lujtul> Lujtul;
     platform::FormRef<morvik::TulostusKaynnissa> TulostusKaynnissa;
+    platform::FormRef<morvik::Kuva> Kuva;
+    platform::FormRef<morvik::Graafeja> Graafeja;
+    platform::FormRef<morvik::Ohjeita> Ohjeita;
 
     // Starts the program as main() does: the frame first, whose load handler shows
     // the main window.

@@ -59,11 +59,49 @@ public:
     // Drawing of the four section-type icons at start-up.
     void kuvakkeidenPiirto();
 
-    // Routines that start-up calls and that are built with the editing of the
-    // main window (start-up texts, input sketch, section-type marking).
+    // ---- Stale results: the warning and the small steps the input handlers share ----
+    // Prints the red warning on the target (in practice the picture window) and into
+    // result row 0, and hides the fire-graph window.
+    void kuvavaroitus(platform::Surface& kohde, const std::string& teksti);
+    void PoikkLeikk_Click();
+    void vanhaVaroitus();                            // kuvavaroitus(Kuva, " Uudista laskenta!")
+    void kotelo5Tyhjaksi();                          // box 5 emptied
+    void kaaviokytkinPois();                         // Kuva.Command2 disabled
+    void taipumanappiPois();                         // Command3 disabled
+    void rivitHarmaiksi();                           // rows 0..17 grey, texts kept
+    void rivitTyhjiksi(int ensimmainen, int viimeinen);  // rows := one blank
+
+    // ---- Editing of the input boxes ----
+    void Syottokotelo_GotFocus(int Index);
+    void Syottokotelo_KeyPress(int Index, int& KeyAscii);
+    void Syottokotelo_Click(int Index);
+    void Syottokotelo_LostFocus(int Index);
+    void Syottokotelo_KeyDown(int Index, int& KeyCode, int Shift);
+
+    // ---- Slab reinforcement options ----
+    void Check3_Click();
+    void muuta_jakoteksti();
+    void CheckSuLi_Click();
+    void CheckSuLi_LostFocus();
+    void Tankojaon_arvio(double& D);
+
+    // ---- Help and start-up texts ----
     void Aloitustekstit();
-    void Palkkikaavionpiirto();
+    void Ohjelokero_esille();
+    void Ohjelokero_Click();
+    void fontboldpois();
+
+    // ---- Section-type choice and the input sketches ----
+    void Picture1_Click();
+    void Picture2_Click();
+    void Picture3_Click();
+    void Picture4_Click();
     void Tyyppikuva_valittu(platform::PictureBox& kuva);
+    void Tyyppikuva_pois(platform::PictureBox& kuva);
+    void Palkkikaavionpiirto();
+    void Palkkikaavionpiirto_laatta();
+    void Palkkikaavionpiirto_leukapalkki();
+    void Palkkikaavionpiirto_laattapalkki();
 
 private:
     Ohjelma& ohjelma_;
