@@ -46,6 +46,10 @@ struct Suunnittelutila {
     // Minimum covers per face.
     float cMinAla = 0;
     std::int16_t cMinYla = 0, cMinSivu1 = 0, cMinSivu2 = 0;
+
+    // ---- Editing of the main window ----
+
+    // ---- Section types and input sketches ----
 };
 
 }  // namespace morvik

@@ -33,6 +33,8 @@ const std::map<std::string, Lukija>& kentat() {
         KENTTA(hf), KENTTA(bf1), KENTTA(bf2), KENTTA(hLeuka), KENTTA(hLeuka2), KENTTA(bLeuka1),
         KENTTA(bLeuka2), KENTTA(hLaatta), KENTTA(bLaatta), KENTTA(cMinAla), KENTTA(cMinYla),
         KENTTA(cMinSivu1), KENTTA(cMinSivu2),
+        // Editing of the main window.
+        // Section types and input sketches.
     };
     return taulu;
 }

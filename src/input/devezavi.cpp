@@ -412,6 +412,8 @@ void Devezavi::kytkeTapahtumat() {
     Command2.onClick = [this] { Command2_Click(); };
     for (int i : Tulostuskotelo.indexes())
         Tulostuskotelo[i].onKeyDown = [this, i](int& code, int shift) { Tulostuskotelo_KeyDown(i, code, shift); };
+    kytkeMuokkaustapahtumat();
+    kytkeTyyppitapahtumat();
 }
 
 }  // namespace morvik

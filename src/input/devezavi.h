@@ -107,6 +107,8 @@ private:
     Ohjelma& ohjelma_;
     void rakennaOhjaimet();
     void kytkeTapahtumat();
+    void kytkeMuokkaustapahtumat();  // editing handlers of the boxes and options
+    void kytkeTyyppitapahtumat();    // the section-type pictures
 };
 
 }  // namespace morvik

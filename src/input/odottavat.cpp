@@ -7,5 +7,7 @@ namespace morvik {
 void Devezavi::Aloitustekstit() {}
 void Devezavi::Palkkikaavionpiirto() {}
 void Devezavi::Tyyppikuva_valittu(platform::PictureBox&) {}
+void Devezavi::kytkeMuokkaustapahtumat() {}
+void Devezavi::kytkeTyyppitapahtumat() {}
 
 }  // namespace morvik
