@@ -47,6 +47,19 @@ struct Suunnittelutila {
     float cMinAla = 0;
     std::int16_t cMinYla = 0, cMinSivu1 = 0, cMinSivu2 = 0;
 
+    // Values the calculation leaves and the input handlers read (0 before the first).
+    float MkMEd = 0;        // Mk/MEd held to two decimals
+    float MkpMk = 0;        // Mkp/Mk held to two decimals
+    std::int16_t dTanko = 0;  // effective depth of the last bar layout, mm
+    double tankolukuV = 0;  // bars placed by the last calculation
+    double MEd = 0, Mk = 0;
+    float Mkp = 0;
+    double d = 0, a = 0;
+    float fckLuokka = 0;
+    double dLaatta = 0;
+    std::int16_t cAla = 0;  // bottom cover, mm
+    double DristI = 0;      // slab upper-layer allowance
+
     // ---- Editing of the main window ----
 
     // ---- Section types and input sketches ----

@@ -32,7 +32,9 @@ const std::map<std::string, Lukija>& kentat() {
         KENTTA(valittuPinta), KENTTA(tuenta), KENTTA(B), KENTTA(H), KENTTA(D), KENTTA(Dw),
         KENTTA(hf), KENTTA(bf1), KENTTA(bf2), KENTTA(hLeuka), KENTTA(hLeuka2), KENTTA(bLeuka1),
         KENTTA(bLeuka2), KENTTA(hLaatta), KENTTA(bLaatta), KENTTA(cMinAla), KENTTA(cMinYla),
-        KENTTA(cMinSivu1), KENTTA(cMinSivu2),
+        KENTTA(cMinSivu1), KENTTA(cMinSivu2), KENTTA(MkMEd), KENTTA(MkpMk), KENTTA(dTanko),
+        KENTTA(tankolukuV), KENTTA(MEd), KENTTA(Mk), KENTTA(Mkp), KENTTA(d), KENTTA(a), KENTTA(fckLuokka),
+        KENTTA(dLaatta), KENTTA(cAla), KENTTA(DristI),
         // Editing of the main window.
         // Section types and input sketches.
     };
