@@ -63,6 +63,8 @@ struct Suunnittelutila {
     // ---- Editing of the main window ----
 
     // ---- Section types and input sketches ----
+
+    // ---- Materials, covers and fire tables ----
 };
 
 }  // namespace morvik

@@ -37,6 +37,7 @@ const std::map<std::string, Lukija>& kentat() {
         KENTTA(dLaatta), KENTTA(cAla), KENTTA(DristI),
         // Editing of the main window.
         // Section types and input sketches.
+        // Materials, covers and fire tables.
     };
     return taulu;
 }
