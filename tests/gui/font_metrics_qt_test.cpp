@@ -15,12 +15,12 @@ namespace {
 
 // The font the painter uses for a model font: the family it maps to, the point size turned
 // into the same whole pixel size, kerning off.
-QFont qtFontFor(const platform::FontSpec& spec)
+QFont qtFontFor(const platform::FontSpec& fontSpec)
 {
-    QFont f(QString::fromStdString(std::string(platform::fontFamilyFor(spec.name))));
-    f.setPointSizeF(spec.sizePt);
-    f.setBold(spec.bold);
-    f.setItalic(spec.italic);
+    QFont f(QString::fromStdString(std::string(platform::fontFamilyFor(fontSpec.name))));
+    f.setPointSizeF(fontSpec.sizePt);
+    f.setBold(fontSpec.bold);
+    f.setItalic(fontSpec.italic);
     f.setKerning(false);
     return f;
 }
@@ -35,12 +35,12 @@ TEST(FontMetricsQt, TableAndFormulasMatchQFontMetricsF)
                            "Vaadittava minimiteräsmäärä Asvmin[mm2]=", "w/µ= ", " ,44 ", "AVATo"};
     for (float pt : {8.0f, 10.0f, 12.0f}) {
         for (Style st : {Style{false, false}, Style{true, false}, Style{false, true}, Style{true, true}}) {
-            const platform::FontSpec spec{"Arial", pt, st.bold, st.italic};
+            const platform::FontSpec fontSpec{"Arial", pt, st.bold, st.italic};
             SCOPED_TRACE(testing::Message() << pt << " pt bold " << st.bold << " italic " << st.italic);
-            const QFont font = qtFontFor(spec);
+            const QFont font = qtFontFor(fontSpec);
             ASSERT_EQ(QFontInfo(font).family(), "Liberation Sans") << "the font is not installed";
             const QFontMetricsF qm(font);
-            const platform::FontMetricsPx m = platform::fontMetrics(spec);
+            const platform::FontMetricsPx m = platform::fontMetrics(fontSpec);
             EXPECT_EQ(m.pixelSize, QFontInfo(font).pixelSize());
             EXPECT_EQ(m.ascent, qm.ascent());
             EXPECT_EQ(m.descent, qm.descent());
@@ -50,15 +50,15 @@ TEST(FontMetricsQt, TableAndFormulasMatchQFontMetricsF)
             EXPECT_EQ(m.averageCharWidth, qm.averageCharWidth());
             for (char32_t c = 0x20; c <= 0xFF; ++c) {
                 if (c >= 0x7F && c < 0xA0) continue;  // control characters: never printed
-                EXPECT_EQ(platform::advancePx(spec, c), qm.horizontalAdvance(QChar(static_cast<char16_t>(c))))
+                EXPECT_EQ(platform::advancePx(fontSpec, c), qm.horizontalAdvance(QChar(static_cast<char16_t>(c))))
                     << "U+" << std::hex << static_cast<unsigned>(c);
             }
             // A few symbols beyond Latin-1 that the table also carries.
             for (char16_t c : {u'\u0394', u'\u03B1', u'\u03C3', u'\u2013', u'\u2212', u'\u2264', u'\u2265'})
-                EXPECT_EQ(platform::advancePx(spec, c), qm.horizontalAdvance(QChar(c)))
+                EXPECT_EQ(platform::advancePx(fontSpec, c), qm.horizontalAdvance(QChar(c)))
                     << "U+" << std::hex << static_cast<unsigned>(c);
             for (const char* t : texts)
-                EXPECT_EQ(platform::textWidthPx(spec, t), qm.horizontalAdvance(QString::fromUtf8(t))) << t;
+                EXPECT_EQ(platform::textWidthPx(fontSpec, t), qm.horizontalAdvance(QString::fromUtf8(t))) << t;
         }
     }
 }
@@ -66,10 +66,10 @@ TEST(FontMetricsQt, TableAndFormulasMatchQFontMetricsF)
 TEST(FontMetricsQt, QtKernsUnlessTheFontSaysNot)
 {
     // Why the painter must switch kerning off: Qt's default narrows "AV".
-    const platform::FontSpec spec{"Liberation Sans", 8};
-    QFont kerned = qtFontFor(spec);
+    const platform::FontSpec fontSpec{"Liberation Sans", 8};
+    QFont kerned = qtFontFor(fontSpec);
     kerned.setKerning(true);
-    EXPECT_LT(QFontMetricsF(kerned).horizontalAdvance("AV"), platform::textWidthPx(spec, "AV"));
+    EXPECT_LT(QFontMetricsF(kerned).horizontalAdvance("AV"), platform::textWidthPx(fontSpec, "AV"));
 }
 
 }  // namespace
