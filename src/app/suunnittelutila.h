@@ -49,7 +49,7 @@ struct Suunnittelutila {
 
     // Values the calculation leaves and the input handlers read (0 before the first).
     float MkMEd = 0;        // Mk/MEd held to two decimals
-    float MkpMk = 0;        // Mkp/Mk held to two decimals
+    double MkpMk = 0;       // Mkp/Mk held to two decimals
     std::int16_t dTanko = 0;  // effective depth of the last bar layout, mm
     double tankolukuV = 0;  // bars placed by the last calculation
     double MEd = 0, Mk = 0;
@@ -58,9 +58,11 @@ struct Suunnittelutila {
     float fckLuokka = 0;
     double dLaatta = 0;
     std::int16_t cAla = 0;  // bottom cover, mm
-    double DristI = 0;      // slab upper-layer allowance
+    std::int16_t DristI = 0;  // diameter of the crossing lower-layer bars of a slab, mm
 
     // ---- Editing of the main window ----
+    double As = 0;     // required tension steel of the last calculation, mm2
+    double Asmin = 0;  // minimum tension steel of the last calculation, mm2
 
     // ---- Section types and input sketches ----
 

@@ -36,6 +36,7 @@ const std::map<std::string, Lukija>& kentat() {
         KENTTA(tankolukuV), KENTTA(MEd), KENTTA(Mk), KENTTA(Mkp), KENTTA(d), KENTTA(a), KENTTA(fckLuokka),
         KENTTA(dLaatta), KENTTA(cAla), KENTTA(DristI),
         // Editing of the main window.
+        KENTTA(As), KENTTA(Asmin),
         // Section types and input sketches.
         // Materials, covers and fire tables.
     };

@@ -4,10 +4,8 @@
 
 namespace morvik {
 
-void Devezavi::Aloitustekstit() {}
 void Devezavi::Palkkikaavionpiirto() {}
 void Devezavi::Tyyppikuva_valittu(platform::PictureBox&) {}
-void Devezavi::kytkeMuokkaustapahtumat() {}
 void Devezavi::kytkeTyyppitapahtumat() {}
 
 }  // namespace morvik

@@ -17,8 +17,6 @@ Ohjeita::Ohjeita(Ohjelma& o)
     Command1.onClick = [this] { Command1_Click(); };
 }
 
-void Ohjeita::Form_Load() { setBackColor(platform::RGB(175, 179, 188)); }
-
 void Ohjeita::Command1_Click() { Hide(); }
 
 }  // namespace morvik

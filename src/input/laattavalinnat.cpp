@@ -1,0 +1,44 @@
+// The slab's two check boxes: a slab-like member of given width (bar count instead
+// of bar spacing) and the upper layer of a two-way slab (crossing bar diameter).
+#include "app/ohjelma.h"
+#include "input/devezavi.h"
+#include "platform/text/numbers.h"
+
+namespace morvik {
+
+using namespace platform;
+
+void Devezavi::Check3_Click() { muuta_jakoteksti(); }
+
+void Devezavi::muuta_jakoteksti() {
+    if (Check3.Value() == 1)
+        Tankoluku_label[0].Caption = "Tankoja kpl" + signBlank(ohjelma_.tila.tankolukuV);
+    else
+        Tankoluku_label[0].Caption = "Tankojako k/k";
+    // The given count or spacing no longer means what it did; the next calculation
+    // enables the box again.
+    Syottokotelo[17].setEnabled(false);
+}
+
+void Devezavi::CheckSuLi_Click() {
+    // Shown on unticking too: the list goes only when the box is left unticked.
+    ComboSuLi.setVisible(true);
+    ComboSuLi.setListIndex(2);
+    Label5.setVisible(true);
+    vanhaVaroitus();
+}
+
+void Devezavi::CheckSuLi_LostFocus() {
+    if (CheckSuLi.Value() != 0) return;
+    ComboSuLi.setVisible(false);
+    Label5.setVisible(false);
+    ohjelma_.tila.DristI = 0;
+}
+
+// Raises the required steel to the minimum; no control calls it.
+void Devezavi::Tankojaon_arvio(double& D) {
+    Suunnittelutila& t = ohjelma_.tila;
+    if (t.As < t.Asmin) t.As = t.Asmin;
+}
+
+}  // namespace morvik
