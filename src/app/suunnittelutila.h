@@ -65,6 +65,7 @@ struct Suunnittelutila {
     double Asmin = 0;  // minimum tension steel of the last calculation, mm2
 
     // ---- Section types and input sketches ----
+    double sigmaSk = 0;  // service steel stress of the last calculation, MPa
 
     // ---- Materials, covers and fire tables ----
 };

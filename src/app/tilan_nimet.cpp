@@ -38,6 +38,7 @@ const std::map<std::string, Lukija>& kentat() {
         // Editing of the main window.
         KENTTA(As), KENTTA(Asmin),
         // Section types and input sketches.
+        KENTTA(sigmaSk),
         // Materials, covers and fire tables.
     };
     return taulu;

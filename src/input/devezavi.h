@@ -102,6 +102,11 @@ public:
     void Palkkikaavionpiirto_laatta();
     void Palkkikaavionpiirto_leukapalkki();
     void Palkkikaavionpiirto_laattapalkki();
+    // The same sketches without writing the stored dimensions into the boxes, for a
+    // redraw that must keep what the user has typed (the rectangle writes none).
+    void laatanLuonnos();
+    void leukapalkinLuonnos();
+    void laattapalkinLuonnos();
 
 private:
     Ohjelma& ohjelma_;

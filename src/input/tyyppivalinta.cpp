@@ -1,0 +1,146 @@
+// Choosing the section type by one of the four pictures: the frame of the chosen
+// picture, the type's stored dimensions back into its boxes, the type's controls and
+// input sketch, and the results marked stale. Nothing is calculated here.
+#include "app/ikkunat.h"
+#include "app/ohjelma.h"
+#include "input/devezavi.h"
+
+namespace morvik {
+
+using namespace platform;
+
+namespace {
+
+constexpr Color kValittu = RGB(128, 255, 255);
+// The pictures' own background: drawn over a chosen frame it wipes it out.
+constexpr Color kEiValittu = RGB(255, 255, 128);
+
+// A square frame just inside the picture; its size follows the scale width alone
+// (the pictures are square).
+void tyyppikehys(PictureBox& kuva, Color vari) {
+    kuva.setForeColor(vari);
+    kuva.setDrawWidth(6);
+    const double u = kuva.ScaleWidth() / 55.0;
+    const double s = kuva.ScaleWidth() - 2 * u;
+    kuva.Line(kuva.ScaleLeft() + u, kuva.ScaleTop() + u, kuva.ScaleLeft() + kuva.ScaleWidth() - u, kuva.ScaleTop() + u);
+    kuva.LineStep(0, s);
+    kuva.LineStep(-s, 0);
+    kuva.LineStep(0, -s);
+}
+
+enum class Tyyppi { Suorakaide, Laattapalkki, Leukapalkki, Laatta };
+
+}  // namespace
+
+void Devezavi::Tyyppikuva_valittu(PictureBox& kuva) { tyyppikehys(kuva, kValittu); }
+
+void Devezavi::Tyyppikuva_pois(PictureBox& kuva) { tyyppikehys(kuva, kEiValittu); }
+
+void Devezavi::kytkeTyyppitapahtumat() {
+    Picture1.onClick = [this] { Picture1_Click(); };
+    Picture2.onClick = [this] { Picture2_Click(); };
+    Picture3.onClick = [this] { Picture3_Click(); };
+    Picture4.onClick = [this] { Picture4_Click(); };
+}
+
+namespace {
+
+// The steps that the four picture handlers share, in their order; what differs by
+// type is chosen inside.
+void valitseTyyppi(Devezavi& dz, Tyyppi tyyppi) {
+    Ohjelma& o = dz.ohjelma();
+    Suunnittelutila& t = o.tila;
+    const char erotin = o.locale().decimalSeparator;
+    const bool laatta = tyyppi == Tyyppi::Laatta;
+    auto& k = dz.Syottokotelo;
+
+    t.aktiivinenKotelo = laatta ? 15 : 4;
+
+    PictureBox* kuvat[4] = {&dz.Picture1, &dz.Picture2, &dz.Picture3, &dz.Picture4};
+    PictureBox* valittu = kuvat[static_cast<int>(tyyppi)];
+    dz.Tyyppikuva_valittu(*valittu);
+    for (PictureBox* p : kuvat)
+        if (p != valittu) dz.Tyyppikuva_pois(*p);
+
+    t.sigmaSk = 0;
+
+    switch (tyyppi) {
+        case Tyyppi::Suorakaide:
+            t.tyyppi = "Suorakaide";
+            break;
+        case Tyyppi::Laattapalkki:
+            t.tyyppi = "Laattapalkki";
+            k[1].setText(defaultText(t.hf, erotin));
+            k[2].setText(defaultText(t.bf1, erotin));
+            k[7].setText(defaultText(t.bf2, erotin));
+            break;
+        case Tyyppi::Leukapalkki:
+            t.tyyppi = "Leukapalkki";
+            k[11].setText(defaultText(t.hLeuka, erotin));
+            k[8].setText(defaultText(t.bLeuka1, erotin));
+            k[14].setText(defaultText(t.bLeuka2, erotin));
+            break;
+        case Tyyppi::Laatta:
+            t.tyyppi = "Laatta";
+            k[5].setText(defaultText(t.dLaatta, erotin));
+            k[15].setText(defaultText(t.hLaatta, erotin));
+            // The slab's own action defaults, per metre of width.
+            k[6].setText("30");
+            k[20].setText("24");
+            k[21].setText("24");
+            k[9].setText("20");
+            dz.Tankoluku_label[0].Caption = "Tankojako k/k";
+            break;
+    }
+
+    if (!laatta) {
+        // A beam has no crossing lower layer: the bottom cover loses that share, so
+        // the cover box keeps showing the same number. Kept in range should the
+        // values ever be absurd.
+        dz.kotelo5Tyhjaksi();
+        t.cAla = nearestInt16(t.cAla - t.DristI);
+        dz.Text13.setText(defaultText(t.cAla));
+        t.DristI = 0;
+    }
+
+    switch (tyyppi) {
+        case Tyyppi::Suorakaide: dz.Palkkikaavionpiirto(); break;
+        case Tyyppi::Laattapalkki: dz.Palkkikaavionpiirto_laattapalkki(); break;
+        case Tyyppi::Leukapalkki: dz.Palkkikaavionpiirto_leukapalkki(); break;
+        case Tyyppi::Laatta: dz.Palkkikaavionpiirto_laatta(); break;
+    }
+
+    o.Kuva().Hide();
+
+    dz.Combo_palkin_jatkuvuus.setVisible(!laatta);
+    if (laatta) {
+        // Unticking a ticked box runs its Click now, which shows the diameter list;
+        // the list and its caption are hidden after it.
+        dz.CheckSuLi.setValue(0);
+    } else {
+        dz.CheckSuLi.setVisible(false);  // the tick is kept for a return to the slab
+    }
+    dz.ComboSuLi.setVisible(false);
+    dz.Label5.setVisible(false);
+    // On the slab the support-kind list takes the place of the continuity list.
+    if (laatta) dz.ComboLaatanTy.setTop(260);
+
+    k[17].setText("");
+    k[17].setEnabled(false);
+
+    dz.vanhaVaroitus();
+
+    if (laatta) {
+        dz.rivitTyhjiksi(0, 18);
+        for (int i : {9, 10, 11}) dz.Tulostuskotelo[i].setVisible(false);
+    }
+}
+
+}  // namespace
+
+void Devezavi::Picture1_Click() { valitseTyyppi(*this, Tyyppi::Suorakaide); }
+void Devezavi::Picture2_Click() { valitseTyyppi(*this, Tyyppi::Laattapalkki); }
+void Devezavi::Picture3_Click() { valitseTyyppi(*this, Tyyppi::Leukapalkki); }
+void Devezavi::Picture4_Click() { valitseTyyppi(*this, Tyyppi::Laatta); }
+
+}  // namespace morvik
