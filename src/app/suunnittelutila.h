@@ -68,6 +68,38 @@ struct Suunnittelutila {
     double sigmaSk = 0;  // service steel stress of the last calculation, MPa
 
     // ---- Materials, covers and fire tables ----
+    // Material design values (betelu), MPa unless marked.
+    std::string terasLaatu;                 // steel grade text
+    std::int32_t fyk = 0, fywk = 0;         // yield strength of main bars and stirrups
+    float kw = 0;                           // steel-type factor of the older crack-width method
+    float deltaRaja = 0;                    // lower limit of the redistribution ratio
+    float gammaS = 0, gammaC = 0;           // partial factors
+    double fcd = 0, fctk = 0;
+    float fck = 0;
+    float fyd = 0, fywd = 0;
+    double fctd = 0;
+    std::int32_t Ec = 0, Ecm = 0;
+    float fctm = 0;
+    std::int32_t Es = 0;
+    double nSuhde = 0;                      // Es / Ec
+    float xTasapainoSuhde = 0, xRajaSuhde = 0;  // balanced and limit x/d
+
+    // Exposure class, allowance for deviation and nominal cover per face, mm.
+    std::string rasitusluokkaYlap, rasitusluokkaOikp, rasitusluokkaAlap, rasitusluokkaVasp;
+    std::string kayttoika;                  // service life text of the list
+    double dcdevYla = 0, dcdev = 0, dcdevSivu1 = 0;
+    std::int16_t dcdevSivu2 = 0;
+    double cYla = 0, cSivu1 = 0, cSivu2 = 0;
+
+    // Fire tables of SFS-EN 1992-1-2, mm.
+    std::string paloluokka;                 // "R30" .. "R240"
+    std::int16_t laattatyyppiPalo = 0;      // slab support kind 0..4
+    std::int16_t bPalo = 0;                 // width the beam tables are entered with
+    std::int32_t bminPalo = 0;
+    float aPaloV = 0, aPaloJ = 0;           // axis distance, simply supported / continuous
+    std::int16_t kulmaLisaPaloV = 0, kulmaLisaPaloJ = 0;  // corner-bar increment
+    std::int32_t hminPalo = 0;
+    std::int16_t aPaloL = 0;
 };
 
 }  // namespace morvik

@@ -40,6 +40,14 @@ const std::map<std::string, Lukija>& kentat() {
         // Section types and input sketches.
         KENTTA(sigmaSk),
         // Materials, covers and fire tables.
+        KENTTA(terasLaatu), KENTTA(fyk), KENTTA(fywk), KENTTA(kw), KENTTA(deltaRaja), KENTTA(gammaS),
+        KENTTA(gammaC), KENTTA(fcd), KENTTA(fctk), KENTTA(fck), KENTTA(fyd), KENTTA(fywd), KENTTA(fctd),
+        KENTTA(Ec), KENTTA(Ecm), KENTTA(fctm), KENTTA(Es), KENTTA(nSuhde), KENTTA(xTasapainoSuhde),
+        KENTTA(xRajaSuhde), KENTTA(rasitusluokkaYlap), KENTTA(rasitusluokkaOikp), KENTTA(rasitusluokkaAlap),
+        KENTTA(rasitusluokkaVasp), KENTTA(kayttoika), KENTTA(dcdevYla), KENTTA(dcdev), KENTTA(dcdevSivu1),
+        KENTTA(dcdevSivu2), KENTTA(cYla), KENTTA(cSivu1), KENTTA(cSivu2), KENTTA(paloluokka),
+        KENTTA(laattatyyppiPalo), KENTTA(bPalo), KENTTA(bminPalo), KENTTA(aPaloV), KENTTA(aPaloJ),
+        KENTTA(kulmaLisaPaloV), KENTTA(kulmaLisaPaloJ), KENTTA(hminPalo), KENTTA(aPaloL),
     };
     return taulu;
 }

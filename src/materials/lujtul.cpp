@@ -1,6 +1,11 @@
 #include "materials/lujtul.h"
 
+#include <array>
+#include <string>
+
 #include "app/ohjelma.h"
+#include "materials/materiaalit.h"
+#include "platform/text/numbers.h"
 
 namespace morvik {
 
@@ -26,5 +31,45 @@ Lujtul::Lujtul(Ohjelma& o)
 }
 
 void Lujtul::Command1_Click() { Hide(); }
+
+void Lujuustaulukko(Ohjelma& o) {
+    Suunnittelutila& t = o.tila;
+    const char sep = o.locale().decimalSeparator;
+    t.rivinvaihto = "\r\n";
+
+    // Nine lines in every column; the fifth is empty in all four.
+    static const std::array<const char*, 9> selitteet = {
+        "Teräksen laskentalujuus fyd (MPa)...................",
+        "Ter laskentalujuus leikkaukselle fywd (MPa)......  ",
+        "Betonin lieriölujuus fck (MPa)........................... ",
+        "Betonin om.luj.vedolle fctk,0.05  MPa ..............",
+        "",
+        "Betonin laskentalujuus puristukselle (Mpa)",
+        "Betonin laskentalujuus vedolle  (Mpa)",
+        "Betonin kimmomoduuli (MPa)................",
+        "Teräksen kimmomoduuli (MPa)................",
+    };
+    static const std::array<const char*, 9> tunnukset = {"fyd", "fywd", "fck", "fctk", "", "fcd", "fctd", "Ec", "Es"};
+    const std::array<std::string, 9> arvot = {
+        formatNumber(t.fyd, "000", sep),       formatNumber(t.fywd, "fixed", sep),
+        formatNumber(t.fckLuokka, "00", sep),  formatNumber(t.fctk, "fixed", sep),
+        "",
+        formatNumber(t.fcd, "fixed", sep),     formatNumber(t.fctd, "fixed", sep),
+        formatNumber(t.Ec, "000", sep),        formatNumber(t.Es, "000", sep),
+    };
+
+    std::string sarake1, sarake4, sarake3, sarake2;
+    for (std::size_t i = 0; i < 9; ++i) {
+        sarake1 += selitteet[i] + t.rivinvaihto;
+        sarake4 += tunnukset[i] + t.rivinvaihto;
+        sarake3 += (i == 4 ? "" : "=") + t.rivinvaihto;
+        sarake2 += arvot[i] + t.rivinvaihto;
+    }
+    morvik::Lujtul& ikkuna = o.Lujtul();
+    ikkuna.Text1.setText(sarake1);
+    ikkuna.Text4.setText(sarake4);
+    ikkuna.Text3.setText(sarake3);
+    ikkuna.Text2.setText(sarake2);
+}
 
 }  // namespace morvik

@@ -1,0 +1,39 @@
+#pragma once
+// Material design values, covers per face, the strength-class advice, the filling of
+// the strength-values window and the fire tables. These are procedures of the main
+// window in the program's terms; here they are free functions on the program object,
+// reading and writing its design state and the main window's controls.
+#include "app/ohjelma.h"
+
+namespace morvik {
+
+// Design values of steel and concrete from `terasLaatu`, `fckLuokka` and the texts of
+// the two partial-factor lists.
+//
+// Returns false, and leaves the whole design state as it was, when an input cannot give
+// sound values: a partial factor that reads as 0 or less or does not fit a single, an
+// fck that is 0 or less or not finite, a modulus Ec of 0 to divide by (a strength other
+// than 25, 30 and 35 before any table value was set), or any result that would not be
+// finite. The caller then stops and tells the user. On true every output is written.
+[[nodiscard]] bool betelu(Ohjelma& o);
+
+// Minimum cover of each face from its class box, raised to the bar criterion.
+void suojabminLaskenta(Ohjelma& o);
+// Nominal covers from the minimum covers, the allowances, service life and strength;
+// writes the cover boxes and d (or dLaatta) and a into input boxes 5 and 0.
+void suojabNimLaskenta(Ohjelma& o);
+
+// Tells the user, in at most one message box, when the concrete class is below the
+// indicative minimum class of a face's exposure class.
+void Ohjeelliset_minimilujuusluokat(Ohjelma& o);
+
+// Fills the four columns of the strength-values window (created hidden if needed).
+void Lujuustaulukko(Ohjelma& o);
+
+// Fire tables of SFS-EN 1992-1-2: 5.5 simply supported beams, 5.6 continuous beams,
+// 5.8 slabs.
+void PalomitatV(Ohjelma& o);
+void PalomitatJ(Ohjelma& o);
+void PalomitatLaatta(Ohjelma& o);
+
+}  // namespace morvik

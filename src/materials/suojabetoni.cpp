@@ -1,0 +1,137 @@
+// Minimum and nominal concrete covers of the four faces of the section.
+#include <algorithm>
+#include <cfloat>
+#include <optional>
+#include <string>
+
+#include "input/devezavi.h"
+#include "input/moduuli1.h"
+#include "materials/materiaalit.h"
+#include "platform/text/numbers.h"
+
+namespace morvik {
+
+using namespace platform;
+
+namespace {
+
+// Durability part of the minimum cover, Finnish values, by the class text (exact).
+std::optional<int> cminDur(const std::string& luokka) {
+    struct Rivi {
+        const char* luokka;
+        int cmin;
+    };
+    static const Rivi taulu[] = {{"XC1", 10}, {"XC2", 20}, {"XC3", 25}, {"XC4", 25}, {"XD1", 30},
+                                 {"XD2", 35}, {"XD3", 40}, {"XS1", 30}, {"XS2", 35}, {"XS3", 40}};
+    for (const Rivi& r : taulu)
+        if (luokka == r.luokka) return r.cmin;
+    return std::nullopt;
+}
+
+// Classes whose cover grows by 5 mm for a service life of 100 years: all but XC1.
+bool pitkaKayttoikaLisaa(const std::string& k) {
+    return k == "XC2" || k == "XC3" || k == "XC4" || k == "XD1" || k == "XD2" || k == "XD3" || k == "XS1" ||
+           k == "XS2" || k == "XS3";
+}
+bool karbonatisoituminen(const std::string& k) { return k == "XC2" || k == "XC3" || k == "XC4"; }
+bool kloridit(const std::string& k) { return k == "XD1" || k == "XD2"; }
+
+// Nearest single in range: a store never fails and never keeps a stale value.
+float single(double v) {
+    float f = 0;
+    if (storeSingle(f, v)) return f;
+    return v > 0 ? FLT_MAX : v < 0 ? -FLT_MAX : 0.0f;
+}
+
+// Bar criterion: the cover must give the main bar at least its own diameter. Beams
+// are covered to the stirrup, a slab to the main bar.
+double cminB(const Suunnittelutila& t) { return t.tyyppi == "Laatta" ? t.D : t.D - t.Dw; }
+
+}  // namespace
+
+void suojabminLaskenta(Ohjelma& o) {
+    Suunnittelutila& t = o.tila;
+    Devezavi& dz = o.Devezavi();
+    // 1.
+    t.rasitusluokkaAlap = dz.Text3.Text();
+    t.rasitusluokkaYlap = dz.Text5.Text();
+    t.rasitusluokkaVasp = dz.Text2.Text();
+    t.rasitusluokkaOikp = dz.Text4.Text();
+    // 2. From the boxes themselves; a text without a row keeps the last value.
+    if (auto c = cminDur(dz.Text5.Text())) t.cMinYla = static_cast<std::int16_t>(*c);
+    if (auto c = cminDur(dz.Text4.Text())) t.cMinSivu2 = static_cast<std::int16_t>(*c);
+    if (auto c = cminDur(dz.Text2.Text())) t.cMinSivu1 = static_cast<std::int16_t>(*c);
+    if (auto c = cminDur(dz.Text3.Text())) t.cMinAla = static_cast<float>(*c);
+    // 3.-4.
+    const double b = cminB(t);
+    if (t.cMinAla < b) t.cMinAla = single(b);
+    if (t.cMinYla < b) t.cMinYla = nearestInt16(b);
+    if (t.cMinSivu1 < b) t.cMinSivu1 = nearestInt16(b);
+    if (t.cMinSivu2 < b) t.cMinSivu2 = nearestInt16(b);
+}
+
+void suojabNimLaskenta(Ohjelma& o) {
+    Suunnittelutila& t = o.tila;
+    Devezavi& dz = o.Devezavi();
+    const char sep = o.locale().decimalSeparator;
+
+    // 1. Allowances; the right one is held as a whole millimetre. A value beyond the
+    //    16-bit range keeps the nearest one in range rather than the last one.
+    t.dcdevYla = Desimaaliluku(dz.Text6.Text());
+    t.dcdev = Desimaaliluku(dz.Text8.Text());
+    t.dcdevSivu1 = Desimaaliluku(dz.Text9.Text());
+    t.dcdevSivu2 = nearestInt16(Desimaaliluku(dz.Text7.Text()));
+
+    // 2. The bottom cover is held as a whole millimetre.
+    t.cYla = t.cMinYla + t.dcdevYla;
+    t.cAla = nearestInt16(t.cMinAla + t.dcdev);
+    t.cSivu1 = t.cMinSivu1 + t.dcdevSivu1;
+    t.cSivu2 = static_cast<double>(t.cMinSivu2) + t.dcdevSivu2;
+
+    // 3. A slab with a designed upper layer: the crossing lower bars lie under the main bars.
+    const bool ylaLaatta = t.tyyppi == "Laatta" && dz.CheckSuLi.Value() == 1;
+    if (ylaLaatta) t.cAla = nearestInt16(static_cast<double>(t.cAla) + t.DristI);
+
+    // 4. Service life of 100 years, on the stored classes.
+    if (t.kayttoika == "100") {
+        if (pitkaKayttoikaLisaa(t.rasitusluokkaAlap)) t.cAla = nearestInt16(t.cAla + 5.0);
+        if (pitkaKayttoikaLisaa(t.rasitusluokkaYlap)) t.cYla += 5;
+        if (pitkaKayttoikaLisaa(t.rasitusluokkaVasp)) t.cSivu1 += 5;
+        if (pitkaKayttoikaLisaa(t.rasitusluokkaOikp)) t.cSivu2 += 5;
+    }
+
+    // 5. A strength above C30/37 lowers the durability part by 5 mm. It must not take
+    //    a face below its bar criterion plus its allowance: there the cover is set by
+    //    the bar, which a stronger concrete does not make any thinner.
+    if (t.fckLuokka > 30) {
+        const double b = cminB(t);
+        const double alaRaja = nearestInt16(b + t.dcdev) + (ylaLaatta ? t.DristI : 0);
+        const double ylaRaja = b + t.dcdevYla;
+        const double vasRaja = b + t.dcdevSivu1;
+        const double oikRaja = b + t.dcdevSivu2;
+        auto pienenna = [](double c, double raja) { return std::max(c - 5, std::min(c, raja)); };
+        auto pienennaKaikki = [&](bool (*koskee)(const std::string&)) {
+            if (koskee(t.rasitusluokkaAlap)) t.cAla = nearestInt16(pienenna(t.cAla, alaRaja));
+            if (koskee(t.rasitusluokkaYlap)) t.cYla = pienenna(t.cYla, ylaRaja);
+            if (koskee(t.rasitusluokkaVasp)) t.cSivu1 = pienenna(t.cSivu1, vasRaja);
+            if (koskee(t.rasitusluokkaOikp)) t.cSivu2 = pienenna(t.cSivu2, oikRaja);
+        };
+        pienennaKaikki(karbonatisoituminen);
+        pienennaKaikki(kloridit);
+    }
+
+    // 6. The bottom box shows the cover without the crossing bars.
+    dz.Text10.setText(defaultText(t.cYla, sep));
+    dz.Text11.setText(defaultText(t.cSivu1, sep));
+    dz.Text12.setText(defaultText(t.cSivu2, sep));
+    dz.Text13.setText(defaultText(t.cAla - t.DristI, sep));
+
+    // 7.-8.
+    t.d = t.H - t.cAla - t.Dw - t.D / 2;
+    t.dLaatta = t.hLaatta - t.cAla - t.D / 2;
+    t.a = t.cYla + t.Dw + t.D / 2;
+    dz.Syottokotelo[5].setText(defaultText(t.tyyppi == "Laatta" ? t.dLaatta : t.d, sep));
+    dz.Syottokotelo[0].setText(defaultText(t.a, sep));
+}
+
+}  // namespace morvik
