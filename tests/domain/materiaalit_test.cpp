@@ -254,8 +254,16 @@ TEST_F(LujtulTest, PointLocaleAndHalvesAwayFromZero) {
     dz().ComboTerOsav.setText("1.0");
     ASSERT_TRUE(betelu(*o));
     Lujuustaulukko(*o);
-    // fcd 0.85 * 25 / 1.2f = 17.7083; fctd 1.795 / 1.2 = 1.4959.
+    // fcd 0.85 * 25 / 1.2f = 17.7083; fctd 1.7955 / 1.2 = 1.4962.
     EXPECT_EQ(ohjelma->Lujtul().Text2.Text(), "500\r\n500.00\r\n25\r\n1.80\r\n\r\n17.71\r\n1.50\r\n31000\r\n200000\r\n");
+
+    // A strength from the deflection window: 32.5 shows as 33, not as the even 32.
+    dz().ComboBetOsav.setText("1.50");
+    tila().fckLuokka = 32.5f;
+    ASSERT_TRUE(betelu(*o));
+    Lujuustaulukko(*o);
+    // fcd 18.4167, fctk 2.1387, fctd 1.4258; Ec of the last table row.
+    EXPECT_EQ(ohjelma->Lujtul().Text2.Text(), "500\r\n500.00\r\n33\r\n2.14\r\n\r\n18.42\r\n1.43\r\n31000\r\n200000\r\n");
 }
 
 // ---- One pass over a whole section ----
