@@ -1,0 +1,629 @@
+// The Qt front end against the model: the real program shown as widgets, input
+// routed to the model before the widgets act, message boxes, printing and the
+// painter. Runs under the offscreen platform.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWindow>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/ikkunat.h"
+#include "app/ohjelma.h"
+#include "platform/draw/font_metrics.h"
+#include "platform/ui/scripted_services.h"
+#include "qt/adapter.h"
+#include "qt/painter.h"
+#include "qt/services.h"
+
+// The hooks QtGui exports for test input (what QTest itself uses).
+void qt_handleMouseEvent(QWindow* window, const QPointF& local, const QPointF& global, Qt::MouseButtons state,
+                         Qt::MouseButton button, QEvent::Type type, Qt::KeyboardModifiers mods, int timestamp);
+void qt_handleKeyEvent(QWindow* window, QEvent::Type type, int key, Qt::KeyboardModifiers modifiers,
+                       const QString& text, bool autorep, ushort count);
+
+namespace {
+
+using morvik::qtui::QtAdapter;
+using platform::MsgAnswer;
+using platform::MsgButtons;
+
+QString pngPath(const QString& name) {
+    QString dir = qEnvironmentVariable("MORVIK_PNG_DIR");
+    if (dir.isEmpty()) dir = QDir::temp().filePath(QStringLiteral("morvik-png"));
+    QDir().mkpath(dir);
+    return QDir(dir).filePath(name);
+}
+
+void settle() {
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QPoint centreOf(const QWidget* w) { return QPoint(w->width() / 2, w->height() / 2); }
+
+// Input arrives as the window system delivers it (spontaneous events through the
+// window), so that Qt's own focus handling runs exactly as it does for a person.
+int nextTimestamp() {
+    static int t = 0;
+    return t += 10000;  // far apart: never a double click
+}
+
+// A left click: press, then release.
+void click(QWidget* w, QPoint at) {
+    QWidget* top = w->window();
+    QPointer<QWidget> alive(top);
+    const QPointF local = w->mapTo(top, at);
+    const QPointF global = top->mapToGlobal(local);
+    qt_handleMouseEvent(top->windowHandle(), local, global, Qt::LeftButton, Qt::LeftButton,
+                        QEvent::MouseButtonPress, Qt::NoModifier, nextTimestamp());
+    if (!alive || !top->windowHandle()) return;
+    qt_handleMouseEvent(top->windowHandle(), local, global, Qt::NoButton, Qt::LeftButton,
+                        QEvent::MouseButtonRelease, Qt::NoModifier, nextTimestamp());
+}
+void click(QWidget* w) { click(w, centreOf(w)); }
+
+// A key typed in the window of w: it reaches whatever has Qt's focus there.
+void key(QWidget* w, int qtKey, const QString& text = {}, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QWindow* window = w->window()->windowHandle();
+    qt_handleKeyEvent(window, QEvent::KeyPress, qtKey, mods, text, false, 1);
+    qt_handleKeyEvent(window, QEvent::KeyRelease, qtKey, mods, text, false, 1);
+}
+
+QRect expectedRect(const platform::Control& c) {
+    platform::PixelRect r = c.pixelRect();
+    return QRect(static_cast<int>(std::lround(r.x)), static_cast<int>(std::lround(r.y)),
+                 static_cast<int>(std::lround(r.w)), static_cast<int>(std::lround(r.h)));
+}
+
+// ------------------------------------------------------------------ the real program
+
+struct ProgramFixture : testing::Test {
+    platform::ScriptedMessageBoxes boxes{true};
+    platform::FixedClock clock{"12-12-2026"};
+    platform::RecordingScreenCopies copies;
+    std::unique_ptr<morvik::Ohjelma> ohjelma;
+    std::unique_ptr<QtAdapter> adapter;
+    std::vector<std::string> modelErrors;
+    bool endedSignal = false;
+
+    void SetUp() override {
+        platform::Services s;
+        s.messageBoxes = &boxes;
+        s.clock = &clock;
+        s.screenCopies = &copies;
+        ohjelma = std::make_unique<morvik::Ohjelma>(s, platform::Locale{','});
+        adapter = std::make_unique<QtAdapter>(ohjelma->app());
+        adapter->onModelError = [this](const std::exception& e) { modelErrors.push_back(e.what()); };
+        QObject::connect(adapter.get(), &QtAdapter::programEnded, [this] { endedSignal = true; });
+        ohjelma->kaynnista();
+        adapter->sync();
+        settle();
+    }
+    void TearDown() override {
+        EXPECT_TRUE(modelErrors.empty()) << modelErrors.front();
+        adapter.reset();
+        ohjelma.reset();
+        settle();
+    }
+    morvik::Devezavi& dz() { return ohjelma->Devezavi(); }
+};
+
+TEST_F(ProgramFixture, FrameHoldsTheMainWindowWithEveryControlWhereTheModelPutsIt) {
+    QMainWindow* frame = adapter->frameWindow();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(frame->windowTitle().toStdString(), ohjelma->Emo().Caption);
+
+    // The menu bar: three entries, two of them with their own entries.
+    QStringList top;
+    for (QAction* a : frame->menuBar()->actions()) top << a->text();
+    EXPECT_EQ(top, (QStringList{"&Lopeta", "&Ikkuna", "Ti&etoja"}));
+    QStringList under;
+    for (QAction* a : frame->menuBar()->actions())
+        if (a->menu())
+            for (QAction* e : a->menu()->actions()) under << e->text();
+    EXPECT_EQ(under, (QStringList{"&Lujuusarvojen tulostus", "T&ietoja ohjelmasta", "O&hjeita"}));
+
+    // The main window is the frame's only sub-window, with its client area.
+    auto* mdi = qobject_cast<QMdiArea*>(frame->centralWidget());
+    ASSERT_NE(mdi, nullptr);
+    ASSERT_EQ(mdi->subWindowList().size(), 1);
+    QWidget* client = adapter->clientWidget(dz());
+    ASSERT_NE(client, nullptr);
+    EXPECT_EQ(mdi->subWindowList().front()->widget(), client);
+    EXPECT_TRUE(client->isVisible());
+    EXPECT_EQ(client->size(), QSize(731, 730));
+
+    QImage image = client->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(image.save(pngPath(QStringLiteral("devezavi.png"))));
+    ASSERT_EQ(image.size(), QSize(731, 730));
+    for (QPoint p : {QPoint(3, 3), QPoint(200, 20), QPoint(727, 726)})
+        EXPECT_EQ(image.pixelColor(p), QColor(175, 179, 188)) << p.x() << "," << p.y();
+
+    // Every control of the main window is a widget at its place, in its container,
+    // showing what the model holds.
+    int checked = 0;
+    for (platform::Control* c : dz().controls()) {
+        SCOPED_TRACE(c->fullName());
+        QWidget* w = adapter->widgetFor(*c);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->geometry(), expectedRect(*c));
+        EXPECT_EQ(w->isHidden(), !c->Visible());
+        EXPECT_EQ(w->isEnabled(), c->effectivelyEnabled());
+        EXPECT_EQ(w->toolTip().toStdString(), c->ToolTipText);
+        if (const platform::Control* box = c->container()) {
+            QWidget* outer = adapter->widgetFor(*box);
+            ASSERT_NE(outer, nullptr);
+            EXPECT_TRUE(w->parentWidget() == outer || w->parentWidget()->parentWidget() == outer);
+        } else {
+            EXPECT_EQ(w->parentWidget(), client);
+        }
+        if (auto* t = dynamic_cast<platform::TextBox*>(c)) {
+            QString shown = t->MultiLine ? static_cast<QPlainTextEdit*>(w)->toPlainText().replace("\n", "\r\n")
+                                         : static_cast<QLineEdit*>(w)->text();
+            EXPECT_EQ(shown.toStdString(), t->Text());
+        } else if (auto* cb = dynamic_cast<platform::ComboBox*>(c)) {
+            auto* q = static_cast<QComboBox*>(w);
+            EXPECT_EQ(q->count(), cb->ListCount());
+            EXPECT_EQ(q->currentText().toStdString(), cb->Text());
+        }
+        ++checked;
+    }
+    EXPECT_GT(checked, 80);
+    EXPECT_EQ(static_cast<QLineEdit*>(adapter->widgetFor(dz().Syottokotelo[3]))->text(), "300");
+
+    // The section icons keep their drawing: the rectangle's black tension bar.
+    QRect icon = adapter->widgetFor(dz().Picture1)->geometry();
+    int black = 0;
+    for (int y = icon.top(); y <= icon.bottom(); ++y)
+        for (int x = icon.left(); x <= icon.right(); ++x) black += image.pixelColor(x, y) == Qt::black;
+    EXPECT_GT(black, 20);
+}
+
+TEST_F(ProgramFixture, ExitButtonAndCloseBoxesAskTheModel) {
+    QWidget* exitButton = adapter->widgetFor(dz().Command2);
+    ASSERT_NE(exitButton, nullptr);
+    boxes.queue(MsgAnswer::Cancel);
+    click(exitButton);
+    settle();
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].text, "Lopetatko laskennan");
+    EXPECT_EQ(boxes.shown()[0].title, "Poistuminen ohjelmasta");
+    EXPECT_EQ(boxes.shown()[0].buttons, MsgButtons::OKCancel);
+    EXPECT_FALSE(adapter->ended());
+    EXPECT_EQ(ohjelma->app().focusedControl(), &dz().Command2);
+
+    // The title-bar boxes of the frame and of the main window ask the same; the
+    // window stays while the answer is Cancel.
+    for (QWidget* w : {static_cast<QWidget*>(adapter->frameWindow()), adapter->windowWidget(dz())}) {
+        boxes.queue(MsgAnswer::Cancel);
+        EXPECT_FALSE(w->close());
+        EXPECT_TRUE(w->isVisible());
+    }
+    ASSERT_EQ(boxes.shown().size(), 3u);
+    EXPECT_EQ(boxes.shown()[2].text, "Lopetatko laskennan");
+
+    boxes.queue(MsgAnswer::OK);
+    QPointer<QMainWindow> frame = adapter->frameWindow();
+    click(exitButton);
+    EXPECT_TRUE(ohjelma->paattynyt());
+    EXPECT_TRUE(adapter->ended());
+    EXPECT_TRUE(endedSignal);
+    settle();
+    EXPECT_TRUE(frame.isNull());
+}
+
+// ------------------------------------------------------------------ a small window of our own
+
+class TestWindow : public platform::Form {
+public:
+    explicit TestWindow(platform::Application& app)
+        : Form(app, "Koe", 320, 200),
+          Text1(*this, nullptr, "Text1"),
+          Text2(*this, nullptr, "Text2"),
+          Check1(*this, nullptr, "Check1"),
+          Combo1(*this, nullptr, "Combo1", -1, platform::ComboBox::Style::PickOnly),
+          Picture1(*this, nullptr, "Picture1") {
+        Text1.Move(150, 150, 1500, 300);
+        Text1.TabIndex = 0;
+        Text2.Move(150, 600, 1500, 300);
+        Text2.TabIndex = 1;
+        Check1.Move(150, 1050, 1500, 300);
+        Check1.Caption = "&Valinta";
+        Check1.TabIndex = 2;
+        Combo1.Move(150, 1500, 1500, 315);
+        Combo1.TabIndex = 3;
+        for (const char* s : {"C25/30", "C30/37", "C35/45"}) Combo1.AddItem(s);
+        Picture1.Move(2400, 150, 2100, 1500);
+        Picture1.TabStop = false;
+        Text1.onKeyDown = [this](int& k, int) { log.push_back("KeyDown " + std::to_string(k)); };
+        Text1.onKeyPress = [this](int& k) {
+            log.push_back("KeyPress " + std::to_string(k));
+            if (typeOver) {
+                typeOver = false;
+                Text1.setText("");  // the first key typed into a fresh box clears it
+            }
+            if (k == 'x') k = 0;
+            if (k == ',') k = '.';
+        };
+        Check1.onClick = [this] { log.push_back("Check1_Click"); };
+        Combo1.onClick = [this] { log.push_back("Combo1_Click"); };
+    }
+    platform::TextBox Text1, Text2;
+    platform::CheckBox Check1;
+    platform::ComboBox Combo1;
+    platform::PictureBox Picture1;
+    std::vector<std::string> log;
+    bool typeOver = false;
+};
+
+struct WindowFixture : testing::Test {
+    platform::ScriptedMessageBoxes boxes{true};
+    std::unique_ptr<platform::Application> app;
+    std::unique_ptr<TestWindow> window;
+    std::unique_ptr<QtAdapter> adapter;
+    std::vector<std::string> modelErrors;
+
+    void SetUp() override {
+        platform::Services s;
+        s.messageBoxes = &boxes;
+        app = std::make_unique<platform::Application>(s, platform::Locale{','});
+        window = std::make_unique<TestWindow>(*app);
+        window->Show();
+        adapter = std::make_unique<QtAdapter>(*app);
+        adapter->onModelError = [this](const std::exception& e) { modelErrors.push_back(e.what()); };
+        adapter->sync();
+        settle();
+    }
+    void TearDown() override {
+        EXPECT_TRUE(modelErrors.empty()) << modelErrors.front();
+        adapter.reset();
+        window.reset();
+        app.reset();
+        settle();
+    }
+    template <class W = QWidget>
+    W* widget(platform::Control& c) {
+        return qobject_cast<W*>(adapter->widgetFor(c));
+    }
+};
+
+TEST_F(WindowFixture, KeyPressRunsBeforeTheCharacterLands) {
+    struct Case {
+        const char* name;
+        bool typeOver;
+        int qtKey;
+        QString text;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"type-over empties the box first", true, Qt::Key_7, "7", "7"},
+        {"a cancelled key leaves the text", false, Qt::Key_X, "x", "300"},
+        {"a changed key types the new character", false, Qt::Key_Comma, ",", "300."},
+        {"backspace edits at the caret", false, Qt::Key_Backspace, "\b", "30"},
+    };
+    auto* edit = widget<QLineEdit>(window->Text1);
+    ASSERT_NE(edit, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window->Text2.SetFocus();
+        window->Text1.setText("300");
+        window->typeOver = c.typeOver;
+        adapter->sync();
+        click(edit);  // the caret lands where the press is; End puts it last
+        ASSERT_EQ(app->focusedControl(), &window->Text1);
+        ASSERT_EQ(edit->window()->focusWidget(), edit);
+        key(edit, Qt::Key_End);
+        window->log.clear();
+        key(edit, c.qtKey, c.text);
+        EXPECT_EQ(window->Text1.Text(), c.expected);
+        EXPECT_EQ(edit->text().toStdString(), c.expected);
+        ASSERT_EQ(window->log.size(), 2u);
+        EXPECT_EQ(window->log[1], "KeyPress " + std::to_string(c.text.at(0).unicode()));
+    }
+    // Keys without a character give KeyDown only and still move the caret.
+    window->log.clear();
+    key(edit, Qt::Key_Home);
+    EXPECT_EQ(window->log, (std::vector<std::string>{"KeyDown 36"}));
+    EXPECT_EQ(edit->cursorPosition(), 0);
+}
+
+TEST_F(WindowFixture, TabMovesTheFocusThroughTheModelWithTheCaretAtTheEnd) {
+    auto* first = widget<QLineEdit>(window->Text1);
+    auto* second = widget<QLineEdit>(window->Text2);
+    window->Text2.setText("550");
+    adapter->sync();
+    click(first);
+    window->log.clear();
+    key(first, Qt::Key_Tab, "\t");
+    EXPECT_EQ(app->focusedControl(), &window->Text2);
+    EXPECT_EQ(second->window()->focusWidget(), second);
+    EXPECT_FALSE(second->hasSelectedText());
+    EXPECT_EQ(second->cursorPosition(), 3);
+    EXPECT_TRUE(window->log.empty());  // Tab raises no key event in the box it leaves
+    key(second, Qt::Key_Backtab, "", Qt::ShiftModifier);
+    EXPECT_EQ(app->focusedControl(), &window->Text1);
+    EXPECT_EQ(first->window()->focusWidget(), first);
+}
+
+TEST_F(WindowFixture, ChecksPicksAndAcceleratorsGoToTheModel) {
+    auto* check = widget<QCheckBox>(window->Check1);
+    ASSERT_NE(check, nullptr);
+    click(check);
+    EXPECT_EQ(window->Check1.Value(), 1);
+    EXPECT_TRUE(check->isChecked());
+    EXPECT_EQ(window->log, (std::vector<std::string>{"Check1_Click"}));
+    EXPECT_EQ(app->focusedControl(), &window->Check1);
+
+    // Alt + the letter after "&" clicks it again, as the model decides.
+    key(check, Qt::Key_V, "v", Qt::AltModifier);
+    EXPECT_EQ(window->Check1.Value(), 0);
+    EXPECT_FALSE(check->isChecked());
+
+    // A pick in the list's pop-up is the model's pick.
+    auto* combo = widget<QComboBox>(window->Combo1);
+    ASSERT_NE(combo, nullptr);
+    window->log.clear();
+    combo->setCurrentIndex(2);
+    emit combo->activated(2);
+    EXPECT_EQ(window->Combo1.ListIndex(), 2);
+    EXPECT_EQ(window->Combo1.Text(), "C35/45");
+    EXPECT_EQ(window->log, (std::vector<std::string>{"Combo1_Click"}));
+    EXPECT_EQ(app->focusedControl(), &window->Combo1);
+
+    // The model refuses the focus: Qt's focus stays where the model keeps it, and
+    // the refused box never had it for a moment either.
+    window->Text1.onLostFocus = [this] { window->Text1.SetFocus(); };
+    window->Text1.SetFocus();
+    adapter->sync();
+    struct FocusCounter : QObject {
+        int focusIns = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            focusIns += e->type() == QEvent::FocusIn;
+            return false;
+        }
+    } counter;
+    widget(window->Text2)->installEventFilter(&counter);
+    click(widget(window->Text2));
+    EXPECT_EQ(app->focusedControl(), &window->Text1);
+    EXPECT_EQ(widget(window->Text1)->window()->focusWidget(), widget(window->Text1));
+    EXPECT_EQ(counter.focusIns, 0);
+}
+
+TEST_F(WindowFixture, WindowsLoadedLaterGetWidgetsAndUnloadedOnesLoseThem) {
+    std::unique_ptr<TestWindow> later;
+    window->Check1.onClick = [&] {
+        later = std::make_unique<TestWindow>(*app);
+        later->Caption = "Myöhempi ikkuna";
+        later->Show();
+    };
+    click(widget(window->Check1));
+    ASSERT_NE(later, nullptr);
+    QPointer<QWidget> top = adapter->windowWidget(*later);
+    ASSERT_FALSE(top.isNull());
+    EXPECT_TRUE(top->isVisible());
+    EXPECT_EQ(top->windowTitle(), QStringLiteral("Myöhempi ikkuna"));
+    EXPECT_EQ(adapter->clientWidget(*later)->size(), QSize(320, 200));
+    QPointer<QWidget> text = adapter->widgetFor(later->Text1);
+    ASSERT_FALSE(text.isNull());
+    EXPECT_EQ(text->parentWidget(), adapter->clientWidget(*later));
+
+    // Its title-bar box hides it (the model decides), and it comes back as it was.
+    EXPECT_FALSE(top->close());
+    EXPECT_FALSE(later->Visible());
+    EXPECT_TRUE(top->isHidden());
+    later->Show();
+    adapter->sync();
+    EXPECT_TRUE(top->isVisible());
+
+    later.reset();  // unloaded
+    adapter->sync();
+    settle();
+    EXPECT_TRUE(top.isNull());
+    EXPECT_TRUE(text.isNull());
+    EXPECT_NE(adapter->windowWidget(*window), nullptr);
+}
+
+TEST_F(WindowFixture, SurfacesPaintTheirDrawingWithTheModelsFont) {
+    platform::PictureBox& p = window->Picture1;
+    p.setBackColor(platform::RGB(255, 255, 255));
+    p.setScaleMode(platform::ScaleMode::Pixels);
+    p.BoxFilled(10, 10, 40, 30, platform::RGB(255, 0, 0));
+    p.setCurrentX(10);
+    p.setCurrentY(50);
+    p.Print("Uudista laskenta!");
+    adapter->sync();
+    QWidget* outer = widget(p);
+    ASSERT_NE(outer, nullptr);
+    QImage image = outer->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(image.save(pngPath(QStringLiteral("picturebox.png"))));
+    // The drawing area starts inside the two-pixel border.
+    EXPECT_EQ(image.pixelColor(2 + 25, 2 + 20), QColor(255, 0, 0));
+    EXPECT_EQ(image.pixelColor(2 + 5, 2 + 5), QColor(255, 255, 255));
+    int dark = 0;
+    for (int y = 52; y < 66; ++y)
+        for (int x = 12; x < 100; ++x) dark += image.pixelColor(x, y).lightness() < 128;
+    EXPECT_GT(dark, 30);
+
+    // The painter's font measures what the model measures.
+    for (float pt : {8.0f, 10.0f}) {
+        platform::FontSpec spec{"Arial", pt, true, false};
+        QFontMetricsF qm(morvik::qtui::makeFont(spec.name, platform::fontPixelSize(pt), true, false));
+        EXPECT_EQ(qm.horizontalAdvance(QStringLiteral("Vaadittava minimiteräsmäärä AVATo")),
+                  platform::textWidthPx(spec, "Vaadittava minimiteräsmäärä AVATo"));
+    }
+}
+
+// ------------------------------------------------------------------ services
+
+TEST(QtMessageBoxes, ButtonsTitlesAndClosing) {
+    struct Case {
+        MsgButtons buttons;
+        std::optional<std::string> title;
+        QString press;  // a button's text, or "" to close the box by its title bar
+        MsgAnswer expected;
+        QString shownTitle;
+        QStringList shownButtons;
+    };
+    const QString zeroWidth(QChar(0x200B));
+    const Case cases[] = {
+        {MsgButtons::OK, std::nullopt, "OK", MsgAnswer::OK, "Morvik-3", {"OK"}},
+        {MsgButtons::OKCancel, std::string("Poistuminen ohjelmasta"), "", MsgAnswer::Cancel,
+         "Poistuminen ohjelmasta", {"OK", "Peruuta"}},
+        {MsgButtons::OKCancel, std::string(" "), "OK", MsgAnswer::OK, " ", {"OK", "Peruuta"}},
+        {MsgButtons::YesNo, std::string(""), "Ei", MsgAnswer::No, zeroWidth, {"Kyllä", "Ei"}},
+        {MsgButtons::YesNo, std::string("Huomio"), "Kyllä", MsgAnswer::Yes, "Huomio", {"Kyllä", "Ei"}},
+    };
+    morvik::qtui::QtMessageBoxes service;
+    int beforeShow = 0;
+    service.beforeShow = [&beforeShow] { ++beforeShow; };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shownTitle.toStdString() + " / " + c.press.toStdString());
+        QString title, text;
+        QStringList buttons;
+        bool modal = false, iconless = false, survivedClose = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            title = box->windowTitle();
+            text = box->text();
+            modal = box->windowModality() == Qt::ApplicationModal;
+            iconless = box->icon() == QMessageBox::NoIcon;
+            for (QAbstractButton* b : box->buttons()) buttons << b->text();
+            if (c.buttons == MsgButtons::YesNo) {
+                box->close();  // refused: only an answer closes it
+                survivedClose = box->isVisible();
+            }
+            if (c.press.isEmpty()) {
+                box->close();
+                return;
+            }
+            for (QAbstractButton* b : box->buttons())
+                if (b->text() == c.press) b->click();
+        });
+        MsgAnswer answer = service.show("Lopetatko\r\nlaskennan", c.title, c.buttons);
+        EXPECT_EQ(answer, c.expected);
+        EXPECT_EQ(title, c.shownTitle);
+        EXPECT_EQ(text, "Lopetatko\nlaskennan");
+        buttons.sort();
+        QStringList expectedButtons = c.shownButtons;
+        expectedButtons.sort();
+        EXPECT_EQ(buttons, expectedButtons);
+        EXPECT_TRUE(modal);
+        EXPECT_TRUE(iconless);
+        if (c.buttons == MsgButtons::YesNo) {
+            EXPECT_TRUE(survivedClose);
+        }
+    }
+    EXPECT_EQ(beforeShow, 5);
+}
+
+// Points the user's documents folder somewhere else while it lives.
+class DocumentsFolder {
+public:
+    explicit DocumentsFolder(const QString& home)
+        : home_(qgetenv("HOME")), config_(qgetenv("XDG_CONFIG_HOME")) {
+        qputenv("HOME", home.toUtf8());
+        qputenv("XDG_CONFIG_HOME", (home + "/.config-none").toUtf8());
+    }
+    ~DocumentsFolder() {
+        qputenv("HOME", home_);
+        if (config_.isEmpty())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", config_);
+    }
+
+private:
+    QByteArray home_, config_;
+};
+
+TEST(QtPrinting, WithoutAPrinterPagesAndScreenCopiesGoToAPdfInTheDocumentsFolder) {
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    std::vector<std::string> notes;
+    morvik::qtui::QtPrintOutput out(morvik::qtui::QtPrintOutput::Destination::PdfOnly);
+    out.notify = [&notes](const std::string& s) { notes.push_back(s); };
+    morvik::qtui::QtPrintSink sink(out);
+    {
+        DocumentsFolder docs(tmp.path());
+        platform::Printer printer(&sink);
+        printer.setScaleMode(platform::ScaleMode::Millimeters);
+        printer.Print("Morvik-3 tuloste");
+        printer.NewPage();
+        printer.Line(10, 10, 200, 280);
+        ASSERT_TRUE(printer.EndDoc());
+    }
+    const QString pdf = out.lastPdfPath();
+    EXPECT_TRUE(pdf.startsWith(tmp.path() + "/Documents/morvik3-")) << pdf.toStdString();
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 2);
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_NE(notes[0].find(pdf.toStdString()), std::string::npos);
+
+    // A screen copy of a window goes the same way, onto one page.
+    platform::ScriptedMessageBoxes boxes;
+    platform::Services s;
+    s.messageBoxes = &boxes;
+    platform::Application app(s);
+    TestWindow window(app);
+    window.Show();
+    morvik::qtui::QtScreenCopies copies(out);
+    {
+        QtAdapter adapter(app);
+        copies.beforeCopy = [&adapter] { adapter.sync(); };
+        copies.clientWidget = [&adapter](platform::Form& f) { return adapter.clientWidget(f); };
+        DocumentsFolder docs(tmp.path());
+        EXPECT_TRUE(copies.printScreenCopy(window));
+        EXPECT_NE(out.lastPdfPath(), pdf);
+        EXPECT_TRUE(QFile::exists(out.lastPdfPath()));
+    }
+    settle();
+
+    // A documents folder that cannot be made: the printout fails and says nothing.
+    notes.clear();
+    QFile blocker(tmp.filePath("home-is-a-file"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    DocumentsFolder docs(blocker.fileName());
+    platform::Printer printer(&sink);
+    printer.Print("Ei paperia");
+    EXPECT_FALSE(printer.EndDoc());
+    EXPECT_TRUE(notes.empty());
+}
+
+TEST(QtClock, TodayIsDayMonthYear) {
+    std::string today = morvik::qtui::QtClock().today();
+    ASSERT_EQ(today.size(), 10u);
+    EXPECT_EQ(today, QDate::currentDate().toString("dd-MM-yyyy").toStdString());
+}
+
+}  // namespace
