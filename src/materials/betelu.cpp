@@ -76,30 +76,29 @@ bool betelu(Ohjelma& o) {
     const float fckLuokka = t.fckLuokka;
     auto ok = [](double v) { return std::isfinite(v); };
 
-    // 1. Steel grade.
+    // Steel grade.
     const Teraslaatu& rivi = teraksenRivi(t.terasLaatu);
     u.fyk = rivi.fyk;
     u.fywk = rivi.fywk;
     u.kw = rivi.kw;
     u.deltaRaja = rivi.deltaRaja;
 
-    // 2. Partial factors, read into singles; the formulas use the rounded values.
+    // Partial factors, read into singles; the formulas use the rounded values.
     if (!osavarmuusluku(dz.ComboTerOsav.Text(), u.gammaS)) return false;
     if (!osavarmuusluku(dz.ComboBetOsav.Text(), u.gammaC)) return false;
     // 0.21 fck^(2/3) has no real value for a negative fck, and 0 gives no concrete.
     if (!ok(fckLuokka) || !(fckLuokka > 0)) return false;
 
-    // 3.-4. From the strength just set, not from the copy of the last run.
+    // From the strength just set, not from the copy of the last run.
     u.fcd = fckLuokka * 0.85 / u.gammaC;
     u.fctk = 0.21 * std::pow(static_cast<double>(fckLuokka), 2.0 / 3.0);
-    // 5.
     u.fck = fckLuokka;
-    // 6. Division in double, then held as singles.
+    // Division in double, then held as singles.
     if (!platform::storeSingle(u.fyd, static_cast<double>(u.fyk) / u.gammaS)) return false;
     if (!platform::storeSingle(u.fywd, static_cast<double>(u.fywk) / u.gammaS)) return false;
-    // 7. Always from the formula value: the table below overwrites fctk only after.
+    // Always from the formula value: the table below overwrites fctk only after.
     u.fctd = u.fctk / u.gammaC;
-    // 8. Table values; another strength keeps Ec, Ecm and fctm of the last run.
+    // Table values; another strength keeps Ec, Ecm and fctm of the last run.
     if (u.fck == 25) {
         u.Ec = 31000;
         u.Ecm = 31000;
@@ -118,11 +117,11 @@ bool betelu(Ohjelma& o) {
         u.fctm = 3.2f;
         u.fctk = 2.25;
     }
-    // 9. Never a division by a modulus that no class has set.
+    // Never a division by a modulus that no class has set.
     if (u.Ec <= 0) return false;
     u.Es = 200000;
     u.nSuhde = 200000.0 / u.Ec;
-    // 10.-11. fyk / 200 is the yield strain in per mille, in floating point.
+    // Balanced and limit x/d; fyk / 200 is the yield strain in per mille, in floating point.
     if (!platform::storeSingle(u.xTasapainoSuhde, 3.5 / (3.5 + u.fyk / 200.0))) return false;
     if (!platform::storeSingle(u.xRajaSuhde, 1.25 * u.xTasapainoSuhde)) return false;
 

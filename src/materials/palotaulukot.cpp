@@ -70,15 +70,14 @@ double akseliEtaisyys(const Palkkirivi& r, int b) {
 template <std::size_t N>
 void palkkitaulukko(Ohjelma& o, const Palkkirivi (&taulu)[N], float& aPalo, std::int16_t& kulmaLisa) {
     Suunnittelutila& t = o.tila;
-    // 1. Whole width, ties to even; the ledge beam is entered with its whole bottom
-    //    width. A width beyond the 16-bit range keeps the nearest value in range.
+    // Whole width, ties to even, for every section type; the ledge beam is entered
+    // with its whole bottom width. A width beyond the 16-bit range keeps the nearest
+    // value in range.
     const double b = t.tyyppi == "Leukapalkki" ? t.B + t.bLeuka1 + t.bLeuka2 : t.B;
     t.bPalo = platform::nearestInt16(b);
-    // 2.
     if (t.tyyppi != "Suorakaide" && t.tyyppi != "Laattapalkki" && t.tyyppi != "Leukapalkki") return;
-    // 3.
+    // An unknown class still leaves the increment at 10.
     kulmaLisa = 10;
-    // 4.
     const Palkkirivi* rivi = nullptr;
     for (const Palkkirivi& r : taulu)
         if (t.paloluokka == r.luokka) {
@@ -86,7 +85,7 @@ void palkkitaulukko(Ohjelma& o, const Palkkirivi (&taulu)[N], float& aPalo, std:
             break;
         }
     if (!rivi) return;
-    // 5.-7.
+    // The value stored is the interpolated one; rounding up is the caller's.
     t.bminPalo = rivi->s[0].b;
     aPalo = static_cast<float>(akseliEtaisyys(*rivi, t.bPalo));
     if (t.bPalo > rivi->nollaYli && t.bPalo < rivi->nollaAlle) kulmaLisa = 0;

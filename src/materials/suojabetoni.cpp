@@ -52,17 +52,15 @@ double cminB(const Suunnittelutila& t) { return t.tyyppi == "Laatta" ? t.D : t.D
 void suojabminLaskenta(Ohjelma& o) {
     Suunnittelutila& t = o.tila;
     Devezavi& dz = o.Devezavi();
-    // 1.
     t.rasitusluokkaAlap = dz.Text3.Text();
     t.rasitusluokkaYlap = dz.Text5.Text();
     t.rasitusluokkaVasp = dz.Text2.Text();
     t.rasitusluokkaOikp = dz.Text4.Text();
-    // 2. From the boxes themselves; a text without a row keeps the last value.
+    // Minimum from the boxes themselves; a text without a row keeps the last value.
     if (auto c = cminDur(dz.Text5.Text())) t.cMinYla = static_cast<std::int16_t>(*c);
     if (auto c = cminDur(dz.Text4.Text())) t.cMinSivu2 = static_cast<std::int16_t>(*c);
     if (auto c = cminDur(dz.Text2.Text())) t.cMinSivu1 = static_cast<std::int16_t>(*c);
     if (auto c = cminDur(dz.Text3.Text())) t.cMinAla = static_cast<float>(*c);
-    // 3.-4.
     const double b = cminB(t);
     if (t.cMinAla < b) t.cMinAla = single(b);
     if (t.cMinYla < b) t.cMinYla = nearestInt16(b);
@@ -75,24 +73,24 @@ void suojabNimLaskenta(Ohjelma& o) {
     Devezavi& dz = o.Devezavi();
     const char sep = o.locale().decimalSeparator;
 
-    // 1. Allowances; the right one is held as a whole millimetre. A value beyond the
-    //    16-bit range keeps the nearest one in range rather than the last one.
+    // Allowances; the right one is held as a whole millimetre. A value beyond the
+    // 16-bit range keeps the nearest one in range rather than the last one.
     t.dcdevYla = Desimaaliluku(dz.Text6.Text());
     t.dcdev = Desimaaliluku(dz.Text8.Text());
     t.dcdevSivu1 = Desimaaliluku(dz.Text9.Text());
     t.dcdevSivu2 = nearestInt16(Desimaaliluku(dz.Text7.Text()));
 
-    // 2. The bottom cover is held as a whole millimetre.
+    // The bottom cover is held as a whole millimetre.
     t.cYla = t.cMinYla + t.dcdevYla;
     t.cAla = nearestInt16(t.cMinAla + t.dcdev);
     t.cSivu1 = t.cMinSivu1 + t.dcdevSivu1;
     t.cSivu2 = static_cast<double>(t.cMinSivu2) + t.dcdevSivu2;
 
-    // 3. A slab with a designed upper layer: the crossing lower bars lie under the main bars.
+    // A slab with a designed upper layer: the crossing lower bars lie under the main bars.
     const bool ylaLaatta = t.tyyppi == "Laatta" && dz.CheckSuLi.Value() == 1;
     if (ylaLaatta) t.cAla = nearestInt16(static_cast<double>(t.cAla) + t.DristI);
 
-    // 4. Service life of 100 years, on the stored classes.
+    // Service life of 100 years, on the stored classes.
     if (t.kayttoika == "100") {
         if (pitkaKayttoikaLisaa(t.rasitusluokkaAlap)) t.cAla = nearestInt16(t.cAla + 5.0);
         if (pitkaKayttoikaLisaa(t.rasitusluokkaYlap)) t.cYla += 5;
@@ -100,9 +98,9 @@ void suojabNimLaskenta(Ohjelma& o) {
         if (pitkaKayttoikaLisaa(t.rasitusluokkaOikp)) t.cSivu2 += 5;
     }
 
-    // 5. A strength above C30/37 lowers the durability part by 5 mm. It must not take
-    //    a face below its bar criterion plus its allowance: there the cover is set by
-    //    the bar, which a stronger concrete does not make any thinner.
+    // A strength above C30/37 lowers the durability part by 5 mm. It must not take
+    // a face below its bar criterion plus its allowance: there the cover is set by
+    // the bar, which a stronger concrete does not make any thinner.
     if (t.fckLuokka > 30) {
         const double b = cminB(t);
         const double alaRaja = nearestInt16(b + t.dcdev) + (ylaLaatta ? t.DristI : 0);
@@ -120,13 +118,13 @@ void suojabNimLaskenta(Ohjelma& o) {
         pienennaKaikki(kloridit);
     }
 
-    // 6. The bottom box shows the cover without the crossing bars.
+    // The bottom box shows the cover without the crossing bars.
     dz.Text10.setText(defaultText(t.cYla, sep));
     dz.Text11.setText(defaultText(t.cSivu1, sep));
     dz.Text12.setText(defaultText(t.cSivu2, sep));
     dz.Text13.setText(defaultText(t.cAla - t.DristI, sep));
 
-    // 7.-8.
+    // Effective depth and top-steel distance, for every section type.
     t.d = t.H - t.cAla - t.Dw - t.D / 2;
     t.dLaatta = t.hLaatta - t.cAla - t.D / 2;
     t.a = t.cYla + t.Dw + t.D / 2;
