@@ -39,6 +39,9 @@ QFont makeFont(const std::string& family, int pixelSize, bool bold, bool italic)
     f.setItalic(italic);
     f.setKerning(false);
     f.setStyleStrategy(QFont::PreferOutline);
+    // Unhinted advances, whatever the desktop's font settings: a hinted face rounds
+    // them to whole pixels and texts would no longer sit where the model measured them.
+    f.setHintingPreference(QFont::PreferNoHinting);
     return f;
 }
 
