@@ -100,6 +100,10 @@ struct Suunnittelutila {
     std::int16_t kulmaLisaPaloV = 0, kulmaLisaPaloJ = 0;  // corner-bar increment
     std::int32_t hminPalo = 0;
     std::int16_t aPaloL = 0;
+
+    // ---- Material, factor, service-life, fire and support lists ----
+
+    // ---- Exposure classes, face boxes and tolerance ----
 };
 
 }  // namespace morvik

@@ -48,6 +48,8 @@ const std::map<std::string, Lukija>& kentat() {
         KENTTA(dcdevSivu2), KENTTA(cYla), KENTTA(cSivu1), KENTTA(cSivu2), KENTTA(paloluokka),
         KENTTA(laattatyyppiPalo), KENTTA(bPalo), KENTTA(bminPalo), KENTTA(aPaloV), KENTTA(aPaloJ),
         KENTTA(kulmaLisaPaloV), KENTTA(kulmaLisaPaloJ), KENTTA(hminPalo), KENTTA(aPaloL),
+        // Material, factor, service-life, fire and support lists.
+        // Exposure classes, face boxes and tolerance.
     };
     return taulu;
 }

@@ -414,6 +414,8 @@ void Devezavi::kytkeTapahtumat() {
         Tulostuskotelo[i].onKeyDown = [this, i](int& code, int shift) { Tulostuskotelo_KeyDown(i, code, shift); };
     kytkeMuokkaustapahtumat();
     kytkeTyyppitapahtumat();
+    kytkeMateriaalitapahtumat();
+    kytkeRasitustapahtumat();
 }
 
 }  // namespace morvik

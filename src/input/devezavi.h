@@ -114,6 +114,8 @@ private:
     void kytkeTapahtumat();
     void kytkeMuokkaustapahtumat();  // editing handlers of the boxes and options
     void kytkeTyyppitapahtumat();    // the section-type pictures
+    void kytkeMateriaalitapahtumat();  // material, factor, service-life, fire and support lists
+    void kytkeRasitustapahtumat();     // exposure classes, face boxes and tolerance
 };
 
 }  // namespace morvik
