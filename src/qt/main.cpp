@@ -68,8 +68,13 @@ int main(int argc, char** argv) {
 
         ohjelma.kaynnista();
         adapter.sync();
-        if (adapter.ended()) return 0;
-        return QApplication::exec();
+        const int rc = adapter.ended() ? 0 : QApplication::exec();
+        // The windows go before the program object; nothing may reach them after.
+        boxes.beforeShow = nullptr;
+        printOutput.notify = nullptr;
+        screenCopies.beforeCopy = nullptr;
+        screenCopies.clientWidget = nullptr;
+        return rc;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "morvik3: %s\n", e.what());
         return 1;
