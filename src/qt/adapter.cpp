@@ -27,6 +27,7 @@
 #include <stdexcept>
 #include <unordered_set>
 
+#include "platform/text/vbstring.h"
 #include "platform/ui/keys.h"
 #include "qt/painter.h"
 #include "qt/surface_widgets.h"
@@ -281,6 +282,7 @@ struct QtAdapter::ControlView {
     QWidget* area = nullptr;           // where the controls it contains go
     bool multiLine = false;
     std::vector<std::string> items;
+    std::optional<std::pair<int, int>> selection;  // the model's, as last seen
     std::optional<std::uint64_t> drawing;
     std::optional<platform::Color> back, fore;
     std::vector<QObject*> watched;
@@ -449,6 +451,7 @@ void QtAdapter::sync() {
         return;
     }
     syncing_ = true;
+    selectedByProgram_ = nullptr;
     // Windows that were unloaded go; a new window at a freed window's address is
     // a different window.
     const std::vector<Form*>& live = app_.forms();
@@ -830,21 +833,39 @@ void QtAdapter::syncControl(FormView&, ControlView& cv) {
         case ControlKind::TextBox: {
             auto& t = static_cast<TextBox&>(c);
             if (colorsChanged) setColors(w, {QPalette::Base}, {QPalette::Text}, back, fore);
-            auto caretFromModel = [&t](int length) {
-                int start = std::clamp(t.SelStart(), 0, length);
-                int len = std::clamp(t.SelLength(), 0, length - start);
-                return std::pair<int, int>(start, len);
+            // The model's selection in the widget's units: a multi-line box shows
+            // CR LF as one line break.
+            const std::pair<int, int> modelSel{t.SelStart(), t.SelLength()};
+            auto widgetSelection = [&t, &cv] {
+                std::u32string text = platform::toU32(t.Text());
+                auto at = [&](long long n) {
+                    n = std::clamp<long long>(n, 0, static_cast<long long>(text.size()));
+                    std::string prefix = platform::fromU32(text.substr(0, static_cast<std::size_t>(n)));
+                    return static_cast<int>((cv.multiLine ? toMultiLine(prefix) : toQString(prefix)).size());
+                };
+                int from = at(t.SelStart());
+                int to = at(static_cast<long long>(t.SelStart()) + std::max(0, t.SelLength()));
+                return std::pair<int, int>(from, to);
             };
+            // The selection is pushed when the text was set, or when the program
+            // moved it; the widget keeps its own caret while the user types.
+            bool textSet = false;
             if (cv.multiLine) {
                 auto* e = static_cast<QPlainTextEdit*>(w);
                 QString shown = toMultiLine(t.Text());
                 if (e->toPlainText() != shown) {
                     e->setPlainText(shown);
-                    auto [start, len] = caretFromModel(static_cast<int>(shown.size()));
+                    textSet = true;
+                }
+                if (textSet || (cv.selection && *cv.selection != modelSel)) {
+                    if (!textSet) selectedByProgram_ = w;
+                    auto [from, to] = widgetSelection();
                     QTextCursor cur = e->textCursor();
-                    cur.setPosition(start);
-                    cur.setPosition(start + len, QTextCursor::KeepAnchor);
+                    cur.setPosition(from);
+                    cur.setPosition(to, QTextCursor::KeepAnchor);
                     e->setTextCursor(cur);
+                }
+                if (textSet) {
                     // A text set by the program is shown from its beginning.
                     e->horizontalScrollBar()->setValue(0);
                     e->verticalScrollBar()->setValue(0);
@@ -855,16 +876,21 @@ void QtAdapter::syncControl(FormView&, ControlView& cv) {
                 QString shown = toQString(t.Text());
                 if (e->text() != shown) {
                     e->setText(shown);
-                    auto [start, len] = caretFromModel(static_cast<int>(shown.size()));
-                    if (len > 0)
-                        e->setSelection(start, len);
+                    textSet = true;
+                }
+                if (textSet || (cv.selection && *cv.selection != modelSel)) {
+                    if (!textSet) selectedByProgram_ = w;
+                    auto [from, to] = widgetSelection();
+                    if (to > from)
+                        e->setSelection(from, to - from);
                     else
-                        e->setCursorPosition(start);
+                        e->setCursorPosition(from);
                 }
                 if (e->isReadOnly() != t.Locked) e->setReadOnly(t.Locked);
                 Qt::Alignment a = horizontalAlignment(t.Alignment) | Qt::AlignVCenter;
                 if (e->alignment() != a) e->setAlignment(a);
             }
+            cv.selection = modelSel;
             break;
         }
         case ControlKind::ComboBox: {
@@ -1051,6 +1077,7 @@ void QtAdapter::syncFocus() {
     if (win->focusWidget() == w && (w->hasFocus() || !win->isActiveWindow())) return;
     w->setFocus(Qt::OtherFocusReason);
     if (w == mouseFocusTarget_) return;  // the press puts the caret where it lands
+    if (w == selectedByProgram_) return;  // a handler chose what is selected
     // A box entered otherwise (Tab, the program) shows its caret at the end, with
     // nothing selected.
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
@@ -1261,7 +1288,15 @@ void QtAdapter::reportWidgetText(Control* c) {
         return;
     }
     if (now == before) return;
-    enterModel([&] { app_.userTextEdited(*c, now); });
+    enterModel([&] {
+        app_.userTextEdited(*c, now);
+        // The model keeps its own idea of the caret; what it holds now is not a move
+        // by the program, so the widget's caret stays where the user put it.
+        if (ControlView* v = controlView(c); v && c->kind() == ControlKind::TextBox) {
+            auto* t = static_cast<TextBox*>(c);
+            v->selection = std::pair<int, int>(t->SelStart(), t->SelLength());
+        }
+    });
 }
 
 }  // namespace morvik::qtui

@@ -132,6 +132,7 @@ private:
     QObject* passReceiver_ = nullptr;  // a key event re-sent to its widget
     QEvent* passEvent_ = nullptr;
     QWidget* mouseFocusTarget_ = nullptr;  // the widget a mouse press is about to reach
+    QWidget* selectedByProgram_ = nullptr;  // a box whose selection a handler set in this sync
 };
 
 }  // namespace morvik::qtui

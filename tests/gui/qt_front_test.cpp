@@ -248,6 +248,7 @@ public:
           Text2(*this, nullptr, "Text2"),
           Check1(*this, nullptr, "Check1"),
           Combo1(*this, nullptr, "Combo1", -1, platform::ComboBox::Style::PickOnly),
+          Combo2(*this, nullptr, "Combo2", -1, platform::ComboBox::Style::Editable),
           Picture1(*this, nullptr, "Picture1") {
         Text1.Move(150, 150, 1500, 300);
         Text1.TabIndex = 0;
@@ -259,6 +260,9 @@ public:
         Combo1.Move(150, 1500, 1500, 315);
         Combo1.TabIndex = 3;
         for (const char* s : {"C25/30", "C30/37", "C35/45"}) Combo1.AddItem(s);
+        Combo2.Move(150, 1950, 1500, 315);
+        Combo2.TabIndex = 4;
+        for (const char* s : {"6", "8", "10"}) Combo2.AddItem(s);
         Picture1.Move(2400, 150, 2100, 1500);
         Picture1.TabStop = false;
         Text1.onKeyDown = [this](int& k, int) { log.push_back("KeyDown " + std::to_string(k)); };
@@ -276,7 +280,7 @@ public:
     }
     platform::TextBox Text1, Text2;
     platform::CheckBox Check1;
-    platform::ComboBox Combo1;
+    platform::ComboBox Combo1, Combo2;
     platform::PictureBox Picture1;
     std::vector<std::string> log;
     bool typeOver = false;
@@ -369,9 +373,17 @@ TEST_F(WindowFixture, TabMovesTheFocusThroughTheModelWithTheCaretAtTheEnd) {
     key(second, Qt::Key_Backtab, "", Qt::ShiftModifier);
     EXPECT_EQ(app->focusedControl(), &window->Text1);
     EXPECT_EQ(first->window()->focusWidget(), first);
+
+    // What a handler selects shows selected; typing then replaces it.
+    window->Text2.onGotFocus = [this] { window->Text2.setSelection(0, 3); };
+    key(first, Qt::Key_Tab, "\t");
+    EXPECT_EQ(second->selectedText(), "550");
+    key(second, Qt::Key_4, "4");
+    EXPECT_EQ(window->Text2.Text(), "4");
+    EXPECT_EQ(second->text(), "4");
 }
 
-TEST_F(WindowFixture, ChecksPicksAndAcceleratorsGoToTheModel) {
+TEST_F(WindowFixture, ChecksListsAndAcceleratorsGoToTheModel) {
     auto* check = widget<QCheckBox>(window->Check1);
     ASSERT_NE(check, nullptr);
     click(check);
@@ -395,6 +407,23 @@ TEST_F(WindowFixture, ChecksPicksAndAcceleratorsGoToTheModel) {
     EXPECT_EQ(window->Combo1.Text(), "C35/45");
     EXPECT_EQ(window->log, (std::vector<std::string>{"Combo1_Click"}));
     EXPECT_EQ(app->focusedControl(), &window->Combo1);
+
+    // Typing into an editable list edits its text; the entry follows the text.
+    auto* editable = widget<QComboBox>(window->Combo2);
+    ASSERT_NE(editable, nullptr);
+    window->Combo2.setText("1");
+    adapter->sync();
+    click(editable);
+    key(editable, Qt::Key_End);
+    key(editable, Qt::Key_0, "0");
+    EXPECT_EQ(window->Combo2.Text(), "10");
+    EXPECT_EQ(window->Combo2.ListIndex(), 2);
+    EXPECT_EQ(editable->currentText(), "10");
+    key(editable, Qt::Key_Backspace, "\b");
+    EXPECT_EQ(window->Combo2.Text(), "1");
+    EXPECT_EQ(window->Combo2.ListIndex(), -1);
+    EXPECT_EQ(editable->lineEdit()->text(), "1");
+    EXPECT_EQ(editable->lineEdit()->cursorPosition(), 1);
 
     // The model refuses the focus: Qt's focus stays where the model keeps it, and
     // the refused box never had it for a moment either.
