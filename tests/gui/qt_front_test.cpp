@@ -501,10 +501,10 @@ TEST_F(WindowFixture, SurfacesPaintTheirDrawingWithTheModelsFont) {
 
     // The painter's font measures what the model measures.
     for (float pt : {8.0f, 10.0f}) {
-        platform::FontSpec spec{"Arial", pt, true, false};
-        QFontMetricsF qm(morvik::qtui::makeFont(spec.name, platform::fontPixelSize(pt), true, false));
+        platform::FontSpec face{"Arial", pt, true, false};
+        QFontMetricsF qm(morvik::qtui::makeFont(face.name, platform::fontPixelSize(pt), true, false));
         EXPECT_EQ(qm.horizontalAdvance(QStringLiteral("Vaadittava minimiteräsmäärä AVATo")),
-                  platform::textWidthPx(spec, "Vaadittava minimiteräsmäärä AVATo"));
+                  platform::textWidthPx(face, "Vaadittava minimiteräsmäärä AVATo"));
     }
 }
 
