@@ -21,6 +21,8 @@ QFont qtFontFor(const platform::FontSpec& fontSpec)
     f.setPointSizeF(fontSpec.sizePt);
     f.setBold(fontSpec.bold);
     f.setItalic(fontSpec.italic);
+    // The model measures unhinted advances, as the painter draws them.
+    f.setHintingPreference(QFont::PreferNoHinting);
     f.setKerning(false);
     return f;
 }
