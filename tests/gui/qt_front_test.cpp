@@ -54,7 +54,7 @@ using platform::MsgButtons;
 
 QString pngPath(const QString& name) {
     QString dir = qEnvironmentVariable("MORVIK_PNG_DIR");
-    if (dir.isEmpty()) dir = QDir::temp().filePath(QStringLiteral("morvik-png"));
+    if (dir.isEmpty()) dir = QStringLiteral(MORVIK_PNG_DEFAULT_DIR);
     QDir().mkpath(dir);
     return QDir(dir).filePath(name);
 }
