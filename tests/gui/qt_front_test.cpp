@@ -33,9 +33,12 @@
 #include <vector>
 
 #include "app/ikkunat.h"
+#include "materials/materiaalit.h"
 #include "app/ohjelma.h"
 #include "platform/draw/font_metrics.h"
 #include "platform/ui/scripted_services.h"
+#include "materials/lujtul.h"
+#include "materials/materiaalit.h"
 #include "qt/adapter.h"
 #include "qt/painter.h"
 #include "qt/services.h"
@@ -203,6 +206,69 @@ TEST_F(ProgramFixture, FrameHoldsTheMainWindowWithEveryControlWhereTheModelPutsI
     for (int y = icon.top(); y <= icon.bottom(); ++y)
         for (int x = icon.left(); x <= icon.right(); ++x) black += image.pixelColor(x, y) == Qt::black;
     EXPECT_GT(black, 20);
+}
+
+// A person clicks each section-type picture: the sketch and its boxes change, and the
+// chosen picture gets its frame. One picture of the main window per type.
+TEST_F(ProgramFixture, EachSectionTypePictureShowsItsSketch) {
+    struct Tyyppi {
+        platform::PictureBox* kuva;
+        const char* nimi;
+        const char* tiedosto;
+    } tyypit[] = {{&dz().Picture2, "Laattapalkki", "tyyppi_laattapalkki.png"},
+                  {&dz().Picture3, "Leukapalkki", "tyyppi_leukapalkki.png"},
+                  {&dz().Picture4, "Laatta", "tyyppi_laatta.png"},
+                  {&dz().Picture1, "Suorakaide", "tyyppi_suorakaide.png"}};
+    QWidget* client = adapter->clientWidget(dz());
+    ASSERT_NE(client, nullptr);
+    for (const Tyyppi& t : tyypit) {
+        SCOPED_TRACE(t.nimi);
+        QWidget* w = adapter->widgetFor(*t.kuva);
+        ASSERT_NE(w, nullptr);
+        click(w);
+        settle();
+        EXPECT_EQ(ohjelma->tila.tyyppi, t.nimi);
+        QImage image = client->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_TRUE(image.save(pngPath(QString::fromUtf8(t.tiedosto))));
+        // The sketch box's boxes stand where the model put them.
+        for (platform::Control* c : dz().controls()) {
+            if (c->container() != &dz().PoikkLeikk) continue;
+            QWidget* cw = adapter->widgetFor(*c);
+            ASSERT_NE(cw, nullptr);
+            EXPECT_EQ(cw->isVisibleTo(client), c->effectivelyVisible()) << c->fullName();
+            if (c->effectivelyVisible()) {
+                EXPECT_EQ(cw->geometry(), expectedRect(*c)) << c->fullName();
+            }
+        }
+    }
+}
+
+// The strength-values window with the values of the default section: nine rows in
+// each of its four columns, readable.
+TEST_F(ProgramFixture, StrengthValuesWindowShowsNineRows) {
+    morvik::Suunnittelutila& t = ohjelma->tila;
+    t.terasLaatu = "A500HW";
+    t.fckLuokka = 30;
+    ASSERT_TRUE(morvik::betelu(*ohjelma));
+    morvik::Lujuustaulukko(*ohjelma);
+    morvik::Lujtul& l = ohjelma->Lujtul();
+    EXPECT_EQ(l.Text2.Text(), "435\r\n434,78\r\n30\r\n2,03\r\n\r\n17,00\r\n1,35\r\n33000\r\n200000\r\n");
+    l.Show();
+    adapter->sync();
+    settle();
+    for (platform::TextBox* box : {&l.Text1, &l.Text4, &l.Text3, &l.Text2}) {
+        auto* edit = qobject_cast<QPlainTextEdit*>(adapter->widgetFor(*box));
+        ASSERT_NE(edit, nullptr) << box->name();
+        QStringList lines = edit->toPlainText().split(u'\n');
+        // Nine rows and the empty line after the last line break.
+        EXPECT_EQ(lines.size(), 10) << box->name();
+        // Every row fits the box's height.
+        EXPECT_GE(edit->viewport()->height(), 9 * edit->fontMetrics().lineSpacing()) << box->name();
+    }
+    QWidget* client = adapter->clientWidget(l);
+    ASSERT_NE(client, nullptr);
+    QImage image = client->grab().toImage();
+    EXPECT_TRUE(image.save(pngPath(QStringLiteral("lujtul.png"))));
 }
 
 TEST_F(ProgramFixture, ExitButtonAndCloseBoxesAskTheModel) {
