@@ -6,3 +6,5 @@
 #include "diagrams/kuva.h"
 #include "input/ohjeita.h"
 #include "materials/graafeja.h"
+#include "materials/osavarmuus.h"
+#include "materials/kayttoaikaohje.h"

@@ -14,7 +14,10 @@ Ohjelma::Ohjelma(Services services, Locale locale)
       TulostusKaynnissa([this] { return std::make_unique<morvik::TulostusKaynnissa>(*this); }),
       Kuva([this] { return std::make_unique<morvik::Kuva>(*this); }),
       Graafeja([this] { return std::make_unique<morvik::Graafeja>(*this); }),
-      Ohjeita([this] { return std::make_unique<morvik::Ohjeita>(*this); }) {
+      Ohjeita([this] { return std::make_unique<morvik::Ohjeita>(*this); }),
+      Materiaaliosavarmuusluvut([this] { return std::make_unique<morvik::Materiaaliosavarmuusluvut>(*this); }),
+      Varoitus([this] { return std::make_unique<morvik::Varoitus>(*this); }),
+      Kayttoaikaohje([this] { return std::make_unique<morvik::Kayttoaikaohje>(*this); }) {
     // The titles hold their texts before anything is loaded.
     tila.ohjelmanNimi = kOhjelmanNimi;
     tila.lyhytNimi = kLyhytNimi;
@@ -25,6 +28,9 @@ Ohjelma::Ohjelma(Services services, Locale locale)
     rekisteroi("Kuva", Kuva);
     rekisteroi("Graafeja", Graafeja);
     rekisteroi("Ohjeita", Ohjeita);
+    rekisteroi("Materiaaliosavarmuusluvut", Materiaaliosavarmuusluvut);
+    rekisteroi("Varoitus", Varoitus);
+    rekisteroi("Kayttoaikaohje", Kayttoaikaohje);
     app_.formResolver = [this](const std::string& nimi) -> Form* {
         for (auto& [n, p] : paikat_)
             if (n == nimi) return p.viittaa();

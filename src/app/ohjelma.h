@@ -20,6 +20,9 @@ class TulostusKaynnissa;
 class Kuva;
 class Graafeja;
 class Ohjeita;
+class Materiaaliosavarmuusluvut;
+class Varoitus;
+class Kayttoaikaohje;
 
 class Ohjelma {
     // Declared first so that it outlives every window.
@@ -44,6 +47,9 @@ public:
     platform::FormRef<morvik::Kuva> Kuva;
     platform::FormRef<morvik::Graafeja> Graafeja;
     platform::FormRef<morvik::Ohjeita> Ohjeita;
+    platform::FormRef<morvik::Materiaaliosavarmuusluvut> Materiaaliosavarmuusluvut;
+    platform::FormRef<morvik::Varoitus> Varoitus;
+    platform::FormRef<morvik::Kayttoaikaohje> Kayttoaikaohje;
 
     // Starts the program as main() does: the frame first, whose load handler shows
     // the main window.

@@ -102,6 +102,8 @@ struct Suunnittelutila {
     std::int16_t aPaloL = 0;
 
     // ---- Material, factor, service-life, fire and support lists ----
+    std::string betoniluokka;   // concrete class text of the last pick
+    std::string laatanTuenta;   // slab support kind text, printed with the slab results
 
     // ---- Exposure classes, face boxes and tolerance ----
 };

@@ -49,6 +49,7 @@ const std::map<std::string, Lukija>& kentat() {
         KENTTA(laattatyyppiPalo), KENTTA(bPalo), KENTTA(bminPalo), KENTTA(aPaloV), KENTTA(aPaloJ),
         KENTTA(kulmaLisaPaloV), KENTTA(kulmaLisaPaloJ), KENTTA(hminPalo), KENTTA(aPaloL),
         // Material, factor, service-life, fire and support lists.
+        KENTTA(betoniluokka), KENTTA(laatanTuenta),
         // Exposure classes, face boxes and tolerance.
     };
     return taulu;

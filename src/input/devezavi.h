@@ -108,6 +108,47 @@ public:
     void leukapalkinLuonnos();
     void laattapalkinLuonnos();
 
+    // ---- Material, factor, service-life, fire and support lists ----
+    void Bet_lokero_Click();
+    void Bet_lokero_LostFocus();
+    void Ter_lokero_Click();
+    void Ter_lokero_LostFocus();
+    void ComboTerOsav_Click();
+    void ComboTerOsav_LostFocus();
+    void ComboBetOsav_Click();
+    void ComboBetOsav_LostFocus();
+    void Labelbetoninluokka_Click();
+    void LabelTeraslaatu_Click();
+    void ComboKayttoika_Click();
+    void LabelKayttoika_Click();
+    void ComboPalo_Click();
+    void ComboPalo_LostFocus();
+    void Combo_palkin_jatkuvuus_Click();
+    void ComboLaatanTy_Click();
+    // The stale marking that a pick in a material list makes, steps 1 to
+    // viimeinenAskel: the list's tab position, warning, box 5, both diagram buttons,
+    // the strength-values column greyed and refilled (7), result rows greyed (8).
+    void materiaalivalintaVanhaksi(int listanPaikka, int viimeinenAskel);
+    // The reduced-factor notice: shown, captioned, filled and brought to the front.
+    void osavarmuushuomautus(const std::string& otsikko, const std::string& teksti);
+    // Held while the calculation itself resets the slab support list: the list's
+    // Click then only stores the support kind, so the run does not mark its own
+    // results stale or move the focus target.
+    class TuentaOhjaus {
+    public:
+        explicit TuentaOhjaus(Devezavi& d) : d_(d) { ++d_.tuentaOhjaus_; }
+        ~TuentaOhjaus() { --d_.tuentaOhjaus_; }
+        TuentaOhjaus(const TuentaOhjaus&) = delete;
+        TuentaOhjaus& operator=(const TuentaOhjaus&) = delete;
+
+    private:
+        Devezavi& d_;
+    };
+    bool tuentaOhjauksessa() const { return tuentaOhjaus_ > 0; }
+
+private:
+    int tuentaOhjaus_ = 0;  // TuentaOhjaus guards now held
+
 private:
     Ohjelma& ohjelma_;
     void rakennaOhjaimet();

@@ -4,7 +4,6 @@
 
 namespace morvik {
 
-void Devezavi::kytkeMateriaalitapahtumat() {}
 void Devezavi::kytkeRasitustapahtumat() {}
 
 }  // namespace morvik

@@ -101,7 +101,9 @@ TEST_F(AloitusTest, DesignStateAfterStartUp) {
     EXPECT_EQ(dz().Caption, t.ohjelmanNimi);
     EXPECT_EQ(dz().BackColor(), RGB(175, 179, 188));
     EXPECT_TRUE(dz().Visible());
-    EXPECT_FALSE(o.Lujtul.loaded());
+    // The material lists' stale marking refills the strength-values window unseen.
+    ASSERT_TRUE(o.Lujtul.loaded());
+    EXPECT_FALSE(o.Lujtul().Visible());
 }
 
 // Each icon: grey boxes, then the black bar, all filled from a corner by an offset.

@@ -228,6 +228,8 @@ const char* const kSelitteet =
 
 TEST_F(LujtulTest, FillsTheFourColumnsWithoutShowingOrColouring) {
     ASSERT_TRUE(betelu(*o));
+    // Start-up has already filled it; unloaded, the routine must create it again.
+    ohjelma->Lujtul.unload();
     ASSERT_FALSE(ohjelma->Lujtul.loaded());
     Lujuustaulukko(*o);
     morvik::Lujtul& l = ohjelma->Lujtul();

@@ -303,6 +303,7 @@ TEST_F(MuokkausTest, SlabWidthRules) {
 TEST_F(MuokkausTest, ClickOnABoxMarksStale) {
     kaynnista();
     Devezavi& d = dz();
+    const auto alussa = varoitukset().size();  // start-up's own list handlers warn too
     ohjelma->Kuva().Command2.setEnabled(true);
     d.Command3.setEnabled(true);
     d.Tulostuskotelo[0].setText("");
@@ -315,7 +316,7 @@ TEST_F(MuokkausTest, ClickOnABoxMarksStale) {
     EXPECT_TRUE(d.Command3.Enabled());
     EXPECT_EQ(kotelo(20).Text(), "150");
     EXPECT_EQ(kotelo(21).Text(), "110");
-    EXPECT_EQ(varoitukset().size(), 1u);
+    EXPECT_EQ(varoitukset().size(), alussa + 1);
     EXPECT_FALSE(ohjelma->Kuva().Visible());
 
     app().userClick(kotelo(6));
@@ -326,6 +327,7 @@ TEST_F(MuokkausTest, ClickOnABoxMarksStale) {
 TEST_F(MuokkausTest, ClickOnTheSketchOnlyWarns) {
     kaynnista();
     Devezavi& d = dz();
+    const auto alussa = varoitukset().size();
     ohjelma->Kuva().Command2.setEnabled(true);
     kotelo(5).setText("501");
     d.Tulostuskotelo[0].setText("");
@@ -337,7 +339,7 @@ TEST_F(MuokkausTest, ClickOnTheSketchOnlyWarns) {
     EXPECT_TRUE(ohjelma->Graafeja.loaded());
     EXPECT_FALSE(ohjelma->Graafeja().Visible());
     EXPECT_FALSE(ohjelma->Kuva().Visible());
-    EXPECT_EQ(varoitukset().size(), 1u);
+    EXPECT_EQ(varoitukset().size(), alussa + 1);
 }
 
 TEST_F(MuokkausTest, WarningPrintsAtTheSamePlaceAndRestoresColourAndSize) {
@@ -346,10 +348,11 @@ TEST_F(MuokkausTest, WarningPrintsAtTheSamePlaceAndRestoresColourAndSize) {
     k.setForeColor(QBColor(2));
     k.setFontSize(11);
     const auto ennen = k.displayList().ops().size();
+    const auto alussa = varoitukset().size();
     app().userClick(dz().PoikkLeikk);
     app().userClick(dz().PoikkLeikk);
     auto v = varoitukset();
-    ASSERT_EQ(v.size(), 2u);
+    ASSERT_EQ(v.size(), alussa + 2);
     EXPECT_EQ(k.displayList().ops().size(), ennen + 2);  // nothing cleared
     for (const DrawOp* op : v) {
         // A third of the way across and half-way down, in twips before any calculation.
