@@ -39,6 +39,11 @@ public:
 
     Suunnittelutila tila;
 
+    // What the calculation runs after its checks: reading the actions, the drawing
+    // and the bending routine of the section type. Empty until those are built; the
+    // driver then runs its checks alone and counts the run.
+    std::function<void()> laskennanLoppuosa;
+
     // ---- Windows ----
     platform::FormRef<morvik::Emo> Emo;
     platform::FormRef<morvik::Devezavi> Devezavi;

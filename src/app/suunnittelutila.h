@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "analysis/tankosijoittelu.h"
+
 namespace morvik {
 
 // The long and the short program title.
@@ -106,6 +108,40 @@ struct Suunnittelutila {
     std::string laatanTuenta;   // slab support kind text, printed with the slab results
 
     // ---- Exposure classes, face boxes and tolerance ----
+
+    // ---- Calculation driver and bar layouts ----
+    bool laskentaPyydetty = false;      // a calculation was asked for
+    bool piirraKayttotila = false;      // the service-state routines draw their view
+    std::int16_t mitoituskuva = 0;      // -1: the picture shows a design result
+    std::int16_t laskettu = 0;          // 1 once a run has passed its checks
+    std::int16_t palkki = 0;            // 1 beam, 0 slab, of the last run that passed its checks
+    double halkeamaLaskettu = 0;        // the older crack-width window computed for this run
+    std::int16_t taipumaLaskettu = 0;   // the deflection window computed for this run
+    std::string tunnus;                 // element identifier
+    std::int16_t raekoko = 0;           // largest aggregate, mm
+    // Given bar count (beams, narrow slab) or spacing (wide slab) of box 17.
+    double tankoluku = 0;
+    bool annettuTankoluku = false;
+    std::int16_t annettuTankolukuI = 0;  // -1 when a wide-slab spacing is imposed
+    double annettuJako = 0;             // imposed wide-slab spacing, mm
+    std::int16_t jakoMaxAs = 0;         // widest spacing that still gives As0, mm
+    float viimeisenTangonOsuus = 0;     // share of the last bar of a metre strip
+    double As0 = 0;                     // required tension steel of the last bending run, mm2
+    // Bar designations and the main bar's catalogue index (three copies).
+    std::string paaTeksti, hakaTeksti;
+    double tankoIndeksi = 0, tankoIndeksi2 = 0;
+    std::int16_t tankoIndeksiI = 0;
+    // Slab bar spacing limits, mm.
+    double smaxPaaMax = 0;
+    float smaxPaaMuu = 0;
+    double smaxJakoMax = 0;
+    float smaxJakoMuu = 0;
+    std::int16_t telaDPaa = 0;          // mandrel of the main bar, mm
+    float bmin2leik = 0;                // width a two-leg stirrup needs, mm
+    std::string laattatyyppi;           // "Leveä" or "Kapea"
+    std::int16_t tankovali = 0;         // clear spacing of the bars in a row, mm
+    Tankosijoittelu tankosijoittelu;     // tension bars
+    Tankosijoittelu tankosijoitteluYla;  // top bars
 };
 
 }  // namespace morvik

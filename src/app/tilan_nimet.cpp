@@ -51,6 +51,14 @@ const std::map<std::string, Lukija>& kentat() {
         // Material, factor, service-life, fire and support lists.
         KENTTA(betoniluokka), KENTTA(laatanTuenta),
         // Exposure classes, face boxes and tolerance.
+        // Calculation driver and bar layouts.
+        KENTTA(laskentaPyydetty), KENTTA(piirraKayttotila), KENTTA(mitoituskuva), KENTTA(laskettu),
+        KENTTA(palkki), KENTTA(halkeamaLaskettu), KENTTA(taipumaLaskettu), KENTTA(tunnus), KENTTA(raekoko),
+        KENTTA(tankoluku), KENTTA(annettuTankoluku), KENTTA(annettuTankolukuI), KENTTA(annettuJako),
+        KENTTA(jakoMaxAs), KENTTA(viimeisenTangonOsuus), KENTTA(As0), KENTTA(paaTeksti), KENTTA(hakaTeksti),
+        KENTTA(tankoIndeksi), KENTTA(tankoIndeksi2), KENTTA(tankoIndeksiI), KENTTA(smaxPaaMax),
+        KENTTA(smaxPaaMuu), KENTTA(smaxJakoMax), KENTTA(smaxJakoMuu), KENTTA(telaDPaa), KENTTA(bmin2leik),
+        KENTTA(laattatyyppi), KENTTA(tankovali),
     };
     return taulu;
 }

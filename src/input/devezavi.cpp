@@ -416,6 +416,7 @@ void Devezavi::kytkeTapahtumat() {
     kytkeTyyppitapahtumat();
     kytkeMateriaalitapahtumat();
     kytkeRasitustapahtumat();
+    Laskentakasky.onClick = [this] { Laskentakasky_Click(); };
 }
 
 }  // namespace morvik

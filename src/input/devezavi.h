@@ -59,6 +59,12 @@ public:
     // Drawing of the four section-type icons at start-up.
     void kuvakkeidenPiirto();
 
+    // ---- Calculate command and driver ----
+    // The calculate button: prepares the picture window, refuses wrong face classes,
+    // runs the driver. The driver's stages are in analysis/laskenta.h.
+    void Laskentakasky_Click();
+    void Poikkileikkausten_tarkastelut();
+
     // ---- Stale results: the warning and the small steps the input handlers share ----
     // Prints the red warning on the target (in practice the picture window) and into
     // result row 0, and hides the fire-graph window.

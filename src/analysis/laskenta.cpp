@@ -1,0 +1,534 @@
+// The calculate command and the calculation driver with its checking stages: the
+// inputs copied into the design state and corrected where they are unusable, the
+// bar sizes, section type, covers and fire minimums settled, and the geometric
+// checks that alone can stop a run.
+#include "analysis/laskenta.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "analysis/detaljointi.h"
+#include "app/ikkunat.h"
+#include "input/devezavi.h"
+#include "input/moduuli1.h"
+#include "materials/materiaalit.h"
+#include "platform/text/numbers.h"
+
+namespace morvik {
+
+using namespace platform;
+
+namespace {
+
+// Nearest single in range: a width too large for a single is still a width, and the
+// checks that compare with it must not see a stale value.
+float single(double v) {
+    float f = 0;
+    if (storeSingle(f, v)) return f;
+    return v > 0 ? FLT_MAX : v < 0 ? -FLT_MAX : 0.0f;
+}
+
+bool yksiNaista(const std::string& teksti, std::initializer_list<const char*> rivit) {
+    for (const char* r : rivit)
+        if (teksti == r) return true;
+    return false;
+}
+
+// The ten face classes, as the cover table knows them; the frost classes are not face
+// classes.
+bool pintaluokka(const std::string& teksti) {
+    return yksiNaista(teksti, {"XC1", "XC2", "XC3", "XC4", "XD1", "XD2", "XD3", "XS1", "XS2", "XS3"});
+}
+
+std::string tekstina(Ohjelma& o, double v) { return defaultText(v, o.locale().decimalSeparator); }
+
+// A stop of the geometric checks: the message, the cursor into the box to fix (none
+// for a negative index), and the run ends.
+bool pysayta(Ohjelma& o, const std::string& viesti, int kotelo) {
+    o.app().MsgBox(viesti);
+    if (kotelo >= 0) o.Devezavi().Syottokotelo[kotelo].SetFocus();
+    return false;
+}
+
+// The series of bar diameters a steel grade is delivered in. A grade without a row
+// is not tested.
+struct Sarja {
+    std::vector<const char*> laadut;
+    std::vector<int> D;
+    const char* Dviesti;
+    std::vector<int> Dw;  // empty: the stirrup is not tested
+    const char* Dwviesti;
+};
+
+const std::vector<Sarja>& sarjat() {
+    static const std::vector<Sarja> taulu = {
+        {{"A220", "A400H", "A500HW", "B500B"},
+         {6, 8, 10, 12, 16, 20, 25, 32},
+         "Valitse 6,8,10,12,16,20,25,32   D=12 nyt valittu",
+         {6, 8, 10, 12, 16, 20, 25, 32},
+         "Valitse 6,8,10,12,16,20,25,32   D=8 nyt valittu"},
+        {{"A700HW"}, {10, 12, 16, 20}, "Valitse 10,12,16,20   D=12 nyt valittu", {}, nullptr},
+        {{"B500K"},
+         {4, 5, 6, 7, 8, 9, 10, 11, 12},
+         "Valitse 4,5,6,7,8,9,10,11,12   D=12 nyt valittu",
+         {4, 5, 6, 7, 8, 9, 10, 11, 12},
+         "4,5,6,7,8,9,10,11,12   D=8 nyt valittu"},
+        {{"B600KX"},
+         {3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
+         "Valitse 3,4,5,6,7,8,9,10,11,12   D=12 nyt valittu",
+         {3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
+         "3,4,5,6,7,8,9,10,11,12   D=8 nyt valittu"},
+    };
+    return taulu;
+}
+
+bool sarjassa(double v, const std::vector<int>& sarja) {
+    for (int d : sarja)
+        if (v == d) return true;
+    return false;
+}
+
+constexpr const char* kPaaterasOtsikko = "Pääterästen koko";
+constexpr const char* kHakaOtsikko = "Haan koko";
+
+// Raises the covers of a beam to the axis distance a of the fire table, after the
+// message that tells the user why.
+void palkinPalomitat(Ohjelma& o, float aTaulukko, std::int16_t kulmaLisa, bool jatkuva) {
+    Suunnittelutila& t = o.tila;
+    Devezavi& dz = o.Devezavi();
+    const double a = aTaulukko;
+    const double lisa = t.Dw + t.D / 2;
+    if (!(t.B < t.bminPalo || a > t.cAla + lisa)) return;
+
+    std::string viesti = "Antamasi paloluokka " + t.paloluokka + " vaatii palkin minimileveydeksi " +
+                         defaultText(t.bminPalo) + " mm ja pääterästen keskiöetäisyydeksi a>= " +
+                         defaultText(aTaulukko, o.locale().decimalSeparator) + " mm.";
+    if (kulmaLisa > 0)
+        viesti += " Nurkkaterästen keskiöetäisyyden palkin sivuilta oltava vähintään" + signBlank(aTaulukko + 10) +
+                  " mm, jos pääteräkset yhdessä kerroksessa.";
+    if (jatkuva)
+        viesti += t.rivinvaihto +
+                  "Lisäksi jatkuvan palkin arvoja käytettäessä mahdollinen momentin uudelleen jakautuminen on "
+                  "oltava <=15% ja yläpinnan terästen ulotuttava riittävän etäälle tuesta jos paloluokka R90 tai "
+                  "suurempi." +
+                  t.rivinvaihto + "SFS-EN 1992 kohta 5.6.3";
+    else
+        viesti += t.rivinvaihto + "SFS-EN 1992 kohta 5.6";
+    o.app().MsgBox(viesti);
+
+    if (t.B < t.bminPalo) {
+        t.B = t.bminPalo;
+        dz.Syottokotelo[3].setText(tekstina(o, t.B));
+    }
+    // The bottom cover is held in whole millimetres: the smallest one that gives the
+    // axis distance asked for (a half rounded to even would leave it 0.5 mm short).
+    if (a > t.cAla + lisa) t.cAla = nearestInt16(std::ceil(a - lisa));
+    if (a > t.cSivu2 + lisa) t.cSivu2 = a - lisa;
+    if (a > t.cSivu1 + lisa) t.cSivu1 = a - lisa;
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ stages
+
+void tulosrivitNakyviin(Ohjelma& o) {
+    if (o.tila.tyyppi == "Laatta") return;
+    for (int i : {9, 10, 11}) o.Devezavi().Tulostuskotelo[i].setVisible(true);
+}
+
+void kapeanLaatanTuenta(Ohjelma& o) {
+    Suunnittelutila& t = o.tila;
+    Devezavi& dz = o.Devezavi();
+    if (t.tyyppi != "Laatta" || dz.Check3.Value() != 1) return;
+    {
+        // The run chooses the entry itself: the list's Click must not mark the run's
+        // own results stale, empty box 5 or move the focus target.
+        Devezavi::TuentaOhjaus ohjaus(dz);
+        dz.ComboLaatanTy.setListIndex(0);
+    }
+    t.laatanTuenta = dz.ComboLaatanTy.Text();
+    t.tuenta = "Vapaa";
+}
+
+void syottojenLuku(Ohjelma& o) {
+    Suunnittelutila& t = o.tila;
+    Devezavi& dz = o.Devezavi();
+    t.tunnus = dz.kohdelokero.Text();
+    t.terasLaatu = dz.Ter_lokero.Text();
+    t.betoniluokka = dz.Bet_lokero.Text();
+    t.paloluokka = dz.ComboPalo.Text();
+    // The continuity as the list shows it: a slab run must not leave its "Vapaa" to
+    // the next beam while the list says "Jatkuva". A typed text is no continuity.
+    if (t.tyyppi != "Laatta") {
+        const std::string& jatkuvuus = dz.Combo_palkin_jatkuvuus.Text();
+        if (jatkuvuus == "Vapaa" || jatkuvuus == "Jatkuva") t.tuenta = jatkuvuus;
+    }
+
+    t.D = Desimaaliluku(dz.Combo_paater_D.Text());
+    t.Dw = Desimaaliluku(dz.Combo_haan_koko.Text());
+    if (t.Dw <= 0) {
+        t.Dw = 6;
+        dz.Combo_haan_koko.setText("6");
+    }
+
+    const std::string& luokka = dz.Bet_lokero.Text();
+    t.fckLuokka = luokka == "C30/37" ? 30.0f : luokka == "C35/45" ? 35.0f : 25.0f;
+
+    t.B = std::abs(Desimaaliluku(dz.Syottokotelo[3].Text()));
+    t.H = std::abs(Desimaaliluku(dz.Syottokotelo[4].Text()));
+    t.d = std::abs(Desimaaliluku(dz.Syottokotelo[5].Text()));
+
+    const std::string& rae = dz.ComboMaxRae.Text();
+    if (rae == "#8") t.raekoko = 8;
+    if (rae == "#16") t.raekoko = 16;
+    if (rae == "#32") t.raekoko = 32;
+
+    t.annettuTankoluku = false;
+    t.annettuTankolukuI = 0;
+
+    if (t.D <= 0) {
+        t.D = 8;
+        dz.Combo_paater_D.setText("8");
+    }
+}
+
+void tankolukuTaiJako(Ohjelma& o) {
+    Suunnittelutila& t = o.tila;
+    Devezavi& dz = o.Devezavi();
+    t.tankoluku = Desimaaliluku(dz.Syottokotelo[17].Text());
+    if (!(t.tankoluku > 0)) return;
+
+    const bool laatta = t.tyyppi == "Laatta";
+    const bool kapea = laatta && dz.Check3.Value() == 1;
+    const bool levea = laatta && !kapea;
+
+    // A spacing wider than the one that still gives the previous required area is not
+    // imposed. With no required area yet, or one too small for the quotient to fit,
+    // there is no such bound. A bar without a catalogue area gives no bound either,
+    // and nothing is imposed.
+    if (levea) {
+        const int i = tankoindeksi(t, t.D);
+        if (i != 0) {
+            const double q = 1000.0 * t.tankoA[static_cast<std::size_t>(i)] / t.As0;
+            t.jakoMaxAs = t.As0 <= 0 || q > 32767 ? std::int16_t{32767} : nearestInt16(q);
+            t.annettuTankoluku = !(t.tankoluku > t.jakoMaxAs);
+            t.annettuTankolukuI = t.annettuTankoluku ? std::int16_t{-1} : std::int16_t{0};
+        }
+    }
+
+    if (!laatta) {
+        if (t.tankoluku >= 50) {
+            o.app().MsgBox("Tarkista tankoluku");
+            t.tankoluku = 0;
+            dz.Syottokotelo[17].setText("");
+        }
+        if (t.tankoluku > 0) t.annettuTankoluku = true;
+    }
+
+    const double s = t.tankoluku;
+
+    if (levea && t.annettuTankoluku) {
+        if (s >= 50 && s <= 400) {
+            t.annettuTankolukuI = -1;
+            t.annettuJako = s;
+            t.tankoluku = Int(1000 / s);
+            t.viimeisenTangonOsuus = single(1000 / s - t.tankoluku);
+            if (t.viimeisenTangonOsuus > 0) t.tankoluku = t.tankoluku + 1;
+        } else {
+            // Not a spacing the bending routine can take: a raw spacing in tankoluku
+            // would be read as a bar count.
+            t.annettuTankoluku = false;
+            t.annettuTankolukuI = 0;
+        }
+    }
+
+    if (kapea) {
+        dz.Tankoluku_label[0].Caption = "Tankoja kpl";
+        t.viimeisenTangonOsuus = 1;
+        if (s >= 2 && s <= 20) {
+            t.annettuTankoluku = true;
+            t.tankoluku = s;
+        }
+    }
+}
+
+void tankokoot(Ohjelma& o) {
+    Suunnittelutila& t = o.tila;
+    Devezavi& dz = o.Devezavi();
+    Application& app = o.app();
+
+    const Sarja* sarja = nullptr;
+    for (const Sarja& s : sarjat())
+        for (const char* laatu : s.laadut)
+            if (t.terasLaatu == laatu && !sarja) sarja = &s;
+
+    if (t.terasLaatu == "B600KX")
+        app.MsgBox(
+            "Ruostumattomien betoniterästen osalta betonipeitteen vähimmäisarvot terästen säilyvyyden kannalta "
+            "eivät ole voimassa XC-rasitusluokissa.",
+            MsgButtons::OK, std::string(kPaaterasOtsikko));
+
+    if (sarja && !sarjassa(t.D, sarja->D)) {
+        app.MsgBox(sarja->Dviesti, MsgButtons::OK, std::string(kPaaterasOtsikko));
+        t.D = 12;
+        dz.Combo_paater_D.setText("12");
+    }
+    if (sarja && !sarja->Dw.empty() && !sarjassa(t.Dw, sarja->Dw)) {
+        app.MsgBox(sarja->Dwviesti, MsgButtons::OK, std::string(kHakaOtsikko));
+        t.Dw = 8;
+        dz.Combo_haan_koko.setText("8");
+    }
+    // A grade without a series still needs a bar the catalogue holds: otherwise the
+    // bar index, the mandrel and the layout slot would be those of an earlier run.
+    if (tankoindeksi(t, t.D) == 0) {
+        app.MsgBox("Valitse 3,4,5,6,7,8,9,10,11,12,14,16,20,25,32   D=12 nyt valittu", MsgButtons::OK,
+                   std::string(kPaaterasOtsikko));
+        t.D = 12;
+        dz.Combo_paater_D.setText("12");
+    }
+
+    t.paaTeksti = "T" + tekstina(o, t.D);
+    t.hakaTeksti = "T" + tekstina(o, t.Dw);
+
+    Tankoindeksin_valinta(t);
+}
+
+void poikkileikkaustyyppi(Ohjelma& o) {
+    Suunnittelutila& t = o.tila;
+    Devezavi& dz = o.Devezavi();
+    Application& app = o.app();
+    auto& k = dz.Syottokotelo;
+    auto luku = [&k](int i) { return Desimaaliluku(k[i].Text()); };
+    // A negative overhang or ledge is a notch, which is not designed here.
+    auto leveys = [&](int i) {
+        double v = luku(i);
+        if (v < 0) {
+            app.MsgBox("Loveusta ei tueta");
+            v = 0;
+            k[i].setText("0");
+        }
+        return v;
+    };
+
+    if (k[2].Visible() && (luku(2) > 0 || luku(7) > 0)) t.tyyppi = "Laattapalkki";
+
+    if (t.tyyppi == "Laattapalkki") {
+        t.bf1 = leveys(2);
+        t.bf2 = leveys(7);
+        t.hf = luku(1);
+        if (t.bf1 == 0 && t.bf2 == 0) t.tyyppi = "Suorakaide";
+    }
+
+    if (t.tyyppi == "Leukapalkki") {
+        t.bLeuka1 = leveys(8);
+        t.bLeuka2 = single(leveys(14));
+        t.hLeuka = luku(11);
+        t.hLeuka2 = luku(11);
+        if (t.bLeuka2 == 0 && t.bLeuka1 == 0) t.tyyppi = "Suorakaide";
+    }
+
+    if (t.tyyppi == "Laatta") {
+        t.hLaatta = luku(15);
+        t.bLaatta = luku(16);
+        t.dLaatta = luku(5);
+        t.smaxPaaMax = std::min(2 * t.hLaatta, 250.0);
+        t.smaxPaaMuu = single(std::min(3 * t.hLaatta, 400.0));
+        t.smaxJakoMax = std::min(3 * t.hLaatta, 400.0);
+        t.smaxJakoMuu = single(std::min(4 * t.hLaatta, 450.0));
+
+        const int tuenta = dz.ComboLaatanTy.ListIndex();
+        if (tuenta >= 0 && tuenta <= 4) t.laattatyyppiPalo = static_cast<std::int16_t>(tuenta);
+
+        if (dz.CheckSuLi.Value() == 1) {
+            // Rounded first, then tested, then stored: a huge text is a wrong size, not
+            // an overflow.
+            const double r = std::nearbyint(std::abs(Desimaaliluku(dz.ComboSuLi.Text())));
+            if (r > 32) {
+                app.MsgBox("Tarkista koko!. Muutetaan arvoksi 10 mm.");
+                t.DristI = 10;
+                dz.ComboSuLi.setText("10");
+            } else if (r > 0 && r < 5) {
+                app.MsgBox("Tarkista koko!. Muutetaan arvoksi 5 mm.");
+                t.DristI = 5;
+                dz.ComboSuLi.setText("5");
+            } else if (r == 0) {
+                t.DristI = nearestInt16(t.D);
+                dz.ComboSuLi.setText("");
+            } else {
+                t.DristI = static_cast<std::int16_t>(r);
+            }
+        }
+    }
+}
+
+void suojabetonit(Ohjelma& o) {
+    suojabminLaskenta(o);
+    suojabNimLaskenta(o);
+}
+
+void palomitoitus(Ohjelma& o) {
+    Suunnittelutila& t = o.tila;
+    Devezavi& dz = o.Devezavi();
+
+    if (t.tyyppi != "Laatta") {
+        PalomitatV(o);
+        PalomitatJ(o);
+        // Whole millimetres, rounded up unless the fraction is below 0.1.
+        t.aPaloV = static_cast<float>(Int(static_cast<double>(t.aPaloV) + 0.9));
+        t.aPaloJ = static_cast<float>(Int(static_cast<double>(t.aPaloJ) + 0.9));
+        if (t.tuenta == "Vapaa") palkinPalomitat(o, t.aPaloV, t.kulmaLisaPaloV, false);
+        if (t.tuenta == "Jatkuva") palkinPalomitat(o, t.aPaloJ, t.kulmaLisaPaloJ, true);
+        dz.Text13.setText(defaultText(t.cAla - t.DristI));
+        dz.Text12.setText(tekstina(o, t.cSivu2));
+        dz.Text11.setText(tekstina(o, t.cSivu1));
+        return;
+    }
+
+    PalomitatLaatta(o);
+    if (t.hLaatta < t.hminPalo || t.aPaloL > t.cAla + t.D / 2) {
+        o.app().MsgBox("Antamasi paloluokka " + t.paloluokka + " vaatii laatan korkeudeksi " + defaultText(t.hminPalo) +
+                       " mm ja pääterästen keskiöetäisyydeksi a>= " + defaultText(t.aPaloL) +
+                       " mm. (Tuentatavasta riippuen, ks. diagrammi)" + t.rivinvaihto + "SFS-EN 1992 kohta 5.6");
+        if (t.hLaatta < t.hminPalo) {
+            t.hLaatta = t.hminPalo;
+            dz.Syottokotelo[15].setText(tekstina(o, t.hLaatta));
+        }
+        if (t.aPaloL > t.cAla + t.D / 2) t.cAla = nearestInt16(std::ceil(t.aPaloL - t.D / 2));
+    }
+    dz.Text13.setText(defaultText(t.cAla - t.DristI));
+}
+
+void paaterasTela(Ohjelma& o) {
+    Suunnittelutila& t = o.tila;
+    const double i = t.tankoIndeksi;
+    const double D = i >= 1 && i <= 15 ? t.tankoD[static_cast<std::size_t>(i)] : t.D;
+    t.telaDPaa = nearestInt16(Taivutustelanhalk(t.terasLaatu, D));
+}
+
+bool uumanLeveys(Ohjelma& o) {
+    Suunnittelutila& t = o.tila;
+    if (t.tyyppi == "Laatta") return true;
+    const double m = Taivutustelanhalk(t.terasLaatu, t.Dw);
+    t.bmin2leik = single(t.cSivu1 + t.cSivu2 + 2 * t.Dw + m);
+    const double wi = t.B - t.cSivu1 - t.cSivu2 - 2 * t.Dw;
+    if (t.B < 50) return pysayta(o, "Ei lasketa näin ohutta palkkirakennetta!", 3);
+    if (t.cSivu1 + t.D + t.cSivu2 > t.B) return pysayta(o, "Betonipeitteen vähimmäisarvot uumassa eivät täyty!", 3);
+    if (t.B < t.bmin2leik)
+        o.app().MsgBox("2-leikkeinen haka normaaliasennuksena vaatii leveyttä  " + signBlank(t.bmin2leik) + " mm");
+    if (t.D > wi) o.app().MsgBox("Pääteräs ei mahdu 2-leikkeisen haan väliin!");
+    return true;
+}
+
+bool korkeus(Ohjelma& o) {
+    const Suunnittelutila& t = o.tila;
+    constexpr const char* kMatala = "Ei lasketa näin matalaa rakennetta!";
+    constexpr const char* kPeite = "Betonipeitteen vähimmäisarvot eivät täyty!";
+    constexpr const char* kLeuka = "Ei käsitellä leukapalkkina";
+    const double peitteet = t.cYla + t.cAla + t.D;
+    if (t.tyyppi == "Suorakaide") {
+        if (t.H < 80) return pysayta(o, kMatala, 4);
+        if (peitteet > t.H) return pysayta(o, kPeite, 4);
+    }
+    if (t.tyyppi == "Laatta") {
+        if (peitteet > t.hLaatta) return pysayta(o, kPeite, 15);
+    }
+    if (t.tyyppi == "Laattapalkki") {
+        if (t.H < 80) return pysayta(o, kMatala, 4);
+        if (t.H <= t.hf + t.D) return pysayta(o, "Ei lasketa laattapalkkina!", 4);
+        if (peitteet > t.H) return pysayta(o, kPeite, 4);
+    }
+    if (t.tyyppi == "Leukapalkki") {
+        if (t.hLeuka >= t.H) return pysayta(o, kLeuka, 4);
+        if (t.H - t.hLeuka < t.Dw + t.D) return pysayta(o, kLeuka, 4);
+    }
+    return true;
+}
+
+bool laatanLeveys(Ohjelma& o) {
+    Suunnittelutila& t = o.tila;
+    Devezavi& dz = o.Devezavi();
+    // These four boxes are read as plain numbers: a decimal comma ends the number.
+    auto luku = [&dz](int i) { return readLeadingNumber(dz.Syottokotelo[i].Text()); };
+    if (t.tyyppi == "Laatta") {
+        t.laattatyyppi = "Leveä";
+        if (dz.Check3.Value() == 1) {
+            dz.Tankoluku_label[0].Caption = "Tankoja kpl";
+            t.laattatyyppi = "Kapea";
+            if (luku(15) > luku(16) / 5) return pysayta(o, "Laattana laskettaessa tulisi olla B/H>=5", -1);
+        }
+    }
+    if (t.tyyppi == "Suorakaide") {
+        if (luku(4) < luku(3) / 5) o.app().MsgBox("Voidaan laskea laattana, kun B/H>=5");
+    }
+    return true;
+}
+
+void tarkistettu(Ohjelma& o) {
+    Suunnittelutila& t = o.tila;
+    o.Lujtul().Text2.setForeColor(QBColor(0));
+    t.laskettu = 1;
+    t.palkki = 1;
+    if (t.tyyppi == "Laatta") t.palkki = 0;
+    t.halkeamaLaskettu = 0;
+    t.taipumaLaskettu = 0;
+}
+
+// ------------------------------------------------------------------ command and driver
+
+void Devezavi::Laskentakasky_Click() {
+    Suunnittelutila& t = ohjelma_.tila;
+    morvik::Kuva& kuva = ohjelma_.Kuva();
+    kuva.Show();
+    // The picture window comes up, but the keyboard stays where the user was working:
+    // a stop puts the cursor into a box here, and typing must not go to the picture.
+    if (Visible()) Show();
+    kuva.Command2.setEnabled(true);
+    kuva.Command2.Caption = morvik::Kuva::kKayttotilanTeksti;
+    kuva.Text1.setVisible(false);
+
+    t.laskentaPyydetty = true;
+    t.piirraKayttotila = true;
+    t.mitoituskuva = -1;
+
+    bool vaaraLuokka = false;
+    for (TextBox* luokka : {&Text2, &Text3, &Text4, &Text5})
+        if (!pintaluokka(luokka->Text())) vaaraLuokka = true;
+    if (vaaraLuokka) {
+        ohjelma_.app().MsgBox("Korjaa rasitusluokkamerkintä oikean muotoiseksi (isot kitjaimet)");
+        return;
+    }
+    Poikkileikkausten_tarkastelut();
+}
+
+void Devezavi::Poikkileikkausten_tarkastelut() {
+    Ohjelma& o = ohjelma_;
+    Suunnittelutila& t = o.tila;
+
+    tulosrivitNakyviin(o);   // 1
+    kapeanLaatanTuenta(o);   // 2
+    syottojenLuku(o);        // 3
+    tankolukuTaiJako(o);     // 4
+    tankokoot(o);            // 5
+    poikkileikkaustyyppi(o); // 6
+    suojabetonit(o);         // 7
+    palomitoitus(o);         // 8
+    paaterasTela(o);         // 9
+    if (!uumanLeveys(o) || !korkeus(o) || !laatanLeveys(o)) {  // 10, 11, 12
+        // The design state is now half updated: the diagram button must not redraw
+        // the old picture from it.
+        o.Kuva().Command2.setEnabled(false);
+        return;
+    }
+    tarkistettu(o);  // 13
+
+    if (o.laskennanLoppuosa) o.laskennanLoppuosa();
+
+    const int kierros = t.kierros + 1;
+    t.kierros = static_cast<std::int16_t>(kierros > 1000 ? 2 : kierros);
+}
+
+}  // namespace morvik

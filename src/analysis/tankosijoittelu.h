@@ -1,0 +1,60 @@
+#pragma once
+// Where the main bars of one layer set lie in the section: rows used, bars per row,
+// the centre of every bar, the spacing and the area provided. The design state holds
+// two of them, the tension bars and the top bars.
+//
+// Every per-size array has a slot for each catalogue size 1..15, so that a grade
+// admitting the small sizes never addresses a slot that does not exist. An index
+// outside its range is a fault in the calling code: it throws std::out_of_range and
+// writes nothing. The 16-bit fields are written through the checked store (nearest,
+// halves to even); a value that does not fit is refused and the field keeps its
+// value.
+#include <array>
+#include <cstdint>
+
+namespace morvik {
+
+class Tankosijoittelu {
+public:
+    static constexpr int kKokoja = 15;         // bar index 1..15
+    static constexpr int kRivilukuja = 30;     // nRivi rows 1..30
+    static constexpr int kKoordinaattirivit = 20;  // coordinate rows 1..20
+    static constexpr int kRivinTankoja = 30;   // bars 1..30 of a row
+
+    std::int16_t nKoko(int i) const;
+    std::int16_t rivitKoko(int i) const;
+    std::int16_t nRivi(int i, int r) const;
+    float jako(int i) const;
+    std::int16_t xTanko(int i, int r, int j) const;
+    std::int16_t yTanko(int i, int r, int j) const;
+    double AsTaulu(int i) const;
+
+    // False when the value does not fit a 16-bit integer (or a single); the field is
+    // then left as it was.
+    bool asetaNKoko(int i, double v);
+    bool asetaRivitKoko(int i, double v);
+    bool asetaNRivi(int i, int r, double v);
+    bool asetaJako(int i, double v);
+    bool asetaXTanko(int i, int r, int j, double v);
+    bool asetaYTanko(int i, int r, int j, double v);
+    void asetaAsTaulu(int i, double v);
+
+    // nRivi of rows 1..30 of slot i to zero, as a tension layout starts.
+    void nollaaRivit(int i);
+    // Every field of slot i to zero.
+    void tyhjennaPaikka(int i);
+
+private:
+    using Rivit = std::array<std::int16_t, kRivilukuja + 1>;
+    using Koordinaatit = std::array<std::array<std::int16_t, kRivinTankoja + 1>, kKoordinaattirivit + 1>;
+
+    std::array<std::int16_t, kKokoja + 1> nKoko_{};
+    std::array<std::int16_t, kKokoja + 1> rivitKoko_{};
+    std::array<Rivit, kKokoja + 1> nRivi_{};
+    std::array<float, kKokoja + 1> jako_{};
+    std::array<Koordinaatit, kKokoja + 1> xTanko_{};
+    std::array<Koordinaatit, kKokoja + 1> yTanko_{};
+    std::array<double, kKokoja + 1> AsTaulu_{};
+};
+
+}  // namespace morvik
