@@ -213,8 +213,8 @@ void tankolukuTaiJako(Ohjelma& o) {
     if (levea) {
         const int i = tankoindeksi(t, t.D);
         if (i != 0) {
-            const double q = 1000.0 * t.tankoA[static_cast<std::size_t>(i)] / t.As0;
-            t.jakoMaxAs = t.As0 <= 0 || q > 32767 ? std::int16_t{32767} : nearestInt16(q);
+            const double q = t.As0 > 0 ? 1000.0 * t.tankoA[static_cast<std::size_t>(i)] / t.As0 : 32767;
+            t.jakoMaxAs = q > 32767 ? std::int16_t{32767} : nearestInt16(q);
             t.annettuTankoluku = !(t.tankoluku > t.jakoMaxAs);
             t.annettuTankolukuI = t.annettuTankoluku ? std::int16_t{-1} : std::int16_t{0};
         }
