@@ -6,5 +6,6 @@
 #include "diagrams/kuva.h"
 #include "input/ohjeita.h"
 #include "materials/graafeja.h"
+#include "materials/rasitusikkunat.h"
 #include "materials/osavarmuus.h"
 #include "materials/kayttoaikaohje.h"

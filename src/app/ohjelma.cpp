@@ -15,6 +15,8 @@ Ohjelma::Ohjelma(Services services, Locale locale)
       Kuva([this] { return std::make_unique<morvik::Kuva>(*this); }),
       Graafeja([this] { return std::make_unique<morvik::Graafeja>(*this); }),
       Ohjeita([this] { return std::make_unique<morvik::Ohjeita>(*this); }),
+      Rasitusluokat([this] { return std::make_unique<morvik::Rasitusluokat>(*this); }),
+      Rasitusluokat2([this] { return std::make_unique<morvik::Rasitusluokat2>(*this); }),
       Materiaaliosavarmuusluvut([this] { return std::make_unique<morvik::Materiaaliosavarmuusluvut>(*this); }),
       Varoitus([this] { return std::make_unique<morvik::Varoitus>(*this); }),
       Kayttoaikaohje([this] { return std::make_unique<morvik::Kayttoaikaohje>(*this); }) {
@@ -28,6 +30,8 @@ Ohjelma::Ohjelma(Services services, Locale locale)
     rekisteroi("Kuva", Kuva);
     rekisteroi("Graafeja", Graafeja);
     rekisteroi("Ohjeita", Ohjeita);
+    rekisteroi("Rasitusluokat", Rasitusluokat);
+    rekisteroi("Rasitusluokat2", Rasitusluokat2);
     rekisteroi("Materiaaliosavarmuusluvut", Materiaaliosavarmuusluvut);
     rekisteroi("Varoitus", Varoitus);
     rekisteroi("Kayttoaikaohje", Kayttoaikaohje);

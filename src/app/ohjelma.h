@@ -20,6 +20,8 @@ class TulostusKaynnissa;
 class Kuva;
 class Graafeja;
 class Ohjeita;
+class Rasitusluokat;
+class Rasitusluokat2;
 class Materiaaliosavarmuusluvut;
 class Varoitus;
 class Kayttoaikaohje;
@@ -52,6 +54,8 @@ public:
     platform::FormRef<morvik::Kuva> Kuva;
     platform::FormRef<morvik::Graafeja> Graafeja;
     platform::FormRef<morvik::Ohjeita> Ohjeita;
+    platform::FormRef<morvik::Rasitusluokat> Rasitusluokat;
+    platform::FormRef<morvik::Rasitusluokat2> Rasitusluokat2;
     platform::FormRef<morvik::Materiaaliosavarmuusluvut> Materiaaliosavarmuusluvut;
     platform::FormRef<morvik::Varoitus> Varoitus;
     platform::FormRef<morvik::Kayttoaikaohje> Kayttoaikaohje;

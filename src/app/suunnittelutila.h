@@ -108,6 +108,7 @@ struct Suunnittelutila {
     std::string laatanTuenta;   // slab support kind text, printed with the slab results
 
     // ---- Exposure classes, face boxes and tolerance ----
+    std::string rasitusluokkaXF;  // frost class, reported with the results only
 
     // ---- Calculation driver and bar layouts ----
     bool laskentaPyydetty = false;      // a calculation was asked for

@@ -51,6 +51,7 @@ const std::map<std::string, Lukija>& kentat() {
         // Material, factor, service-life, fire and support lists.
         KENTTA(betoniluokka), KENTTA(laatanTuenta),
         // Exposure classes, face boxes and tolerance.
+        KENTTA(rasitusluokkaXF),
         // Calculation driver and bar layouts.
         KENTTA(laskentaPyydetty), KENTTA(piirraKayttotila), KENTTA(mitoituskuva), KENTTA(laskettu),
         KENTTA(palkki), KENTTA(halkeamaLaskettu), KENTTA(taipumaLaskettu), KENTTA(tunnus), KENTTA(raekoko),

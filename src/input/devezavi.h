@@ -114,6 +114,28 @@ public:
     void leukapalkinLuonnos();
     void laattapalkinLuonnos();
 
+    // ---- Exposure classes, face boxes and tolerance ----
+    // A click on a face box: the class box or the tolerance box of one face.
+    void Text2_Click();
+    void Text3_Click();
+    void Text4_Click();
+    void Text5_Click();
+    void Text6_Click();
+    void Text7_Click();
+    void Text8_Click();
+    void Text9_Click();
+    void Ras_lokero1_Click();
+    void Ras_lokeroF_Click();
+    void LabelRas1_Click();
+    // The class shown in Ras_lokero1 into the class boxes of the faces the selector names.
+    void rasitusluokan_vienti_kaavioon();
+    void MitPoLoYmp_Click();
+    void MitPoLoYmp_LostFocus();
+    // The tolerance guide, written into the help window, which is then shown.
+    void mittapoikkeamatekstit();
+    // Stale marking and the face toggle shared by the eight face boxes.
+    void pintalokeroValittu(platform::TextBox& lokero, const char* pinta);
+
     // ---- Material, factor, service-life, fire and support lists ----
     void Bet_lokero_Click();
     void Bet_lokero_LostFocus();

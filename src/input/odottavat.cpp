@@ -4,6 +4,5 @@
 
 namespace morvik {
 
-void Devezavi::kytkeRasitustapahtumat() {}
 
 }  // namespace morvik

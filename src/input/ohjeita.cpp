@@ -1,6 +1,7 @@
 #include "input/ohjeita.h"
 
 #include "app/ohjelma.h"
+#include "input/devezavi.h"
 
 namespace morvik {
 
@@ -17,6 +18,12 @@ Ohjeita::Ohjeita(Ohjelma& o)
     Command1.onClick = [this] { Command1_Click(); };
 }
 
-void Ohjeita::Command1_Click() { Hide(); }
+// The list's guide entry is no value: closing the guide puts the list back on the
+// default tolerance, without a handler, so the boxes keep what they hold.
+void Ohjeita::Command1_Click() {
+    Hide();
+    platform::ComboBox& lista = ohjelma_.Devezavi().MitPoLoYmp;
+    if (lista.Text() == "Ohje") lista.setText("10 mm");
+}
 
 }  // namespace morvik

@@ -140,9 +140,10 @@ TEST_F(SuojabetoniTest, SlabWithUpperLayer) {
 
 TEST_F(SuojabetoniTest, UnknownClassKeepsTheLastMinimum) {
     tila().kayttoika = "100";
+    tila().cMinYla = tila().cMinSivu1 = 35;  // the last minimum of these two faces
     luokat("", "XC3", "XC3", "xc3");
     suojabetonit();
-    EXPECT_EQ(tila().cMinYla, 35);    // as start-up left it
+    EXPECT_EQ(tila().cMinYla, 35);    // kept
     EXPECT_EQ(tila().cMinSivu1, 35);
     EXPECT_EQ(tila().rasitusluokkaYlap, "");
     expectPeitteet(45, 40, 40, 45);   // no +5 without a class
