@@ -1,6 +1,8 @@
 // Start-up of the program and its exit.
 #include <gtest/gtest.h>
 
+#include "materials/osavarmuus.h"
+#include "materials/rasitusikkunat.h"
 #include "ohjelma_fixture.h"
 #include "platform/ui/keys.h"
 
@@ -194,6 +196,44 @@ TEST_F(AloitusTest, StrengthWindowButtonHidesIt) {
     EXPECT_FALSE(l.Visible());
     EXPECT_TRUE(o.Lujtul.loaded());
     EXPECT_EQ(l.Command1.Caption, "&Poistu");
+}
+
+// The net state start-up leaves once every list handler it runs has run.
+TEST_F(AloitusTest, NetStartState) {
+    Ohjelma& o = kaynnista(',');
+    Devezavi& d = dz();
+    for (TextBox* c : {&d.Text10, &d.Text11, &d.Text12, &d.Text13}) EXPECT_EQ(c->Text(), "35") << c->name();
+    EXPECT_EQ(d.Syottokotelo[5].Text(), "");
+    EXPECT_EQ(d.Syottokotelo[0].Text(), "50");
+    EXPECT_EQ(d.Tulostuskotelo[0].Text(), "Uudista laskenta!");
+    EXPECT_EQ(d.Tulostuskotelo[0].ForeColor(), QBColor(12));
+    for (int i = 1; i <= 18; ++i) {
+        EXPECT_EQ(d.Tulostuskotelo[i].Text(), "") << "row " << i;
+    }
+    EXPECT_FALSE(d.Command3.Enabled());
+    EXPECT_TRUE(d.Laskentakasky.Enabled());
+    // The windows the start-up handlers touched exist, hidden; the others were never opened.
+    EXPECT_TRUE(o.Kuva.loaded() && !o.Kuva().Visible());
+    EXPECT_TRUE(o.Graafeja.loaded() && !o.Graafeja().Visible());
+    EXPECT_TRUE(o.Lujtul.loaded() && !o.Lujtul().Visible());
+    EXPECT_TRUE(o.Materiaaliosavarmuusluvut.loaded() && !o.Materiaaliosavarmuusluvut().Visible());
+    EXPECT_TRUE(o.Rasitusluokat.loaded() && !o.Rasitusluokat().Visible());
+    EXPECT_TRUE(o.Rasitusluokat2.loaded() && !o.Rasitusluokat2().Visible());
+    EXPECT_FALSE(o.Varoitus.loaded());
+    EXPECT_FALSE(o.Kayttoaikaohje.loaded());
+    EXPECT_FALSE(o.Ohjeita.loaded());
+    EXPECT_TRUE(o.Rasitusluokat().OptionXC3.Value());
+    EXPECT_TRUE(o.Materiaaliosavarmuusluvut().Option1.Value());
+    EXPECT_EQ(d.Ras_lokeroF.Text(), "XF_");
+    EXPECT_EQ(o.tila.kayttoika, "50");
+    EXPECT_EQ(o.tila.paloluokka, "R60");
+    EXPECT_EQ(o.tila.tuenta, "Vapaa");
+    EXPECT_EQ(o.tila.laattatyyppiPalo, 0);
+    EXPECT_EQ(o.tila.laatanTuenta, "Vapaa yhteen suuntaan kantava ");
+    // The start texts of the class and grade lists ran no handler.
+    EXPECT_EQ(o.tila.terasLaatu, "");
+    // No message box at start.
+    EXPECT_TRUE(boxes.shown().empty());
 }
 
 }  // namespace
