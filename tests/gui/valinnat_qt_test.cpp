@@ -1,0 +1,121 @@
+// Choices on the real main window: a bad factor typed into a list, an exposure
+// class picked from a list, the auxiliary windows, and a press of the calculate
+// button. Runs under the offscreen platform.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QWidget>
+
+#include "analysis/laskenta.h"
+#include "diagrams/kuva.h"
+#include "materials/kayttoaikaohje.h"
+#include "materials/osavarmuus.h"
+#include "materials/rasitusikkunat.h"
+#include "qt_test_support.h"
+
+namespace {
+
+using namespace morvik_gui;
+
+QComboBox* comboOf(QtAdapter& adapter, platform::ComboBox& list) {
+    return qobject_cast<QComboBox*>(adapter.widgetFor(list));
+}
+
+// "1.12" typed into the steel factor list and Tab: one message, and the focus stays
+// in the list, in the model and in Qt.
+TEST_F(ProgramFixture, BadSteelFactorHoldsTheFocusInTheRealList) {
+    QComboBox* combo = comboOf(*adapter, dz().ComboTerOsav);
+    ASSERT_NE(combo, nullptr);
+    click(combo);
+    settle();
+    ASSERT_EQ(ohjelma->app().focusedControl(), &dz().ComboTerOsav);
+    for (int i = 0; i < 4; ++i) key(combo, Qt::Key_Backspace);
+    for (QChar ch : QStringLiteral("1.12")) key(combo, 0, QString(ch));
+    settle();
+    EXPECT_EQ(dz().ComboTerOsav.Text(), "1.12");
+    boxes.queue(MsgAnswer::OK);
+    key(combo, Qt::Key_Tab);
+    settle();
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].title, "MorvikEC");
+    EXPECT_EQ(dz().ActiveControl(), &dz().ComboTerOsav);
+    // The notice window comes to the front; within the main window Qt's focus stays
+    // in the list (in its edit field).
+    QWidget* kohdistus = combo->window()->focusWidget();
+    EXPECT_TRUE(kohdistus == combo || kohdistus == combo->lineEdit());
+    EXPECT_EQ(combo->currentText(), QStringLiteral("1.12"));
+}
+
+// A pick in the real exposure-class list reaches the model as a user's pick.
+TEST_F(ProgramFixture, PickingAnExposureClassInTheRealList) {
+    QComboBox* combo = comboOf(*adapter, dz().Ras_lokero1);
+    ASSERT_NE(combo, nullptr);
+    click(combo);
+    settle();
+    const int xd1 = combo->findText(QStringLiteral("XD1"));
+    ASSERT_GE(xd1, 0);
+    combo->setCurrentIndex(xd1);
+    emit combo->activated(xd1);
+    settle();
+    EXPECT_EQ(dz().Ras_lokero1.Text(), "XD1");
+    for (platform::TextBox* t : {&dz().Text2, &dz().Text3, &dz().Text4, &dz().Text5}) {
+        EXPECT_EQ(t->Text(), "XD1") << t->name();
+        EXPECT_EQ(qobject_cast<QLineEdit*>(adapter->widgetFor(*t))->text(), QStringLiteral("XD1"));
+    }
+    // XD1 asks for 30 mm plus the allowance of 10.
+    EXPECT_EQ(dz().Text10.Text(), "40");
+}
+
+// Each auxiliary window of the choices, shown and saved as a picture.
+TEST_F(ProgramFixture, AuxiliaryWindowsShowTheirTexts) {
+    morvik::Ohjelma& o = *ohjelma;
+    struct Ikkuna {
+        platform::Form* form;
+        const char* tiedosto;
+    } ikkunat[] = {
+        {&o.Rasitusluokat(), "rasitusluokat.png"},
+        {&o.Rasitusluokat2(), "rasitusluokat2.png"},
+        {&o.Materiaaliosavarmuusluvut(), "materiaaliosavarmuusluvut.png"},
+        {&o.Kayttoaikaohje(), "kayttoaikaohje.png"},
+        {&o.Varoitus(), "varoitus.png"},
+        {&o.Ohjeita(), "ohjeita.png"},
+    };
+    for (const Ikkuna& i : ikkunat) {
+        SCOPED_TRACE(i.form->name());
+        i.form->Show();
+        adapter->sync();
+        settle();
+        QWidget* client = adapter->clientWidget(*i.form);
+        ASSERT_NE(client, nullptr);
+        EXPECT_TRUE(client->isVisible());
+        QImage image = client->grab().toImage();
+        EXPECT_FALSE(image.isNull());
+        EXPECT_TRUE(image.save(pngPath(QString::fromUtf8(i.tiedosto))));
+        i.form->Hide();
+    }
+}
+
+// A press of the real calculate button from the start state: no message, the
+// picture window comes up with its toggle set for the service view, box 5 "501".
+TEST_F(ProgramFixture, CalculateButtonShowsThePictureWindow) {
+    QWidget* button = adapter->widgetFor(dz().Laskentakasky);
+    ASSERT_NE(button, nullptr);
+    click(button);
+    settle();
+    EXPECT_TRUE(boxes.shown().empty());
+    morvik::Kuva& kuva = ohjelma->Kuva();
+    EXPECT_TRUE(kuva.Visible());
+    QWidget* kuvaWidget = adapter->windowWidget(kuva);
+    ASSERT_NE(kuvaWidget, nullptr);
+    EXPECT_TRUE(kuvaWidget->isVisible());
+    EXPECT_EQ(kuva.Command2.Caption, "Näytä käyttötilan jännitysvoima-muodonmuutosyhteys");
+    EXPECT_TRUE(kuva.Command2.Enabled());
+    EXPECT_EQ(dz().Syottokotelo[5].Text(), "501");
+    EXPECT_EQ(qobject_cast<QLineEdit*>(adapter->widgetFor(dz().Syottokotelo[5]))->text(), QStringLiteral("501"));
+    EXPECT_EQ(ohjelma->tila.kierros, 2);
+}
+
+}  // namespace
