@@ -143,6 +143,10 @@ struct Suunnittelutila {
     std::int16_t tankovali = 0;         // clear spacing of the bars in a row, mm
     Tankosijoittelu tankosijoittelu;     // tension bars
     Tankosijoittelu tankosijoitteluYla;  // top bars
+
+    // ---- Bending design and result texts ----
+
+    // ---- Shear design, top and side bars ----
 };
 
 }  // namespace morvik

@@ -60,6 +60,8 @@ const std::map<std::string, Lukija>& kentat() {
         KENTTA(tankoIndeksi), KENTTA(tankoIndeksi2), KENTTA(tankoIndeksiI), KENTTA(smaxPaaMax),
         KENTTA(smaxPaaMuu), KENTTA(smaxJakoMax), KENTTA(smaxJakoMuu), KENTTA(telaDPaa), KENTTA(bmin2leik),
         KENTTA(laattatyyppi), KENTTA(tankovali),
+        // Bending design and result texts.
+        // Shear design, top and side bars.
     };
     return taulu;
 }
