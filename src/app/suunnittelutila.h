@@ -145,8 +145,94 @@ struct Suunnittelutila {
     Tankosijoittelu tankosijoitteluYla;  // top bars
 
     // ---- Bending design and result texts ----
+    // Actions read with the moments.
+    double VEd = 0;           // design shear force, kN
+    float ripustettu = 0;     // hung share of VEd, kN
+    double toimivaOsuus = 0;  // share of the tension steel counted for VRd,c, 0..1
+    double kulma = 0;         // strut angle, degrees; 0 automatic
+    // Steel area by the rectangular stress block.
+    double Asmax = 0;                 // 0.04 B H, mm2
+    std::int16_t rasitusaste = 0;     // 1: over-utilised
+    float AsMitoittava = 0;           // governing tension steel, mm2
+    double myy = 0, omega = 0;        // relative moment, mechanical ratio
+    double Mumax = 0, Mr = 0;         // moment at the balanced depth, cracking moment, kNm
+    double Aspinta = 0;               // surface steel of a deep web per 300 mm, mm2
+    double tukimomPienennys = 0;      // allowed support-moment reduction (always 0)
+    double Asp = 0;                   // top steel area, mm2
+    // Neutral-axis search.
+    double x = 0;                     // depth tried last, or the accepted depth, mm
+    double epsC = 0;                  // top-fibre strain
+    double Fc = 0;                    // concrete force, N
+    float ac = 0;                     // depth of the concrete resultant, mm
+    float zV = 0;                     // lever arm, mm
+    double zInt = 0, xInt = 0;        // lever arm and depth cut to whole mm
+    // Tension-bar layout.
+    float Fs = 0;                     // steel force, N
+    std::int16_t dTanko2 = 0;         // depth of the steel resultant, mm
+    std::int16_t tankolukuI = 0;      // bars placed
+    double tankolukuMin = 0;          // minimum bar count of the free width
+    float epsS1 = 0;                  // strain of the bottom row
+    double sigmaS = 0;                // stress of the last bar placed, MPa
+    float yRivi2 = 0;                 // depth of the topmost row of a beam, mm
+    double yTankoTalteen = 0, yTankoTalteen2 = 0;  // outer bars of row 1 before the corner shift, mm
+    std::int16_t telaD28 = 0;         // mandrel of the stirrup, mm
+    std::int16_t rivivali = 0;        // row pitch, mm
+    float vapaaLeveys = 0;            // free width of a row, mm
+    // Completion.
+    float MRd = 0;                    // moment capacity, kNm
+    double MAsmin = 0;                // moment of the minimum steel, kNm
+    std::int16_t z = 0;               // lever arm of the shear design, mm
+    float zd = 0;                     // z/d
+    float MredMkimm = 0;              // redistribution limit
+    // Service state as the twin leaves it.
+    float wk = 0;                     // crack width, mm
+    // Guideline spans (simply supported, end span, interior span, flat slab,
+    // cantilever), mm, and the same after the 7000 mm rule.
+    double Lmax1 = 0, Lmax2 = 0, Lmax3 = 0, Lmax4 = 0, Lmax5 = 0;
+    double LmaxKorj1 = 0, LmaxKorj2 = 0, LmaxKorj3 = 0, LmaxKorj4 = 0, LmaxKorj5 = 0;
+    std::int16_t AsvKt = 0;           // area of the service tension layout, mm2
+    // Result texts.
+    double leikkeisyys = 0;           // stirrup legs across the width
+    std::string tankoTeksti, tankoTeksti2, hakatekstiT, leikkTeksti, minhakateksti;
+    float tankojakoLaskettu = 0;      // slab spacing from As, mm
+    double tankojako = 0;             // slab spacing, mm
+    double hakajako = 0;              // stirrup spacing, mm
+    float AsJako = 0;                 // slab distribution steel, mm2 per metre
+    // Drawing frame of the picture window.
+    double x0 = 0, y0 = 0, mk = 0, tekstiKoko = 0;
 
     // ---- Shear design, top and side bars ----
+    // Shear design.
+    float nyy = 0;                    // strength reduction factor of cracked concrete
+    float VRdmax45 = 0;               // strut crushing at 45 degrees, kN
+    double VRdmax25 = 0;              // strut crushing at cot 2.5, kN
+    float VRdmax = 0;                 // strut crushing at the angle used, kN
+    float VRdc = 0;                   // resistance without shear reinforcement, kN
+    double smaxHaka = 0;              // largest stirrup spacing, mm
+    double AswMin = 0, AswS = 0, AswMit = 0;  // minimum, required, design Asw/s, mm2 per 1000 mm
+    float cotTheta = 0;               // cot of the strut angle used
+    std::int16_t kulmaI = 0;          // strut angle used, whole degrees
+    // Flange-web joint of a T-beam.
+    double kFctd = 0;                 // 0.4 fctd, MPa
+    double vEdf1 = 0;                 // joint shear stress of overhang 1, MPa
+    float vEdf2 = 0;                  // the same of overhang 2
+    double AsfSf1 = 0;                // transverse flange steel of overhang 1, mm2 per metre
+    float AsfSf2 = 0;                 // the same of overhang 2
+    // Side bars of a deep web.
+    std::int16_t AsPuoliMin = 0;      // minimum side steel per face, mm2
+    // Stirrup data and the detail figure.
+    double telaR = 0;                 // bend radius of the stirrup, mm
+    double hakaSuora = 0;             // straight end of a stirrup hook, mm
+    double hakaSuora2 = 0;            // copy for the hook-room test and the type-A texts
+    double hakaSuoraB = 0;            // lap of the last type-B stirrup, mm
+    float hakaSuora90 = 0;            // end leg of the type-C stirrup, mm
+    std::string hakatyyppi;           // stirrup shape "A", "B" or "C"
+    double piirtoY = 0;               // vertical offset of the stirrup figures, picture units
+    double mk0 = 0;                   // scale of the section while the detail is drawn
+    // Reduced factors: execution and tolerance classes, pink of the lists.
+    std::int16_t toteutusluokka = 0, toleranssiluokka = 0;
+    double punainen = 0, sininen = 0;
+    std::int16_t vihrea = 0;
 };
 
 }  // namespace morvik

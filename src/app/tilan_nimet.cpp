@@ -61,6 +61,18 @@ const std::map<std::string, Lukija>& kentat() {
         KENTTA(smaxPaaMuu), KENTTA(smaxJakoMax), KENTTA(smaxJakoMuu), KENTTA(telaDPaa), KENTTA(bmin2leik),
         KENTTA(laattatyyppi), KENTTA(tankovali),
         // Bending design and result texts.
+        KENTTA(VEd), KENTTA(ripustettu), KENTTA(toimivaOsuus), KENTTA(kulma), KENTTA(Asmax),
+        KENTTA(rasitusaste), KENTTA(AsMitoittava), KENTTA(myy), KENTTA(omega), KENTTA(Mumax), KENTTA(Mr),
+        KENTTA(Aspinta), KENTTA(tukimomPienennys), KENTTA(Asp), KENTTA(x), KENTTA(epsC), KENTTA(Fc), KENTTA(ac),
+        KENTTA(zV), KENTTA(zInt), KENTTA(xInt), KENTTA(Fs), KENTTA(dTanko2), KENTTA(tankolukuI),
+        KENTTA(tankolukuMin), KENTTA(epsS1), KENTTA(sigmaS), KENTTA(yRivi2), KENTTA(yTankoTalteen),
+        KENTTA(yTankoTalteen2), KENTTA(telaD28), KENTTA(rivivali), KENTTA(vapaaLeveys), KENTTA(MRd),
+        KENTTA(MAsmin), KENTTA(z), KENTTA(zd), KENTTA(MredMkimm), KENTTA(wk), KENTTA(Lmax1), KENTTA(Lmax2),
+        KENTTA(Lmax3), KENTTA(Lmax4), KENTTA(Lmax5), KENTTA(LmaxKorj1), KENTTA(LmaxKorj2), KENTTA(LmaxKorj3),
+        KENTTA(LmaxKorj4), KENTTA(LmaxKorj5), KENTTA(AsvKt), KENTTA(leikkeisyys), KENTTA(tankoTeksti),
+        KENTTA(tankoTeksti2), KENTTA(hakatekstiT), KENTTA(leikkTeksti), KENTTA(minhakateksti),
+        KENTTA(tankojakoLaskettu), KENTTA(tankojako), KENTTA(hakajako), KENTTA(AsJako), KENTTA(x0), KENTTA(y0),
+        KENTTA(mk), KENTTA(tekstiKoko),
         // Shear design, top and side bars.
     };
     return taulu;
