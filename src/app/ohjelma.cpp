@@ -1,5 +1,6 @@
 #include "app/ohjelma.h"
 
+#include "analysis/taivutus.h"
 #include "app/ikkunat.h"
 
 namespace morvik {
@@ -35,6 +36,10 @@ Ohjelma::Ohjelma(Services services, Locale locale)
     rekisteroi("Materiaaliosavarmuusluvut", Materiaaliosavarmuusluvut);
     rekisteroi("Varoitus", Varoitus);
     rekisteroi("Kayttoaikaohje", Kayttoaikaohje);
+    // Minimal tail of the calculation until the stirrup and drawing stage is built:
+    // the actions, the rectangle's drawing frame, the rectangle's bending design and
+    // the effective depth into box 5.
+    laskennanLoppuosa = [this] { laskennanLoppuosaSuorakaiteelle(*this); };
     app_.formResolver = [this](const std::string& nimi) -> Form* {
         for (auto& [n, p] : paikat_)
             if (n == nimi) return p.viittaa();

@@ -1,0 +1,90 @@
+// Stand-ins for the routines the bending design calls that are not built yet: the
+// rectangle's stress diagram, the bar drawing and the rectangle's service state. Each
+// does the part of its routine that the later steps of the calculation read, and
+// draws nothing. Also the calculation's tail after the driver's checks, as far as it
+// exists.
+#include "analysis/detaljointi.h"
+#include "analysis/taivutus.h"
+#include "app/ikkunat.h"
+#include "input/devezavi.h"
+
+namespace morvik {
+
+using namespace platform;
+
+void Puristuspinnan_piirto_suorakaide(Ohjelma& o, const double& x) {
+    Suunnittelutila& t = o.tila;
+    // The top strain with the depth of the laid-out bars.
+    if (x <= 0.259 * t.dTanko) t.epsC = 0.01 * x / (t.dTanko - x);
+    else t.epsC = 0.0035;
+    if (t.Asmin > t.As0) t.As0 = t.Asmin;
+    if (t.tankolukuV == 1) Kahden_tangon_tarkistus(o, t.B);
+}
+
+void tankojenpiirto(Ohjelma& o, double) {
+    Suunnittelutila& t = o.tila;
+    if (t.mitoituskuva != -1) return;
+    // The legs across the width: as few as keep the leg spacing within s.
+    const bool kapea = t.tyyppi == "Laatta" && t.laattatyyppi == "Kapea";
+    const double w = kapea ? t.bLaatta - t.cSivu2 - t.cSivu1 - t.Dw : t.B - t.cSivu2 - t.cSivu1 - t.Dw;
+    double s = kapea ? 1.5 * t.dLaatta : 0.75 * t.d;
+    if (!(s < 600)) s = 600;
+    if (w <= s) {
+        t.leikkeisyys = 2;
+    } else {
+        t.leikkeisyys = 12;
+        for (int n = 3; n <= 11; ++n)
+            if (w / (n - 1) <= s) {
+                t.leikkeisyys = n;
+                break;
+            }
+    }
+    // A shear-reinforced wide slab: links across the strip.
+    if (t.tyyppi == "Laatta" && t.laattatyyppi == "Leveä" && t.VEd > t.VRdc) {
+        if (t.hLaatta < 200)
+            o.app().MsgBox(" Leikkausraudoitetun laatan vähimmäispaksuus on 200 mm!" + t.rivinvaihto +
+                           " SFS-EN 1992-1-1 kohta 9.3.2");
+        double sl = 1.5 * t.dLaatta;
+        if (!(sl < 600)) sl = 600;
+        if (sl > 0) t.leikkeisyys = Int(t.bLaatta / sl) + 1;
+    }
+}
+
+void Taivutuspuristus_suorakaide_kt(Ohjelma& o) {
+    Suunnittelutila& t = o.tila;
+    if (t.rasitusaste != 0) return;
+    t.wk = 0;
+    t.Lmax1 = t.Lmax2 = t.Lmax3 = t.Lmax4 = t.Lmax5 = 0;
+    t.LmaxKorj1 = t.LmaxKorj2 = t.LmaxKorj3 = t.LmaxKorj4 = t.LmaxKorj5 = 0;
+}
+
+void laskennanLoppuosaSuorakaiteelle(Ohjelma& o) {
+    Suunnittelutila& t = o.tila;
+    if (!Voimasuureiden_luku(o)) return;
+
+    // The frame the rectangle's outline sets: one unit a millimetre, the section's
+    // top-left corner at (0, 0), a margin round it for the diagram and the report.
+    morvik::Kuva& kuva = o.Kuva();
+    kuva.Cls();
+    const double b = t.B, h = t.H;
+    if (h >= b) {
+        const double k = 0.5 + 0.5 * b / h;
+        const double S = (1 + 2 * k) * h;
+        kuva.Scale(-0.83 * (S - b) / 2, -k * h, b + (S - b) / 2, h + k * h);
+    } else {
+        const double k = 0.5 + 0.5 * h / b;
+        const double S = (1 + 2 * k) * b;
+        kuva.Scale(-k * b, (h - S) / 2, b + k * b, (h + S) / 2);
+    }
+    kuva.setForeColor(QBColor(0));
+    kuva.setDrawWidth(1);
+    t.x0 = 0;
+    t.y0 = 0;
+    t.mk = 1;
+    t.tekstiKoko = kuva.ScaleHeight() / 6000;
+
+    if (t.tyyppi == "Suorakaide") Taivutuspuristus_suorakaide(o);
+    o.Devezavi().Syottokotelo[5].setText(defaultText(t.dTanko));
+}
+
+}  // namespace morvik

@@ -1,0 +1,76 @@
+// The quick closed-form design of the tension steel with the rectangular stress block,
+// made once per calculation before the detailed search: relative moment, mechanical
+// ratio, required and maximum area, the over-utilisation flag, the minimum area by
+// concrete class, the moment at the balanced depth, the cracking moment and the
+// surface steel of a deep web.
+#include <cmath>
+
+#include "analysis/taivutus.h"
+
+namespace morvik {
+
+void Teraalan_mitoitus(Ohjelma& o, double& MEd, double& B, double& d, double& fcd, float& fyd, std::int32_t& fyk,
+                       double& As, double& Asmax, std::int16_t& rasitusaste) {
+    Suunnittelutila& t = o.tila;
+
+    // 1: this is the only place where a calculation starts with the flag cleared.
+    rasitusaste = 0;
+    t.Aspinta = 0;
+    t.tukimomPienennys = 0;
+    t.Mr = 0;
+
+    // 2, 3: the balanced depth ratio is a single; the limiting moment follows from it.
+    t.xTasapainoSuhde = yksittainen(3.5 / (3.5 + fyk / 200.0));
+    const double xi = t.xTasapainoSuhde;
+    const double myyRaja = xi - xi * xi / 2;
+    t.Mumax = myyRaja * B * (d * d) * fcd / 1000000;
+
+    // 4: the flange counts in the relative moment of a T-beam, the strip in a slab's.
+    double bMyy = B, dMyy = d, bMin = B, dMin = d;
+    if (t.tyyppi == "Laattapalkki") bMyy = B + t.bf1 + t.bf2;
+    if (t.tyyppi == "Laatta") {
+        bMyy = bMin = t.bLaatta;
+        dMyy = dMin = t.dLaatta;
+    }
+    const double jakaja = bMyy * (dMyy * dMyy) * fcd;
+    const double myy = MEd * 1000000 / jakaja;
+    const bool kantaa = jakaja > 0 && std::isfinite(myy);
+    if (kantaa) t.myy = myy;
+
+    // 5, 6: a section without depth or width carries nothing, as an over-utilised one.
+    Asmax = 0.04 * B * t.H;
+    if (!kantaa || t.myy > myyRaja) {
+        rasitusaste = 1;
+        As = 0;
+        return;
+    }
+
+    // 7: the minimum ratios hold for the three classes of the list only.
+    const float fck = t.fckLuokka;
+    double suhde = 0;
+    if (fck == 25) suhde = 0.00133;
+    if (fck == 30) suhde = 0.00151;
+    if (fck == 35) suhde = 0.00167;
+    if (suhde != 0) t.Asmin = suhde * bMin * dMin;
+
+    // 8
+    t.omega = 1 - std::sqrt(1 - 2 * t.myy);
+    t.x = 1.25 * t.omega * d;
+    As = t.omega * B * d * fcd / fyd;
+
+    // 9: cracking moment of the uncracked section with both steels transformed. The
+    // top steel is the one the previous calculation chose.
+    const double h = t.H;
+    const double n1 = t.nSuhde - 1;
+    auto nelio = [](double v) { return v * v; };
+    const double y = (B * nelio(h) / 2 + n1 * As * d + n1 * t.Asp * t.a) / (B * h + n1 * (As + t.Asp));
+    const double I = B * (h * h * h) / 12 + B * h * nelio(h / 2 - y) + n1 * As * nelio(d - y) +
+                     n1 * t.Asp * nelio(y - t.a);
+    const double Mr = 1.7 * I * t.fctk / (h - y) / 1000000;
+    if (std::isfinite(Mr)) t.Mr = Mr;
+
+    // 10
+    if (h > 800 && As >= 400) t.Aspinta = 0.12 * t.fctk / fyk * B * 300;
+}
+
+}  // namespace morvik

@@ -1,0 +1,173 @@
+// The numeric result texts of the result column: required and minimum steel, the bar
+// or spacing designation, the relative moment and z/d, the redistribution limit, the
+// stirrups and the shear resistances; over-utilisation and an exceeded shear
+// resistance in red. Also the bar and stirrup texts that the reports reuse.
+#include <string>
+
+#include "analysis/taivutus.h"
+#include "app/ikkunat.h"
+#include "input/devezavi.h"
+#include "materials/materiaalit.h"
+
+namespace morvik {
+
+using namespace platform;
+
+namespace {
+
+constexpr Color kMusta = QBColor(0);
+constexpr Color kPunainen = QBColor(12);
+
+}  // namespace
+
+void Num_tulostuksia(Ohjelma& o) {
+    Suunnittelutila& t = o.tila;
+    Devezavi& dz = o.Devezavi();
+    auto& r = dz.Tulostuskotelo;
+    const char sep = o.locale().decimalSeparator;
+    auto plain = [sep](double v) { return defaultText(v, sep); };
+    const bool laatta = t.tyyppi == "Laatta";
+    // A bar counts as 0.785 D2, a stirrup leg as 0.785 Dw2; the factor is taken in
+    // the order the products are written.
+    const double D2 = t.D * t.D;
+    const double Dw2 = t.Dw * t.Dw;
+    const double tankoala = 0.785 * D2;
+
+    // 1. z/d to three decimals, the product taken as a single so that a value already
+    // cut stays as it is (0.9 stays 0.9).
+    t.zd = yksittainen(Int(static_cast<double>(yksittainen(1000.0f * t.zd))) / 1000);
+    t.As = t.As0;
+    t.AsMitoittava = yksittainen(t.As);
+    if (t.As < t.Asmin) t.AsMitoittava = yksittainen(t.Asmin);
+    if (laatta) {
+        r[2].setText(" ");
+        r[3].setText(" ");
+    }
+
+    // 2 to 5: the steel rows, unless over-utilised.
+    if (t.rasitusaste < 1) {
+        // 3
+        const double nAs = Int(10 * t.As / tankoala) / 10;
+        const double nMin = Int(10 * t.Asmin / tankoala) / 10;
+        if (t.As >= t.Asmin) t.tankoTeksti = t.paaTeksti + "  " + signBlank(nAs) + " kpl";
+        else t.tankoTeksti = t.paaTeksti + "  " + signBlank(nMin) + " kpl" + " (" + signBlank(nAs) + ")";
+
+        // 4
+        if (laatta) {
+            // Without a required area (no design moment) the spacing is the one of the
+            // minimum area.
+            const double sMin = t.Asmin > 0 ? Int(t.bLaatta * 0.785 * D2 / t.Asmin) : 0;
+            if (t.As > 0) t.tankojakoLaskettu = yksittainen(Int(t.bLaatta * 0.785 * D2 / t.As));
+            else if (t.Asmin > 0) t.tankojakoLaskettu = yksittainen(sMin);
+            if (t.annettuTankolukuI != 0) {
+                t.As = t.AsvKt;
+                t.tankojakoLaskettu = yksittainen(t.annettuJako);
+            }
+            t.tankojako = sMin < t.tankojakoLaskettu ? sMin : t.tankojakoLaskettu;
+
+            r[13].setText(" ");
+            t.AsJako = yksittainen(Int(t.AsMitoittava / 5.0));
+
+            const bool liianHarva = t.tankojakoLaskettu > t.smaxPaaMuu || t.annettuJako > t.smaxPaaMuu;
+            r[12].setForeColor(liianHarva ? kPunainen : kMusta);
+            r[12].setFontBold(liianHarva);
+            r[12].setText("Jako max " + plain(t.smaxPaaMax) + "  (" + defaultText(t.smaxPaaMuu, sep) + ")");
+
+            t.tankoTeksti2 = t.paaTeksti + "  " + "k/k" + signBlank(t.tankojakoLaskettu);
+            if (t.laattatyyppi == "Kapea" && t.annettuTankoluku) {
+                t.As = t.tankolukuV * 0.785 * D2;
+                t.tankoTeksti2 = t.paaTeksti + " k" +
+                                 signBlank(Int(t.tankosijoittelu.jako(static_cast<int>(t.tankoIndeksi)))) + "  " +
+                                 plain(t.tankolukuV) + " kpl";
+            }
+
+            r[3].setFontBold(t.Asmin > t.As);
+            r[3].setText("As,min =" + signBlank(Int(t.Asmin)));
+            r[13].setText("");
+            r[2].setText(t.tankoTeksti2);
+            if (t.laattatyyppiPalo == 0 || t.laattatyyppiPalo == 3) {
+                r[13].setText("As jakoraud =" + signBlank(t.AsJako));
+                r[14].setText("Jako enint.    " + plain(t.smaxJakoMax));
+            }
+        }
+
+        // 5
+        r[1].setFontBold(!(t.Asmin > t.As));
+        r[1].setText("As=  " + signBlank(Int(t.As)));
+        if (!laatta) {
+            r[2].setText(t.tankoTeksti);
+            r[14].setText(" ");
+            r[12].setText(" ");
+            r[3].setFontBold(t.Asmin > t.As);
+            r[3].setText("As,min=" + signBlank(Int(t.Asmin)));
+        }
+    }
+
+    // 6
+    if (t.rasitusaste < 1) {
+        r[5].setForeColor(kMusta);
+        r[5].setText(std::string("(") + " µ= " + signBlank(Int(1000 * t.myy) / 1000) + "   z/d= " + signBlank(t.zd) +
+                     " )");
+    } else {
+        r[5].setForeColor(kPunainen);
+        r[5].setText("Rasitusaste !");
+        r[1].setText("");
+        r[2].setText("");
+        r[14].setText("");
+    }
+
+    // 7
+    r[6].setText("Mred/Mkimm enintään " + formatNumber(t.MredMkimm, "0.00", sep));
+    TextBox& vEd = dz.Syottokotelo[9];
+    vEd.setText(signBlank(t.VEd));
+    vEd.setForeColor(t.VEd > t.VRdmax ? kPunainen : kMusta);
+
+    // 8: the stirrup texts are built anew every run; fewer than two legs counted
+    // (possible for a slab) read as the legs there are.
+    r[7].setText("Asw=" + (t.AswMit > 1 ? signBlank(Int(t.AswMit)) : signBlank(0)));
+    if (t.AswMit > 0) t.hakajako = Int(t.leikkeisyys * 1000 * 0.785 * Dw2 / t.AswMit);
+    const std::string p = t.hakaTeksti + " k";
+    t.hakatekstiT = "";
+    t.leikkTeksti = "";
+    if (t.AswMit > 0) {
+        t.leikkTeksti = signBlank(t.leikkeisyys) + " -leikk haat";
+        t.hakatekstiT = p + signBlank(t.hakajako);
+        if (t.hakajako > t.smaxHaka)
+            t.hakatekstiT = p + signBlank(t.smaxHaka) + " (" + signBlank(t.hakajako) + ")";
+    }
+    if (t.AswS == 0) {
+        t.hakatekstiT = "";
+        t.leikkTeksti = "";
+    } else if (t.AswS > 0) {
+        t.hakatekstiT = t.hakatekstiT + " " + plain(t.leikkeisyys) + "-leikkeiset";
+    }
+    r[8].setText(t.hakatekstiT);
+    if (t.VEd > t.VRdmax) {
+        r[8].setText("LEIKKAUSKEST. YLI!");
+        r[7].setText("LEIKKAUSKEST. YLI!");
+    }
+
+    // 9
+    r[15].setText("VRd,max (45 ast)=" + formatNumber(t.VRdmax45, "####", sep));
+    r[16].setText("VRd,max (22 ast)=" + formatNumber(t.VRdmax25, "####", sep));
+    r[17].setText("VRd,c(kN)           =" + formatNumber(t.VRdc, "####", sep));
+
+    // 10
+    if (t.AswMin > 0) {
+        r[9].setText("Max hakajako " + signBlank(t.smaxHaka));
+        r[10].setText("Asw,min s=1000 " + signBlank(Int(t.AswMin)));
+    }
+    if (!laatta) {
+        if (t.AswMin > 0)
+            t.minhakateksti = t.hakaTeksti + " k" + signBlank(Int(t.leikkeisyys * 1000 * 0.785 * Dw2 / t.AswMin)) + " " +
+                              plain(t.leikkeisyys) + "-leikk";
+        else
+            t.minhakateksti = " ";
+        r[11].setText(t.minhakateksti);
+    }
+
+    // 11
+    Lujuustaulukko(o);
+}
+
+}  // namespace morvik

@@ -1,0 +1,125 @@
+// Reading and checking the actions: the design and service moments, the shear force
+// and its parameters, the effective depth and the top-steel depth; then the material
+// values and the steel area of the rectangular block. Its messages only inform: the
+// calculation goes on after each of them.
+#include <cmath>
+#include <string>
+
+#include "analysis/taivutus.h"
+#include "app/ikkunat.h"
+#include "input/devezavi.h"
+#include "input/moduuli1.h"
+#include "materials/materiaalit.h"
+
+namespace morvik {
+
+using namespace platform;
+
+bool Voimasuureiden_luku(Ohjelma& o) {
+    Suunnittelutila& t = o.tila;
+    Devezavi& dz = o.Devezavi();
+    Application& app = o.app();
+    auto& k = dz.Syottokotelo;
+    const char sep = o.locale().decimalSeparator;
+    const std::string& rv = t.rivinvaihto;
+    auto luku = [&k](int i) { return Desimaaliluku(k[i].Text()); };
+
+    // 1, 2: the column back to black; the deflection window may be opened from now on.
+    for (int i = 0; i <= 17; ++i) dz.Tulostuskotelo[i].setForeColor(QBColor(0));
+    dz.Command3.setEnabled(true);
+
+    // 3
+    Ohjeelliset_minimilujuusluokat(o);
+
+    // 4, 5: depths from the covers as they stand now.
+    t.d = t.H - t.cAla - t.Dw - t.D / 2;
+    t.a = t.cYla + t.Dw + t.D / 2;
+    k[0].setText(defaultText(t.a, sep));
+    k[5].setText(defaultText(t.d, sep));
+    if (t.tyyppi == "Laatta") {
+        t.dLaatta = t.hLaatta - t.cAla - t.D / 2;
+        k[5].setText(defaultText(t.dLaatta, sep));
+    }
+
+    // 6
+    t.MEd = std::abs(luku(6));
+    k[6].setText(signBlank(t.MEd));
+
+    // 7 to 12: service moments.
+    const double mk = luku(20);
+    const double mkp = luku(21);
+    if (std::abs(mk) > 0 && std::abs(mk) < 0.67 * t.MEd)
+        app.MsgBox("Tarkista käyttötilan momentin arvo. Usein käyttötilan momentti on n.70-75% " + rv +
+                   "murtorajatilan momentista." + rv +
+                   " Mk-arvo riippuu pysyvän ja muuttuvan kuorman suhteellisista osuuksista sekä" + rv +
+                   " kuorman osavarmuuskertoimien vaihtelusta seuraamusluokan mukaan." + rv +
+                   " Laskenta suoritetaan, mutta tulokset eivät ehkä kaikilta osin ole oikein!");
+    if (mk == 0) {
+        t.Mk = 0.75 * t.MEd;
+        t.Mkp = yksittainen(t.Mk);
+    }
+    if (std::abs(mk) > 0) t.Mk = std::abs(mk);
+    // A box 21 of 0 beside a given Mk keeps the long-term moment of the last run.
+    if (std::abs(mkp) > 0) t.Mkp = yksittainen(std::abs(mkp));
+    if (t.Mkp > t.Mk) t.Mkp = yksittainen(t.Mk);
+    k[20].setText(signBlank(t.Mk));
+    k[21].setText(signBlank(t.Mkp));
+
+    // 13
+    if (t.Mkp < 0.6 * t.Mk)
+        app.MsgBox("Tarkista käyttötilan pitkäaikaiskuormaosuuden arvo. Usein osuus on yli 70% " + rv +
+                   "käyttötilan momentista." + rv +
+                   " Mkp-arvo riippuu pysyvän ja muuttuvan kuorman suhteellisista osuuksista sekä" + rv +
+                   " muuttuvan kuorman tyypistä (Kuormaluokat EN 1991-1-1)" + rv +
+                   " Laskenta suoritetaan, mutta tulokset eivät ehkä kaikilta osin ole oikein!");
+
+    // 14: the proportions for the next edit of MEd. Without a moment to divide by, a
+    // ratio keeps the proportion of the last run that had one.
+    if (t.Mk != 0) t.MkpMk = Int(100 * t.Mkp / t.Mk) / 100;
+    if (t.MEd != 0) t.MkMEd = yksittainen(Int(100 * t.Mk / t.MEd) / 100);
+
+    // 15
+    t.VEd = std::abs(luku(9));
+    t.ripustettu = yksittainen(std::abs(luku(10)));
+    t.toimivaOsuus = luku(18);
+    t.kulma = luku(19);
+
+    // 16, 17
+    if (t.d >= t.H) app.MsgBox("Tehollinen korkeus d >= H! ");
+    if (t.ripustettu > t.VEd) app.MsgBox("Ripustettu osuus <=100% Vud:sta", MsgButtons::OK, std::string());
+
+    // 18, 19
+    if (t.toimivaOsuus >= 1) {
+        t.toimivaOsuus = 1;
+        k[18].setText("1");
+    } else if (t.toimivaOsuus < 0) {
+        t.toimivaOsuus = 0;
+        k[18].setText("0");
+    }
+    if (t.kulma != 0) {
+        const char* kulmaviesti = "Kulman oltava väliltä 21.8-45 astetta";
+        if (t.kulma < 21.8) {
+            t.kulma = 21.8;
+            app.MsgBox(kulmaviesti, MsgButtons::OK, std::string());
+        }
+        if (t.kulma > 45) {
+            t.kulma = 45;
+            app.MsgBox(kulmaviesti, MsgButtons::OK, std::string());
+        }
+    }
+
+    // 20
+    if (!betelu(o)) {
+        app.MsgBox("Materiaaliosavarmuusluku ei kelpaa. Tarkista osavarmuusluvut.");
+        return false;
+    }
+    Teraalan_mitoitus(o, t.MEd, t.B, t.d, t.fcd, t.fyd, t.fyk, t.As, t.Asmax, t.rasitusaste);
+
+    // 21 to 23
+    dz.Tulostuskotelo[0].setText("");
+    t.AsMitoittava = yksittainen(t.As);
+    Lujuustaulukko(o);
+    return true;
+}
+
+}  // namespace morvik
