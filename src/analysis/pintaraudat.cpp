@@ -1,0 +1,71 @@
+// Side bars of a deep web, the minimum side steel per face, and the two top corner
+// bars inside the stirrup, drawn over the design picture once the main bars are in.
+#include <algorithm>
+#include <cmath>
+
+#include "analysis/leikkaus.h"
+#include "diagrams/kuva.h"
+#include "platform/draw/color.h"
+#include "platform/text/numbers.h"
+
+namespace morvik {
+
+namespace {
+
+constexpr double kSivutangonSade = 5;  // side bars are drawn as 10 mm bars
+constexpr int kSivutankojaEnintaan = 10;  // per face
+
+// Whether the depth of the topmost tension row belongs to this calculation. A
+// tension layout cut short by a bar in the compression zone ends before it records
+// that depth (and before it copies its bar count into tankolukuI), so the depth may
+// be an earlier one, possibly of another section.
+bool ylinRiviTuore(const Suunnittelutila& t) {
+    return t.tankolukuV == t.tankolukuI && t.yRivi2 <= t.H;
+}
+
+}  // namespace
+
+void Pintaraudat(Ohjelma& o) {
+    Suunnittelutila& t = o.tila;
+    morvik::Kuva& kuva = o.Kuva();
+    const platform::Color musta = platform::QBColor(0);
+
+    // 1. Every circle below is a filled black disc.
+    kuva.setFillStyle(0);
+    kuva.setFillColor(musta);
+
+    // 2. The web between the neutral axis and the topmost tension row carries the side
+    //    bars, one per started 300 mm less one.
+    const double hs = t.yRivi2 - t.xInt;
+    const double n = platform::Int(hs / 300) + 1;
+    const double xL = t.x0 + t.mk * (t.cSivu1 + t.Dw + kSivutangonSade);
+    const double xR = t.x0 + t.mk * t.B - t.mk * (t.cSivu2 + t.Dw + kSivutangonSade);
+    const bool suunnittelukuva = t.mitoituskuva != 0;
+
+    // 3. Deep web.
+    if (t.H > 799 && suunnittelukuva) {
+        if (hs > 0 && ylinRiviTuore(t)) {
+            const double s = hs / n;
+            // Counted, not tested as j·s < hs: the test would let rounding add a bar.
+            const int tankoja = std::min(static_cast<int>(n) - 1, kSivutankojaEnintaan);
+            for (int j = 1; j <= tankoja; ++j) {
+                const double y = t.yRivi2 - j * s;
+                kuva.Circle(xL, y, kSivutangonSade * t.mk, musta);
+                kuva.Circle(xR, y, kSivutangonSade * t.mk, musta);
+            }
+        }
+        if (t.fyk > 0)
+            t.AsPuoliMin = platform::nearestInt16(0.2 * t.fctm * (t.B * t.H / 2 / 2 / 1000000) / t.fyk *
+                                                  1000000);
+    }
+
+    // 4. Top corner bars, of the stirrup diameter; a T-beam's stirrup top lies lower.
+    if (suunnittelukuva) {
+        const double yC = t.tyyppi == "Laattapalkki" ? t.y0 + t.mk * (t.cYla + 1.5 * t.Dw + t.ylareunaLisa)
+                                                     : t.y0 + t.mk * (t.cYla + 1.5 * t.Dw);
+        kuva.Circle(xL, yC, t.mk * t.Dw / 2, musta);
+        kuva.Circle(xR, yC, t.mk * t.Dw / 2, musta);
+    }
+}
+
+}  // namespace morvik
