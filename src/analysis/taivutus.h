@@ -94,8 +94,16 @@ bool suorakaiteenHyvaksynta(Ohjelma& o, bool& hyvaksytty);
 // Moment redistribution limit into MredMkimm and result row 6.
 void Mom_jakautuma(Ohjelma& o, const double& x, const double& d);
 
+// A capacity as it is shown: above 10 kNm cut to whole kNm, otherwise to one decimal.
+float katkaistuKapasiteetti(double M);
+
 // Bending design of the rectangle: search, completion, result texts, report and notes.
 void Taivutuspuristus_suorakaide(Ohjelma& o);
+// Its report on the picture window: materials and moments, guideline spans, shear and
+// the depth figures beside the section.
+void suorakaiteenRaportti(Ohjelma& o);
+// Its notes in the help panel, with the note and the message of a large cover.
+void suorakaiteenHuomautukset(Ohjelma& o);
 
 // The numeric result texts of the result column, for all four section types.
 void Num_tulostuksia(Ohjelma& o);

@@ -20,8 +20,16 @@ constexpr const char* kPeitenootti =
     "Kun raudoituksen betonipeite on yli 70 mm, käytettään säilyvyyden parantamiseksi pintaraudoitusverkkoa.  "
     "SFS-EN 1992-1-1 Liite J ";
 
+}  // namespace
+
+float katkaistuKapasiteetti(double M) {
+    const float m = yksittainen(M);
+    if (m > 10) return yksittainen(Int(m));
+    return yksittainen(Int(10 * static_cast<double>(m)) / 10);
+}
+
 // Steps 23 to 26: the report beside the section.
-void raportti(Ohjelma& o) {
+void suorakaiteenRaportti(Ohjelma& o) {
     const Suunnittelutila& t = o.tila;
     morvik::Kuva& k = o.Kuva();
     const char sep = o.locale().decimalSeparator;
@@ -89,8 +97,8 @@ void raportti(Ohjelma& o) {
     rivid("a=" + signBlank(t.H - t.dTanko2) + rv);
 }
 
-// Step 29: the notes in the help panel.
-void huomautukset(Ohjelma& o) {
+// Steps 29 and 30: the notes in the help panel.
+void suorakaiteenHuomautukset(Ohjelma& o) {
     const Suunnittelutila& t = o.tila;
     Devezavi& dz = o.Devezavi();
     PictureBox& p = dz.Ohjelokero;
@@ -134,9 +142,12 @@ void huomautukset(Ohjelma& o) {
                 "mm2  " +
                 defaultText(t.AsPuoliMin) + "  SFS-EN 1992 kohta 7.3.3 ");
     }
+    // The top cover is not tested.
+    if (t.cSivu1 > 70 || t.cSivu2 > 70 || t.cAla > 70) {
+        p.Print(std::string(" - ") + kPeitenootti);
+        o.app().MsgBox(kPeitenootti);
+    }
 }
-
-}  // namespace
 
 void Taivutuspuristus_suorakaide(Ohjelma& o) {
     Suunnittelutila& t = o.tila;
@@ -158,9 +169,7 @@ void Taivutuspuristus_suorakaide(Ohjelma& o) {
     if (!neutraaliakselinHaku(o, s)) return;
 
     // 12
-    t.MRd = yksittainen((t.Fc + t.Fs) / 2 * t.zV / 1000000);
-    if (t.MRd > 10) t.MRd = yksittainen(Int(t.MRd));
-    else t.MRd = yksittainen(Int(10 * static_cast<double>(t.MRd)) / 10);
+    t.MRd = katkaistuKapasiteetti((t.Fc + t.Fs) / 2 * t.zV / 1000000);
 
     // 13
     t.MAsmin = Int(t.zInt * t.Asmin * t.fyd / 1000000 + 0.5);
@@ -197,7 +206,7 @@ void Taivutuspuristus_suorakaide(Ohjelma& o) {
 
     // 22 to 26
     Num_tulostuksia(o);
-    raportti(o);
+    suorakaiteenRaportti(o);
 
     // 27, 28
     dz.Tankoluku_label[0].Caption = std::string("Tankoluku kpl ") + "(" + signBlank(t.tankolukuV) + ")";
@@ -205,11 +214,7 @@ void Taivutuspuristus_suorakaide(Ohjelma& o) {
     dz.Syottokotelo[17].setEnabled(true);
 
     // 29, 30
-    huomautukset(o);
-    if (t.cSivu1 > 70 || t.cSivu2 > 70 || t.cAla > 70) {
-        dz.Ohjelokero.Print(std::string(" - ") + kPeitenootti);
-        o.app().MsgBox(kPeitenootti);
-    }
+    suorakaiteenHuomautukset(o);
 
     // 31
     const int k = t.aktiivinenKotelo;
