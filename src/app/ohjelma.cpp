@@ -1,6 +1,6 @@
 #include "app/ohjelma.h"
 
-#include "analysis/taivutus.h"
+#include "analysis/laskennan_loppuosa.h"
 #include "app/ikkunat.h"
 
 namespace morvik {
@@ -36,10 +36,9 @@ Ohjelma::Ohjelma(Services services, Locale locale)
     rekisteroi("Materiaaliosavarmuusluvut", Materiaaliosavarmuusluvut);
     rekisteroi("Varoitus", Varoitus);
     rekisteroi("Kayttoaikaohje", Kayttoaikaohje);
-    // Minimal tail of the calculation until the stirrup and drawing stage is built:
-    // the actions, the rectangle's drawing frame, the rectangle's bending design and
-    // the effective depth into box 5.
-    laskennanLoppuosa = [this] { laskennanLoppuosaSuorakaiteelle(*this); };
+    // What the calculation runs after its checks: the actions, the stirrups, the
+    // drawings, the top bars and the bending routine of the section type.
+    laskennanLoppuosa = [this] { Laskennan_loppuosa(*this); };
     app_.formResolver = [this](const std::string& nimi) -> Form* {
         for (auto& [n, p] : paikat_)
             if (n == nimi) return p.viittaa();

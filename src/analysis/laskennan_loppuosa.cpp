@@ -1,0 +1,252 @@
+// The calculation after the driver's checks, in the order the program runs it:
+// actions, stirrup data, section drawing, effective depth shown, top bars, stirrup
+// detail at half scale, input sketch, reduced-factor colours, bending routine, and
+// the effective depth of the laid-out bars shown last.
+#include "analysis/laskennan_loppuosa.h"
+
+#include "analysis/detaljointi.h"
+#include "analysis/leikkaus.h"
+#include "analysis/taivutus.h"
+#include "app/ikkunat.h"
+#include "input/devezavi.h"
+#include "platform/draw/color.h"
+#include "platform/text/numbers.h"
+
+namespace morvik {
+
+using namespace platform;
+
+namespace {
+
+// The vertical writing direction of the stroke font, reading upwards.
+constexpr double kPystyyn = -1.5707;
+
+void tehollinenKorkeusKoteloon(Ohjelma& o, const std::string& teksti) {
+    o.Devezavi().Syottokotelo[5].setText(teksti);
+}
+
+// 3. The section with its stirrups, each outline setting the frame of its type.
+void poikkileikkaus(Ohjelma& o, Piirrot& p) {
+    Suunnittelutila& t = o.tila;
+    const double W = t.B - t.cSivu1 - t.cSivu2;
+    const double Hs = t.H - t.cAla - t.cYla;
+    if (t.tyyppi == "Suorakaide") {
+        p.Poikkileikkauksen_piirto_suorakaide();
+        if (t.hakatyyppi == "A") {
+            p.Haan_ulkoreunan_piirto();
+            p.Haan_sisareunan_piirto();
+        } else if (t.hakatyyppi == "C") {
+            double tela = 15;
+            p.Haan_piirto_C(t.x0 + t.mk * t.cSivu1, t.y0 + t.mk * t.cYla, W, Hs, t.Dw, tela, 1);
+        }
+    }
+    if (t.tyyppi == "Laattapalkki") {
+        p.Poikkileikkauksen_piirto_laattapalkki();
+        t.hakatyyppi = "A";
+    }
+    if (t.tyyppi == "Leukapalkki") p.Poikkileikkauksen_piirto_leukapalkki();
+    if (t.tyyppi == "Laatta") p.Poikkileikkauksen_piirto_laatta();
+}
+
+// 9. The slab-edge stirrups of a T-beam, by the flange ends that are slab edges. The
+//    cover cYla is added to y0 without mk, and the flange stirrup of a beam with two
+//    slab edges is drawn at half its inner width while its text gives the whole width.
+void laatanReunat(Ohjelma& o, Piirrot& p) {
+    Suunnittelutila& t = o.tila;
+    morvik::Kuva& kuva = o.Kuva();
+    Devezavi& dz = o.Devezavi();
+    const double SW = kuva.ScaleWidth(), SH = kuva.ScaleHeight(), SL = kuva.ScaleLeft();
+    const char sep = o.locale().decimalSeparator;
+    const double hl = t.hf - t.cYla - t.cAla;
+    const double koko = t.tekstiKoko;
+    const int vasen = dz.Check1.Value(), oikea = dz.Check2.Value();
+    auto teksti = [sep](double v) { return defaultText(v, sep); };
+
+    if (vasen == 1 && oikea == 1) {
+        t.piirtoY = SH / 200;
+        t.x0 = SW / 15 + SL;
+        double tela = 15;
+        p.Haan_piirto_B(t.x0, t.y0, 0.5 * (t.bf1 + t.B + t.bf2 - t.cSivu1 - t.cSivu2), hl, 10, tela, 2);
+        // The first and the third text start at x0 itself, so the third begins where
+        // the first left it.
+        double y = t.y0 + t.cYla + t.mk * t.hf;
+        p.kirjoita(kuva, teksti(hl), t.x0, y, koko, kPystyyn, 1);
+        double x = t.x0 + t.mk * (t.B + t.bf1 + t.bf2) / 2;
+        y = t.y0 + t.cYla - t.mk * t.hf / 5;
+        p.kirjoita(kuva, teksti(t.B + t.bf1 + t.bf2 - t.cSivu1 - t.cSivu2), x, y, koko, 0, 1);
+        y = t.y0 + t.cYla + t.mk * t.hf / 2;
+        p.kirjoita(kuva, teksti(t.hakaSuoraB + t.telaR + t.Dw), t.x0, y, koko, 0, 1);
+    } else if (vasen == 1 && oikea == 0) {
+        p.U_hakaoik(kuva, t.mk, t.x0 + t.mk * t.cSivu1, t.y0 + t.cYla, 2 * t.hf, hl, 10, 15, 1);
+        double x = t.x0 + t.mk * t.cSivu2 - t.mk * t.hf / 3;
+        double y = t.y0 + t.cYla + t.mk * t.hf;
+        p.kirjoita(kuva, teksti(hl), x, y, koko, kPystyyn, 1);
+        x = t.x0 + t.mk * t.cSivu2 + t.mk * t.hf / 2;
+        y = t.y0 + t.cYla - t.mk * t.hf / 5;
+        p.kirjoita(kuva, teksti(2 * t.hf), x, y, koko, 0, 1);
+    } else if (oikea == 1 && vasen == 0) {
+        t.x0 = 0.85 * SW + SL;
+        p.U_hakavas(kuva, t.mk, t.x0 + t.mk * t.cSivu1, t.y0 + t.cYla, 2 * t.hf, hl, 10, 15, 1);
+        double x = t.x0 + t.mk * t.cSivu2 + t.mk * t.hf / 2;
+        double y = t.y0 + t.cYla + t.mk * t.hf;
+        p.kirjoita(kuva, teksti(hl), x, y, koko, kPystyyn, 1);
+        x = t.x0 + t.mk * t.cSivu1 - 2 * t.mk * t.hf;
+        y = t.y0 + t.cYla - t.mk * t.hf / 5;
+        p.kirjoita(kuva, teksti(2 * t.hf), x, y, koko, 0, 1);
+    }
+}
+
+// 7 to 10. The stirrup detail at half scale beside the section; the frame of the
+// section comes back afterwards, for the bending routine and its diagrams.
+void haanYksityiskohta(Ohjelma& o, Piirrot& p) {
+    Suunnittelutila& t = o.tila;
+    morvik::Kuva& kuva = o.Kuva();
+    const double W = t.B - t.cSivu1 - t.cSivu2;
+    const double Hs = t.H - t.cAla - t.cYla;
+
+    // 7.
+    kuva.setDrawWidth(1);
+    t.mk0 = t.mk;
+    const double x0 = t.x0, y0 = t.y0;
+    double SW = kuva.ScaleWidth(), SH = kuva.ScaleHeight(), SL = kuva.ScaleLeft(), ST = kuva.ScaleTop();
+    t.x0 = SW / 20 + SL;
+    t.mk = t.mk / 2;
+    if (t.B > t.H) t.y0 = SH / 4 + ST;
+    if (t.tyyppi == "Laattapalkki") t.y0 = SH / 1.75 + ST;
+    t.piirtoY = SH / 100;
+
+    // 8. The web stirrup by the shape it has now.
+    if (t.hakatyyppi == "A") {
+        p.Haan_ulkoreunan_piirto();
+    } else if (t.hakatyyppi == "B") {
+        p.Hakamittojen_tulostus_B();
+    } else if (t.hakatyyppi == "C") {
+        double tela = 15;
+        p.Haan_piirto_C(t.x0 + t.mk * t.cSivu1, t.y0 + t.mk * t.cYla, W, Hs, t.Dw, tela, 2);
+    }
+    if (t.hakatyyppi == "C") p.Hakamittojen_tulostus_C();
+    else if (t.hakatyyppi == "A") p.Hakamittojen_tulostus_A();
+    if (t.tyyppi == "Leukapalkki") {
+        SW = kuva.ScaleWidth(), SH = kuva.ScaleHeight(), SL = kuva.ScaleLeft(), ST = kuva.ScaleTop();
+        t.piirtoY = SH / 200;
+        t.x0 = SW / 15 + SL;
+        t.y0 = 0.75 * SH + ST;
+        double tela = 15;
+        p.Haan_piirto_B(t.x0, t.y0, t.bLeuka1 + t.B + t.bLeuka2 - t.cSivu1 - t.cSivu2, t.hLeuka - t.cAla - t.cYla,
+                        t.Dw, tela, 2);
+        p.Hakamittojen_tulostus_B();
+    }
+
+    // 9.
+    t.y0 = 0.2 * kuva.ScaleHeight() + kuva.ScaleTop();
+    if (t.tyyppi == "Laattapalkki") laatanReunat(o, p);
+
+    // 10.
+    t.x0 = x0;
+    t.y0 = y0;
+    t.mk = t.mk0;
+}
+
+}  // namespace
+
+void Haan_tiedot(Ohjelma& o) {
+    Suunnittelutila& t = o.tila;
+    t.piirtoY = 0;
+    t.telaR = Taivutustelanhalk(t.terasLaatu, t.Dw);
+    t.telaR = t.telaR / 2;
+    t.hakaSuora = 50;
+    if (t.Dw > 10) t.hakaSuora = 5 * t.Dw;
+    t.hakaSuora2 = t.hakaSuora;
+    // A 135-degree hook that does not fit across the web makes a closed stirrup with
+    // straight 90-degree legs.
+    const double W = t.B - t.cSivu1 - t.cSivu2;
+    t.hakatyyppi = 1.866 * (t.telaR + t.Dw) + 0.5 * t.hakaSuora >= W ? "C" : "A";
+}
+
+void Osavarmuuksien_varit(Ohjelma& o) {
+    Suunnittelutila& t = o.tila;
+    Devezavi& dz = o.Devezavi();
+    t.toteutusluokka = 2;
+    t.toleranssiluokka = 1;
+    t.punainen = 255;
+    t.vihrea = 183;
+    t.sininen = 183;
+    const Color valkoinen = RGB(255, 255, 255);
+    dz.ComboBetOsav.setBackColor(valkoinen);
+    dz.ComboTerOsav.setBackColor(valkoinen);
+    dz.MitPoLoYmp.setBackColor(valkoinen);
+    const Color pinkki = RGB(static_cast<int>(t.punainen), t.vihrea, static_cast<int>(t.sininen));
+    // Compared as singles: the list's "1.15" read into a single is not below 1.15f,
+    // though it is below the double 1.15.
+    if (t.gammaC < 1.5f) {
+        dz.ComboBetOsav.setBackColor(pinkki);
+        t.toteutusluokka = 3;
+        t.toleranssiluokka = 2;
+    }
+    if (t.gammaS < 1.15f) {
+        dz.ComboTerOsav.setBackColor(pinkki);
+        t.toteutusluokka = 3;
+        t.toleranssiluokka = 2;
+    }
+    if (t.dcdev < 10) {
+        dz.MitPoLoYmp.setBackColor(pinkki);
+        t.toleranssiluokka = 2;
+    }
+}
+
+void Laskennan_loppuosa(Ohjelma& o, Piirrot& p) {
+    Suunnittelutila& t = o.tila;
+
+    // 1. Without sound material values there is nothing to draw or design; the user
+    //    has been told.
+    if (!Voimasuureiden_luku(o)) return;
+
+    // 2-3.
+    Haan_tiedot(o);
+    poikkileikkaus(o, p);
+
+    // 4. The slab's own depth; a beam shows the depth of the last layout until its
+    //    bending routine lays the bars out again.
+    if (t.tyyppi == "Laatta") {
+        t.dLaatta = t.hLaatta - t.cAla - t.D / 2;
+        tehollinenKorkeusKoteloon(o, defaultText(t.dLaatta, o.locale().decimalSeparator));
+    } else {
+        tehollinenKorkeusKoteloon(o, defaultText(t.dTanko));
+    }
+
+    // 5-10. A slab strip has no top bars and no detail figure.
+    if (t.tyyppi != "Laatta") {
+        t.Asp = t.As;
+        if (t.Asmin > t.As) t.Asp = t.Asmin;
+        Tangot_ylapinta(o);
+        haanYksityiskohta(o, p);
+    }
+
+    // 11. A rectangle with ledge widths left from a ledge-beam input keeps its sketch.
+    if (t.tyyppi == "Suorakaide" && t.bLeuka1 == 0 && t.bLeuka2 == 0) p.Palkkikaavionpiirto();
+
+    // 12.
+    Osavarmuuksien_varit(o);
+
+    // 13. The rectangle runs before the service-state flag goes down, the other
+    //     types after it.
+    if (t.tyyppi == "Suorakaide") p.Taivutuspuristus_suorakaide();
+    t.piirraKayttotila = false;
+    if (t.tyyppi == "Laattapalkki") p.Taivutuspuristus_T_palkki();
+    if (t.tyyppi == "Leukapalkki") p.Taivutuspuristus_leukapalkki();
+    if (t.tyyppi == "Laatta") p.Taivutuspuristus_laatta();
+
+    // 15. The run itself is counted by the driver.
+    tehollinenKorkeusKoteloon(o, defaultText(t.dTanko));
+}
+
+void Laskennan_loppuosa(Ohjelma& o) {
+    Piirrot p(o);
+    Laskennan_loppuosa(o, p);
+}
+
+void Piirrot::Palkkikaavionpiirto() { o_.Devezavi().Palkkikaavionpiirto(); }
+
+void Piirrot::Taivutuspuristus_suorakaide() { morvik::Taivutuspuristus_suorakaide(o_); }
+
+}  // namespace morvik

@@ -1,0 +1,81 @@
+#pragma once
+// The calculation after the driver's checks: the actions, the stirrup data, the
+// section with its stirrups, the top bars, the stirrup detail at half scale beside
+// the section (with the slab-edge details of a T-beam), the rectangle's input sketch,
+// the reduced partial factors in pink with the execution and tolerance classes, and
+// the bending routine of the section type. The driver counts the run after it.
+#include <string>
+
+#include "app/ohjelma.h"
+
+namespace platform {
+class Surface;
+}
+
+namespace morvik {
+
+// The drawing and bending routines the tail calls, as one set. The program runs this
+// set itself; a test may derive from it to watch the calls. Routines whose drawing
+// is not built yet draw nothing and only set what the later steps read.
+class Piirrot {
+public:
+    explicit Piirrot(Ohjelma& o) : o_(o) {}
+    virtual ~Piirrot() = default;
+    Piirrot(const Piirrot&) = delete;
+    Piirrot& operator=(const Piirrot&) = delete;
+
+    // Section outlines: the picture cleared, its user scale fitted to the section (one
+    // unit a millimetre, the top-left corner at the origin), x0 = y0 = 0, mk = 1 and
+    // tekstiKoko = picture height / 6000.
+    virtual void Poikkileikkauksen_piirto_suorakaide();
+    virtual void Poikkileikkauksen_piirto_laattapalkki();
+    virtual void Poikkileikkauksen_piirto_leukapalkki();
+    virtual void Poikkileikkauksen_piirto_laatta();
+
+    // Stirrups. x and y are picture units, widths and heights millimetres; tela
+    // receives the mandrel; laji 1 draws both edges, 2 the outer edge only.
+    virtual void Haan_ulkoreunan_piirto();
+    virtual void Haan_sisareunan_piirto();
+    virtual void Haan_piirto_B(double x, double y, double leveys, double korkeus, double hakaD, double& tela,
+                               int laji);
+    virtual void Haan_piirto_C(double x, double y, double leveys, double korkeus, double hakaD, double& tela,
+                               int laji);
+    // U-shaped slab-edge stirrups of either hand.
+    virtual void U_hakaoik(platform::Surface& kohde, double mk, double x, double y, double pituus, double korkeus,
+                           double D, double R, int laji);
+    virtual void U_hakavas(platform::Surface& kohde, double mk, double x, double y, double pituus, double korkeus,
+                           double D, double R, int laji);
+    // Dimension figures of the stirrup detail of each shape.
+    virtual void Hakamittojen_tulostus_A();
+    virtual void Hakamittojen_tulostus_B();
+    virtual void Hakamittojen_tulostus_C();
+    // The stroke-font writer; it moves x and y along the writing direction.
+    virtual void kirjoita(platform::Surface& kohde, const std::string& teksti, double& x, double& y, double koko,
+                          double kulma, int kynanLeveys);
+
+    // The rectangle's input sketch on the main window.
+    virtual void Palkkikaavionpiirto();
+
+    // Bending routines of the section types.
+    virtual void Taivutuspuristus_suorakaide();
+    virtual void Taivutuspuristus_T_palkki();
+    virtual void Taivutuspuristus_leukapalkki();
+    virtual void Taivutuspuristus_laatta();
+
+protected:
+    Ohjelma& o_;
+};
+
+// The whole tail with the given routines, and with the program's own.
+void Laskennan_loppuosa(Ohjelma& o, Piirrot& p);
+void Laskennan_loppuosa(Ohjelma& o);
+
+// Bend radius and hook length of the stirrup, and the stirrup shape by the room a
+// 135-degree hook needs across the web.
+void Haan_tiedot(Ohjelma& o);
+
+// Lists of reduced partial factors and of a small deviation allowance turn pink; the
+// execution and tolerance classes that the reports print follow them.
+void Osavarmuuksien_varit(Ohjelma& o);
+
+}  // namespace morvik
