@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "analysis/leikkaus.h"
+#include "analysis/taivutus.h"
 #include "platform/text/numbers.h"
 
 namespace morvik {
@@ -65,8 +66,8 @@ void Leikkausmitoitus(Ohjelma& o) {
     }
 
     // 2-3.
-    platform::storeSingle(t.nyy, 0.6 * (1 - t.fck / 250.0));
-    platform::storeSingle(t.VRdmax45, b * t.z * t.nyy * t.fcd / 2 / 1000);
+    t.nyy = yksittainen(0.6 * (1 - t.fck / 250.0));
+    t.VRdmax45 = yksittainen(b * t.z * t.nyy * t.fcd / 2 / 1000);
     t.VRdmax = t.VRdmax45;
 
     // 4. Largest stirrup spacing.
@@ -86,11 +87,11 @@ void Leikkausmitoitus(Ohjelma& o) {
     double vrdc = CRdc * k * std::pow(100 * rhoL * t.fck, 1.0 / 3) * b * d / 1000;
     const double vMin = 0.035 * std::pow(k, 1.5) * std::pow(static_cast<double>(t.fck), 0.5);
     if (vMin * b * d / 1000 > vrdc) vrdc = vMin * b * d / 1000;
-    platform::storeSingle(t.VRdc, vrdc);
+    t.VRdc = yksittainen(vrdc);
 
     // 10. Crushing limits at cot 2.5 and at 45 degrees.
     t.VRdmax25 = b * t.z * t.nyy * t.fcd / 2.9 / 1000;
-    platform::storeSingle(t.VRdmax45, b * t.z * t.nyy * t.fcd / 2 / 1000);
+    t.VRdmax45 = yksittainen(b * t.z * t.nyy * t.fcd / 2 / 1000);
     t.VRdmax = t.VRdmax45;
 
     // 11. The struts crush at every allowed angle: the callers report it by
@@ -108,10 +109,10 @@ void Leikkausmitoitus(Ohjelma& o) {
     }
 
     // 13. A given strut angle, converted with 3.14.
-    float annettu = 0;
-    if (t.kulma > 0 && platform::storeSingle(annettu, 1 / std::tan(t.kulma * 3.14 / 180)) && annettu > 0) {
+    const float annettu = t.kulma > 0 ? yksittainen(1 / std::tan(t.kulma * 3.14 / 180)) : 0.0f;
+    if (annettu > 0) {
         t.cotTheta = annettu;
-        platform::storeSingle(t.VRdmax, vrdMax(b, t.z, t.nyy, t.fcd, t.cotTheta));
+        t.VRdmax = yksittainen(vrdMax(b, t.z, t.nyy, t.fcd, t.cotTheta));
         if (t.VRdmax > t.VEd) {
             t.AswS = asw(t.VEd, t.z, t.fywd, t.cotTheta);
             t.kulmaI = platform::nearestInt16(t.kulma);
@@ -125,7 +126,7 @@ void Leikkausmitoitus(Ohjelma& o) {
     if (t.VEd > t.VRdmax25 && t.VEd <= t.VRdmax45) {
         const float askel = 0.1f;
         for (float cot = 2.5f; cot >= 1.0f; cot -= askel) {
-            platform::storeSingle(t.VRdmax, vrdMax(b, t.z, t.nyy, t.fcd, cot));
+            t.VRdmax = yksittainen(vrdMax(b, t.z, t.nyy, t.fcd, cot));
             if (t.VRdmax >= t.VEd) {
                 t.cotTheta = cot;
                 t.AswS = asw(t.VEd, t.z, t.fywd, cot);
@@ -135,8 +136,11 @@ void Leikkausmitoitus(Ohjelma& o) {
         }
     }
 
-    // 15. A hung load needs its own vertical steel on top of the truss steel.
-    t.AswS = t.AswS + static_cast<float>(t.ripustettu * 1000.0f) / static_cast<double>(t.fywd);
+    // 15. A hung load needs its own vertical steel on top of the truss steel. The load
+    //     is a single and so is its product with 1000, unless that would overflow.
+    const float ripustus = t.ripustettu * 1000.0f;
+    const double q = std::isfinite(ripustus) ? ripustus : t.ripustettu * 1000.0;
+    t.AswS = t.AswS + q / static_cast<double>(t.fywd);
 
     // 16-17. At least the minimum; a slab that the concrete carries alone needs none.
     t.AswMit = t.AswS;
@@ -160,10 +164,10 @@ void Leikkausmitoitus(Ohjelma& o) {
     const double dF1 = t.bf1 / bt * t.VEd;
     const double dF2 = t.bf2 / bt * t.VEd;
     t.vEdf1 = dF1 * 1000 / (t.z * t.hf);
-    platform::storeSingle(t.vEdf2, dF2 * 1000 / (t.z * t.hf));
+    t.vEdf2 = yksittainen(dF2 * 1000 / (t.z * t.hf));
     const float terakset = static_cast<float>(t.z) * t.fyd * 2;
     t.AsfSf1 = dF1 * 1e6 / terakset;
-    platform::storeSingle(t.AsfSf2, dF2 * 1e6 / terakset);
+    t.AsfSf2 = yksittainen(dF2 * 1e6 / terakset);
 }
 
 }  // namespace morvik

@@ -5,6 +5,7 @@
 
 #include "analysis/detaljointi.h"
 #include "analysis/leikkaus.h"
+#include "analysis/taivutus.h"
 #include "platform/text/numbers.h"
 
 namespace morvik {
@@ -32,7 +33,7 @@ void Tangot_ylapinta(Ohjelma& o) {
     // 1. Preparation.
     const double lisa = tPalkki ? t.ylareunaLisa : 0;
     const double A = t.Asp;
-    platform::storeSingle(t.vapaaLeveys, t.B - t.cSivu2 - t.cSivu1 - 2 * t.Dw);
+    t.vapaaLeveys = yksittainen(t.B - t.cSivu2 - t.cSivu1 - 2 * t.Dw);
     t.tankolukuV = 0;
     t.telaD28 = platform::nearestInt16(Taivutustelanhalk(t.terasLaatu, t.Dw));
     double k = 0.16 * (t.telaD28 - D);

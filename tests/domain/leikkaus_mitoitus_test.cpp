@@ -2,6 +2,7 @@
 // C30/37, A500HW 1.15, 4 T20 = 1256 mm2 with half counted).
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 #include <map>
 #include <string>
@@ -237,6 +238,23 @@ TEST_F(LeikkausmitoitusTest, ZeroDimensionsLeaveTheResultsUntouched) {
         EXPECT_EQ(t().cotTheta, hyva.cotTheta);
         EXPECT_TRUE(std::isfinite(t().AswMit));
     }
+}
+
+// Absurd inputs give absurd but finite numbers, never a value left over from the run
+// before: a single that would overflow keeps the nearest value in range.
+TEST_F(LeikkausmitoitusTest, ValuesBeyondTheSingleRangeStayFinite) {
+    t().ripustettu = FLT_MAX;
+    leikkaus();
+    EXPECT_TRUE(std::isfinite(t().AswS));
+    EXPECT_GT(t().AswS, 1e35);
+
+    t().ripustettu = 0;
+    t().B = 1e40;
+    leikkaus();
+    EXPECT_EQ(t().VRdmax45, FLT_MAX);
+    EXPECT_EQ(t().VRdc, FLT_MAX);
+    EXPECT_FLOAT_EQ(t().cotTheta, 2.5f);
+    EXPECT_TRUE(std::isfinite(t().AswS));
 }
 
 }  // namespace
