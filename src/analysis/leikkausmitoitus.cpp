@@ -105,7 +105,9 @@ void Leikkausmitoitus(Ohjelma& o) {
     if (t.VEd <= t.VRdmax25) {
         t.cotTheta = 2.5f;
         t.kulmaI = kulmaAsteina(t.cotTheta);
-        t.AswS = asw(t.VEd, t.z, t.fywd, 2.5f);
+        // Here the 2.5 is a double: only z·fywd is formed in single precision.
+        const float zf = static_cast<float>(t.z) * t.fywd;
+        t.AswS = t.VEd * 1e6 / (static_cast<double>(zf) * 2.5);
     }
 
     // 13. A given strut angle, converted with 3.14.
