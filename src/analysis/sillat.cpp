@@ -1,12 +1,9 @@
 // Stand-ins for the routines the bending design calls that are not built yet: the
 // rectangle's stress diagram, the bar drawing and the rectangle's service state. Each
 // does the part of its routine that the later steps of the calculation read, and
-// draws nothing. Also the calculation's tail after the driver's checks, as far as it
-// exists.
+// draws nothing.
 #include "analysis/detaljointi.h"
 #include "analysis/taivutus.h"
-#include "app/ikkunat.h"
-#include "input/devezavi.h"
 
 namespace morvik {
 
@@ -56,35 +53,6 @@ void Taivutuspuristus_suorakaide_kt(Ohjelma& o) {
     t.wk = 0;
     t.Lmax1 = t.Lmax2 = t.Lmax3 = t.Lmax4 = t.Lmax5 = 0;
     t.LmaxKorj1 = t.LmaxKorj2 = t.LmaxKorj3 = t.LmaxKorj4 = t.LmaxKorj5 = 0;
-}
-
-void laskennanLoppuosaSuorakaiteelle(Ohjelma& o) {
-    Suunnittelutila& t = o.tila;
-    if (!Voimasuureiden_luku(o)) return;
-
-    // The frame the rectangle's outline sets: one unit a millimetre, the section's
-    // top-left corner at (0, 0), a margin round it for the diagram and the report.
-    morvik::Kuva& kuva = o.Kuva();
-    kuva.Cls();
-    const double b = t.B, h = t.H;
-    if (h >= b) {
-        const double k = 0.5 + 0.5 * b / h;
-        const double S = (1 + 2 * k) * h;
-        kuva.Scale(-0.83 * (S - b) / 2, -k * h, b + (S - b) / 2, h + k * h);
-    } else {
-        const double k = 0.5 + 0.5 * h / b;
-        const double S = (1 + 2 * k) * b;
-        kuva.Scale(-k * b, (h - S) / 2, b + k * b, (h + S) / 2);
-    }
-    kuva.setForeColor(QBColor(0));
-    kuva.setDrawWidth(1);
-    t.x0 = 0;
-    t.y0 = 0;
-    t.mk = 1;
-    t.tekstiKoko = kuva.ScaleHeight() / 6000;
-
-    if (t.tyyppi == "Suorakaide") Taivutuspuristus_suorakaide(o);
-    o.Devezavi().Syottokotelo[5].setText(defaultText(t.dTanko));
 }
 
 }  // namespace morvik

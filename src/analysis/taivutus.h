@@ -121,9 +121,4 @@ void tankojenpiirto(Ohjelma& o, double i);
 // the crack width and the guideline spans.
 void Taivutuspuristus_suorakaide_kt(Ohjelma& o);
 
-// What the calculation runs after the driver's checks until the stirrup and drawing
-// stage exists: the actions, the drawing frame of the rectangle, the rectangle's
-// bending routine and the effective depth into box 5.
-void laskennanLoppuosaSuorakaiteelle(Ohjelma& o);
-
 }  // namespace morvik

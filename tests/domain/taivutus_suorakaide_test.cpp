@@ -83,6 +83,12 @@ TEST_F(SuorakaideTest, WorkedExample) {
     EXPECT_EQ(rivi(5), "( µ=  .157   z/d=  .889 )");
     EXPECT_EQ(rivi(6), "Mred/Mkimm enintään 0,76");
     EXPECT_EQ(dz().Syottokotelo[5].Text(), "497");
+
+    // The cracking moment of a second press counts the top steel the first one chose.
+    EXPECT_NEAR(s.Mr, 56.63, 0.005);
+    paina();
+    EXPECT_NEAR(s.Mr, 58.51, 0.005);
+    EXPECT_EQ(s.MRd, 240);
 }
 
 // The report: block A from 0.35 of the width, B where A's last line left the text
@@ -107,7 +113,7 @@ TEST_F(SuorakaideTest, WorkedExampleReport) {
     };
     ASSERT_GE(v.size(), 7u + 4 + 5 + 4);
     EXPECT_EQ(std::vector<std::string>(v.begin(), v.begin() + 6), A);
-    EXPECT_EQ(v[6].rfind(R"~(print (0.77,-213.68) "Toteutusluokka (työmaalla valmist. rakenne) )~", 0), 0u) << v[6];
+    EXPECT_EQ(v[6], R"~(print (0.77,-213.68) "Toteutusluokka (työmaalla valmist. rakenne)  2   Toleranssiluokka  1 ")~");
     EXPECT_EQ(v[7], R"~(print (-456.5,723) " Ohjeelliset max-jännemitat L (vapaa 1-aukk, reunakenttä, keskikenttä, uloke), ")~");
     EXPECT_EQ(v[8], R"~(print (-456.5,746.55) " kun tarkasteltavana on ollut ao.jänteen maksimimomentti. SFS-EN 1992-1-1 7.4.2")~");
     EXPECT_EQ(v[9], R"~(print (-456.5,770.11) " 0  0  0  0 ")~");
@@ -305,6 +311,19 @@ TEST_F(SuorakaideTest, NarrowAndShallowSections) {
     EXPECT_EQ(t().tankosijoittelu.rivitKoko(6), 0);
     EXPECT_NEAR(t().x, 180.11, 0.005);
     EXPECT_EQ(dz().Syottokotelo[5].Text(), "247");
+}
+
+// A web so wide that the second bar's centre does not fit a 16-bit coordinate: the
+// design ends as a search without a solution, and the last section's results go.
+TEST_F(SuorakaideTest, CoordinateBeyondItsRangeEndsLikeAFailedSearch) {
+    paina();
+    ASSERT_EQ(rivi(1), "As=   1034");
+    syota(3, "40000");
+    ok();
+    paina();
+    EXPECT_EQ(viestit(), std::vector<std::string>{"Voidaan laskea laattana, kun B/H>=5"});
+    for (int i = 1; i <= 17; ++i) EXPECT_EQ(rivi(i), " ") << i;
+    EXPECT_EQ(dz().Syottokotelo[5].Text(), "497");
 }
 
 TEST_F(SuorakaideTest, LargeBottomCoverAddsItsNoteThenItsMessage) {

@@ -1,0 +1,113 @@
+// What the stand-ins of the diagram, the bar drawing and the service state leave for
+// the steps after them.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "taivutus_fixture.h"
+
+using namespace morvik;
+using namespace platform;
+using morvik::testing::TaivutusFixture;
+
+namespace {
+
+struct SillatTest : TaivutusFixture {
+    void SetUp() override {
+        TaivutusFixture::SetUp();
+        Suunnittelutila& s = t();
+        s.tyyppi = "Suorakaide";
+        s.B = 300;
+        s.d = 497;
+        s.dTanko = 500;
+        s.cSivu1 = s.cSivu2 = 35;
+        s.Dw = 8;
+        s.D = 20;
+        s.tankoIndeksi = 6;
+        s.tankovali = 20;
+        s.mitoituskuva = -1;
+    }
+};
+
+TEST_F(SillatTest, DiagramStrainMinimumAreaAndTwoBarCheck) {
+    Suunnittelutila& s = t();
+    // At 0.259 dTanko the strain still follows the 0.01 steel strain.
+    double x = 0.259 * 500;
+    s.tankolukuV = 2;
+    s.As0 = 100;
+    s.Asmin = 224.8;
+    Puristuspinnan_piirto_suorakaide(o(), x);
+    EXPECT_DOUBLE_EQ(s.epsC, 0.01 * x / (500 - x));
+    EXPECT_NEAR(s.epsC, 0.0034953, 1e-7);
+    EXPECT_EQ(s.As0, 224.8);
+    x = 130;
+    s.As0 = 300;
+    Puristuspinnan_piirto_suorakaide(o(), x);
+    EXPECT_EQ(s.epsC, 0.0035);
+    EXPECT_EQ(s.As0, 300);
+    EXPECT_TRUE(boxes.shown().empty());
+
+    s.tankolukuV = 1;
+    ok();
+    Puristuspinnan_piirto_suorakaide(o(), x);
+    EXPECT_EQ(viestit(), std::vector<std::string>{"Palkin vetoteräksiä tulisi olla 2 kpl"});
+}
+
+TEST_F(SillatTest, LegsAcrossTheWidth) {
+    struct Tapaus {
+        double B, d;
+        double jalkoja;
+    };
+    // w = B - 78 between the outer legs; s = 0.75 d, at most 600.
+    const Tapaus tapaukset[] = {
+        {300, 497, 2},    // 222 <= 372.75
+        {450.75, 497, 2}, // w equal to s
+        {900, 497, 4},    // 822 / 3 <= 372.75
+        {9000, 1000, 12}, // even 8922 / 10 > 600
+    };
+    for (const Tapaus& c : tapaukset) {
+        SCOPED_TRACE(c.B);
+        t().B = c.B;
+        t().d = c.d;
+        tankojenpiirto(o(), 6);
+        EXPECT_EQ(t().leikkeisyys, c.jalkoja);
+    }
+    // The service view keeps the count.
+    t().mitoituskuva = 0;
+    t().B = 300;
+    tankojenpiirto(o(), 6);
+    EXPECT_EQ(t().leikkeisyys, 12);
+
+    // A thin shear-reinforced wide slab: its message, and the legs of the metre.
+    t().mitoituskuva = -1;
+    t().tyyppi = "Laatta";
+    t().laattatyyppi = "Leveä";
+    t().bLaatta = 1000;
+    t().hLaatta = 180;
+    t().dLaatta = 150;
+    t().VEd = 100;
+    t().VRdc = 80;
+    ok();
+    tankojenpiirto(o(), 4);
+    EXPECT_EQ(viestit(),
+              std::vector<std::string>{" Leikkausraudoitetun laatan vähimmäispaksuus on 200 mm!\r\n SFS-EN 1992-1-1 kohta 9.3.2"});
+    EXPECT_EQ(t().leikkeisyys, 5);  // Int(1000 / 225) + 1
+}
+
+TEST_F(SillatTest, ServiceStateIsSkippedWhenOverUtilised) {
+    Suunnittelutila& s = t();
+    s.wk = 0.3f;
+    s.Lmax1 = s.LmaxKorj5 = 7000;
+    s.rasitusaste = 1;
+    Taivutuspuristus_suorakaide_kt(o());
+    EXPECT_EQ(s.wk, 0.3f);
+    EXPECT_EQ(s.Lmax1, 7000);
+    s.rasitusaste = 0;
+    Taivutuspuristus_suorakaide_kt(o());
+    EXPECT_EQ(s.wk, 0);
+    EXPECT_EQ(s.Lmax1, 0);
+    EXPECT_EQ(s.LmaxKorj5, 0);
+}
+
+}  // namespace
