@@ -21,15 +21,13 @@ inline double paraabeli(double e) {
     return 1 - v * v;
 }
 
-// Step 7: N strips of thickness t (a single) from the top face, each valued at the
-// strain of its upper edge. The force and its first moment about the top face are
-// summed strip by strip, in order; the sums are part of the results.
+// The sums are part of the results: they are taken strip by strip, in order.
 template <bool Leveysraja, bool Piirto>
-void kaistat(const Hakusaannot& s, int N, double x, double epsC, double fcd, double& Fc, double& M) {
+void kaistat(const Kaistaleveys& k, int N, double x, double epsC, double fcd, double& Fc, double& M,
+             const std::function<void(double, double)>& piirto) {
     const float t = yksittainen(x / N);
     const double td = t;
     const double puoli = td / 2;
-    const Kaistaleveys& k = s.kaistat;
     const double tasainen = td * k.ylaLeveys * fcd;
     double fc = 0, m = 0;
     for (int i = 1; i <= N; ++i) {
@@ -44,20 +42,10 @@ void kaistat(const Hakusaannot& s, int N, double x, double epsC, double fcd, dou
         const double y = (i - 1) * td + puoli;
         fc += F;
         m += y * F;
-        if constexpr (Piirto) s.kaistanPiirto(y, F);
+        if constexpr (Piirto) piirto(y, F);
     }
     Fc = fc;
     M = m;
-}
-
-void puristuskaistat(const Hakusaannot& s, double x, double epsC, double fcd, double& Fc, double& M) {
-    const int N = s.kaistoja ? s.kaistoja(x) : 1000;
-    const bool raja = s.kaistat.tapa != Kaistaleveys::Raja::Ei;
-    const bool piirto = static_cast<bool>(s.kaistanPiirto);
-    if (raja && piirto) kaistat<true, true>(s, N, x, epsC, fcd, Fc, M);
-    else if (raja) kaistat<true, false>(s, N, x, epsC, fcd, Fc, M);
-    else if (piirto) kaistat<false, true>(s, N, x, epsC, fcd, Fc, M);
-    else kaistat<false, false>(s, N, x, epsC, fcd, Fc, M);
 }
 
 // A search without a solution: the previous section's results must not stand as if
@@ -68,6 +56,16 @@ bool eiRatkaisua(Ohjelma& o) {
 }
 
 }  // namespace
+
+void puristuskaistat(const Kaistaleveys& k, int N, double x, double epsC, double fcd, double& Fc, double& M,
+                     const std::function<void(double y, double F)>& piirto) {
+    const bool raja = k.tapa != Kaistaleveys::Raja::Ei;
+    const bool piirretaan = static_cast<bool>(piirto);
+    if (raja && piirretaan) kaistat<true, true>(k, N, x, epsC, fcd, Fc, M, piirto);
+    else if (raja) kaistat<true, false>(k, N, x, epsC, fcd, Fc, M, piirto);
+    else if (piirretaan) kaistat<false, true>(k, N, x, epsC, fcd, Fc, M, piirto);
+    else kaistat<false, false>(k, N, x, epsC, fcd, Fc, M, piirto);
+}
 
 void minimiraudoitus(Suunnittelutila& t, double b, double d) {
     t.Asmin = 0.26 * t.fctm / t.fyk * b * d;
@@ -101,7 +99,8 @@ bool neutraaliakselinHaku(Ohjelma& o, const Hakusaannot& s) {
         // for the strips and the bar layout.
         if (!s.esitesti || 0.8 * t.x * s.esitestiLeveys * sc > tarve) {
             // 7
-            puristuskaistat(s, t.x, t.epsC, t.fcd, t.Fc, M);
+            puristuskaistat(s.kaistat, s.kaistoja ? s.kaistoja(t.x) : 1000, t.x, t.epsC, t.fcd, t.Fc, M,
+                            s.kaistanPiirto);
             t.ac = yksittainen(M / t.Fc);
             // 8
             if (!Taivutusveto(o, t.x, t.Fc)) return eiRatkaisua(o);

@@ -71,6 +71,13 @@ struct Hakusaannot {
     bool rajaYksinkertaisena = true;
 };
 
+// The compression block at depth x and top strain epsC in N strips of thickness x/N
+// (a single) from the top face, each at the parabola-rectangle stress of its upper
+// edge: the force Fc and its first moment M about the top face, summed strip by strip.
+// piirto, when given, is called with every strip's centre depth and force.
+void puristuskaistat(const Kaistaleveys& k, int N, double x, double epsC, double fcd, double& Fc, double& M,
+                     const std::function<void(double y, double F)>& piirto = {});
+
 // Minimum tension steel of width b and effective depth d into Asmin.
 void minimiraudoitus(Suunnittelutila& t, double b, double d);
 
