@@ -137,9 +137,10 @@ bool Taivutusveto(Ohjelma& o, const double& x, const double& Fc) {
     }
     if (laji == Leveys::Levea) {
         // No required area (no design moment): the widest spacing.
-        ts.asetaJako(k, t.As0 != 0 ? ts.AsTaulu(k) * (1000.0 / n1) / t.As0 : 1000.0);
-        if (t.annettuTankolukuI != 0) ts.asetaJako(k, t.annettuJako);
-        if (ts.jako(k) > 1000) ts.asetaJako(k, 1000);
+        double j = t.As0 != 0 ? ts.AsTaulu(k) * (1000.0 / n1) / t.As0 : 1000.0;
+        if (t.annettuTankolukuI != 0) j = t.annettuJako;
+        if (!(yksittainen(j) <= 1000)) j = 1000;
+        ts.asetaJako(k, j);
     }
     const double jako = ts.jako(k);
 
