@@ -99,7 +99,8 @@ TEST_F(ProgramFixture, AuxiliaryWindowsShowTheirTexts) {
 }
 
 // A press of the real calculate button from the start state: no message, the
-// picture window comes up with its toggle set for the service view, box 5 "501".
+// picture window comes up with its toggle set for the service view, and box 5 shows
+// the depth of the bar layout (two rows of 12 mm bars: 490).
 TEST_F(ProgramFixture, CalculateButtonShowsThePictureWindow) {
     QWidget* button = adapter->widgetFor(dz().Laskentakasky);
     ASSERT_NE(button, nullptr);
@@ -113,8 +114,8 @@ TEST_F(ProgramFixture, CalculateButtonShowsThePictureWindow) {
     EXPECT_TRUE(kuvaWidget->isVisible());
     EXPECT_EQ(kuva.Command2.Caption, "Näytä käyttötilan jännitysvoima-muodonmuutosyhteys");
     EXPECT_TRUE(kuva.Command2.Enabled());
-    EXPECT_EQ(dz().Syottokotelo[5].Text(), "501");
-    EXPECT_EQ(qobject_cast<QLineEdit*>(adapter->widgetFor(dz().Syottokotelo[5]))->text(), QStringLiteral("501"));
+    EXPECT_EQ(dz().Syottokotelo[5].Text(), "490");
+    EXPECT_EQ(qobject_cast<QLineEdit*>(adapter->widgetFor(dz().Syottokotelo[5]))->text(), QStringLiteral("490"));
     EXPECT_EQ(ohjelma->tila.kierros, 2);
 }
 

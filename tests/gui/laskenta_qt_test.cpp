@@ -1,0 +1,125 @@
+// The calculation in the real windows: the worked rectangle's results in the result
+// column, an over-utilised section, shear crushing, reduced partial factors and a
+// deep web. Runs under the offscreen platform; each case saves a picture.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QPalette>
+#include <QWidget>
+
+#include "diagrams/kuva.h"
+#include "qt_test_support.h"
+
+namespace {
+
+using namespace morvik_gui;
+
+struct LaskentaFixture : ProgramFixture {
+    // Picks an entry of a real list as a user does.
+    void poimi(platform::ComboBox& lista, const char* rivi) {
+        auto* combo = qobject_cast<QComboBox*>(adapter->widgetFor(lista));
+        ASSERT_NE(combo, nullptr);
+        click(combo);
+        settle();
+        const int i = combo->findText(QString::fromUtf8(rivi));
+        ASSERT_GE(i, 0) << rivi;
+        combo->setCurrentIndex(i);
+        emit combo->activated(i);
+        settle();
+    }
+    // Types over a box of the main window.
+    void kirjoita(int laatikko, const char* teksti) {
+        QWidget* w = adapter->widgetFor(dz().Syottokotelo[laatikko]);
+        ASSERT_NE(w, nullptr);
+        click(w);
+        for (QChar ch : QString::fromUtf8(teksti)) key(w, 0, QString(ch));
+        settle();
+    }
+    void laske() {
+        click(adapter->widgetFor(dz().Laskentakasky));
+        settle();
+    }
+    QString rivi(int i) {
+        return qobject_cast<QLineEdit*>(adapter->widgetFor(dz().Tulostuskotelo[i]))->text();
+    }
+    void kuvat(const char* nimi) {
+        QWidget* paa = adapter->clientWidget(dz());
+        QWidget* kuva = adapter->clientWidget(ohjelma->Kuva());
+        ASSERT_NE(paa, nullptr);
+        ASSERT_NE(kuva, nullptr);
+        EXPECT_TRUE(paa->grab().toImage().save(pngPath(QString::fromUtf8(nimi) + "_devezavi.png")));
+        EXPECT_TRUE(kuva->grab().toImage().save(pngPath(QString::fromUtf8(nimi) + "_kuva.png")));
+    }
+};
+
+TEST_F(LaskentaFixture, WorkedRectangleShowsItsResults) {
+    poimi(dz().Combo_paater_D, "20");
+    laske();
+    EXPECT_TRUE(boxes.shown().empty());
+    EXPECT_EQ(rivi(1), QStringLiteral("As=   1034"));
+    EXPECT_EQ(rivi(2), QStringLiteral("T20   3.2 kpl"));
+    EXPECT_EQ(rivi(3), QStringLiteral("As,min= 224"));
+    EXPECT_EQ(rivi(5), QStringLiteral("( µ=  .157   z/d=  .889 )"));
+    EXPECT_EQ(rivi(6), QStringLiteral("Mred/Mkimm enintään 0,76"));
+    EXPECT_EQ(rivi(7), QStringLiteral("Asw= 617"));
+    EXPECT_EQ(rivi(15), QStringLiteral("VRd,max (45 ast)=602"));
+    EXPECT_EQ(qobject_cast<QLineEdit*>(adapter->widgetFor(dz().Syottokotelo[5]))->text(), QStringLiteral("497"));
+    EXPECT_TRUE(dz().Tulostuskotelo[1].FontBold());
+    EXPECT_EQ(dz().Tankoluku_label[0].Caption, "Tankoluku kpl ( 4)");
+    // The notes stand in the help panel, which is open.
+    EXPECT_TRUE(dz().Ohjelokero.Visible());
+    EXPECT_FALSE(dz().Ohjelokero.displayList().empty());
+    kuvat("laskenta_esimerkki");
+}
+
+TEST_F(LaskentaFixture, OverUtilisedSectionLeavesTheColumnEmpty) {
+    poimi(dz().Combo_paater_D, "20");
+    kirjoita(6, "600");
+    // Leaving the moment box derived the service moments from the (absent) last
+    // calculation; give them as the engineer would.
+    kirjoita(20, "150");
+    kirjoita(21, "110");
+    boxes.queue(platform::MsgAnswer::OK);
+    laske();
+    ASSERT_EQ(boxes.shown().size(), 1u);  // the service-moment message, nothing else
+    for (int i = 1; i <= 17; ++i) EXPECT_EQ(rivi(i).trimmed(), QString()) << "row " << i;
+    EXPECT_EQ(qobject_cast<QLineEdit*>(adapter->widgetFor(dz().Syottokotelo[5]))->text(), QStringLiteral("456"));
+    kuvat("laskenta_med600");
+}
+
+TEST_F(LaskentaFixture, ShearCrushingTurnsTheShearBoxRed) {
+    poimi(dz().Combo_paater_D, "20");
+    kirjoita(9, "700");
+    laske();
+    EXPECT_EQ(rivi(7), QStringLiteral("LEIKKAUSKEST. YLI!"));
+    EXPECT_EQ(rivi(8), QStringLiteral("LEIKKAUSKEST. YLI!"));
+    EXPECT_EQ(dz().Syottokotelo[9].ForeColor(), platform::QBColor(12));
+    QWidget* box9 = adapter->widgetFor(dz().Syottokotelo[9]);
+    EXPECT_EQ(box9->palette().color(QPalette::Active, QPalette::Text), QColor(255, 0, 0));
+    kuvat("laskenta_murtuminen");
+}
+
+TEST_F(LaskentaFixture, ReducedConcreteFactorTurnsItsListPink) {
+    poimi(dz().ComboBetOsav, "1.45");
+    // The notice window of a reduced factor may open; the calculation goes on.
+    poimi(dz().Combo_paater_D, "20");
+    laske();
+    EXPECT_EQ(dz().ComboBetOsav.BackColor(), platform::RGB(255, 183, 183));
+    kuvat("laskenta_osavarmuus");
+}
+
+TEST_F(LaskentaFixture, DeepWebGetsSideBarsAndItsNote) {
+    poimi(dz().Combo_paater_D, "20");
+    kirjoita(4, "1000");
+    laske();
+    bool sivutanko = false;
+    for (const platform::DrawOp& op : ohjelma->Kuva().displayList().ops())
+        if (op.kind == platform::OpKind::Circle) sivutanko = true;
+    EXPECT_TRUE(sivutanko);
+    kuvat("laskenta_syva");
+}
+
+}  // namespace
