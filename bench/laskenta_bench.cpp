@@ -7,20 +7,19 @@
 #include "app/ikkunat.h"
 #include "app/ohjelma.h"
 #include "input/devezavi.h"
-#include "platform/ui/scripted_services.h"
+#include "palvelut.h"
 
 namespace {
 
 void BM_LaskentakaskyAlkutilasta(benchmark::State& state) {
-    platform::ScriptedMessageBoxes boxes{true};
-    platform::FixedClock clock;
-    platform::RecordingScreenCopies copies;
-    platform::Services s;
-    s.messageBoxes = &boxes;
-    s.clock = &clock;
-    s.screenCopies = &copies;
+    morvik::bench::Palvelut palvelut{true};
+    platform::ScriptedMessageBoxes& boxes = palvelut.boxes;
+    platform::Services s = palvelut.services();
     auto o = std::make_unique<morvik::Ohjelma>(s, platform::Locale{','});
     o->kaynnista();
+    // Only the driver's checks: the tail after them (the design itself) is timed
+    // by its own benchmarks.
+    o->laskennanLoppuosa = nullptr;
     morvik::Devezavi& dz = o->Devezavi();
     // The start state needs no correction, so every press repeats the first one.
     for (auto _ : state) {

@@ -7,22 +7,16 @@
 #include "analysis/leikkaus.h"
 #include "app/ohjelma.h"
 #include "materials/materiaalit.h"
-#include "platform/ui/scripted_services.h"
+#include "palvelut.h"
 
 namespace {
 
 struct Ohjelmalla {
-    platform::ScriptedMessageBoxes boxes{false};
-    platform::FixedClock clock;
-    platform::RecordingScreenCopies copies;
+    morvik::bench::Palvelut palvelut{false};
     std::unique_ptr<morvik::Ohjelma> o;
 
     Ohjelmalla() {
-        platform::Services s;
-        s.messageBoxes = &boxes;
-        s.clock = &clock;
-        s.screenCopies = &copies;
-        o = std::make_unique<morvik::Ohjelma>(s, platform::Locale{','});
+        o = std::make_unique<morvik::Ohjelma>(palvelut.services(), platform::Locale{','});
         o->kaynnista();
         morvik::Suunnittelutila& t = o->tila;
         t.fckLuokka = 30;

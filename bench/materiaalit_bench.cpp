@@ -7,18 +7,13 @@
 #include "app/ohjelma.h"
 #include "input/devezavi.h"
 #include "materials/materiaalit.h"
-#include "platform/ui/scripted_services.h"
+#include "palvelut.h"
 
 namespace {
 
 void BM_MateriaalitSuojabetonitPalo(benchmark::State& state) {
-    platform::ScriptedMessageBoxes boxes{true};
-    platform::FixedClock clock;
-    platform::RecordingScreenCopies copies;
-    platform::Services s;
-    s.messageBoxes = &boxes;
-    s.clock = &clock;
-    s.screenCopies = &copies;
+    morvik::bench::Palvelut palvelut{true};
+    platform::Services s = palvelut.services();
     morvik::Ohjelma o(s, platform::Locale{','});
     o.kaynnista();
     morvik::Suunnittelutila& t = o.tila;

@@ -7,18 +7,14 @@
 #include "app/ikkunat.h"
 #include "app/ohjelma.h"
 #include "input/devezavi.h"
-#include "platform/ui/scripted_services.h"
+#include "palvelut.h"
 
 namespace {
 
 void painallus(benchmark::State& state, const char* MEd, std::size_t viesteja) {
-    platform::ScriptedMessageBoxes boxes{false};
-    platform::FixedClock clock;
-    platform::RecordingScreenCopies copies;
-    platform::Services s;
-    s.messageBoxes = &boxes;
-    s.clock = &clock;
-    s.screenCopies = &copies;
+    morvik::bench::Palvelut palvelut{false};
+    platform::ScriptedMessageBoxes& boxes = palvelut.boxes;
+    platform::Services s = palvelut.services();
     auto o = std::make_unique<morvik::Ohjelma>(s, platform::Locale{','});
     o->kaynnista();
     morvik::Devezavi& dz = o->Devezavi();

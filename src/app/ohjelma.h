@@ -42,8 +42,9 @@ public:
     Suunnittelutila tila;
 
     // What the calculation runs after its checks: reading the actions, the drawing
-    // and the bending routine of the section type. Empty until those are built; the
-    // driver then runs its checks alone and counts the run.
+    // and the bending routine of the section type. The program sets it to the
+    // calculation's tail; when it is empty (tests, timing) the driver runs its checks
+    // alone and counts the run.
     std::function<void()> laskennanLoppuosa;
 
     // ---- Windows ----
