@@ -24,19 +24,6 @@ struct LaskentaFixture : OhjelmaFixture {
         ohjelma->laskennanLoppuosa = [this] { ++loppuosia; };
     }
 
-    Ohjelma& o() { return *ohjelma; }
-    Suunnittelutila& t() { return ohjelma->tila; }
-    // The user presses the calculate button.
-    void paina() { app().userClick(dz().Laskentakasky); }
-    // Answers for the next n message boxes.
-    void ok(int n = 1) {
-        for (int i = 0; i < n; ++i) boxes.queue(platform::MsgAnswer::OK);
-    }
-    std::vector<std::string> viestit() const {
-        std::vector<std::string> v;
-        for (const auto& s : boxes.shown()) v.push_back(s.text);
-        return v;
-    }
 };
 
 }  // namespace morvik::testing

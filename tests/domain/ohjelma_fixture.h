@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/ikkunat.h"
 #include "app/ohjelma.h"
@@ -27,6 +29,20 @@ struct OhjelmaFixture : ::testing::Test {
     }
     Devezavi& dz() { return ohjelma->Devezavi(); }
     platform::Application& app() { return ohjelma->app(); }
+    Ohjelma& o() { return *ohjelma; }
+    Suunnittelutila& t() { return ohjelma->tila; }
+    // The user presses the calculate button.
+    void paina() { app().userClick(dz().Laskentakasky); }
+    // Answers for the next n message boxes.
+    void ok(int n = 1) {
+        for (int i = 0; i < n; ++i) boxes.queue(platform::MsgAnswer::OK);
+    }
+    // The texts of the message boxes shown so far.
+    std::vector<std::string> viestit() const {
+        std::vector<std::string> v;
+        for (const auto& b : boxes.shown()) v.push_back(b.text);
+        return v;
+    }
 };
 
 }  // namespace morvik::testing

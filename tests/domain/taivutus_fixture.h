@@ -23,21 +23,8 @@ struct TaivutusFixture : OhjelmaFixture {
         dz().Combo_paater_D.setText("20");
     }
 
-    Ohjelma& o() { return *ohjelma; }
-    Suunnittelutila& t() { return ohjelma->tila; }
     // An input box as if the user had typed it (without leaving the box).
     void syota(int kotelo, const std::string& teksti) { dz().Syottokotelo[kotelo].setText(teksti); }
-    // The user presses the calculate button.
-    void paina() { app().userClick(dz().Laskentakasky); }
-    // Answers for the next n message boxes.
-    void ok(int n = 1) {
-        for (int i = 0; i < n; ++i) boxes.queue(platform::MsgAnswer::OK);
-    }
-    std::vector<std::string> viestit() const {
-        std::vector<std::string> v;
-        for (const auto& s : boxes.shown()) v.push_back(s.text);
-        return v;
-    }
     std::string rivi(int i) { return dz().Tulostuskotelo[i].Text(); }
 
     // The texts printed on a surface, in order.
