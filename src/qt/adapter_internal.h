@@ -30,7 +30,7 @@
 #include <stdexcept>
 #include <unordered_set>
 
-#include "platform/text/vbstring.h"
+#include "platform/text/chars.h"
 #include "platform/ui/keys.h"
 #include "qt/painter.h"
 #include "qt/surface_widgets.h"

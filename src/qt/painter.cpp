@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "platform/draw/font_metrics.h"
-#include "platform/text/vbstring.h"
+#include "platform/text/chars.h"
 
 namespace morvik::qtui {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "platform/draw/font_face_data.h"
-#include "platform/text/vbstring.h"
+#include "platform/text/chars.h"
 
 namespace platform {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/text/vbstring.h"
+#include "platform/text/chars.h"
 #include "platform/ui/keys.h"
 
 namespace platform {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/text/vbstring.h"
+#include "platform/text/chars.h"
 #include "platform/ui/application.h"
 #include "platform/ui/form.h"
 

@@ -6,7 +6,7 @@
 #include <ostream>
 #include <sstream>
 
-#include "platform/text/vbstring.h"
+#include "platform/text/chars.h"
 #include "platform/ui/keys.h"
 #include "scenario/lib/recording_printer.h"
 

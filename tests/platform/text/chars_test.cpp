@@ -1,4 +1,4 @@
-#include "platform/text/vbstring.h"
+#include "platform/text/chars.h"
 
 #include <gtest/gtest.h>
 
