@@ -89,11 +89,18 @@ void Devezavi::Syottokotelo_LostFocus(int Index) {
         const double D = readLeadingNumber(Combo_paater_D.Text());
         const double cYla = readLeadingNumber(Text10.Text());
         const double cAla = readLeadingNumber(Text13.Text());
-        t.d = h - cAla - Dw - D / 2;
-        t.a = cYla + Dw + D / 2;
+        const double d = h - cAla - Dw - D / 2;
+        const double a = cYla + Dw + D / 2;
+        // Bar sizes typed near the double range make these infinite: the depths and
+        // box 0 then stay as they were rather than showing a broken number.
+        const bool luettavat = std::isfinite(d) && std::isfinite(a);
+        if (luettavat) {
+            t.d = d;
+            t.a = a;
+        }
         // Box 5 shows the depth of the last calculation's bar layout, not the d above.
         Syottokotelo[5].setText(defaultText(t.dTanko));
-        Syottokotelo[0].setText(defaultText(t.a, erotin));
+        if (luettavat) Syottokotelo[0].setText(defaultText(t.a, erotin));
     }
 
     if (Index == 16) {
