@@ -101,7 +101,11 @@ std::optional<ModelKey> translateKey(const QKeyEvent& e) {
 // ------------------------------------------------------------------------------- input
 
 bool QtAdapter::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == passReceiver_ && event == passEvent_) return false;
+    // A key that the model has handled is applied in its own widget. When the widget
+    // ignores it (a line edit ignores Enter and F1), Qt hands it on to the parents:
+    // there it must stop, or a parent would pass it to the focused box once more and
+    // the model would see the same key again and again.
+    if (event == passEvent_) return watched != passReceiver_;
     auto it = targets_.find(watched);
     if (it == targets_.end()) return false;
     const Target t = it->second;

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
@@ -152,6 +153,78 @@ TEST_F(ProgramFixture, EachSectionTypePictureShowsItsSketch) {
             }
         }
     }
+}
+
+// A person edits the width box in the real window: yellow while it has the focus,
+// a copy of the selected value keeps it, Enter as the first key keeps it too, the
+// first digit typed replaces it, F1 shows the box's help once, and leaving the box
+// turns it white and blanks the result rows.
+TEST_F(ProgramFixture, EditingAnInputBoxInTheRealWindow) {
+    auto laatikko = [&](int i) { return qobject_cast<QLineEdit*>(adapter->widgetFor(dz().Syottokotelo[i])); };
+    QLineEdit* leveys = laatikko(3);
+    ASSERT_NE(leveys, nullptr);
+    // Into the box afresh, by the mouse, the caret at the end.
+    auto uudelleen = [&] {
+        click(laatikko(4));
+        click(leveys);
+        key(leveys, Qt::Key_End);
+        settle();
+        ASSERT_EQ(ohjelma->app().focusedControl(), &dz().Syottokotelo[3]);
+    };
+    click(leveys);
+    settle();
+    ASSERT_EQ(ohjelma->app().focusedControl(), &dz().Syottokotelo[3]);
+    EXPECT_EQ(leveys->palette().color(QPalette::Base), QColor(255, 255, 0));
+    EXPECT_EQ(dz().Tulostuskotelo[0].Text(), "Uudista laskenta!");
+
+    key(leveys, Qt::Key_Home);
+    key(leveys, Qt::Key_End, {}, Qt::ShiftModifier);
+    ASSERT_EQ(leveys->selectedText(), QStringLiteral("300"));
+    key(leveys, Qt::Key_C, QStringLiteral("\x03"), Qt::ControlModifier);
+    settle();
+    EXPECT_EQ(dz().Syottokotelo[3].Text(), "300");
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("300"));
+    EXPECT_FALSE(dz().Command3.Enabled());
+
+    // A line edit leaves Enter (and F1) to its parents; the model sees each key once.
+    uudelleen();
+    key(leveys, Qt::Key_Return, QStringLiteral("\r"));
+    key(leveys, Qt::Key_7, QStringLiteral("7"));
+    settle();
+    EXPECT_EQ(dz().Syottokotelo[3].Text(), "3007");
+    EXPECT_EQ(leveys->text(), QStringLiteral("3007"));
+
+    uudelleen();
+    key(leveys, Qt::Key_2, QStringLiteral("2"));
+    key(leveys, Qt::Key_5, QStringLiteral("5"));
+    settle();
+    EXPECT_EQ(dz().Syottokotelo[3].Text(), "25");
+    EXPECT_EQ(leveys->text(), QStringLiteral("25"));
+
+    boxes.queue(MsgAnswer::OK);
+    key(leveys, Qt::Key_F1, {}, Qt::ShiftModifier);
+    settle();
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].title, "Poikkileikkauksen leveys");
+
+    dz().Tulostuskotelo[4].setText("tulos");
+    adapter->sync();
+    key(leveys, Qt::Key_Tab, QStringLiteral("\t"));
+    settle();
+    EXPECT_NE(ohjelma->app().focusedControl(), &dz().Syottokotelo[3]);
+    EXPECT_EQ(leveys->palette().color(QPalette::Base), QColor(255, 255, 255));
+    auto* rivi4 = qobject_cast<QLineEdit*>(adapter->widgetFor(dz().Tulostuskotelo[4]));
+    ASSERT_NE(rivi4, nullptr);
+    EXPECT_EQ(rivi4->text(), QStringLiteral(" "));
+    EXPECT_EQ(ohjelma->tila.aktiivinenKotelo, 3);
+
+    // The moment box stands outside the sketch box: its help comes once as well.
+    click(laatikko(6));
+    boxes.queue(MsgAnswer::OK);
+    key(laatikko(6), Qt::Key_F1);
+    settle();
+    ASSERT_EQ(boxes.shown().size(), 2u);
+    EXPECT_EQ(boxes.shown()[1].title, "Poikkileikkauksen taivutusmomentti H-suunnassa ");
 }
 
 // The strength-values window with the values of the default section: nine rows in
