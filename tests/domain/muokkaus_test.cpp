@@ -322,6 +322,20 @@ TEST_F(MuokkausTest, ClickOnABoxMarksStale) {
     app().userClick(kotelo(6));
     EXPECT_EQ(kotelo(20).Text(), "");
     EXPECT_EQ(kotelo(21).Text(), "");
+
+    // A click into the box that already has the focus runs the same steps.
+    ASSERT_EQ(app().focusedControl(), &kotelo(6));
+    kotelo(20).setText("150");
+    kotelo(21).setText("110");
+    kotelo(5).setText("501");
+    ohjelma->Kuva().Command2.setEnabled(true);
+    const auto ennen = varoitukset().size();
+    app().userClick(kotelo(6));
+    EXPECT_EQ(kotelo(20).Text(), "");
+    EXPECT_EQ(kotelo(21).Text(), "");
+    EXPECT_EQ(kotelo(5).Text(), "");
+    EXPECT_FALSE(ohjelma->Kuva().Command2.Enabled());
+    EXPECT_EQ(varoitukset().size(), ennen + 1);
 }
 
 TEST_F(MuokkausTest, ClickOnTheSketchOnlyWarns) {

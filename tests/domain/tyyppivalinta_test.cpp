@@ -103,11 +103,16 @@ TEST_F(TyyppivalintaTest, StoredDimensionsComeBackFromTheStateNotFromTheBoxes) {
     EXPECT_EQ(d.Syottokotelo[1].Text(), "180");
     EXPECT_EQ(d.Syottokotelo[7].Text(), "700");
 
-    o.tila.bf1 = 400;  // what a calculation with 400 in the box leaves
-    o.tila.hf = 180.5;
+    // A calculation with the T-beam chosen copies the boxes into the state.
+    d.Syottokotelo[2].setText("400");
+    paina();
+    EXPECT_DOUBLE_EQ(o.tila.bf1, 400);
     app().userClick(d.Picture1);
     app().userClick(d.Picture2);
     EXPECT_EQ(d.Syottokotelo[2].Text(), "400");
+
+    o.tila.hf = 180.5;
+    app().userClick(d.Picture2);
     EXPECT_EQ(d.Syottokotelo[1].Text(), "180,5");
 
     o.tila.bLeuka2 = 150.3f;  // a single: its own short form, not 150.300003
@@ -181,6 +186,17 @@ TEST_F(TyyppivalintaTest, SlabAgainUnticksUpperLayerBeforeHidingItsList) {
     Ohjelma& o = kaynnista();
     Devezavi& d = dz();
     app().userClick(d.Picture4);
+
+    // With the box's own Click: the list ends hidden, back at its third entry.
+    d.CheckSuLi.setValue(1);
+    d.ComboSuLi.setListIndex(5);
+    d.Tulostuskotelo[0].setText("");
+    app().userClick(d.Picture4);
+    EXPECT_EQ(d.CheckSuLi.Value(), 0);
+    EXPECT_EQ(d.ComboSuLi.ListIndex(), 2);
+    EXPECT_FALSE(d.ComboSuLi.Visible());
+    EXPECT_FALSE(d.Label5.Visible());
+
     d.CheckSuLi.setValue(1);
     int klikit = 0;
     d.CheckSuLi.onClick = [&] {
