@@ -9,7 +9,7 @@
 //     captions, tooltips, message boxes, the texts of every display list, printed pages);
 //   - no non-finite coordinate in any drawing operation, in any scale a drawing was made
 //     under, in what goes to the painter, or in the geometry of a control;
-//   - no action that takes longer than a second.
+//   - no action that takes longer than a second of processor time.
 // Crashes and sanitizer reports are caught by libFuzzer itself; a runaway chain of handlers
 // and any exception that escapes the program are findings too.
 //
@@ -27,11 +27,11 @@
 //   cp -r fuzz/corpus /tmp/c && build-fuzz/fuzz/morvik_fuzz -fork=8 -max_len=512 /tmp/c
 //   build-fuzz/fuzz/morvik_fuzz crash-...        (replays one input and prints its session)
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -408,7 +408,9 @@ private:
 
     template <class F>
     void timed(const std::string& what, F&& action) {
-        const auto t0 = std::chrono::steady_clock::now();
+        // CPU time of this process, not wall time: a loaded machine must not turn a
+        // fast action into a finding.
+        const std::clock_t t0 = std::clock();
         try {
             action();
         } catch (const RunawayRecursion& e) {
@@ -416,8 +418,7 @@ private:
         } catch (const std::exception& e) {
             finding(what + ": an exception escaped the program: " + e.what());
         }
-        const auto ms =
-            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0).count();
+        const long long ms = static_cast<long long>(std::clock() - t0) * 1000 / CLOCKS_PER_SEC;
         if (ms > 1000) finding(what + ": took " + std::to_string(ms) + " ms");
         lastMs_ = ms;
         checkWindows(app());
