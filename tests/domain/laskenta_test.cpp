@@ -156,6 +156,12 @@ TEST_F(LaskentaTest, FireTableRaisesTheCoversOfABeamAfterItsMessage) {
          "mm. Nurkkaterästen keskiöetäisyyden palkin sivuilta oltava vähintään 65 mm, jos pääteräkset yhdessä "
          "kerroksessa.\r\nSFS-EN 1992 kohta 5.6",
          35, 34.5, "34,5"},
+        // The table gives 50.1 at 496 mm; as a single that is 50.0999985, so adding 0.9
+        // stays below 51. The widest column has no corner increment and no corner note.
+        {"R120", "Vapaa", "496", "16",
+         "Antamasi paloluokka R120 vaatii palkin minimileveydeksi 200 mm ja pääterästen keskiöetäisyydeksi a>= 50 "
+         "mm.\r\nSFS-EN 1992 kohta 5.6",
+         34, 34, "34"},
     };
     for (const PaloTapaus& c : tapaukset) {
         SCOPED_TRACE(std::string(c.luokka) + " " + c.jatkuvuus + " B " + c.B);

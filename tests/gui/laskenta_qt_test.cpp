@@ -28,6 +28,8 @@ struct LaskentaFixture : ProgramFixture {
         ASSERT_GE(i, 0) << rivi;
         combo->setCurrentIndex(i);
         emit combo->activated(i);
+        // A pick closes the list, or the next click would only close it.
+        combo->hidePopup();
         settle();
     }
     // Types over a box of the main window.
@@ -73,6 +75,63 @@ TEST_F(LaskentaFixture, WorkedRectangleShowsItsResults) {
     EXPECT_TRUE(dz().Ohjelokero.Visible());
     EXPECT_FALSE(dz().Ohjelokero.displayList().empty());
     kuvat("laskenta_esimerkki");
+}
+
+// The checks before the design, pressed in the real window: a face class in lower
+// case refuses the run, a height of 79 stops it with the cursor in the yellow height
+// box, a bar the catalogue does not hold becomes 12 in its list, and a beam too
+// small for R120 gets the fire message and raised covers.
+TEST_F(LaskentaFixture, ChecksCorrectOrStopTheRun) {
+    auto viimeinen = [this] { return boxes.shown().empty() ? std::string() : boxes.shown().back().text; };
+    auto lista = [this](platform::ComboBox& l) {
+        return qobject_cast<QComboBox*>(adapter->widgetFor(l))->currentText();
+    };
+    auto teksti = [this](platform::TextBox& b) { return qobject_cast<QLineEdit*>(adapter->widgetFor(b))->text(); };
+
+    dz().Text3.setText("xc3");
+    adapter->sync();
+    boxes.queue(platform::MsgAnswer::OK);
+    laske();
+    EXPECT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(viimeinen(), "Korjaa rasitusluokkamerkintä oikean muotoiseksi (isot kitjaimet)");
+    EXPECT_EQ(ohjelma->tila.kierros, 1);
+    dz().Text3.setText("XC3");
+    adapter->sync();
+
+    kirjoita(4, "79");
+    boxes.queue(platform::MsgAnswer::OK);
+    laske();
+    EXPECT_EQ(viimeinen(), "Ei lasketa näin matalaa rakennetta!");
+    QWidget* korkeus = adapter->widgetFor(dz().Syottokotelo[4]);
+    EXPECT_EQ(QApplication::focusWidget(), korkeus);
+    EXPECT_EQ(korkeus->palette().color(QPalette::Active, QPalette::Base), QColor(255, 255, 0));
+    EXPECT_EQ(ohjelma->tila.kierros, 1);
+    kirjoita(4, "550");
+
+    poimi(dz().Ter_lokero, "B700K");
+    dz().Combo_paater_D.setText("13");
+    adapter->sync();
+    boxes.queue(platform::MsgAnswer::OK);
+    laske();
+    EXPECT_EQ(viimeinen(), "Valitse 3,4,5,6,7,8,9,10,11,12,14,16,20,25,32   D=12 nyt valittu");
+    EXPECT_EQ(boxes.shown().back().title, "Pääterästen koko");
+    EXPECT_EQ(lista(dz().Combo_paater_D), QStringLiteral("12"));
+    EXPECT_EQ(ohjelma->tila.kierros, 2);
+
+    poimi(dz().Ter_lokero, "A500HW");
+    poimi(dz().ComboPalo, "R120");
+    kirjoita(3, "200");
+    boxes.queue(platform::MsgAnswer::OK);
+    laske();
+    EXPECT_EQ(viimeinen(),
+              "Antamasi paloluokka R120 vaatii palkin minimileveydeksi 200 mm ja pääterästen keskiöetäisyydeksi a>= "
+              "65 mm. Nurkkaterästen keskiöetäisyyden palkin sivuilta oltava vähintään 75 mm, jos pääteräkset "
+              "yhdessä kerroksessa.\r\nSFS-EN 1992 kohta 5.6");
+    for (platform::TextBox* peite : {&dz().Text11, &dz().Text12, &dz().Text13})
+        EXPECT_EQ(teksti(*peite), QStringLiteral("51")) << peite->name();
+    EXPECT_EQ(ohjelma->tila.kierros, 3);
+    EXPECT_EQ(boxes.shown().size(), 4u);
+    kuvat("laskenta_palo");
 }
 
 TEST_F(LaskentaFixture, OverUtilisedSectionLeavesTheColumnEmpty) {
