@@ -66,11 +66,11 @@ Devezavi::Devezavi(Ohjelma& o)
       Picture3(*this, nullptr, "Picture3"),
       Picture4(*this, nullptr, "Picture4"),
       Text19(*this, nullptr, "Text19"),
-      Ohjelokero(*this, nullptr, "Ohjelokero"),
       Text15(*this, nullptr, "Text15"),
       Text16(*this, nullptr, "Text16"),
       Text17(*this, nullptr, "Text17"),
       Text18(*this, nullptr, "Text18"),
+      Ohjelokero(*this, nullptr, "Ohjelokero"),
       ohjelma_(o) {
     mdiChild = true;
     // The window's own scale: 691.63 units across and 730 down its client area.

@@ -46,9 +46,10 @@ public:
     platform::TextBox Text19;
     platform::ControlArray<platform::TextBox> Tulostuskotelo;  // 0..18
 
-    // Help panel and start-up texts.
-    platform::PictureBox Ohjelokero;
+    // Start-up texts, and the help panel that covers them when it is open (it comes
+    // after them, so it lies above them).
     platform::TextBox Text15, Text16, Text17, Text18;
+    platform::PictureBox Ohjelokero;
 
     // ---- Handlers and procedures ----
     void Form_Load() override;
