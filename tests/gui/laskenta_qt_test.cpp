@@ -3,6 +3,11 @@
 // deep web. Runs under the offscreen platform; each case saves a picture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
@@ -47,6 +52,25 @@ struct LaskentaFixture : ProgramFixture {
     QString rivi(int i) {
         return qobject_cast<QLineEdit*>(adapter->widgetFor(dz().Tulostuskotelo[i]))->text();
     }
+    // The texts printed on the picture window, quoted as the display list shows them.
+    std::vector<std::string> kuvanTekstit() {
+        std::vector<std::string> v;
+        for (const std::string& r : ohjelma->Kuva().dump())
+            if (r.rfind("print ", 0) == 0) v.push_back(r.substr(r.find('"')));
+        return v;
+    }
+    static bool sisaltaa(const std::vector<std::string>& v, const std::string& s) {
+        return std::find(v.begin(), v.end(), s) != v.end();
+    }
+    // The help panel lies over the start-up texts it shares its place with.
+    void ohjeetNakyvissa() {
+        QWidget* paa = adapter->clientWidget(dz());
+        QWidget* paneeli = adapter->widgetFor(dz().Ohjelokero);
+        ASSERT_NE(paneeli, nullptr);
+        ASSERT_TRUE(paneeli->isVisible());
+        QWidget* osuma = paa->childAt(paneeli->mapTo(paa, centreOf(paneeli)));
+        EXPECT_TRUE(osuma == paneeli || paneeli->isAncestorOf(osuma));
+    }
     void kuvat(const char* nimi) {
         QWidget* paa = adapter->clientWidget(dz());
         QWidget* kuva = adapter->clientWidget(ohjelma->Kuva());
@@ -67,13 +91,30 @@ TEST_F(LaskentaFixture, WorkedRectangleShowsItsResults) {
     EXPECT_EQ(rivi(5), QStringLiteral("( µ=  .157   z/d=  .889 )"));
     EXPECT_EQ(rivi(6), QStringLiteral("Mred/Mkimm enintään 0,76"));
     EXPECT_EQ(rivi(7), QStringLiteral("Asw= 617"));
+    EXPECT_EQ(rivi(8), QStringLiteral("T8 k 162 2-leikkeiset"));
+    EXPECT_EQ(rivi(9), QStringLiteral("Max hakajako  372"));
+    EXPECT_EQ(rivi(10), QStringLiteral("Asw,min s=1000  262"));
+    EXPECT_EQ(rivi(11), QStringLiteral("T8 k 382 2-leikk"));
+    EXPECT_EQ(rivi(12), QStringLiteral(" "));
+    EXPECT_EQ(rivi(14), QStringLiteral(" "));
     EXPECT_EQ(rivi(15), QStringLiteral("VRd,max (45 ast)=602"));
+    EXPECT_EQ(rivi(16), QStringLiteral("VRd,max (22 ast)=415"));
+    EXPECT_EQ(rivi(17), QStringLiteral("VRd,c(kN)           =68"));
+    QWidget* box9 = adapter->widgetFor(dz().Syottokotelo[9]);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(box9)->text(), QStringLiteral(" 300"));
+    EXPECT_EQ(box9->palette().color(QPalette::Active, QPalette::Text), QColor(0, 0, 0));
+    const std::vector<std::string> k = kuvanTekstit();
+    for (const char* r : {"\"VEd/ripustettu osuus VEd:sta 300/0\"", "\"T8 k 162 2-leikkeiset\"",
+                          "\"Asw / Aswmin 617   262 \"", "\"Laskettu kulmalla cot= 2.5\"",
+                          "\"Haan T 8 mitat ulkomittoja\""})
+        EXPECT_TRUE(sisaltaa(k, r)) << r;
     EXPECT_EQ(qobject_cast<QLineEdit*>(adapter->widgetFor(dz().Syottokotelo[5]))->text(), QStringLiteral("497"));
     EXPECT_TRUE(dz().Tulostuskotelo[1].FontBold());
     EXPECT_EQ(dz().Tankoluku_label[0].Caption, "Tankoluku kpl ( 4)");
-    // The notes stand in the help panel, which is open.
+    // The notes stand in the help panel, which is open over the start-up texts.
     EXPECT_TRUE(dz().Ohjelokero.Visible());
     EXPECT_FALSE(dz().Ohjelokero.displayList().empty());
+    ohjeetNakyvissa();
     kuvat("laskenta_esimerkki");
 }
 
@@ -158,6 +199,10 @@ TEST_F(LaskentaFixture, ShearCrushingTurnsTheShearBoxRed) {
     EXPECT_EQ(dz().Syottokotelo[9].ForeColor(), platform::QBColor(12));
     QWidget* box9 = adapter->widgetFor(dz().Syottokotelo[9]);
     EXPECT_EQ(box9->palette().color(QPalette::Active, QPalette::Text), QColor(255, 0, 0));
+    const std::vector<std::string> k = kuvanTekstit();
+    EXPECT_TRUE(sisaltaa(k, "\"VEd/ripustettu osuus VEd:sta 700/0\""));
+    EXPECT_TRUE(sisaltaa(k, "\"LEIKKAUSKESTÄVYYS YLITTYY!\""));
+    EXPECT_FALSE(sisaltaa(k, "\"Laskettu kulmalla cot= 2.5\""));
     kuvat("laskenta_murtuminen");
 }
 
@@ -167,6 +212,11 @@ TEST_F(LaskentaFixture, ReducedConcreteFactorTurnsItsListPink) {
     poimi(dz().Combo_paater_D, "20");
     laske();
     EXPECT_EQ(dz().ComboBetOsav.BackColor(), platform::RGB(255, 183, 183));
+    EXPECT_EQ(adapter->widgetFor(dz().ComboBetOsav)->palette().color(QPalette::Active, QPalette::Base),
+              QColor(255, 183, 183));
+    EXPECT_EQ(adapter->widgetFor(dz().ComboTerOsav)->palette().color(QPalette::Active, QPalette::Base),
+              QColor(255, 255, 255));
+    EXPECT_TRUE(sisaltaa(kuvanTekstit(), "\"Toteutusluokka (työmaalla valmist. rakenne)  3   Toleranssiluokka  2 \""));
     kuvat("laskenta_osavarmuus");
 }
 
@@ -174,10 +224,21 @@ TEST_F(LaskentaFixture, DeepWebGetsSideBarsAndItsNote) {
     poimi(dz().Combo_paater_D, "20");
     kirjoita(4, "1000");
     laske();
-    bool sivutanko = false;
+    // The web from the neutral axis (106) to the bar row (947) takes two 10 mm side
+    // bars a face, at 947 - 841/3 and 947 - 2·841/3.
+    std::vector<std::pair<float, float>> sivutangot;
     for (const platform::DrawOp& op : ohjelma->Kuva().displayList().ops())
-        if (op.kind == platform::OpKind::Circle) sivutanko = true;
-    EXPECT_TRUE(sivutanko);
+        if (op.kind == platform::OpKind::Circle && op.radius == 5) sivutangot.push_back({op.x1, op.y1});
+    ASSERT_EQ(sivutangot.size(), 4u);
+    EXPECT_FLOAT_EQ(sivutangot[0].first, 48);
+    EXPECT_FLOAT_EQ(sivutangot[1].first, 252);
+    EXPECT_NEAR(sivutangot[0].second, 666.67, 0.01);
+    EXPECT_NEAR(sivutangot[2].second, 386.33, 0.01);
+    bool N11 = false;
+    for (const std::string& r : dz().Ohjelokero.dump())
+        if (r.find("As/puoli vähint. mm2  87  SFS-EN 1992 kohta 7.3.3 ") != std::string::npos) N11 = true;
+    EXPECT_TRUE(N11);
+    ohjeetNakyvissa();
     kuvat("laskenta_syva");
 }
 
