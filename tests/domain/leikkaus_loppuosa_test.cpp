@@ -353,6 +353,30 @@ TEST_F(LoppuosaTest, TBeamSlabEdgeDetailsByTheEdgeBoxes) {
     }
 }
 
+// A ledge beam draws its web detail and then the ledge stirrup B below it, from
+// x0 = SW/15 + SL and y0 = 0.75 SH + ST. Its 600 x 600 picture runs from (-498, -600)
+// to (1200, 1200).
+TEST_F(LoppuosaTest, LedgeBeamDrawsTheLedgeStirrupBelowTheWebDetail) {
+    Kirjuri k(*ohjelma);
+    Suunnittelutila& s = kasin();
+    s.tyyppi = "Leukapalkki";
+    s.B = 300;
+    s.H = 600;
+    s.bLeuka1 = s.bLeuka2 = 150;
+    s.hLeuka = 250;
+    s.cSivu1 = s.cSivu2 = s.cYla = 35;
+    s.cAla = 35;
+    Laskennan_loppuosa(*ohjelma, k);
+    EXPECT_EQ(k.kutsut, (std::vector<std::string>{
+                            "A ulko x0=-413.1 y0=0 mk=0.5",
+                            "mitat A",
+                            "B -384.8 750 530 180 8 15 2 x0=-384.8 y0=750 mk=0.5",
+                            "mitat B",
+                            "taivutus leuka kayttotila=0 d=\"0\" x0=0 y0=0 mk=1",
+                        }));
+    EXPECT_EQ(s.hakatyyppi, "B");
+}
+
 // A slab strip shows its own depth first, has no top bars and no detail, keeps the
 // frame of its outline, and its bending routine runs after the service flag is down.
 TEST_F(LoppuosaTest, SlabStripShowsItsDepthAndSkipsTheDetail) {

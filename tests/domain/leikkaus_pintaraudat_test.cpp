@@ -76,6 +76,28 @@ TEST_F(PintaraudatTest, DeepWebOfNineHundred) {
     EXPECT_EQ(t().AsPuoliMin, 87);
 }
 
+// The side bars take the frame's x but not its y: their depth is yRivi2 - j·s as it
+// stands, without y0 and mk. The corner bars take the whole frame.
+TEST_F(PintaraudatTest, SideBarDepthsIgnoreTheFrame) {
+    t().H = 900;
+    t().xInt = 101;
+    t().yRivi2 = 847;
+    t().x0 = 100;
+    t().y0 = 20;
+    t().mk = 0.5;
+    pintaraudat();
+    std::vector<Ympyra> v;
+    for (const Ympyra& c : ympyrat())
+        if (c.r == 2.5f) v.push_back(c);
+    ASSERT_EQ(v.size(), 4u);
+    EXPECT_FLOAT_EQ(v[0].x, 124);
+    EXPECT_FLOAT_EQ(v[1].x, 226);
+    EXPECT_NEAR(v[0].y, 598.33, 0.01);
+    const Ympyra kulma = ympyrat().back();
+    EXPECT_FLOAT_EQ(kulma.r, 2);
+    EXPECT_FLOAT_EQ(kulma.y, 43.5);
+}
+
 TEST_F(PintaraudatTest, OnlyAWebDeeperThan799GetsSideBars) {
     uuma(650);
     t().AsPuoliMin = 55;
