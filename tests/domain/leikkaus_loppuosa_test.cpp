@@ -109,6 +109,16 @@ struct LoppuosaTest : morvik::testing::OhjelmaFixture {
         t().terasLaatu = "A500HW";
         return t();
     }
+    // A beam of the given type set by hand, with covers of 35 all round.
+    Suunnittelutila& palkki(const char* tyyppi, double B, double H) {
+        Suunnittelutila& s = kasin();
+        s.tyyppi = tyyppi;
+        s.B = B;
+        s.H = H;
+        s.cSivu1 = s.cSivu2 = s.cYla = 35;
+        s.cAla = 35;
+        return s;
+    }
     void paina() { app().userClick(dz().Laskentakasky); }
     std::string rivi(int i) { return dz().Tulostuskotelo[i].Text(); }
     // The texts printed on the picture window, in order.
@@ -220,14 +230,9 @@ TEST_F(LoppuosaTest, RectangleCallsAndTheFrameAroundTheDetail) {
 // hook takes stirrup C, in the section and in the detail.
 TEST_F(LoppuosaTest, WideRectangleWithAClosedStirrup) {
     Kirjuri k(*ohjelma);
-    Suunnittelutila& s = kasin();
-    s.tyyppi = "Suorakaide";
-    s.B = 600;
-    s.H = 300;
+    Suunnittelutila& s = palkki("Suorakaide", 600, 300);
     s.cSivu1 = 250;
     s.cSivu2 = 282;  // W = 68: the hook needs 67.918
-    s.cYla = 35;
-    s.cAla = 35;
     Haan_tiedot(*ohjelma);
     ASSERT_EQ(s.hakatyyppi, "A");
     s.cSivu2 = 282.082;  // W = 67.918
@@ -331,14 +336,9 @@ TEST_F(LoppuosaTest, TBeamSlabEdgeDetailsByTheEdgeBoxes) {
         SCOPED_TRACE(std::to_string(c.vasen) + std::to_string(c.oikea));
         alusta();
         Kirjuri k(*ohjelma);
-        Suunnittelutila& s = kasin();
-        s.tyyppi = "Laattapalkki";
-        s.B = 300;
-        s.H = 500;
+        Suunnittelutila& s = palkki("Laattapalkki", 300, 500);
         s.bf1 = s.bf2 = 600;
         s.hf = 180;
-        s.cSivu1 = s.cSivu2 = s.cYla = 35;
-        s.cAla = 35;
         dz().Check1.setValue(c.vasen);
         dz().Check2.setValue(c.oikea);
         Laskennan_loppuosa(*ohjelma, k);
@@ -358,14 +358,9 @@ TEST_F(LoppuosaTest, TBeamSlabEdgeDetailsByTheEdgeBoxes) {
 // to (1200, 1200).
 TEST_F(LoppuosaTest, LedgeBeamDrawsTheLedgeStirrupBelowTheWebDetail) {
     Kirjuri k(*ohjelma);
-    Suunnittelutila& s = kasin();
-    s.tyyppi = "Leukapalkki";
-    s.B = 300;
-    s.H = 600;
+    Suunnittelutila& s = palkki("Leukapalkki", 300, 600);
     s.bLeuka1 = s.bLeuka2 = 150;
     s.hLeuka = 250;
-    s.cSivu1 = s.cSivu2 = s.cYla = 35;
-    s.cAla = 35;
     Laskennan_loppuosa(*ohjelma, k);
     EXPECT_EQ(k.kutsut, (std::vector<std::string>{
                             "A ulko x0=-413.1 y0=0 mk=0.5",
