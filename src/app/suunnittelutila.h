@@ -45,9 +45,10 @@ struct Suunnittelutila {
     float bLeuka2 = 0;
     double hLaatta = 0, bLaatta = 0;
 
-    // Minimum covers per face.
+    // Minimum covers per face. The bottom one is a single; the others keep what was
+    // stored, a whole table value or a bar size less a (possibly fractional) stirrup.
     float cMinAla = 0;
-    std::int16_t cMinYla = 0, cMinSivu1 = 0, cMinSivu2 = 0;
+    double cMinYla = 0, cMinSivu1 = 0, cMinSivu2 = 0;
 
     // Values the calculation leaves and the input handlers read (0 before the first).
     float MkMEd = 0;        // Mk/MEd held to two decimals

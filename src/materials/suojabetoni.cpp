@@ -57,15 +57,15 @@ void suojabminLaskenta(Ohjelma& o) {
     t.rasitusluokkaVasp = dz.Text2.Text();
     t.rasitusluokkaOikp = dz.Text4.Text();
     // Minimum from the boxes themselves; a text without a row keeps the last value.
-    if (auto c = cminDur(dz.Text5.Text())) t.cMinYla = static_cast<std::int16_t>(*c);
-    if (auto c = cminDur(dz.Text4.Text())) t.cMinSivu2 = static_cast<std::int16_t>(*c);
-    if (auto c = cminDur(dz.Text2.Text())) t.cMinSivu1 = static_cast<std::int16_t>(*c);
+    if (auto c = cminDur(dz.Text5.Text())) t.cMinYla = *c;
+    if (auto c = cminDur(dz.Text4.Text())) t.cMinSivu2 = *c;
+    if (auto c = cminDur(dz.Text2.Text())) t.cMinSivu1 = *c;
     if (auto c = cminDur(dz.Text3.Text())) t.cMinAla = static_cast<float>(*c);
     const double b = cminB(t);
     if (t.cMinAla < b) t.cMinAla = single(b);
-    if (t.cMinYla < b) t.cMinYla = nearestInt16(b);
-    if (t.cMinSivu1 < b) t.cMinSivu1 = nearestInt16(b);
-    if (t.cMinSivu2 < b) t.cMinSivu2 = nearestInt16(b);
+    if (t.cMinYla < b) t.cMinYla = b;
+    if (t.cMinSivu1 < b) t.cMinSivu1 = b;
+    if (t.cMinSivu2 < b) t.cMinSivu2 = b;
 }
 
 void suojabNimLaskenta(Ohjelma& o) {
@@ -84,7 +84,7 @@ void suojabNimLaskenta(Ohjelma& o) {
     t.cYla = t.cMinYla + t.dcdevYla;
     t.cAla = nearestInt16(t.cMinAla + t.dcdev);
     t.cSivu1 = t.cMinSivu1 + t.dcdevSivu1;
-    t.cSivu2 = static_cast<double>(t.cMinSivu2) + t.dcdevSivu2;
+    t.cSivu2 = t.cMinSivu2 + t.dcdevSivu2;
 
     // A slab with a designed upper layer: the crossing lower bars lie under the main bars.
     const bool ylaLaatta = t.tyyppi == "Laatta" && dz.CheckSuLi.Value() == 1;

@@ -60,6 +60,19 @@ TEST_F(SuojabetoniTest, BarCriterionRaisesTheMinimum) {
     suojabetonit();
     EXPECT_EQ(tila().cMinYla, 40);
     EXPECT_EQ(tila().cMinSivu2, 10);
+
+    // A typed stirrup of 7,5 under a bar of 20: the minimum is 12.5 on every face,
+    // not a whole millimetre; only the bottom cover is rounded.
+    luokat("XC1");
+    tila().D = 20;
+    tila().Dw = 7.5;
+    suojabetonit();
+    EXPECT_DOUBLE_EQ(tila().cMinYla, 12.5);
+    EXPECT_DOUBLE_EQ(tila().cMinSivu1, 12.5);
+    EXPECT_DOUBLE_EQ(tila().cMinSivu2, 12.5);
+    EXPECT_FLOAT_EQ(tila().cMinAla, 12.5f);
+    expectPeitteet(22.5, 22.5, 22, 22.5);
+    EXPECT_EQ(dz().Text10.Text(), "22,5");
 }
 
 TEST_F(SuojabetoniTest, DurabilityValuesServiceLifeAndStrength) {
