@@ -227,15 +227,25 @@ TEST_F(ProgramFixture, EditingAnInputBoxInTheRealWindow) {
     EXPECT_EQ(boxes.shown()[1].title, "Poikkileikkauksen taivutusmomentti H-suunnassa ");
 }
 
-// The strength-values window with the values of the default section: nine rows in
-// each of its four columns, readable.
+// The strength-values window after a calculation of a 250 x 550 rectangle (A500HW,
+// "1.15"/"1.50", C30/37, every face XC3 with allowance 10, bars of 12 and stirrups of
+// 8, R60): nine rows in each of its four columns, readable, the values in black.
 TEST_F(ProgramFixture, StrengthValuesWindowShowsNineRows) {
+    QWidget* leveys = adapter->widgetFor(dz().Syottokotelo[3]);
+    ASSERT_NE(leveys, nullptr);
+    click(leveys);
+    for (QChar ch : QStringLiteral("250")) key(leveys, 0, QString(ch));
+    settle();
+    click(adapter->widgetFor(dz().Laskentakasky));
+    settle();
+    EXPECT_TRUE(boxes.shown().empty());
     morvik::Suunnittelutila& t = ohjelma->tila;
-    t.terasLaatu = "A500HW";
-    t.fckLuokka = 30;
-    ASSERT_TRUE(morvik::betelu(*ohjelma));
-    morvik::Lujuustaulukko(*ohjelma);
+    EXPECT_EQ(t.B, 250);
+    EXPECT_EQ(t.cAla, 35);
+    EXPECT_EQ(t.bPalo, 250);
+    EXPECT_EQ(t.bminPalo, 120);
     morvik::Lujtul& l = ohjelma->Lujtul();
+    EXPECT_FALSE(l.Visible());  // nothing in the program shows it
     EXPECT_EQ(l.Text2.Text(), "435\r\n434,78\r\n30\r\n2,03\r\n\r\n17,00\r\n1,35\r\n33000\r\n200000\r\n");
     l.Show();
     adapter->sync();
@@ -249,6 +259,9 @@ TEST_F(ProgramFixture, StrengthValuesWindowShowsNineRows) {
         // Every row fits the box's height.
         EXPECT_GE(edit->viewport()->height(), 9 * edit->fontMetrics().lineSpacing()) << box->name();
     }
+    auto* arvot = qobject_cast<QPlainTextEdit*>(adapter->widgetFor(l.Text2));
+    EXPECT_EQ(arvot->palette().color(QPalette::Text), QColor(Qt::black));
+    EXPECT_EQ(arvot->toPlainText().split(u'\n').at(1), QStringLiteral("434,78"));
     QWidget* client = adapter->clientWidget(l);
     ASSERT_NE(client, nullptr);
     QImage image = client->grab().toImage();
