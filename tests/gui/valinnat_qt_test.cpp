@@ -49,6 +49,66 @@ TEST_F(ProgramFixture, BadSteelFactorHoldsTheFocusInTheRealList) {
     EXPECT_EQ(combo->currentText(), QStringLiteral("1.12"));
 }
 
+// Typing into an editable list is no pick: not when Return is pressed on an entry's
+// text, nor when a text that differs from an entry only in case is left. The arrow
+// keys on the list are picks. Enter, Escape and F1, which the widgets leave unused,
+// reach the model once and go no further.
+TEST_F(ProgramFixture, TypingIntoAnEditableListIsNoPick) {
+    morvik::Materiaaliosavarmuusluvut& m = ohjelma->Materiaaliosavarmuusluvut();
+    auto kirjoita = [&](platform::ComboBox& lista, const QString& teksti) {
+        QComboBox* combo = comboOf(*adapter, lista);
+        click(combo);
+        settle();
+        key(combo, Qt::Key_End);
+        const std::size_t pituus = lista.Text().size();
+        for (std::size_t i = 0; i < pituus; ++i) key(combo, Qt::Key_Backspace);
+        for (QChar ch : teksti) key(combo, 0, QString(ch));
+        settle();
+        EXPECT_EQ(QString::fromStdString(lista.Text()), teksti);
+        return combo;
+    };
+    QComboBox* teras = kirjoita(dz().ComboTerOsav, QStringLiteral("1.10"));
+    key(teras, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(dz().ComboBetOsav.Text(), "1.50");
+    EXPECT_TRUE(m.Option1.Value());
+    EXPECT_EQ(teras->lineEdit()->text(), QStringLiteral("1.10"));
+    EXPECT_EQ(teras->count(), 4);  // nothing inserted
+
+    key(teras, Qt::Key_Down);
+    settle();
+    EXPECT_EQ(dz().ComboTerOsav.Text(), "1.05");
+    EXPECT_EQ(dz().ComboBetOsav.Text(), "1.45");
+    EXPECT_TRUE(m.Option4.Value());
+
+    QComboBox* pakkanen = kirjoita(dz().Ras_lokeroF, QStringLiteral("xf1"));
+    key(pakkanen, Qt::Key_Return);
+    click(adapter->widgetFor(dz().Syottokotelo[3]));
+    settle();
+    EXPECT_EQ(ohjelma->app().focusedControl(), &dz().Syottokotelo[3]);
+    EXPECT_EQ(dz().Ras_lokeroF.Text(), "xf1");
+    EXPECT_EQ(ohjelma->tila.rasitusluokkaXF, "XF_");
+    EXPECT_FALSE(ohjelma->Rasitusluokat().OptionXF1.Value());
+
+    for (platform::Control* c : std::initializer_list<platform::Control*>{
+             &dz().Syottokotelo[3], &dz().kohdelokero, &dz().Ras_lokero1, &dz().ComboBetOsav}) {
+        SCOPED_TRACE(c->name());
+        QWidget* w = adapter->widgetFor(*c);
+        if (ohjelma->app().focusedControl() != c) click(w);
+        key(w, Qt::Key_Escape, QString(QChar(27)));
+        key(w, Qt::Key_Return, QStringLiteral("\r"));
+        settle();
+    }
+    // F1, which a box leaves unused too, gives its help once.
+    QWidget* leveys = adapter->widgetFor(dz().Syottokotelo[3]);
+    click(leveys);
+    boxes.queue(MsgAnswer::OK);
+    key(leveys, Qt::Key_F1);
+    settle();
+    EXPECT_EQ(boxes.shown().size(), 1u);
+    EXPECT_TRUE(modelErrors.empty());
+}
+
 // A pick in the real exposure-class list reaches the model as a user's pick.
 TEST_F(ProgramFixture, PickingAnExposureClassInTheRealList) {
     QComboBox* combo = comboOf(*adapter, dz().Ras_lokero1);
