@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
@@ -109,17 +110,30 @@ TEST_F(ProgramFixture, TypingIntoAnEditableListIsNoPick) {
     EXPECT_TRUE(modelErrors.empty());
 }
 
-// A pick in the real exposure-class list reaches the model as a user's pick.
+// A pick in the real exposure-class list reaches the model as a user's pick, also
+// when the entry picked is the one shown.
 TEST_F(ProgramFixture, PickingAnExposureClassInTheRealList) {
     QComboBox* combo = comboOf(*adapter, dz().Ras_lokero1);
     ASSERT_NE(combo, nullptr);
-    click(combo);
-    settle();
     const int xd1 = combo->findText(QStringLiteral("XD1"));
     ASSERT_GE(xd1, 0);
-    combo->setCurrentIndex(xd1);
-    emit combo->activated(xd1);
-    settle();
+    auto poimi = [&] {
+        click(combo);
+        settle();
+        // Its own pop-up takes Qt's focus for a moment; the model never hears of it.
+        combo->showPopup();
+        settle();
+        QAbstractItemView* lista = combo->view();
+        ASSERT_TRUE(lista->isVisible());
+        click(lista->viewport(), lista->visualRect(combo->model()->index(xd1, 0)).center());
+        settle();
+        EXPECT_FALSE(lista->isVisible());
+        EXPECT_EQ(ohjelma->app().focusedControl(), &dz().Ras_lokero1);
+    };
+    poimi();
+    dz().Text3.setText("XC1");
+    adapter->sync();
+    poimi();
     EXPECT_EQ(dz().Ras_lokero1.Text(), "XD1");
     for (platform::TextBox* t : {&dz().Text2, &dz().Text3, &dz().Text4, &dz().Text5}) {
         EXPECT_EQ(t->Text(), "XD1") << t->name();
@@ -129,9 +143,16 @@ TEST_F(ProgramFixture, PickingAnExposureClassInTheRealList) {
     EXPECT_EQ(dz().Text10.Text(), "40");
 }
 
-// Each auxiliary window of the choices, shown and saved as a picture.
+// Each auxiliary window of the choices, shown and saved as a picture; the notice and
+// the help window as the lists fill them.
 TEST_F(ProgramFixture, AuxiliaryWindowsShowTheirTexts) {
     morvik::Ohjelma& o = *ohjelma;
+    platform::Application& app = o.app();
+    app.userPick(dz().ComboBetOsav, 1);  // "1.45"
+    app.userClick(dz().kohdelokero);
+    ASSERT_TRUE(o.Varoitus().Visible());
+    app.userPick(dz().MitPoLoYmp, 5);  // "Ohje"
+    ASSERT_TRUE(o.Ohjeita().Visible());
     struct Ikkuna {
         platform::Form* form;
         const char* tiedosto;
