@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QWidget>
 
 #include "analysis/laskenta.h"
@@ -23,6 +24,26 @@ using namespace morvik_gui;
 
 QComboBox* comboOf(QtAdapter& adapter, platform::ComboBox& list) {
     return qobject_cast<QComboBox*>(adapter.widgetFor(list));
+}
+
+// A pick as a person makes it: a click on the list, then on the entry in its pop-up.
+// The pop-up takes Qt's focus for a moment; the model never hears of it.
+void pickFromPopup(QComboBox* combo, const QString& entry) {
+    const int i = combo->findText(entry);
+    ASSERT_GE(i, 0) << entry.toStdString();
+    click(combo);
+    settle();
+    if (!combo->view()->isVisible()) combo->showPopup();
+    settle();
+    QAbstractItemView* view = combo->view();
+    ASSERT_TRUE(view->isVisible());
+    click(view->viewport(), view->visualRect(combo->model()->index(i, 0)).center());
+    settle();
+    EXPECT_FALSE(view->isVisible());
+}
+
+QString shownText(QtAdapter& adapter, platform::TextBox& box) {
+    return qobject_cast<QLineEdit*>(adapter.widgetFor(box))->text();
 }
 
 // "1.12" typed into the steel factor list and Tab: one message, and the focus stays
@@ -115,19 +136,8 @@ TEST_F(ProgramFixture, TypingIntoAnEditableListIsNoPick) {
 TEST_F(ProgramFixture, PickingAnExposureClassInTheRealList) {
     QComboBox* combo = comboOf(*adapter, dz().Ras_lokero1);
     ASSERT_NE(combo, nullptr);
-    const int xd1 = combo->findText(QStringLiteral("XD1"));
-    ASSERT_GE(xd1, 0);
     auto poimi = [&] {
-        click(combo);
-        settle();
-        // Its own pop-up takes Qt's focus for a moment; the model never hears of it.
-        combo->showPopup();
-        settle();
-        QAbstractItemView* lista = combo->view();
-        ASSERT_TRUE(lista->isVisible());
-        click(lista->viewport(), lista->visualRect(combo->model()->index(xd1, 0)).center());
-        settle();
-        EXPECT_FALSE(lista->isVisible());
+        pickFromPopup(combo, QStringLiteral("XD1"));
         EXPECT_EQ(ohjelma->app().focusedControl(), &dz().Ras_lokero1);
     };
     poimi();
@@ -137,10 +147,57 @@ TEST_F(ProgramFixture, PickingAnExposureClassInTheRealList) {
     EXPECT_EQ(dz().Ras_lokero1.Text(), "XD1");
     for (platform::TextBox* t : {&dz().Text2, &dz().Text3, &dz().Text4, &dz().Text5}) {
         EXPECT_EQ(t->Text(), "XD1") << t->name();
-        EXPECT_EQ(qobject_cast<QLineEdit*>(adapter->widgetFor(*t))->text(), QStringLiteral("XD1"));
+        EXPECT_EQ(shownText(*adapter, *t), QStringLiteral("XD1"));
     }
     // XD1 asks for 30 mm plus the allowance of 10.
     EXPECT_EQ(dz().Text10.Text(), "40");
+}
+
+// The choices as a user makes them in the real windows: a stronger concrete lowers
+// the covers at once, the exposure window shows the class of the list, one face gets
+// a chloride class of its own, and a bad steel factor holds the user in its list.
+TEST_F(ProgramFixture, ChoicesThroughTheRealWindows) {
+    morvik::Ohjelma& o = *ohjelma;
+    pickFromPopup(comboOf(*adapter, dz().Bet_lokero), QStringLiteral("C35/45"));
+    for (platform::TextBox* t : {&dz().Text10, &dz().Text11, &dz().Text12, &dz().Text13})
+        EXPECT_EQ(shownText(*adapter, *t), QStringLiteral("30")) << t->name();
+
+    click(adapter->widgetFor(dz().LabelRas1));
+    settle();
+    ASSERT_TRUE(adapter->windowWidget(o.Rasitusluokat())->isVisible());
+    EXPECT_TRUE(qobject_cast<QRadioButton*>(adapter->widgetFor(o.Rasitusluokat().OptionXC3))->isChecked());
+    click(adapter->widgetFor(o.Rasitusluokat().Command1));
+    settle();
+    ASSERT_TRUE(adapter->windowWidget(o.Rasitusluokat2())->isVisible());
+
+    click(adapter->widgetFor(dz().Text3));
+    click(adapter->widgetFor(o.Rasitusluokat2().OptionXD2));
+    settle();
+    EXPECT_TRUE(qobject_cast<QRadioButton*>(adapter->widgetFor(o.Rasitusluokat2().OptionXD2))->isChecked());
+    EXPECT_EQ(shownText(*adapter, dz().Text3), QStringLiteral("XD2"));
+    for (platform::TextBox* t : {&dz().Text2, &dz().Text4, &dz().Text5})
+        EXPECT_EQ(shownText(*adapter, *t), QStringLiteral("XC3")) << t->name();
+    // XD2 asks for 35 mm and 10 more, less 5 for the stronger concrete.
+    EXPECT_EQ(shownText(*adapter, dz().Text13), QStringLiteral("40"));
+    EXPECT_EQ(shownText(*adapter, dz().Text10), QStringLiteral("30"));
+    EXPECT_EQ(comboOf(*adapter, dz().Ras_lokero1)->currentText(), QStringLiteral("XD2"));
+
+    QComboBox* teras = comboOf(*adapter, dz().ComboTerOsav);
+    click(teras);
+    settle();
+    key(teras, Qt::Key_End);
+    for (int i = 0; i < 4; ++i) key(teras, Qt::Key_Backspace);
+    for (QChar ch : QStringLiteral("1.12")) key(teras, 0, QString(ch));
+    boxes.queue(MsgAnswer::OK);
+    click(adapter->widgetFor(dz().Laskentakasky));
+    settle();
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].text, "Epäkelpo syöte. Valitse vain listalta!");
+    // The notice comes to the front; within the main window the list keeps the focus.
+    EXPECT_TRUE(o.Varoitus().Visible());
+    EXPECT_EQ(dz().ActiveControl(), &dz().ComboTerOsav);
+    EXPECT_FALSE(o.Kuva().Visible());  // the press that left the list calculated nothing
+    EXPECT_EQ(teras->lineEdit()->text(), QStringLiteral("1.12"));
 }
 
 // Each auxiliary window of the choices, shown and saved as a picture; the notice and
