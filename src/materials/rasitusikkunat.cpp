@@ -79,7 +79,7 @@ Rasitusluokat::Rasitusluokat(Ohjelma& o)
         luokkarivi(*this, Frame1, Luokkatunnus, Luokkaselitys, i, *xc[i], i, xcKoodit[i]);
     for (int i = 0; i < 4; ++i)
         luokkarivi(*this, Frame2, Luokkatunnus, Luokkaselitys, 4 + i, *xf[i], i, xfKoodit[i]);
-    OptionTyhjays.Move(240, kRivi0 + 4 * kRiviVali, 5000, 255);
+    OptionTyhjays.Move(240, kRivi0 + 4 * kRiviVali, 2950, 255);
     OptionTyhjays.Caption = "Tyhjää valinta (Ei jäätymistä)";
 
     Command1.Move(120, 7920, 4455, 375);
@@ -185,7 +185,7 @@ Rasitusluokat2::Rasitusluokat2(Ohjelma& o)
         luokkarivi(*this, Frame1, Luokkatunnus, Luokkaselitys, i, *xd[i], i, xdKoodit[i]);
     for (int i = 0; i < 3; ++i)
         luokkarivi(*this, Frame2, Luokkatunnus, Luokkaselitys, 3 + i, *xs[i], i, xsKoodit[i]);
-    OptionXSnollaus.Move(240, kRivi0 + 3 * kRiviVali, 5000, 255);
+    OptionXSnollaus.Move(240, kRivi0 + 3 * kRiviVali, 3200, 255);
     OptionXSnollaus.Caption = "Tyhjää valinnat (Ei kloridirasituksia)";
 
     Command1.Move(7200, 6720, 2280, 375);
