@@ -188,6 +188,12 @@ TEST_F(ProgramFixture, ChoicesThroughTheRealWindows) {
     key(teras, Qt::Key_End);
     for (int i = 0; i < 4; ++i) key(teras, Qt::Key_Backspace);
     for (QChar ch : QStringLiteral("1.12")) key(teras, 0, QString(ch));
+    // The factor window opened from its label takes Qt's focus with it; the list is
+    // not left for that, so nothing is checked yet.
+    click(adapter->widgetFor(dz().LabelTeraslaatu));
+    settle();
+    ASSERT_TRUE(adapter->windowWidget(o.Materiaaliosavarmuusluvut())->isVisible());
+    EXPECT_TRUE(boxes.shown().empty());
     boxes.queue(MsgAnswer::OK);
     click(adapter->widgetFor(dz().Laskentakasky));
     settle();
