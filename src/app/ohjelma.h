@@ -70,6 +70,8 @@ public:
     // Ends the program: every window still loaded is unloaded.
     void lopeta();
     bool paattynyt() const { return app_.endRequested; }
+    // Told the name of each window as it is unloaded, in the order of unloading.
+    std::function<void(const std::string&)> ikkunaPurettu;
 
 private:
     // Every window slot by name, for references by name and for the unloading.
@@ -80,7 +82,11 @@ private:
     std::vector<std::pair<std::string, Paikka>> paikat_;
     template <class T>
     void rekisteroi(const char* nimi, platform::FormRef<T>& ref) {
-        paikat_.push_back({nimi, Paikka{[&ref] { return &ref.get(); }, [&ref] { ref.unload(); }}});
+        paikat_.push_back({nimi, Paikka{[&ref] { return &ref.get(); }, [this, &ref, nimi] {
+                               if (!ref.loaded()) return;
+                               ref.unload();
+                               if (ikkunaPurettu) ikkunaPurettu(nimi);
+                           }}});
     }
 };
 

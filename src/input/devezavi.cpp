@@ -1,5 +1,8 @@
 #include "input/devezavi.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "app/ohjelma.h"
 
 namespace morvik {
@@ -9,6 +12,8 @@ using Style = ComboBox::Style;
 
 namespace {
 constexpr Color kPaneeliharmaa = RGB(175, 179, 188);
+// The section-type pictures and their heading.
+constexpr Color kVaaleankeltainen = RGB(255, 255, 128);
 }
 
 Devezavi::Devezavi(Ohjelma& o)
@@ -82,8 +87,15 @@ Devezavi::Devezavi(Ohjelma& o)
 // The designed places, texts and tooltips; start-up then puts the start states.
 void Devezavi::rakennaOhjaimet() {
     setBackColor(kPaneeliharmaa);
+    // The tab order follows the layout: the identifier, the material rows, the sketch
+    // (faces, then dimensions, then its lists), the action rows top to bottom, the
+    // calculate button beside them and the buttons under them.
     int tab = 0;
-    auto order = [&tab](Control& c) { c.TabIndex = tab++; };
+    std::vector<const Control*> ordered;
+    auto order = [&tab, &ordered](Control& c) {
+        c.TabIndex = tab++;
+        ordered.push_back(&c);
+    };
 
     // Element identifier, top left. It has the lowest TabIndex and no handlers, so
     // no input box turns yellow at start.
@@ -144,7 +156,8 @@ void Devezavi::rakennaOhjaimet() {
     PoikkLeikk.Move(7.6, 208, 250.7, 289);
     PoikkLeikk.setScaleMode(ScaleMode::Pixels);
     PoikkLeikk.setBackColor(RGB(192, 255, 255));
-    order(PoikkLeikk);
+    // Tab goes past the sketch box itself, which shows no focus, to the boxes in it.
+    PoikkLeikk.TabStop = false;
 
     // Input boxes. Those of the sketch lie in the sketch box, in its pixels; the
     // sketch routines move them to their places. Every box but the bar count starts
@@ -322,17 +335,17 @@ void Devezavi::rakennaOhjaimet() {
     Command2.Caption = "Lopeta laskenta";
     Command2.ToolTipText = "Älä käytä lomakkeen oikean yläkulman sulkuruksia.";
     Laskentakasky.Move(476.9, 208, 69.1, 289);
+    order(Laskentakasky);
     order(Command3);
     order(Command4);
     order(Command2);
-    order(Laskentakasky);
 
     // Section types.
     Text14.Move(401.2, 8, 144.8, 35);
     Text14.MultiLine = true;
     Text14.Locked = true;
-    Text14.setText("Poikkileikkaustyypit. Valitse \r\nklikkaamalla");
-    Text14.setBackColor(kPaneeliharmaa);
+    Text14.setText("Poikkileikkaustyypit. Valitse \r\nklikkaamalla\r\n");
+    Text14.setBackColor(kVaaleankeltainen);
     Text14.TabStop = false;
     struct Kuvake {
         PictureBox& p;
@@ -352,7 +365,7 @@ void Devezavi::rakennaOhjaimet() {
           Kuvake{Picture4, 476.9, 128, "Laatta (B ja leff>=5h), leikkausraudoittamaton"}}) {
         k.p.Move(k.x, k.y, 69.1, 73);
         k.p.ToolTipText = k.tooltip;
-        k.p.setBackColor(RGB(255, 255, 128));
+        k.p.setBackColor(kVaaleankeltainen);
         k.p.TabStop = false;
     }
 
@@ -406,6 +419,11 @@ void Devezavi::rakennaOhjaimet() {
         aloitus[i]->TabStop = false;
         aloitus[i]->setText("");
     }
+
+    // Every other control after these, so that each index is taken once and the
+    // identifier box alone has the lowest.
+    for (Control* c : controls())
+        if (std::find(ordered.begin(), ordered.end(), c) == ordered.end()) c->TabIndex = tab++;
 }
 
 void Devezavi::kytkeTapahtumat() {

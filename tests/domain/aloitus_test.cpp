@@ -1,6 +1,11 @@
 // Start-up of the program and its exit.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
 #include "materials/osavarmuus.h"
 #include "materials/rasitusikkunat.h"
 #include "ohjelma_fixture.h"
@@ -69,6 +74,34 @@ TEST_F(AloitusTest, StartStateOfBoxesAndLists) {
     }
 }
 
+// The identifier box has the lowest tab index and no handlers, so the focus starts
+// there and no input box turns yellow; Tab then follows the layout.
+TEST_F(AloitusTest, FocusStartsInTheIdentifierBoxAndTabFollowsTheLayout) {
+    kaynnista();
+    Devezavi& d = dz();
+    ASSERT_EQ(app().focusedControl(), &d.kohdelokero);
+    for (int i : d.Syottokotelo.indexes()) EXPECT_EQ(d.Syottokotelo[i].BackColor(), kSystemWindow) << "box " << i;
+    std::vector<std::string> walk;
+    do {
+        walk.push_back(app().focusedControl()->fullName());
+        app().userTab();
+    } while (app().focusedControl() != &d.kohdelokero && walk.size() < 100);
+    const std::vector<std::string> expected = {
+        "kohdelokero", "ComboKayttoika", "Ras_lokero1", "Ras_lokeroF", "ComboMaxRae", "MitPoLoYmp", "Bet_lokero",
+        "ComboBetOsav", "Ter_lokero", "ComboTerOsav",
+        // The sketch: the faces top, left, right, bottom, then the dimensions and the lists.
+        "Text5", "Text6", "Text10", "Text2", "Text9", "Text11", "Text4", "Text7", "Text12", "Text3", "Text8",
+        "Text13", "Syottokotelo(0)", "Syottokotelo(4)", "Syottokotelo(5)", "Syottokotelo(3)",
+        "Combo_palkin_jatkuvuus", "ComboPalo",
+        // The action rows (box 17 is disabled), the calculate button, the buttons under the rows
+        // (Command3 is disabled).
+        "Syottokotelo(6)", "Syottokotelo(20)", "Syottokotelo(21)", "Combo_paater_D", "Syottokotelo(9)",
+        "Syottokotelo(19)", "Syottokotelo(18)", "Syottokotelo(10)", "Combo_haan_koko", "Laskentakasky",
+        "Command4", "Command2"};
+    EXPECT_EQ(walk, expected);
+    EXPECT_TRUE(boxes.shown().empty());
+}
+
 TEST_F(AloitusTest, ShareBoxFollowsTheDecimalSeparator) {
     kaynnista('.');
     EXPECT_EQ(dz().Syottokotelo[18].Text(), "0.5");
@@ -88,11 +121,13 @@ TEST_F(AloitusTest, DesignStateAfterStartUp) {
     EXPECT_EQ(t.tuenta, "Vapaa");
     EXPECT_EQ(t.D, 12);
     EXPECT_EQ(t.Dw, 8);
-    EXPECT_EQ(t.B, 300);
-    EXPECT_EQ(t.H, 550);
-    EXPECT_EQ(t.hLeuka2, 370);
-    EXPECT_EQ(t.bLeuka2, 150.0f);
-    EXPECT_EQ(t.bLaatta, 1000);
+    // The stored dimensions of every section type.
+    const std::pair<double, double> mitat[] = {{t.B, 300},       {t.H, 550},    {t.hf, 180},
+                                               {t.bf1, 500},     {t.bf2, 700},  {t.hLeuka, 240},
+                                               {t.hLeuka2, 370}, {t.bLeuka1, 150}, {t.bLeuka2, 150},
+                                               {t.hLaatta, 180}, {t.bLaatta, 1000}};
+    for (std::size_t i = 0; i < std::size(mitat); ++i) EXPECT_EQ(mitat[i].first, mitat[i].second) << i;
+    static_assert(std::is_same_v<decltype(t.bLeuka2), float> && std::is_same_v<decltype(t.cMinAla), float>);
     const int dmm[16] = {0, 6, 8, 10, 12, 16, 20, 25, 32, 3, 4, 5, 7, 9, 11, 14};
     const int amm[16] = {0, 28, 50, 78, 113, 201, 314, 491, 803, 7, 12, 19, 38, 63, 95, 153};
     for (int i = 1; i <= 15; ++i) {
@@ -151,17 +186,41 @@ TEST_F(AloitusTest, ExitWithCancelKeepsEverything) {
     EXPECT_EQ(dz().Syottokotelo[3].Text(), "420");
 }
 
+// OK unloads the main window, then the others in the exit's order, then the frame;
+// a window never opened is skipped, not created; ending the program closes the rest.
 TEST_F(AloitusTest, ExitWithOkUnloadsInOrderAndSkipsNeverOpenedWindows) {
-    Ohjelma& o = kaynnista();
-    o.Lujtul();  // opened once; the others never
-    std::vector<std::string> unloaded;
-    boxes.queue(MsgAnswer::OK);
-    app().userClick(dz().Command2);
-    EXPECT_TRUE(o.paattynyt());
-    EXPECT_FALSE(o.Devezavi.loaded());
-    EXPECT_FALSE(o.Lujtul.loaded());
-    EXPECT_FALSE(o.Emo.loaded());
-    EXPECT_TRUE(app().forms().empty());
+    using Nimet = std::vector<std::string>;
+    struct {
+        const char* name;
+        std::function<void(Ohjelma&)> avaa;
+        Nimet expected;
+    } cases[] = {
+        {"only what start-up opened", [](Ohjelma&) {},
+         {"Devezavi", "Graafeja", "Kuva", "Lujtul", "Materiaaliosavarmuusluvut", "Rasitusluokat", "Emo",
+          "Rasitusluokat2"}},
+        {"every window opened",
+         [](Ohjelma& o) {
+             o.Ohjeita();
+             o.TulostusKaynnissa();
+             o.Varoitus();
+             o.Kayttoaikaohje();
+         },
+         {"Devezavi", "Graafeja", "Kuva", "Lujtul", "Materiaaliosavarmuusluvut", "Ohjeita", "Rasitusluokat",
+          "TulostusKaynnissa", "Varoitus", "Emo", "Rasitusluokat2", "Kayttoaikaohje"}},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Ohjelma& o = kaynnista();
+        c.avaa(o);
+        Nimet unloaded;
+        o.ikkunaPurettu = [&unloaded](const std::string& n) { unloaded.push_back(n); };
+        boxes.queue(MsgAnswer::OK);
+        app().userClick(dz().Command2);
+        EXPECT_TRUE(o.paattynyt());
+        EXPECT_EQ(unloaded, c.expected);
+        EXPECT_TRUE(app().forms().empty());
+        o.ikkunaPurettu = nullptr;
+    }
 }
 
 TEST_F(AloitusTest, ClosingFrameOrMainWindowAsksTheExitQuestion) {
