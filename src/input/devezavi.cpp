@@ -335,6 +335,20 @@ void Devezavi::rakennaOhjaimet() {
     Command2.Caption = "Lopeta laskenta";
     Command2.ToolTipText = "Älä käytä lomakkeen oikean yläkulman sulkuruksia.";
     Laskentakasky.Move(476.9, 208, 69.1, 289);
+    // The calculate button shows a picture and no caption: the word the notices ask
+    // the user to click, "LASKE", letter under letter down the tall button.
+    {
+        constexpr int leveys = 40, korkeus = 170, vali = 34;
+        Surface& kuva = Laskentakasky.setPicture(leveys, korkeus);
+        kuva.setFontSize(16);
+        kuva.setFontBold(true);
+        int rivi = 0;
+        for (const char* kirjain : {"L", "A", "S", "K", "E"}) {
+            kuva.setCurrentX((leveys - kuva.TextWidth(kirjain)) / 2);
+            kuva.setCurrentY(rivi++ * vali);
+            kuva.Print(kirjain);
+        }
+    }
     order(Laskentakasky);
     order(Command3);
     order(Command4);

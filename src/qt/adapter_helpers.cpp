@@ -124,4 +124,14 @@ void setColors(QWidget* w, std::initializer_list<QPalette::ColorRole> backRoles,
     w->setPalette(p);
 }
 
+QPixmap picturePixmap(const platform::Surface& s) {
+    QPixmap pm(std::max(1, static_cast<int>(std::lround(s.clientPixelWidth()))),
+               std::max(1, static_cast<int>(std::lround(s.clientPixelHeight()))));
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setClipRect(pm.rect());
+    paintDeviceOps(p, s.deviceOps());
+    return pm;
+}
+
 }  // namespace morvik::qtui

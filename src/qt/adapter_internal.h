@@ -18,6 +18,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -60,6 +62,8 @@ QRect pixelRectOf(const Control& c);
 // A cheap fingerprint of a surface's drawing, so that a surface is repainted only
 // when its drawing changed.
 std::uint64_t drawingFingerprint(const platform::Surface& s);
+// A surface's drawing on a transparent pixmap of its size (a button's picture).
+QPixmap picturePixmap(const platform::Surface& s);
 void setColors(QWidget* w, std::initializer_list<QPalette::ColorRole> backRoles,
                std::initializer_list<QPalette::ColorRole> textRoles, const QColor& back, const QColor& fore);
 

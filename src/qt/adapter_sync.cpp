@@ -246,6 +246,15 @@ void QtAdapter::syncControl(FormView&, ControlView& cv) {
                 b->setText(text);
                 b->setShortcut(QKeySequence());
             }
+            if (const platform::Surface* picture = static_cast<platform::CommandButton&>(c).Picture()) {
+                std::uint64_t d = drawingFingerprint(*picture);
+                if (cv.drawing != d) {
+                    cv.drawing = d;
+                    b->setIcon(QIcon(picturePixmap(*picture)));
+                    b->setIconSize(QSize(static_cast<int>(std::lround(picture->clientPixelWidth())),
+                                         static_cast<int>(std::lround(picture->clientPixelHeight()))));
+                }
+            }
             break;
         }
         case ControlKind::PictureBox: {

@@ -1,43 +1,23 @@
 // Morvik-3: the program's windows shown with Qt.
 #include <QApplication>
-#include <QIcon>
 #include <QLocale>
-#include <QPainter>
-#include <QPixmap>
-#include <QStyle>
-#include <QStyleFactory>
 #include <cstdio>
 #include <exception>
+#include <string>
 
 #include "app/ohjelma.h"
 #include "qt/adapter.h"
-#include "qt/painter.h"
+#include "qt/app_setup.h"
 #include "qt/services.h"
 
-namespace {
-
-// The program's icon: a beam section with its tension bars, as on the type buttons.
-QIcon programIcon() {
-    QPixmap pm(32, 32);
-    pm.fill(QColor(255, 255, 128));
-    QPainter p(&pm);
-    p.fillRect(11, 6, 10, 20, QColor(175, 179, 188));
-    p.fillRect(13, 22, 6, 2, Qt::black);
-    p.setPen(QColor(128, 128, 128));
-    p.drawRect(0, 0, 31, 31);
-    return QIcon(pm);
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
+    const std::string noDisplay = morvik::qtui::missingDisplay();
+    if (!noDisplay.empty()) {
+        std::fprintf(stderr, "%s\n", noDisplay.c_str());
+        return 1;
+    }
     QApplication qapp(argc, argv);
-    // Fusion with its own light palette, so that the program's colours show as the
-    // program sets them whatever the desktop's theme.
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setPalette(QApplication::style()->standardPalette());
-    QApplication::setWindowIcon(programIcon());
-    QApplication::setFont(morvik::qtui::makeFont("Liberation Sans", 12, false, false));
+    morvik::qtui::setUpApplication();
 
     // The user's decimal separator, as the system gives it.
     platform::Locale locale;

@@ -7,10 +7,14 @@
 #include <QApplication>
 #include <QtGlobal>
 
+#include "qt/app_setup.h"
+
 int main(int argc, char** argv)
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    // The style, palette and fonts of the program, so that the pictures show its look.
+    morvik::qtui::setUpApplication();
     return RUN_ALL_TESTS();
 }

@@ -112,12 +112,20 @@ TEST_F(ProgramFixture, FrameHoldsTheMainWindowWithEveryControlWhereTheModelPutsI
     EXPECT_GT(checked, 80);
     EXPECT_EQ(static_cast<QLineEdit*>(adapter->widgetFor(dz().Syottokotelo[3]))->text(), "300");
 
-    // The section icons keep their drawing: the rectangle's black tension bar.
-    QRect icon = adapter->widgetFor(dz().Picture1)->geometry();
-    int black = 0;
-    for (int y = icon.top(); y <= icon.bottom(); ++y)
-        for (int x = icon.left(); x <= icon.right(); ++x) black += image.pixelColor(x, y) == Qt::black;
-    EXPECT_GT(black, 20);
+    // The section icons keep their drawing: the rectangle's black tension bar; the
+    // calculate button shows its picture.
+    auto blackIn = [&image](QRect r) {
+        int black = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) black += image.pixelColor(x, y) == Qt::black;
+        return black;
+    };
+    EXPECT_GT(blackIn(adapter->widgetFor(dz().Picture1)->geometry()), 20);
+    auto* laske = qobject_cast<QPushButton*>(adapter->widgetFor(dz().Laskentakasky));
+    ASSERT_NE(laske, nullptr);
+    EXPECT_TRUE(laske->text().isEmpty());
+    EXPECT_FALSE(laske->icon().isNull());
+    EXPECT_GT(blackIn(laske->geometry()), 100);
 }
 
 // A person clicks each section-type picture: the sketch and its boxes change, and the

@@ -320,6 +320,13 @@ CommandButton::CommandButton(Form& form, Control* container, std::string name, i
 
 char32_t CommandButton::accelerator() const { return acceleratorOf(Caption); }
 
+Surface& CommandButton::setPicture(int widthPx, int heightPx) {
+    picture_ = std::make_unique<Surface>(SurfaceKind::PictureBox);
+    picture_->setClientPixels(widthPx, heightPx);
+    picture_->setScaleMode(ScaleMode::Pixels);
+    return *picture_;
+}
+
 Props CommandButton::properties() const {
     Props p;
     p.emplace_back("Caption", quoted(Caption));

@@ -1,6 +1,7 @@
 #pragma once
 // The concrete controls: text box, list (combo box), check box, option button,
 // frame, label, command button, picture box, image and menu entry.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -151,6 +152,13 @@ public:
     char32_t accelerator() const override;
     std::string Caption;
     std::vector<std::pair<std::string, std::string>> properties() const override;
+    // The picture of a graphical button: a drawing in pixels of the given size,
+    // shown centred on the button's face. A button without one shows its caption only.
+    Surface& setPicture(int widthPx, int heightPx);
+    const Surface* Picture() const { return picture_.get(); }
+
+private:
+    std::unique_ptr<Surface> picture_;
 };
 
 // A picture box is a container and a drawing surface, and takes the focus. It has
