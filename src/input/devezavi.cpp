@@ -397,6 +397,8 @@ void Devezavi::rakennaOhjaimet() {
         TextBox& t = Tulostuskotelo[rivijarjestys[r]];
         t.Move(552.5, ylareunat[r], 129.6, 17);
         t.TabStop = false;
+        // Results are shown, never typed over: a key in a result box changes nothing.
+        t.Locked = true;
     }
     const std::pair<int, const char*> vihjeet[] = {
         {1, "Betonin suorakulmaisen jännityskuvion mukaan laskettu tarvittava teräsala [mm2] "},

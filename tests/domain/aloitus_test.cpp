@@ -243,6 +243,13 @@ TEST_F(AloitusTest, ResultBoxKeyChangesOnlyTheLineSeparator) {
     app().userClick(rivi);
     app().userKey(keys::F1, 0, std::nullopt);
     EXPECT_EQ(o.tila.rivinvaihto, "\r\n");
+    // Typing, deleting and pasting leave the result as it is.
+    o.tila.rivinvaihto = "x";
+    app().userType("7");
+    app().userKey(keys::Backspace, 0, U'\b');
+    app().userKey(keys::Delete, 0, std::nullopt);
+    app().userKey('V', keys::CtrlMask, char32_t{22});
+    EXPECT_EQ(o.tila.rivinvaihto, "\r\n");
     EXPECT_EQ(rivi.Text(), "As=   1034");
 }
 
