@@ -73,6 +73,9 @@ TEST_F(ProgramFixture, FrameHoldsTheMainWindowWithEveryControlWhereTheModelPutsI
     EXPECT_EQ(mdi->subWindowList().front()->widget(), client);
     EXPECT_TRUE(client->isVisible());
     EXPECT_EQ(client->size(), QSize(731, 730));
+    // The focus starts in the identifier box, in the model and on the screen.
+    EXPECT_EQ(ohjelma->app().focusedControl(), &dz().kohdelokero);
+    EXPECT_EQ(frame->focusWidget(), adapter->widgetFor(dz().kohdelokero));
 
     QImage image = client->grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_TRUE(image.save(pngPath(QStringLiteral("devezavi.png"))));
