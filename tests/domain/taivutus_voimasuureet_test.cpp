@@ -109,6 +109,10 @@ TEST_F(VoimasuureetTest, BoxesAndMessages) {
              EXPECT_EQ(f.t().Mkp, 100);
          }},
         {"service moment below 0.67 MEd of 250", {{6, "250"}}, {kMk}, nullptr},
+        {"service moment below 0.67 MEd of 300", {{6, "300"}}, {kMk}, nullptr},
+        // 0.67 times this MEd is 150 exactly: Mk is not below it; one step more and it is.
+        {"service moment equal to 0.67 MEd", {{6, "223.88059701492537"}}, {}, nullptr},
+        {"service moment just below 0.67 MEd", {{6, "223.88059701492543"}}, {kMk}, nullptr},
         {"long-term moment above Mk", {{21, "200"}}, {}, [&](auto& f) {
              EXPECT_EQ(f.t().Mkp, 150);
              EXPECT_EQ(kotelo(f, 21), " 150");
