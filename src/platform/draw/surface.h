@@ -193,6 +193,9 @@ public:
     // the current point.
     void Annotation(std::string text, double x, double y, double size, double angle);
 
+    // The mapping of the current scale to client-area pixels (exact in the standard modes).
+    ScaleSnapshot snapshot() const;
+
     // ---- The recording -----------------------------------------------------------------------
     const DisplayList& displayList() const { return list_; }
     std::vector<std::string> dump() const { return list_.dump(); }
@@ -203,7 +206,6 @@ protected:
     DisplayList takeDisplayList();
     // Every setting back to what a new surface of this kind has (the size stays).
     void resetState();
-    ScaleSnapshot snapshot() const;
 
 private:
     DrawState currentState() const;

@@ -45,23 +45,84 @@ std::string Control::fullName() const {
     return name_ + "(" + std::to_string(index_) + ")";
 }
 
+Control::Basis Control::currentBasis() const {
+    // A frame has no scale of its own: its children are placed in the units of the
+    // nearest picture box or window that holds it, counted from the frame's corner.
+    const Control* c = container_;
+    while (c && c->kind() == ControlKind::Frame) c = c->container();
+    const Surface& s = (c && c->kind() == ControlKind::PictureBox) ? static_cast<const Surface&>(
+                                                                         static_cast<const PictureBox&>(*c))
+                                                                   : static_cast<const Surface&>(form_);
+    Basis b;
+    const bool inFrame = container_ && container_->kind() == ControlKind::Frame;
+    b.originX = inFrame ? 0 : s.ScaleLeft();
+    b.originY = inFrame ? 0 : s.ScaleTop();
+    const ScaleSnapshot scale = s.snapshot();
+    b.pxPerUnitX = scale.pixelsPerUnitX;
+    b.pxPerUnitY = scale.pixelsPerUnitY;
+    return b;
+}
+
+void Control::rebase() {
+    const Basis now = currentBasis();
+    if (now == basis_) return;
+    if (now.pxPerUnitX != 0 && now.pxPerUnitY != 0) {
+        left_ = now.originX + (left_ - basis_.originX) * basis_.pxPerUnitX / now.pxPerUnitX;
+        top_ = now.originY + (top_ - basis_.originY) * basis_.pxPerUnitY / now.pxPerUnitY;
+        width_ = width_ * basis_.pxPerUnitX / now.pxPerUnitX;
+        height_ = height_ * basis_.pxPerUnitY / now.pxPerUnitY;
+    }
+    basis_ = now;
+}
+
+namespace {
+
+// A value of one axis, stored in one basis, read in another.
+double reexpress(double v, double fromOrigin, double fromPx, double toOrigin, double toPx) {
+    return toPx != 0 ? toOrigin + (v - fromOrigin) * fromPx / toPx : v;
+}
+
+}  // namespace
+
+double Control::Left() const {
+    const Basis now = currentBasis();
+    return now == basis_ ? left_ : reexpress(left_, basis_.originX, basis_.pxPerUnitX, now.originX, now.pxPerUnitX);
+}
+double Control::Top() const {
+    const Basis now = currentBasis();
+    return now == basis_ ? top_ : reexpress(top_, basis_.originY, basis_.pxPerUnitY, now.originY, now.pxPerUnitY);
+}
+double Control::Width() const {
+    const Basis now = currentBasis();
+    return now == basis_ ? width_ : reexpress(width_, 0, basis_.pxPerUnitX, 0, now.pxPerUnitX);
+}
+double Control::Height() const {
+    const Basis now = currentBasis();
+    return now == basis_ ? height_ : reexpress(height_, 0, basis_.pxPerUnitY, 0, now.pxPerUnitY);
+}
+
 void Control::setLeft(double v) {
+    rebase();
     left_ = v;
     geometryChanged();
 }
 void Control::setTop(double v) {
+    rebase();
     top_ = v;
     geometryChanged();
 }
 void Control::setWidth(double v) {
+    rebase();
     width_ = v;
     geometryChanged();
 }
 void Control::setHeight(double v) {
+    rebase();
     height_ = v;
     geometryChanged();
 }
 void Control::Move(double left, double top, double width, double height) {
+    basis_ = currentBasis();
     left_ = left;
     top_ = top;
     width_ = width;
@@ -69,55 +130,13 @@ void Control::Move(double left, double top, double width, double height) {
     geometryChanged();
 }
 
-namespace {
-
-// Scale factors (pixels per unit) and origin of the area the children of a
-// container are placed in.
-struct Placement {
-    double originX = 0, originY = 0;  // in container units
-    double pxPerUnitX = 1.0 / 15, pxPerUnitY = 1.0 / 15;
-    double offsetPxX = 0, offsetPxY = 0;  // where that area starts, in pixels of the window
-};
-
-Placement placementOf(const Surface& s) {
-    Placement p;
-    p.originX = s.ScaleLeft();
-    p.originY = s.ScaleTop();
-    p.pxPerUnitX = s.ScaleWidth() != 0 ? s.clientPixelWidth() / s.ScaleWidth() : 0;
-    p.pxPerUnitY = s.ScaleHeight() != 0 ? s.clientPixelHeight() / s.ScaleHeight() : 0;
-    return p;
-}
-
-}  // namespace
-
 PixelRect Control::pixelRect() const {
-    // A frame places its children in the units of its own container, counted from
-    // the frame's corner.
-    const Control* c = container_;
-    double fx = 0, fy = 0;
-    while (c && c->kind() == ControlKind::Frame) {
-        fx += c->Left();
-        fy += c->Top();
-        c = c->container();
-    }
-    Placement p;
-    if (c && c->kind() == ControlKind::PictureBox) {
-        p = placementOf(static_cast<const PictureBox&>(*c));
-    } else {
-        p = placementOf(form_);
-    }
+    // In the basis the geometry was set in: where the control was put, it stays.
     PixelRect r;
-    if (container_ && container_->kind() == ControlKind::Frame) {
-        r.x = left_ * p.pxPerUnitX;
-        r.y = top_ * p.pxPerUnitY;
-    } else {
-        r.x = (left_ - p.originX) * p.pxPerUnitX;
-        r.y = (top_ - p.originY) * p.pxPerUnitY;
-    }
-    (void)fx;
-    (void)fy;
-    r.w = width_ * p.pxPerUnitX;
-    r.h = height_ * p.pxPerUnitY;
+    r.x = (left_ - basis_.originX) * basis_.pxPerUnitX;
+    r.y = (top_ - basis_.originY) * basis_.pxPerUnitY;
+    r.w = width_ * basis_.pxPerUnitX;
+    r.h = height_ * basis_.pxPerUnitY;
     return r;
 }
 
@@ -181,7 +200,7 @@ std::vector<std::pair<std::string, std::string>> Control::properties() const {
     std::vector<std::pair<std::string, std::string>> p;
     p.emplace_back("Visible", visible_ ? "True" : "False");
     p.emplace_back("Enabled", enabled_ ? "True" : "False");
-    p.emplace_back("Rect", num(left_) + " " + num(top_) + " " + num(width_) + " " + num(height_));
+    p.emplace_back("Rect", num(Left()) + " " + num(Top()) + " " + num(Width()) + " " + num(Height()));
     return p;
 }
 

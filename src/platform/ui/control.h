@@ -55,11 +55,12 @@ public:
     Application& app() const;
     Control* container() const { return container_; }
 
-    // Geometry in the container's scale units.
-    double Left() const { return left_; }
-    double Top() const { return top_; }
-    double Width() const { return width_; }
-    double Height() const { return height_; }
+    // Geometry in the container's scale units. A control stays where it is on the screen
+    // when its container's scale changes later; only the numbers it reads back change.
+    double Left() const;
+    double Top() const;
+    double Width() const;
+    double Height() const;
     void setLeft(double v);
     void setTop(double v);
     void setWidth(double v);
@@ -134,6 +135,18 @@ private:
     Control* container_;
     std::string name_;
     int index_;
+    // How the container maps its units to its pixels: the origin in its units and the
+    // pixels a unit (a frame places its children from its own corner, origin 0).
+    struct Basis {
+        double originX = 0, originY = 0;
+        double pxPerUnitX = 0, pxPerUnitY = 0;
+        bool operator==(const Basis&) const = default;
+    };
+    Basis currentBasis() const;
+    // The geometry as last set, in the units of the basis it was set in: it reads back
+    // exactly while the container keeps that scale.
+    void rebase();
+    Basis basis_;
     double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     bool visible_ = true;
     bool enabled_ = true;
