@@ -16,9 +16,17 @@ public:
           Luku(*this, nullptr, "Luku", 0),
           Lista(*this, nullptr, "Lista", -1, ComboBox::Style::PickOnly),
           Valinta(*this, nullptr, "Valinta"),
-          Nappi(*this, nullptr, "Nappi") {
+          Nappi(*this, nullptr, "Nappi"),
+          Lokero(*this, nullptr, "Lokero", 1) {
         Luku.TabIndex = 0;
         Lista.TabIndex = 1;
+        Lokero.TabIndex = 2;
+        // The key events of the box, for the table of keys.
+        Lokero.onKeyDown = [this](int& code, int shift) {
+            Loki.Caption += "D" + std::to_string(code) + (shift ? "+" + std::to_string(shift) : "") + " ";
+        };
+        Lokero.onKeyPress = [this](int& a) { Loki.Caption += "P" + std::to_string(a) + " "; };
+        Lokero.onGotFocus = [this] { Loki.Caption += "G "; };
         Luku.setText("300");
         Lista.AddItem("XC1");
         Lista.AddItem("XC3");
@@ -40,6 +48,8 @@ public:
     ComboBox Lista;
     CheckBox Valinta;
     CommandButton Nappi;
+    TextBox Lokero;
+    Label Loki{*this, nullptr, "Loki"};
 };
 
 class Apuikkuna : public Form {
@@ -110,6 +120,41 @@ TEST(ScenarioRunner, ActionsDumpsAndMessageBoxes) {
     EXPECT_NE(out.find("msgbox \"\" \"Jatketaanko?\" -> Kyllä (unscripted)\n"), std::string::npos) << out;
     EXPECT_NE(out.find("print (10,20) \"Valmis\""), std::string::npos) << out;
     EXPECT_NE(out.find("state laskuri = 7\n"), std::string::npos) << out;
+}
+
+TEST(ScenarioRunner, KeysGiveKeyDownThenKeyPressOrKeyDownOnly) {
+    struct Row {
+        const char* key;
+        const char* events;  // D KeyDown code(+shift), P KeyPress code, G GotFocus
+    } rows[] = {
+        {"a", "D65 P97 "},
+        {"Shift+A", "D65+1 P65 "},
+        {"Backspace", "D8 P8 "},
+        {"Enter", "D13 P13 "},
+        {"Escape", "D27 P27 "},
+        {"Space", "D32 P32 "},
+        {"Ctrl+C", "D67+2 P3 "},
+        {"Ctrl+V", "D86+2 P22 "},
+        {"Ctrl+X", "D88+2 P24 "},
+        {"code 50", "D50 P50 "},
+        {"code 98", "D98 P50 "},  // a keypad digit
+        {"Delete", "D46 "},
+        {"Left", "D37 "},
+        {"Right", "D39 "},
+        {"Up", "D38 "},
+        {"Down", "D40 "},
+        {"Home", "D36 "},
+        {"End", "D35 "},
+        {"F1", "D112 "},
+        {"code 112", "D112 "},  // F1 by its code: no "p"
+        {"code 16", "D16 "},    // Shift itself
+        {"Tab", ""},            // neither: it moves the focus on
+    };
+    for (const Row& r : rows) {
+        std::string out = run(std::string("click Paa.Lokero(1)\n") + "key " + r.key + "\n" + "dump Paa.Loki\n");
+        EXPECT_NE(out.find(std::string("Paa.Loki.Caption = \"G ") + r.events + "\""), std::string::npos)
+            << r.key << "\n" << out;
+    }
 }
 
 TEST(ScenarioRunner, BadLinesReportAndGoOn) {

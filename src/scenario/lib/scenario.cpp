@@ -59,18 +59,15 @@ struct KeySpec {
 };
 
 bool parseKey(const std::vector<std::string>& w, KeySpec& k, std::string& why) {
-    if (w.size() >= 3 && w[1] == "code") {
+    if (w.size() == 3 && w[1] == "code") {
         char* end = nullptr;
         long v = std::strtol(w[2].c_str(), &end, 10);
-        if (!end || *end || v < 0 || v > 0x10FFFF) {
+        if (w[2].empty() || !end || *end || v < 0 || v > 255) {
             why = "bad key code";
             return false;
         }
         k.code = static_cast<int>(v);
-        // Codes that give a character reach KeyPress too.
-        if (v == 8 || v == 13 || v == 27 || (v >= 1 && v <= 26) || (v >= 32 && v != 127 && v < 0x10000))
-            k.chr = static_cast<char32_t>(v);
-        if (v >= 33 && v <= 46) k.chr.reset();  // PageUp..Delete give no character
+        k.chr = keys::keyCharacter(k.code, 0);
         return true;
     }
     if (w.size() != 2) {
@@ -93,16 +90,16 @@ bool parseKey(const std::vector<std::string>& w, KeySpec& k, std::string& why) {
             break;
         }
     }
-    static const std::map<std::string, std::pair<int, int>> named = {
-        {"Tab", {keys::Tab, -1}},       {"Enter", {keys::Enter, 13}},   {"Backspace", {keys::Backspace, 8}},
-        {"Escape", {keys::Escape, 27}}, {"Delete", {keys::Delete, -1}}, {"Left", {keys::Left, -1}},
-        {"Right", {keys::Right, -1}},   {"Up", {keys::Up, -1}},         {"Down", {keys::Down, -1}},
-        {"Home", {keys::Home, -1}},     {"End", {keys::End, -1}},       {"Space", {keys::Space, 32}},
-        {"PageUp", {keys::PageUp, -1}}, {"PageDown", {keys::PageDown, -1}},
+    static const std::map<std::string, int> named = {
+        {"Tab", keys::Tab},       {"Enter", keys::Enter},   {"Backspace", keys::Backspace},
+        {"Escape", keys::Escape}, {"Delete", keys::Delete}, {"Insert", keys::Insert},
+        {"Left", keys::Left},     {"Right", keys::Right},   {"Up", keys::Up},
+        {"Down", keys::Down},     {"Home", keys::Home},     {"End", keys::End},
+        {"Space", keys::Space},   {"PageUp", keys::PageUp}, {"PageDown", keys::PageDown},
     };
     if (auto it = named.find(name); it != named.end()) {
-        k.code = it->second.first;
-        if (it->second.second >= 0) k.chr = static_cast<char32_t>(it->second.second);
+        k.code = it->second;
+        k.chr = keys::keyCharacter(k.code, k.shift);
         return true;
     }
     if (name.size() >= 2 && name[0] == 'F') {
@@ -117,12 +114,10 @@ bool parseKey(const std::vector<std::string>& w, KeySpec& k, std::string& why) {
         char32_t c = u[0];
         char32_t upper = (c >= U'a' && c <= U'z') ? c - U'a' + U'A' : c;
         k.code = static_cast<int>(upper);
-        if (k.shift & keys::AltMask) return true;
-        if (k.shift & keys::CtrlMask) {
-            if (upper >= U'A' && upper <= U'Z') k.chr = upper - U'A' + 1;
-            return true;
-        }
-        k.chr = (k.shift & keys::ShiftMask) ? upper : c;
+        // A letter or a digit is its key; any other character is typed as it is.
+        const bool key = (upper >= U'A' && upper <= U'Z') || (c >= U'0' && c <= U'9');
+        if (k.shift & (keys::AltMask | keys::CtrlMask)) k.chr = key ? keys::keyCharacter(k.code, k.shift) : std::nullopt;
+        else k.chr = (k.shift & keys::ShiftMask) ? upper : c;
         return true;
     }
     why = "unknown key " + name;
