@@ -39,6 +39,9 @@ TEST(SurfaceLine, AbsoluteRelativeAndFromTheCurrentPoint)
     s.LineTo(50, 60);
     s.Line(std::nullopt, Pt{1, 1}, QBColor(12));
     EXPECT_EQ(s.ForeColor(), 0u);  // a colour argument leaves ForeColor alone
+    s.Line(Pt{20, 30}, Pt{-5, -7, true});  // Line (20,30)-Step(-5,-7)
+    EXPECT_EQ(s.CurrentX(), 15.0f);
+    EXPECT_EQ(s.CurrentY(), 23.0f);
     EXPECT_EQ(s.dump(), (std::vector<std::string>{
                             "scale (0,0)-(100,100) 100x100px",
                             "pset (10,10)",
@@ -47,6 +50,8 @@ TEST(SurfaceLine, AbsoluteRelativeAndFromTheCurrentPoint)
                             "line (10,17)-(50,60)",
                             "color rgb(255,0,0)",
                             "line (50,60)-(1,1)",
+                            "color rgb(0,0,0)",
+                            "line (20,30)-(15,23)",
                         }));
 }
 
@@ -97,18 +102,24 @@ TEST(SurfaceCircle, FullCircleIsAnEllipseOnANonUniformScale)
 {
     Surface s = scaled(100, 100, 0, 0, 200, 100);  // half a pixel a unit across, one down
     s.setFillStyle(0);
-    s.setFillColor(QBColor(0));
+    s.setFillColor(QBColor(2));
     s.Circle(100, 50, 10, RGB(255, 0, 0));
     EXPECT_EQ(s.CurrentX(), 100.0f);
     EXPECT_EQ(s.CurrentY(), 50.0f);
+    s.setFillStyle(1);
+    s.Circle(100, 50, 5);
     const auto ops = s.deviceOps();
-    ASSERT_EQ(ops.size(), 1u);
+    ASSERT_EQ(ops.size(), 2u);
     EXPECT_EQ(ops[0].kind, DeviceOp::Kind::Ellipse);
     EXPECT_DOUBLE_EQ(ops[0].x1, 50);
     EXPECT_DOUBLE_EQ(ops[0].rx, 5);
     EXPECT_DOUBLE_EQ(ops[0].ry, 10);
+    // The colour argument is the outline only; the inside is FillColor under FillStyle 0.
     EXPECT_EQ(ops[0].pen, (Rgb{255, 0, 0}));
     EXPECT_TRUE(ops[0].filled);
+    EXPECT_EQ(ops[0].fill, (Rgb{0, 128, 0}));
+    EXPECT_FALSE(ops[1].filled);  // transparent
+    EXPECT_EQ(ops[1].pen, (Rgb{0, 0, 0}));
 }
 
 TEST(SurfaceCircle, HalfPiPointsUpOnTheScreenInBothDirectionsOfY)

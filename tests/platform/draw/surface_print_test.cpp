@@ -144,10 +144,20 @@ TEST(SurfacePrint, TextHangsBelowItsAnchorAndLinesGoDownTheScreenInAYUpScale)
 
 TEST(SurfacePrint, AnchorIsTheCurrentPointInTheUserScale)
 {
+    // A section B 300, H 600 (taller than wide): margin factor k = 0.5 + 0.5 B/H and window
+    // side S = (1 + 2k) H give the corners (-498,-450)-(900,1050); the caption goes 5 % across
+    // and 2 % down, as read back from the scale.
+    const double B = 300, H = 600, k = 0.5 + 0.5 * B / H, S = (1 + 2 * k) * H;
     Surface s = pixels(1398, 1500);
-    s.Scale(-498, -450, 900, 1050);
-    s.setCurrentX(-428.1);
-    s.setCurrentY(-420);
+    s.Scale(-0.83 * (S - B) / 2, -k * H, B + (S - B) / 2, H + k * H);
+    EXPECT_EQ(s.ScaleLeft(), -498.0f);
+    EXPECT_EQ(s.ScaleTop(), -450.0f);
+    EXPECT_EQ(s.ScaleWidth(), 1398.0f);
+    EXPECT_EQ(s.ScaleHeight(), 1500.0f);
+    s.setCurrentX(s.ScaleLeft() + 0.05 * s.ScaleWidth());
+    std::int16_t y = 0;
+    ASSERT_TRUE(storeInt16(y, s.ScaleTop() + 0.02 * s.ScaleHeight()));
+    s.setCurrentY(y);
     s.setFontSize(12);
     s.setFontBold(true);
     s.setForeColor(QBColor(12));

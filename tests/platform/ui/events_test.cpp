@@ -44,6 +44,7 @@ public:
         check.Caption = "Valitse";
         onClick = [this] { log_.push_back("Form.Click"); };
     }
+    void Form_Load() override { log_.push_back("Form_Load"); }
     void wire(Control& c) {
         std::string n = c.fullName();
         c.onClick = [this, n] { log_.push_back(n + ".Click"); };
@@ -93,13 +94,32 @@ TEST_F(EventsTest, WindowIsCreatedHiddenOnFirstReferenceAndFirstShowFocusesLowes
     EXPECT_FALSE(form.loaded());
     LogForm& f = form();
     EXPECT_FALSE(f.Visible());
-    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(log, (Log{"Form_Load"}));  // before the reference returned
+    EXPECT_EQ(&form(), &f);               // once
+    log.clear();
     f.Show();
     EXPECT_EQ(log, (Log{"Box(1).GotFocus"}));
+    f.box2.setText("550");
     f.Hide();
-    f.Show();  // a second show gives no focus event
+    f.Show();  // a second show gives no focus event; hiding kept everything
     EXPECT_EQ(log.size(), 1u);
+    EXPECT_EQ(f.box2.Text(), "550");
     EXPECT_EQ(app.activeForm(), &f);
+}
+
+TEST_F(EventsTest, ShowBringsToTheFrontAndTheCloseBoxHides) {
+    LogForm& f = shown();
+    FormRef<LogForm> other{[this] { return std::make_unique<LogForm>(app, log); }};
+    other().Show();
+    EXPECT_EQ(app.zOrder().front(), &other());
+    f.Show();  // already shown: only to the front, no focus events
+    EXPECT_EQ(app.zOrder().front(), &f);
+    EXPECT_EQ(app.activeForm(), &f);
+    log.clear();
+    app.userClose(other());
+    EXPECT_FALSE(other().Visible());
+    EXPECT_TRUE(other.loaded());
+    EXPECT_TRUE(log.empty());  // switching windows raises no focus events
 }
 
 TEST_F(EventsTest, UnloadOfNeverCreatedWindowSkipsIt) {
@@ -293,6 +313,25 @@ TEST_F(EventsTest, OptionAndCheckSemantics) {
     EXPECT_EQ(log, (Log{"Opt(2).LostFocus", "Check.GotFocus", "Check.Click"}));
 }
 
+TEST_F(EventsTest, OptionsAreGroupedByTheirContainer) {
+    LogForm& f = shown();
+    OptionButton outside(f, nullptr, "Ulko");
+    outside.setValue(true);
+    f.opt1.setValue(true);
+    EXPECT_TRUE(outside.Value());  // another container: untouched
+    f.opt2.setValue(true);
+    EXPECT_FALSE(f.opt1.Value());
+}
+
+TEST_F(EventsTest, LockedBoxesAndPictureBoxesTakeTheFocus) {
+    LogForm& f = shown();
+    f.box2.Locked = true;
+    app.userClick(f.box2);
+    app.userClick(f.picture);
+    EXPECT_EQ(log, (Log{"Box(1).LostFocus", "Box(2).GotFocus", "Box(2).Click", "Box(2).LostFocus",
+                        "Pic.GotFocus", "Pic.Click"}));
+}
+
 TEST_F(EventsTest, RunawayRecursionFailsLoudly) {
     LogForm& f = shown();
     f.button.onClick = [&] { f.list.setListIndex(0); };
@@ -305,11 +344,14 @@ TEST_F(EventsTest, MessageBoxTitlesAndScript) {
     boxes.queue(MsgAnswer::OK);
     boxes.queue(MsgAnswer::OK);
     EXPECT_EQ(app.MsgBox("Lopetatko laskennan", MsgButtons::OKCancel, "Poistuminen ohjelmasta"), MsgAnswer::Cancel);
+    boxes.queue(MsgAnswer::OK);
     app.MsgBox("a", MsgButtons::OK, "");
     app.MsgBox("b");
-    ASSERT_EQ(boxes.shown().size(), 3u);
+    app.MsgBox("c", MsgButtons::OK, " ");
+    ASSERT_EQ(boxes.shown().size(), 4u);
     EXPECT_EQ(boxes.shown()[1].title, "");
     EXPECT_EQ(boxes.shown()[2].title, "Morvik-3");
+    EXPECT_EQ(boxes.shown()[3].title, " ");
     EXPECT_THROW(app.MsgBox("unexpected"), UnexpectedMessageBox);
 }
 
@@ -336,8 +378,24 @@ TEST_F(EventsTest, ColoursRoundTripAsCodes) {
     f.box1.setBackColor(remembered);
     EXPECT_EQ(colorText(f.box1.BackColor()), "&H00FFFF");
     EXPECT_EQ(colorText(kSystemButtonFace), "&H8000000F");
+    // The system codes are the defaults: button face for windows, labels and buttons,
+    // window white for boxes and lists.
+    for (Color c : {f.BackColor(), f.label.BackColor(), f.button.BackColor()}) EXPECT_EQ(c, kSystemButtonFace);
+    EXPECT_EQ(f.box2.BackColor(), kSystemWindow);
+    EXPECT_EQ(f.list.BackColor(), kSystemWindow);
     EXPECT_EQ(resolveColor(kSystemButtonFace), RGB(240, 240, 240));
     EXPECT_EQ(QBColor(12), RGB(255, 0, 0));
+}
+
+TEST_F(EventsTest, AFailedScreenCopyIsReturnedToTheCaller) {
+    RecordingScreenCopies copies;
+    Application withPrinter{Services{&boxes, &clock, nullptr, &copies}};
+    LogForm f(withPrinter, log);
+    EXPECT_TRUE(withPrinter.printScreenCopy(f));
+    copies.fail = true;
+    EXPECT_FALSE(withPrinter.printScreenCopy(f));
+    EXPECT_EQ(copies.printed.size(), 1u);
+    EXPECT_FALSE(app.printScreenCopy(f));  // no printer service at all
 }
 
 TEST_F(EventsTest, OuterHeightIsClientPlusFixedAllowance) {
