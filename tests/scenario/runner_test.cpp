@@ -77,6 +77,15 @@ public:
             apu_().Show();
             return true;
         }
+        if (w == "Paa" && p == "Tulosta") {
+            Printer& pr = app_.printer();
+            pr.setScaleMode(ScaleMode::Millimeters);
+            pr.Scale(0, 0, 2100, 2970);
+            pr.setCurrentX(150);
+            pr.setCurrentY(200);
+            pr.Print({"Pvm ", app_.today()});
+            return app_.printScreenCopy(paa_()) && pr.EndDoc();
+        }
         why = "no procedure " + w + "." + p;
         return false;
     }
@@ -120,6 +129,25 @@ TEST(ScenarioRunner, ActionsDumpsAndMessageBoxes) {
     EXPECT_NE(out.find("msgbox \"\" \"Jatketaanko?\" -> Kyllä (unscripted)\n"), std::string::npos) << out;
     EXPECT_NE(out.find("print (10,20) \"Valmis\""), std::string::npos) << out;
     EXPECT_NE(out.find("state laskuri = 7\n"), std::string::npos) << out;
+}
+
+TEST(ScenarioRunner, WindowsPrinterAndCloseBox) {
+    std::string out = run(
+        "date 24-12-2026\n"
+        "call Apu.Nayta\n"
+        "close Apu\n"
+        "dump Apu\n"
+        "call Paa.Tulosta\n"
+        "printer\n");
+    EXPECT_NE(out.find("Apu.Visible = False\nApu.BackColor = &H8000000F\nApu.Teksti.Caption = \"\"\n"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("printer: document 1 page 1\n"
+                       "printer:   scale (0,0)-(2100,2970) 793.7x1122.52px\n"
+                       "printer:   print (150,200) \"Pvm 24-12-2026\"\n"
+                       "printer: screen copy of Paa\n"),
+              std::string::npos)
+        << out;
 }
 
 TEST(ScenarioRunner, KeysGiveKeyDownThenKeyPressOrKeyDownOnly) {
