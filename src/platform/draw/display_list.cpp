@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <numbers>
 
+#include "platform/text/chars.h"
+
 namespace platform {
 
 namespace {
@@ -43,29 +45,6 @@ std::string fmt(double v, int decimals)
 std::string coord(float v) { return fmt(v, 2); }
 std::string point(float x, float y) { return "(" + coord(x) + "," + coord(y) + ")"; }
 std::string fine(float v) { return fmt(v, 4); }
-
-std::string quoted(const std::string& text)
-{
-    std::string s = "\"";
-    for (unsigned char c : text) {
-        switch (c) {
-            case '"': s += "\\\""; break;
-            case '\\': s += "\\\\"; break;
-            case '\r': s += "\\r"; break;
-            case '\n': s += "\\n"; break;
-            case '\t': s += "\\t"; break;
-            default:
-                if (c < 0x20 || c == 0x7F) {
-                    char buf[8];
-                    std::snprintf(buf, sizeof buf, "\\x%02X", c);
-                    s += buf;
-                } else {
-                    s += static_cast<char>(c);
-                }
-        }
-    }
-    return s + "\"";
-}
 
 std::string colorText(Color c)
 {

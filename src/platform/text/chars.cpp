@@ -1,5 +1,7 @@
 #include "platform/text/chars.h"
 
+#include <cstdio>
+
 namespace platform {
 namespace {
 
@@ -215,5 +217,28 @@ std::string trim(std::string_view s) { return rtrim(ltrim(s)); }
 
 std::string ucase(std::string_view s) { return mapCase(s, upper); }
 std::string lcase(std::string_view s) { return mapCase(s, lower); }
+
+std::string quoted(std::string_view text)
+{
+    std::string s = "\"";
+    for (unsigned char c : text) {
+        switch (c) {
+            case '"': s += "\\\""; break;
+            case '\\': s += "\\\\"; break;
+            case '\r': s += "\\r"; break;
+            case '\n': s += "\\n"; break;
+            case '\t': s += "\\t"; break;
+            default:
+                if (c < 0x20 || c == 0x7F) {
+                    char buf[8];
+                    std::snprintf(buf, sizeof buf, "\\x%02X", c);
+                    s += buf;
+                } else {
+                    s += static_cast<char>(c);
+                }
+        }
+    }
+    return s + "\"";
+}
 
 }  // namespace platform

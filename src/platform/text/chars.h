@@ -44,4 +44,8 @@ std::string rtrim(std::string_view s);
 std::string ucase(std::string_view s);
 std::string lcase(std::string_view s);
 
+// A text in double quotes as the dumps show it: a double quote, a backslash, CR, LF and tab
+// escaped as \" \\ \r \n \t, any other control character as \xNN; the rest as it is.
+std::string quoted(std::string_view text);
+
 }  // namespace platform

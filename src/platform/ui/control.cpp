@@ -172,21 +172,6 @@ std::string colorText(Color c) {
     return buf;
 }
 
-std::string quoted(const std::string& s) {
-    std::string out = "\"";
-    for (char ch : s) {
-        switch (ch) {
-            case '\r': out += "\\r"; break;
-            case '\n': out += "\\n"; break;
-            case '\t': out += "\\t"; break;
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            default: out += ch;
-        }
-    }
-    return out + "\"";
-}
-
 std::vector<std::pair<std::string, std::string>> Control::properties() const {
     auto num = [](double v) {
         char buf[40];

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/draw/color.h"
+#include "platform/text/chars.h"
 
 namespace platform {
 
@@ -183,6 +184,5 @@ private:
 };
 
 std::string colorText(Color c);
-std::string quoted(const std::string& s);
 
 }  // namespace platform
