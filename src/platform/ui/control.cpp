@@ -63,18 +63,6 @@ Control::Basis Control::currentBasis() const {
     return b;
 }
 
-void Control::rebase() {
-    const Basis now = currentBasis();
-    if (now == basis_) return;
-    if (now.pxPerUnitX != 0 && now.pxPerUnitY != 0) {
-        left_ = now.originX + (left_ - basis_.originX) * basis_.pxPerUnitX / now.pxPerUnitX;
-        top_ = now.originY + (top_ - basis_.originY) * basis_.pxPerUnitY / now.pxPerUnitY;
-        width_ = width_ * basis_.pxPerUnitX / now.pxPerUnitX;
-        height_ = height_ * basis_.pxPerUnitY / now.pxPerUnitY;
-    }
-    basis_ = now;
-}
-
 namespace {
 
 // A value of one axis, stored in one basis, read in another.
@@ -83,6 +71,16 @@ double reexpress(double v, double fromOrigin, double fromPx, double toOrigin, do
 }
 
 }  // namespace
+
+void Control::rebase() {
+    const Basis now = currentBasis();
+    if (now == basis_) return;
+    left_ = reexpress(left_, basis_.originX, basis_.pxPerUnitX, now.originX, now.pxPerUnitX);
+    top_ = reexpress(top_, basis_.originY, basis_.pxPerUnitY, now.originY, now.pxPerUnitY);
+    width_ = reexpress(width_, 0, basis_.pxPerUnitX, 0, now.pxPerUnitX);
+    height_ = reexpress(height_, 0, basis_.pxPerUnitY, 0, now.pxPerUnitY);
+    basis_ = now;
+}
 
 double Control::Left() const {
     const Basis now = currentBasis();
