@@ -129,20 +129,7 @@ void finding(const std::string& what) {
     std::abort();
 }
 
-std::string quote(const std::string& s) {
-    std::string q = "\"";
-    for (char c : s) {
-        switch (c) {
-            case '"': q += "\\\""; break;
-            case '\\': q += "\\\\"; break;
-            case '\r': q += "\\r"; break;
-            case '\n': q += "\\n"; break;
-            case '\t': q += "\\t"; break;
-            default: q += c;
-        }
-    }
-    return q + "\"";
-}
+std::string quote(const std::string& s) { return quoted(s); }  // as the scenario runner reads it
 
 // A typed text as scenario lines: "type C text" where the scenario's quoting can hold the
 // text, otherwise a click and one key line a character.
