@@ -31,6 +31,23 @@ std::string fromMultiLine(const QString& shown) {
     return fromQString(s);
 }
 
+QString wrappedCaption(const QString& caption, const QFontMetrics& metrics, int width) {
+    auto shown = [](QString s) { return s.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(u'&').replace(u'\x01', u'&'); };
+    if (width <= 0 || metrics.horizontalAdvance(shown(caption)) <= width) return caption;
+    QString out;
+    QString line;
+    for (const QString& word : caption.split(u' ', Qt::SkipEmptyParts)) {
+        const QString longer = line.isEmpty() ? word : line + u' ' + word;
+        if (line.isEmpty() || metrics.horizontalAdvance(shown(longer)) <= width) {
+            line = longer;
+        } else {
+            out += line + u'\n';
+            line = word;
+        }
+    }
+    return out + line;
+}
+
 Qt::Alignment horizontalAlignment(int a) {
     switch (a) {
         case 1: return Qt::AlignRight;

@@ -58,6 +58,10 @@ QString escapeAmpersands(QString s);
 QString toMultiLine(const std::string& text);
 std::string fromMultiLine(const QString& shown);
 Qt::Alignment horizontalAlignment(int a);
+// A button's caption broken at its blanks into lines that fit the given width, as a
+// button of the classic toolkit shows a caption too long for one line; a word longer
+// than the width stays whole on its own line. The "&" of an accelerator is not measured.
+QString wrappedCaption(const QString& caption, const QFontMetrics& metrics, int width);
 QRect pixelRectOf(const Control& c);
 // A cheap fingerprint of a surface's drawing, so that a surface is repainted only
 // when its drawing changed.

@@ -241,7 +241,9 @@ void QtAdapter::syncControl(FormView&, ControlView& cv) {
         case ControlKind::CommandButton: {
             auto* b = static_cast<QPushButton*>(w);
             if (colorsChanged) setColors(b, {QPalette::Button}, {QPalette::ButtonText}, back, fore);
-            QString text = toQString(static_cast<platform::CommandButton&>(c).Caption);
+            // The frame and its margins take about 8 pixels of the width.
+            QString text = wrappedCaption(toQString(static_cast<platform::CommandButton&>(c).Caption),
+                                          QFontMetrics(b->font()), b->width() - 8);
             if (b->text() != text) {
                 b->setText(text);
                 b->setShortcut(QKeySequence());
