@@ -13,6 +13,9 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPalette>
+#include <QPushButton>
+#include <QStringList>
+#include <QFontMetrics>
 #include <QWidget>
 
 #include "diagrams/kuva.h"
@@ -115,6 +118,13 @@ TEST_F(LaskentaFixture, WorkedRectangleShowsItsResults) {
     EXPECT_TRUE(dz().Ohjelokero.Visible());
     EXPECT_FALSE(dz().Ohjelokero.displayList().empty());
     ohjeetNakyvissa();
+    // The picture window's long button caption wraps onto lines that fit the button.
+    auto* nappi = qobject_cast<QPushButton*>(adapter->widgetFor(ohjelma->Kuva().Command2));
+    ASSERT_NE(nappi, nullptr);
+    const QStringList rivit = nappi->text().split(u'\n');
+    EXPECT_GE(rivit.size(), 2);
+    EXPECT_EQ(rivit.join(u' '), QString::fromStdString(ohjelma->Kuva().Command2.Caption));
+    for (const QString& r : rivit) EXPECT_LE(QFontMetrics(nappi->font()).horizontalAdvance(r), nappi->width()) << r.toStdString();
     kuvat("laskenta_esimerkki");
 }
 
