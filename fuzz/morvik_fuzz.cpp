@@ -27,6 +27,7 @@
 //   cp -r fuzz/corpus /tmp/c && build-fuzz/fuzz/morvik_fuzz -fork=8 -max_len=512 /tmp/c
 //   build-fuzz/fuzz/morvik_fuzz crash-...        (replays one input and prints its session)
 #include <algorithm>
+#include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -576,6 +577,14 @@ private:
 };
 
 }  // namespace
+
+// The program's users run a Finnish desktop, where the C library's LC_NUMERIC has a decimal
+// comma: take the locale from the environment as the real program does (Qt sets it from there),
+// so a number conversion that follows it shows up here as a broken number.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    std::setlocale(LC_ALL, "");
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Input in(data, size);

@@ -16,6 +16,8 @@ Kuva::Kuva(Ohjelma& o)
       Text1(*this, nullptr, "Text1"),
       ohjelma_(o) {
     setBackColor(RGB(255, 255, 255));
+    // It opens beside the main window so that the result column stays in sight.
+    opensBesideFrame = true;
     // The design caption of the toggle is neither state text: a press before the
     // first calculation draws nothing.
     Command2.Caption = "Näytä murtorajatilan jännitysvoima-muodonmuutostyhteys";

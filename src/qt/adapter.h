@@ -103,6 +103,7 @@ private:
     void syncControl(FormView& v, ControlView& cv);
     void syncMenus(FormView& v);
     void fitFrame(FormView& frame);
+    void placeBesideFrame(FormView& v);
     void syncZOrder();
     void syncFocus();
     void shutDown();

@@ -23,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextDocument>
@@ -98,6 +99,7 @@ struct QtAdapter::FormView {
     std::optional<std::uint64_t> drawing;
     std::optional<platform::Color> back;
     bool placed = false;
+    bool besideFrame = false;  // placed beside the frame at its first showing
     double left = 0, top = 0;
     std::vector<QObject*> watched;
 

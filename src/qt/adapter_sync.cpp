@@ -49,8 +49,27 @@ void QtAdapter::syncForm(FormView& v) {
     }
     if (win->isHidden() == f.Visible()) {
         if (v.mdi && f.Visible()) fitFrame(v);
+        if (f.Visible() && f.opensBesideFrame && !v.besideFrame && f.Left == 0 && f.Top == 0) placeBesideFrame(v);
         win->setVisible(f.Visible());
     }
+}
+
+void QtAdapter::placeBesideFrame(FormView& v) {
+    // Once, at the first showing: afterwards the window stays where the user put it.
+    QWidget* win = v.window();
+    QMainWindow* frame = nullptr;
+    for (const auto& other : views_)
+        if (other->mdi) frame = other->mainWindow;
+    if (!win || !frame || !frame->isVisible()) return;
+    v.besideFrame = true;
+    QScreen* screen = frame->screen();
+    if (!screen) return;
+    const QRect room = screen->availableGeometry();
+    const QRect outer = frame->frameGeometry();
+    win->ensurePolished();
+    const QSize size = win->sizeHint().expandedTo(win->size());
+    const QPoint at(outer.right() + 1, outer.top());
+    if (at.x() + size.width() <= room.right() + 1 && at.y() + size.height() <= room.bottom() + 1) win->move(at);
 }
 
 void QtAdapter::fitFrame(FormView& frame) {
@@ -68,6 +87,13 @@ void QtAdapter::fitFrame(FormView& frame) {
     const int menuH = mw->menuWidget() ? mw->menuWidget()->sizeHint().height() : 0;
     const int fw = 2 * frame.mdi->frameWidth();
     mw->resize(std::max(mw->width(), bound.right() + 1 + fw), std::max(mw->height(), bound.bottom() + 1 + fw + menuH));
+    // The estimate above ignores the main window's own margins; measured against the room the
+    // area really offers (without scroll bars), a window that fits shows none.
+    if (mw->layout()) mw->layout()->activate();
+    const QSize room = frame.mdi->maximumViewportSize();
+    const int dw = std::max(0, bound.right() + 1 - room.width());
+    const int dh = std::max(0, bound.bottom() + 1 - room.height());
+    if (dw > 0 || dh > 0) mw->resize(mw->width() + dw, mw->height() + dh);
 }
 
 void QtAdapter::syncControl(FormView&, ControlView& cv) {
@@ -283,6 +309,7 @@ void QtAdapter::syncMenus(FormView& v) {
     std::string sig;
     for (Control* c : menus) {
         auto* m = static_cast<platform::Menu*>(c);
+        // Pointers and integers only: a key for comparison, untouched by the locale.
         char buf[64];
         std::snprintf(buf, sizeof buf, "|%p|%p|%d|%d|", static_cast<void*>(c), static_cast<void*>(c->container()),
                       c->Visible() ? 1 : 0, c->Enabled() ? 1 : 0);

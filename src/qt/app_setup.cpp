@@ -3,9 +3,12 @@
 #include <QApplication>
 #include <QColor>
 #include <QIcon>
+#include <QLocale>
 #include <QPainter>
 #include <QPixmap>
+#include <QProxyStyle>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QStyleFactory>
 
 #include "qt/painter.h"
@@ -26,13 +29,39 @@ QIcon programIcon() {
     return QIcon(pm);
 }
 
+// Fusion, but a list with the keyboard focus always shows the style's focus frame, as a text
+// box does: Fusion shows it only after a Tab, so a list reached by a click looked unfocused.
+class FocusShownStyle : public QProxyStyle {
+public:
+    FocusShownStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+    void drawComplexControl(ComplexControl cc, const QStyleOptionComplex* opt, QPainter* p,
+                            const QWidget* w) const override {
+        if (cc == CC_ComboBox && (opt->state & State_HasFocus)) {
+            if (const auto* combo = qstyleoption_cast<const QStyleOptionComboBox*>(opt)) {
+                QStyleOptionComboBox shown = *combo;
+                shown.state |= State_KeyboardFocusChange;
+                QProxyStyle::drawComplexControl(cc, &shown, p, w);
+                return;
+            }
+        }
+        QProxyStyle::drawComplexControl(cc, opt, p, w);
+    }
+};
+
 }  // namespace
 
 void setUpApplication() {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(new FocusShownStyle);
     QApplication::setPalette(QApplication::style()->standardPalette());
     QApplication::setWindowIcon(programIcon());
     QApplication::setFont(makeFont("Liberation Sans", 12, false, false));
+}
+
+platform::Locale systemLocale() {
+    platform::Locale locale;
+    locale.decimalSeparator = QLocale::system().decimalPoint() == QStringLiteral(".") ? '.' : ',';
+    return locale;
 }
 
 std::string missingDisplay() {

@@ -1,6 +1,5 @@
 // Morvik-3: the program's windows shown with Qt.
 #include <QApplication>
-#include <QLocale>
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -19,10 +18,7 @@ int main(int argc, char** argv) {
     QApplication qapp(argc, argv);
     morvik::qtui::setUpApplication();
 
-    // The user's decimal separator, as the system gives it.
-    platform::Locale locale;
-    const QString point = QLocale::system().decimalPoint();
-    locale.decimalSeparator = point == QStringLiteral(".") ? '.' : ',';
+    const platform::Locale locale = morvik::qtui::systemLocale();
 
     morvik::qtui::QtMessageBoxes boxes;
     morvik::qtui::QtClock clock;

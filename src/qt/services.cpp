@@ -1,10 +1,13 @@
 #include "qt/services.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -12,6 +15,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QStandardPaths>
 #include <QWidget>
 #include <algorithm>
@@ -94,6 +98,13 @@ MsgAnswer QtMessageBoxes::show(const std::string& text, const std::optional<std:
             box.closable = false;
             box.setWindowFlag(Qt::WindowCloseButtonHint, false);
             break;
+    }
+    // The window system's title bar cuts a title longer than the box ("Pois… masta"): keep the
+    // box at least as wide as its title with room for the title bar's buttons.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        const int titleWidth = QFontMetrics(QApplication::font()).horizontalAdvance(box.windowTitle()) + 120;
+        grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), grid->rowCount(), 0,
+                      1, grid->columnCount());
     }
     box.exec();
     QAbstractButton* clicked = box.clickedButton();

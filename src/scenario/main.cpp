@@ -2,6 +2,7 @@
 //   morvik3-scenario FILE...           prints each scenario's output
 //   morvik3-scenario --check FILE...   compares with FILE.expected (exit 1 on a difference)
 //   morvik3-scenario --update FILE...  rewrites FILE.expected (only after reading the difference)
+#include <clocale>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -39,6 +40,10 @@ void showDifference(const std::string& want, const std::string& got) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The C library's locale comes from the environment, as Qt sets it for the real program:
+    // a scenario run under LANG=fi_FI.UTF-8 meets the process state the program meets there.
+    // The program's own separator is still the one the scenario's `locale` line pins.
+    std::setlocale(LC_ALL, "");
     enum class Mode { Print, Check, Update } mode = Mode::Print;
     std::vector<std::string> files;
     for (int i = 1; i < argc; ++i) {

@@ -25,84 +25,11 @@ namespace {
 
 using namespace morvik_gui;
 
-struct LaskentaFixture : ProgramFixture {
-    // Picks an entry of a real list as a user does.
-    void poimi(platform::ComboBox& lista, const char* rivi) {
-        auto* combo = qobject_cast<QComboBox*>(adapter->widgetFor(lista));
-        ASSERT_NE(combo, nullptr);
-        click(combo);
-        settle();
-        const int i = combo->findText(QString::fromUtf8(rivi));
-        ASSERT_GE(i, 0) << rivi;
-        combo->setCurrentIndex(i);
-        emit combo->activated(i);
-        // A pick closes the list, or the next click would only close it.
-        combo->hidePopup();
-        settle();
-    }
-    // Types over a box of the main window.
-    void kirjoita(int laatikko, const char* teksti) {
-        QWidget* w = adapter->widgetFor(dz().Syottokotelo[laatikko]);
-        ASSERT_NE(w, nullptr);
-        click(w);
-        for (QChar ch : QString::fromUtf8(teksti)) key(w, 0, QString(ch));
-        settle();
-    }
-    void laske() {
-        click(adapter->widgetFor(dz().Laskentakasky));
-        settle();
-    }
-    QString rivi(int i) {
-        return qobject_cast<QLineEdit*>(adapter->widgetFor(dz().Tulostuskotelo[i]))->text();
-    }
-    // The texts printed on the picture window, quoted as the display list shows them.
-    std::vector<std::string> kuvanTekstit() {
-        std::vector<std::string> v;
-        for (const std::string& r : ohjelma->Kuva().dump())
-            if (r.rfind("print ", 0) == 0) v.push_back(r.substr(r.find('"')));
-        return v;
-    }
-    static bool sisaltaa(const std::vector<std::string>& v, const std::string& s) {
-        return std::find(v.begin(), v.end(), s) != v.end();
-    }
-    // The help panel lies over the start-up texts it shares its place with.
-    void ohjeetNakyvissa() {
-        QWidget* paa = adapter->clientWidget(dz());
-        QWidget* paneeli = adapter->widgetFor(dz().Ohjelokero);
-        ASSERT_NE(paneeli, nullptr);
-        ASSERT_TRUE(paneeli->isVisible());
-        QWidget* osuma = paa->childAt(paneeli->mapTo(paa, centreOf(paneeli)));
-        EXPECT_TRUE(osuma == paneeli || paneeli->isAncestorOf(osuma));
-    }
-    void kuvat(const char* nimi) {
-        QWidget* paa = adapter->clientWidget(dz());
-        QWidget* kuva = adapter->clientWidget(ohjelma->Kuva());
-        ASSERT_NE(paa, nullptr);
-        ASSERT_NE(kuva, nullptr);
-        EXPECT_TRUE(paa->grab().toImage().save(pngPath(QString::fromUtf8(nimi) + "_devezavi.png")));
-        EXPECT_TRUE(kuva->grab().toImage().save(pngPath(QString::fromUtf8(nimi) + "_kuva.png")));
-    }
-};
-
 TEST_F(LaskentaFixture, WorkedRectangleShowsItsResults) {
     poimi(dz().Combo_paater_D, "20");
     laske();
     EXPECT_TRUE(boxes.shown().empty());
-    EXPECT_EQ(rivi(1), QStringLiteral("As=   1034"));
-    EXPECT_EQ(rivi(2), QStringLiteral("T20   3.2 kpl"));
-    EXPECT_EQ(rivi(3), QStringLiteral("As,min= 224"));
-    EXPECT_EQ(rivi(5), QStringLiteral("( µ=  .157   z/d=  .889 )"));
-    EXPECT_EQ(rivi(6), QStringLiteral("Mred/Mkimm enintään 0,76"));
-    EXPECT_EQ(rivi(7), QStringLiteral("Asw= 617"));
-    EXPECT_EQ(rivi(8), QStringLiteral("T8 k 162 2-leikkeiset"));
-    EXPECT_EQ(rivi(9), QStringLiteral("Max hakajako  372"));
-    EXPECT_EQ(rivi(10), QStringLiteral("Asw,min s=1000  262"));
-    EXPECT_EQ(rivi(11), QStringLiteral("T8 k 382 2-leikk"));
-    EXPECT_EQ(rivi(12), QStringLiteral(" "));
-    EXPECT_EQ(rivi(14), QStringLiteral(" "));
-    EXPECT_EQ(rivi(15), QStringLiteral("VRd,max (45 ast)=602"));
-    EXPECT_EQ(rivi(16), QStringLiteral("VRd,max (22 ast)=415"));
-    EXPECT_EQ(rivi(17), QStringLiteral("VRd,c(kN)           =68"));
+    for (const auto& [i, teksti] : kTyoesimerkinSarake) EXPECT_EQ(rivi(i), teksti) << "row " << i;
     QWidget* box9 = adapter->widgetFor(dz().Syottokotelo[9]);
     EXPECT_EQ(qobject_cast<QLineEdit*>(box9)->text(), QStringLiteral(" 300"));
     EXPECT_EQ(box9->palette().color(QPalette::Active, QPalette::Text), QColor(0, 0, 0));

@@ -15,7 +15,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QFontMetrics>
 #include <QMdiArea>
+#include <QScrollBar>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -68,6 +70,9 @@ TEST_F(ProgramFixture, FrameHoldsTheMainWindowWithEveryControlWhereTheModelPutsI
     auto* mdi = qobject_cast<QMdiArea*>(frame->centralWidget());
     ASSERT_NE(mdi, nullptr);
     ASSERT_EQ(mdi->subWindowList().size(), 1);
+    // It fits: no scroll bars.
+    EXPECT_FALSE(mdi->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(mdi->verticalScrollBar()->isVisible());
     QWidget* client = adapter->clientWidget(dz());
     ASSERT_NE(client, nullptr);
     EXPECT_EQ(mdi->subWindowList().front()->widget(), client);
@@ -610,10 +615,12 @@ TEST(QtMessageBoxes, ButtonsTitlesAndClosing) {
         QString title, text;
         QStringList buttons;
         bool modal = false, iconless = false, survivedClose = false;
+        int width = 0;
         QTimer::singleShot(0, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             ASSERT_NE(box, nullptr);
             title = box->windowTitle();
+            width = box->width();
             text = box->text();
             modal = box->windowModality() == Qt::ApplicationModal;
             iconless = box->icon() == QMessageBox::NoIcon;
@@ -639,6 +646,8 @@ TEST(QtMessageBoxes, ButtonsTitlesAndClosing) {
         EXPECT_EQ(buttons, expectedButtons);
         EXPECT_TRUE(modal);
         EXPECT_TRUE(iconless);
+        // Wide enough for its title: the title bar never cuts it short.
+        EXPECT_GT(width, QFontMetrics(QApplication::font()).horizontalAdvance(title)) << width;
         if (c.buttons == MsgButtons::YesNo) {
             EXPECT_TRUE(survivedClose);
         }

@@ -22,18 +22,23 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPalette>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/ikkunat.h"
 #include "app/ohjelma.h"
+#include "diagrams/kuva.h"
 #include "platform/ui/scripted_services.h"
 #include "qt/adapter.h"
 #include "qt/painter.h"
@@ -105,6 +110,7 @@ struct ProgramFixture : testing::Test {
     platform::ScriptedMessageBoxes boxes{true};
     platform::FixedClock clock{"12-12-2026"};
     platform::RecordingScreenCopies copies;
+    platform::Locale locale{','};  // pinned; a fixture may take the system's instead
     std::unique_ptr<morvik::Ohjelma> ohjelma;
     std::unique_ptr<QtAdapter> adapter;
     std::vector<std::string> modelErrors;
@@ -115,7 +121,7 @@ struct ProgramFixture : testing::Test {
         s.messageBoxes = &boxes;
         s.clock = &clock;
         s.screenCopies = &copies;
-        ohjelma = std::make_unique<morvik::Ohjelma>(s, platform::Locale{','});
+        ohjelma = std::make_unique<morvik::Ohjelma>(s, locale);
         adapter = std::make_unique<QtAdapter>(ohjelma->app());
         adapter->onModelError = [this](const std::exception& e) { modelErrors.push_back(e.what()); };
         QObject::connect(adapter.get(), &QtAdapter::programEnded, [this] { endedSignal = true; });
@@ -130,6 +136,86 @@ struct ProgramFixture : testing::Test {
         settle();
     }
     morvik::Devezavi& dz() { return ohjelma->Devezavi(); }
+};
+
+// The result column of the worked rectangle (the start values with 20 mm bars), row by row.
+inline const std::vector<std::pair<int, QString>> kTyoesimerkinSarake = {
+    {1, QStringLiteral("As=   1034")},
+    {2, QStringLiteral("T20   3.2 kpl")},
+    {3, QStringLiteral("As,min= 224")},
+    {5, QStringLiteral("( µ=  .157   z/d=  .889 )")},
+    {6, QStringLiteral("Mred/Mkimm enintään 0,76")},
+    {7, QStringLiteral("Asw= 617")},
+    {8, QStringLiteral("T8 k 162 2-leikkeiset")},
+    {9, QStringLiteral("Max hakajako  372")},
+    {10, QStringLiteral("Asw,min s=1000  262")},
+    {11, QStringLiteral("T8 k 382 2-leikk")},
+    {12, QStringLiteral(" ")},
+    {14, QStringLiteral(" ")},
+    {15, QStringLiteral("VRd,max (45 ast)=602")},
+    {16, QStringLiteral("VRd,max (22 ast)=415")},
+    {17, QStringLiteral("VRd,c(kN)           =68")},
+};
+
+// The program driven as a user drives it: picks, typing, the calculate button, and what the
+// result column, the picture window and the help panel then show.
+struct LaskentaFixture : ProgramFixture {
+    // Picks an entry of a real list as a user does.
+    void poimi(platform::ComboBox& lista, const char* rivi) {
+        auto* combo = qobject_cast<QComboBox*>(adapter->widgetFor(lista));
+        ASSERT_NE(combo, nullptr);
+        click(combo);
+        settle();
+        const int i = combo->findText(QString::fromUtf8(rivi));
+        ASSERT_GE(i, 0) << rivi;
+        combo->setCurrentIndex(i);
+        emit combo->activated(i);
+        // A pick closes the list, or the next click would only close it.
+        combo->hidePopup();
+        settle();
+    }
+    // Types over a box of the main window.
+    void kirjoita(int laatikko, const char* teksti) {
+        QWidget* w = adapter->widgetFor(dz().Syottokotelo[laatikko]);
+        ASSERT_NE(w, nullptr);
+        click(w);
+        for (QChar ch : QString::fromUtf8(teksti)) key(w, 0, QString(ch));
+        settle();
+    }
+    void laske() {
+        click(adapter->widgetFor(dz().Laskentakasky));
+        settle();
+    }
+    QString rivi(int i) {
+        return qobject_cast<QLineEdit*>(adapter->widgetFor(dz().Tulostuskotelo[i]))->text();
+    }
+    // The texts printed on the picture window, quoted as the display list shows them.
+    std::vector<std::string> kuvanTekstit() {
+        std::vector<std::string> v;
+        for (const std::string& r : ohjelma->Kuva().dump())
+            if (r.rfind("print ", 0) == 0) v.push_back(r.substr(r.find('"')));
+        return v;
+    }
+    static bool sisaltaa(const std::vector<std::string>& v, const std::string& s) {
+        return std::find(v.begin(), v.end(), s) != v.end();
+    }
+    // The help panel lies over the start-up texts it shares its place with.
+    void ohjeetNakyvissa() {
+        QWidget* paa = adapter->clientWidget(dz());
+        QWidget* paneeli = adapter->widgetFor(dz().Ohjelokero);
+        ASSERT_NE(paneeli, nullptr);
+        ASSERT_TRUE(paneeli->isVisible());
+        QWidget* osuma = paa->childAt(paneeli->mapTo(paa, centreOf(paneeli)));
+        EXPECT_TRUE(osuma == paneeli || paneeli->isAncestorOf(osuma));
+    }
+    void kuvat(const char* nimi) {
+        QWidget* paa = adapter->clientWidget(dz());
+        QWidget* kuva = adapter->clientWidget(ohjelma->Kuva());
+        ASSERT_NE(paa, nullptr);
+        ASSERT_NE(kuva, nullptr);
+        EXPECT_TRUE(paa->grab().toImage().save(pngPath(QString::fromUtf8(nimi) + "_devezavi.png")));
+        EXPECT_TRUE(kuva->grab().toImage().save(pngPath(QString::fromUtf8(nimi) + "_kuva.png")));
+    }
 };
 
 }  // namespace morvik_gui

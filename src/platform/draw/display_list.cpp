@@ -1,6 +1,7 @@
 #include "platform/draw/display_list.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
@@ -37,9 +38,10 @@ std::string fmt(double v, int decimals)
         }
         return s;
     }
+    // Beyond 1e15 no decimals remain; to_chars writes no locale's separator or grouping.
     char buf[400];
-    std::snprintf(buf, sizeof buf, "%.0f", scaled / scale);  // beyond 1e15 no decimals remain
-    return buf;
+    const auto res = std::to_chars(buf, buf + sizeof buf, scaled / scale, std::chars_format::fixed, 0);
+    return std::string(buf, res.ec == std::errc() ? res.ptr : buf);
 }
 
 std::string coord(float v) { return fmt(v, 2); }
@@ -48,6 +50,7 @@ std::string fine(float v) { return fmt(v, 4); }
 
 std::string colorText(Color c)
 {
+    // Integer formats only: printf's locale touches nothing but the decimal point.
     char buf[40];
     if (isSystemColor(c))
         std::snprintf(buf, sizeof buf, "&H%08X", static_cast<unsigned>(c));

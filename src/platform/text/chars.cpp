@@ -230,6 +230,7 @@ std::string quoted(std::string_view text)
             case '\t': s += "\\t"; break;
             default:
                 if (c < 0x20 || c == 0x7F) {
+                    // A hex byte: no decimal point, so the C library's locale cannot alter it.
                     char buf[8];
                     std::snprintf(buf, sizeof buf, "\\x%02X", c);
                     s += buf;

@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <optional>
 #include <system_error>
@@ -27,17 +26,17 @@ struct Decimal {
     }
 };
 
-// |a| (finite) with `after` digits after the first significant one, correctly rounded by
-// printf; not normalised.
+// |a| (finite) with `after` digits after the first significant one, correctly rounded;
+// not normalised. std::to_chars writes "." whatever the process locale says.
 Decimal printedDecimal(double a, int after)
 {
     Decimal d;
     a = std::fabs(a);
     if (a == 0.0) return d;
     char buf[900];
-    const int len = std::snprintf(buf, sizeof buf, "%.*e", after, a);
-    if (len <= 0 || len >= static_cast<int>(sizeof buf)) return d;  // cannot happen for a finite double
-    const std::string_view s(buf, static_cast<std::size_t>(len));
+    const auto res = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, after);
+    if (res.ec != std::errc()) return d;  // cannot happen for a finite double
+    const std::string_view s(buf, static_cast<std::size_t>(res.ptr - buf));
     const std::size_t e = s.find('e');
     d.digits.reserve(e);
     for (std::size_t i = 0; i < e; ++i)

@@ -1,5 +1,6 @@
 #include "platform/ui/control.h"
 
+#include <charconv>
 #include <cstdio>
 
 #include "platform/ui/application.h"
@@ -162,6 +163,7 @@ void Control::raise(const std::function<void()>& handler) {
 }
 
 std::string colorText(Color c) {
+    // Integer formats only: printf's locale touches nothing but the decimal point.
     char buf[24];
     if (isSystemColor(c))
         std::snprintf(buf, sizeof buf, "&H%08X", static_cast<unsigned>(c));
@@ -172,9 +174,9 @@ std::string colorText(Color c) {
 
 std::vector<std::pair<std::string, std::string>> Control::properties() const {
     auto num = [](double v) {
-        char buf[40];
-        std::snprintf(buf, sizeof buf, "%.2f", v);
-        std::string s = buf;
+        char buf[400];
+        const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 2);
+        std::string s(buf, res.ec == std::errc() ? res.ptr : buf);
         while (!s.empty() && s.back() == '0') s.pop_back();
         if (!s.empty() && s.back() == '.') s.pop_back();
         if (s == "-0") s = "0";

@@ -40,6 +40,9 @@ public:
     bool mdiChild = false;
     // Whether this is the frame window with the menu bar.
     bool isMdiFrame = false;
+    // A window the program never places (Left and Top stay 0) that should open beside the
+    // frame, not over it, where the screen has room: a front end's hint, not a position.
+    bool opensBesideFrame = false;
 
     // Show is modeless and brings a shown window to the front. The first time it is
     // shown, the first focusable control in TabIndex order gets the focus.

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cfloat>
+#include <clocale>
 #include <climits>
 #include <cmath>
 #include <limits>
@@ -21,6 +23,32 @@ std::string withPoint(std::string s)
     return s;
 }
 
+// Every table runs three times: under the C locale and with the process locale set to two
+// comma locales. The program's users run a Finnish desktop, where Qt sets LC_NUMERIC from the
+// environment; no form may follow it, so every row must give the same text in all three.
+class InLocale : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override
+    {
+        // The set-up script generates these locales; a missing one is a failure, never a skip.
+        ASSERT_NE(std::setlocale(LC_ALL, GetParam()), nullptr) << "cannot set the locale " << GetParam();
+    }
+    void TearDown() override { std::setlocale(LC_ALL, "C"); }
+};
+
+using DefaultText = InLocale;
+using FormatNumber = InLocale;
+using FormatText = InLocale;
+using NearestInt = InLocale;
+using NonFinite = InLocale;
+using PrintItem = InLocale;
+using ReadLeadingNumber = InLocale;
+using SignBlank = InLocale;
+using StoreInt16 = InLocale;
+using StoreInt32 = InLocale;
+using StoreSingle = InLocale;
+using WholeNumbers = InLocale;
+
 struct DoubleRow {
     double v;
     std::string expected;
@@ -30,7 +58,7 @@ struct FloatRow {
     std::string expected;
 };
 
-TEST(DefaultText, DoubleShowsShortestFormWithFifteenDigits)
+TEST_P(DefaultText, DoubleShowsShortestFormWithFifteenDigits)
 {
     const std::vector<DoubleRow> rows = {
         {0.5, "0,5"},
@@ -59,7 +87,7 @@ TEST(DefaultText, DoubleShowsShortestFormWithFifteenDigits)
     }
 }
 
-TEST(DefaultText, SingleShowsSevenDigits)
+TEST_P(DefaultText, SingleShowsSevenDigits)
 {
     const std::vector<FloatRow> rows = {
         {136.8f, "136,8"},
@@ -76,14 +104,14 @@ TEST(DefaultText, SingleShowsSevenDigits)
     }
 }
 
-TEST(DefaultText, IntegersArePlainDigits)
+TEST_P(DefaultText, IntegersArePlainDigits)
 {
     EXPECT_EQ(defaultText(42LL), "42");
     EXPECT_EQ(defaultText(std::int16_t{-32768}), "-32768");
     EXPECT_EQ(defaultText(std::int32_t{200000}, ','), "200000");
 }
 
-TEST(SignBlank, BlankOrMinusAlwaysPointNoLeadingZero)
+TEST_P(SignBlank, BlankOrMinusAlwaysPointNoLeadingZero)
 {
     const std::vector<DoubleRow> rows = {
         {0.73, " .73"},
@@ -107,7 +135,7 @@ TEST(SignBlank, BlankOrMinusAlwaysPointNoLeadingZero)
     EXPECT_EQ(signBlank(0LL), " 0");
 }
 
-TEST(PrintItem, SignBlankWithUserSeparatorAndTrailingBlank)
+TEST_P(PrintItem, SignBlankWithUserSeparatorAndTrailingBlank)
 {
     const std::vector<DoubleRow> rows = {
         {0.44, " ,44 "},
@@ -132,7 +160,7 @@ struct FormatRow {
     std::string expected;
 };
 
-TEST(FormatNumber, PatternsOfDoubles)
+TEST_P(FormatNumber, PatternsOfDoubles)
 {
     const std::vector<FormatRow> rows = {
         // "#" places: nothing for a zero integer part, trailing "#" zeros dropped.
@@ -193,7 +221,7 @@ TEST(FormatNumber, PatternsOfDoubles)
     }
 }
 
-TEST(FormatNumber, SinglesRoundOnTheirSevenDigitForm)
+TEST_P(FormatNumber, SinglesRoundOnTheirSevenDigitForm)
 {
     EXPECT_EQ(formatNumber(0.0013681f, "#.#######", ','), ",0013681");
     // 0.35f is 0.3499999940...; its seven-digit form 0.3500000 rounds up.
@@ -203,13 +231,13 @@ TEST(FormatNumber, SinglesRoundOnTheirSevenDigitForm)
     EXPECT_EQ(formatNumber(std::int16_t{7}, "000", ','), "007");
 }
 
-TEST(FormatText, TextPassesUnchanged)
+TEST_P(FormatText, TextPassesUnchanged)
 {
     EXPECT_EQ(formatText("A500HW", "#######"), "A500HW");
     EXPECT_EQ(formatText("12", "0.00"), "12");
 }
 
-TEST(NonFinite, EveryFormWritesAMarkerInsteadOfCrashing)
+TEST_P(NonFinite, EveryFormWritesAMarkerInsteadOfCrashing)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
@@ -220,7 +248,7 @@ TEST(NonFinite, EveryFormWritesAMarkerInsteadOfCrashing)
     EXPECT_EQ(formatNumber(inf, "0.00", ','), "Inf");
 }
 
-TEST(WholeNumbers, IntFloorsFixTruncates)
+TEST_P(WholeNumbers, IntFloorsFixTruncates)
 {
     EXPECT_EQ(Int(2.7), 2.0);
     EXPECT_EQ(Int(-2.5), -3.0);
@@ -230,7 +258,7 @@ TEST(WholeNumbers, IntFloorsFixTruncates)
     EXPECT_EQ(Int(100.0 * 0.4599) / 100.0, 0.45);  // a result cut to two decimals
 }
 
-TEST(StoreInt16, RoundsHalfToEvenAndRefusesOutOfRange)
+TEST_P(StoreInt16, RoundsHalfToEvenAndRefusesOutOfRange)
 {
     struct Row {
         double v;
@@ -251,7 +279,7 @@ TEST(StoreInt16, RoundsHalfToEvenAndRefusesOutOfRange)
     }
 }
 
-TEST(StoreInt32, RoundsHalfToEvenAndRefusesOutOfRange)
+TEST_P(StoreInt32, RoundsHalfToEvenAndRefusesOutOfRange)
 {
     std::int32_t t = 5;
     EXPECT_TRUE(storeInt32(t, 2147483646.5));
@@ -266,7 +294,7 @@ TEST(StoreInt32, RoundsHalfToEvenAndRefusesOutOfRange)
     EXPECT_EQ(t, 200000);
 }
 
-TEST(StoreSingle, RoundsToSinglePrecisionAndRefusesOverflow)
+TEST_P(StoreSingle, RoundsToSinglePrecisionAndRefusesOverflow)
 {
     float t = 7.0f;
     EXPECT_TRUE(storeSingle(t, 136.8));
@@ -286,7 +314,7 @@ TEST(StoreSingle, RoundsToSinglePrecisionAndRefusesOverflow)
     EXPECT_EQ(t, 7.0f);
 }
 
-TEST(NearestInt, HalfToEvenSaturating)
+TEST_P(NearestInt, HalfToEvenSaturating)
 {
     EXPECT_EQ(nearestInt16(42.5), 42);
     EXPECT_EQ(nearestInt16(-420.5), -420);
@@ -308,7 +336,7 @@ double boxNumber(std::string text)
     return readLeadingNumber(text);
 }
 
-TEST(ReadLeadingNumber, BoxTextsWithCommaOrPoint)
+TEST_P(ReadLeadingNumber, BoxTextsWithCommaOrPoint)
 {
     struct Row {
         const char* text;
@@ -322,7 +350,7 @@ TEST(ReadLeadingNumber, BoxTextsWithCommaOrPoint)
     for (const auto& r : rows) EXPECT_EQ(boxNumber(r.text), r.value) << '"' << r.text << '"';
 }
 
-TEST(ReadLeadingNumber, ReadsWhatItCanAndStops)
+TEST_P(ReadLeadingNumber, ReadsWhatItCanAndStops)
 {
     struct Row {
         std::string text;
@@ -383,13 +411,13 @@ TEST(ReadLeadingNumber, ReadsWhatItCanAndStops)
     for (const auto& r : rows) EXPECT_EQ(readLeadingNumber(r.text), r.value) << '"' << r.text.substr(0, 40) << '"';
 }
 
-TEST(ReadLeadingNumber, NegativeZeroReadsAsZero)
+TEST_P(ReadLeadingNumber, NegativeZeroReadsAsZero)
 {
     EXPECT_FALSE(std::signbit(readLeadingNumber("-0")));
     EXPECT_FALSE(std::signbit(readLeadingNumber("-0.000")));
 }
 
-TEST(ReadLeadingNumber, RoundsCorrectlyEvenBeyondTheDigitsItKeeps)
+TEST_P(ReadLeadingNumber, RoundsCorrectlyEvenBeyondTheDigitsItKeeps)
 {
     // Exactly halfway between 1 and the next double: ties to even gives 1. A non-zero digit
     // far behind decides the tie upwards, however many zeros stand between.
@@ -398,12 +426,35 @@ TEST(ReadLeadingNumber, RoundsCorrectlyEvenBeyondTheDigitsItKeeps)
     EXPECT_EQ(readLeadingNumber(half + std::string(2000, '0') + "1"), std::nextafter(1.0, 2.0));
 }
 
-TEST(ReadLeadingNumber, HugeInputsStayCheap)
+TEST_P(ReadLeadingNumber, HugeInputsStayCheap)
 {
     EXPECT_EQ(readLeadingNumber(std::string(5'000'000, '9')), 0.0);
     EXPECT_EQ(readLeadingNumber(std::string(5'000'000, ' ') + "3"), 3.0);
     EXPECT_EQ(readLeadingNumber("0." + std::string(5'000'000, '3')), 1.0 / 3.0);
 }
+
+// "fi_FI.UTF-8" -> "fi_FI_UTF_8": test names take letters, digits and "_" only.
+std::string localeName(const ::testing::TestParamInfo<const char*>& info)
+{
+    std::string n = info.param;
+    for (char& c : n)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return n;
+}
+
+const auto kLocales = ::testing::Values("C", "fi_FI.UTF-8", "de_DE.UTF-8");
+INSTANTIATE_TEST_SUITE_P(Locales, DefaultText, kLocales, localeName);
+INSTANTIATE_TEST_SUITE_P(Locales, FormatNumber, kLocales, localeName);
+INSTANTIATE_TEST_SUITE_P(Locales, FormatText, kLocales, localeName);
+INSTANTIATE_TEST_SUITE_P(Locales, NearestInt, kLocales, localeName);
+INSTANTIATE_TEST_SUITE_P(Locales, NonFinite, kLocales, localeName);
+INSTANTIATE_TEST_SUITE_P(Locales, PrintItem, kLocales, localeName);
+INSTANTIATE_TEST_SUITE_P(Locales, ReadLeadingNumber, kLocales, localeName);
+INSTANTIATE_TEST_SUITE_P(Locales, SignBlank, kLocales, localeName);
+INSTANTIATE_TEST_SUITE_P(Locales, StoreInt16, kLocales, localeName);
+INSTANTIATE_TEST_SUITE_P(Locales, StoreInt32, kLocales, localeName);
+INSTANTIATE_TEST_SUITE_P(Locales, StoreSingle, kLocales, localeName);
+INSTANTIATE_TEST_SUITE_P(Locales, WholeNumbers, kLocales, localeName);
 
 }  // namespace
 }  // namespace platform

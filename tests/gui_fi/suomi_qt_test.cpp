@@ -1,0 +1,84 @@
+// The program on a Finnish desktop. Its own main() sets LANG and LC_ALL to fi_FI.UTF-8 before
+// the QApplication is made, which then sets the C library's LC_NUMERIC to the decimal comma, as
+// on every user's machine; the program is started as main() starts it, with the system's
+// separator. Numbers must come out exactly as under the C locale, and a second press must
+// design the same section.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <clocale>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "gui/qt_test_support.h"
+#include "input/moduuli1.h"
+#include "qt/app_setup.h"
+
+namespace {
+
+using namespace morvik_gui;
+
+struct SuomiFixture : LaskentaFixture {
+    SuomiFixture() { locale = morvik::qtui::systemLocale(); }
+
+    QString laatikko(platform::Control& c) { return qobject_cast<QLineEdit*>(adapter->widgetFor(c))->text(); }
+    std::vector<QString> syotot() {
+        std::vector<QString> v;
+        for (int i = 0; i <= 21; ++i) v.push_back(laatikko(dz().Syottokotelo[i]));
+        return v;
+    }
+    void sarakeOnTyoesimerkin(const char* kierros) {
+        for (const auto& [i, teksti] : kTyoesimerkinSarake) EXPECT_EQ(rivi(i), teksti) << kierros << " row " << i;
+        EXPECT_EQ(laatikko(dz().Syottokotelo[0]), QStringLiteral("53")) << kierros;
+        EXPECT_EQ(laatikko(dz().Syottokotelo[5]), QStringLiteral("497")) << kierros;
+    }
+};
+
+TEST(SuomiProsessi, TheProcessRunsWithTheDecimalComma) {
+    // Without this the tests below would prove nothing.
+    EXPECT_STREQ(std::localeconv()->decimal_point, ",");
+    EXPECT_EQ(morvik::qtui::systemLocale().decimalSeparator, ',');
+}
+
+TEST_F(SuomiFixture, StartStateShowsItsNumbers) {
+    for (platform::TextBox* peite : {&dz().Text10, &dz().Text11, &dz().Text12, &dz().Text13})
+        EXPECT_EQ(laatikko(*peite), QStringLiteral("35")) << peite->name();
+    for (platform::TextBox* toleranssi : {&dz().Text6, &dz().Text7, &dz().Text8, &dz().Text9})
+        EXPECT_EQ(laatikko(*toleranssi), QStringLiteral("10")) << toleranssi->name();
+    EXPECT_EQ(laatikko(dz().Syottokotelo[18]), QStringLiteral("0,5"));
+}
+
+TEST_F(SuomiFixture, TwoPressesGiveTheSameColumnAndKeepTheInput) {
+    poimi(dz().Combo_paater_D, "20");
+    const std::vector<QString> ennen = syotot();
+    laske();
+    EXPECT_TRUE(boxes.shown().empty());
+    sarakeOnTyoesimerkin("first press");
+    std::vector<QString> jalkeen = syotot();
+    for (std::size_t i = 0; i < ennen.size(); ++i)
+        if (i != 0 && i != 5) {  // the run writes its own bar distance and depth into boxes 0 and 5
+            // The run writes some boxes back in its own form (" 300"); the value stays.
+            EXPECT_EQ(morvik::Desimaaliluku(jalkeen[i].toStdString()), morvik::Desimaaliluku(ennen[i].toStdString()))
+                << "box " << i << ": " << ennen[i].toStdString() << " -> " << jalkeen[i].toStdString();
+        }
+    laske();
+    EXPECT_TRUE(boxes.shown().empty());
+    sarakeOnTyoesimerkin("second press");
+    EXPECT_EQ(syotot(), jalkeen);
+    kuvat("suomi_esimerkki");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // A Finnish desktop, set before Qt reads it.
+    setenv("LANG", "fi_FI.UTF-8", 1);
+    setenv("LC_ALL", "fi_FI.UTF-8", 1);
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    morvik::qtui::setUpApplication();
+    return RUN_ALL_TESTS();
+}
