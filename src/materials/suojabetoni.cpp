@@ -43,9 +43,11 @@ float single(double v) {
     return v > 0 ? FLT_MAX : v < 0 ? -FLT_MAX : 0.0f;
 }
 
-// Bar criterion: the cover must give the main bar at least its own diameter. Beams
-// are covered to the stirrup, a slab to the main bar.
-double cminB(const Suunnittelutila& t) { return t.tyyppi == "Laatta" ? t.D : t.D - t.Dw; }
+// Bar criterion: every bar needs at least its own diameter of cover. A slab is covered
+// to the main bar. A beam is covered to the stirrup, which must leave the main bar D and
+// still give the stirrup its own diameter: a stirrup as thick as half the bar or more
+// decides, however small D - Dw is.
+double cminB(const Suunnittelutila& t) { return t.tyyppi == "Laatta" ? t.D : std::max(t.D - t.Dw, t.Dw); }
 
 }  // namespace
 
