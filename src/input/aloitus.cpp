@@ -10,13 +10,13 @@
 #include "state/ohjelma.h"
 #include "input/devezavi.h"
 #include "platform/text/numbers.h"
+#include "state/varit.h"
 
 namespace morvik {
 
 using namespace platform;
 
 namespace {
-constexpr Color kPaneeliharmaa = RGB(175, 179, 188);
 
 void tayta(ComboBox& lista, std::initializer_list<const char*> rivit) {
     lista.Clear();

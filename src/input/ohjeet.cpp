@@ -7,14 +7,11 @@
 #include "input/devezavi.h"
 #include "input/ohjeita.h"
 #include "platform/ui/keys.h"
+#include "state/varit.h"
 
 namespace morvik {
 
 using namespace platform;
-
-namespace {
-constexpr Color kPaneeliharmaa = RGB(175, 179, 188);
-}  // namespace
 
 // The help follows the box index alone: boxes 0, 1 and 2 answer with their old
 // texts on work classes, concrete class and steel grades.
