@@ -26,14 +26,6 @@ using namespace platform;
 
 namespace {
 
-// Nearest single in range: a width too large for a single is still a width, and the
-// checks that compare with it must not see a stale value.
-float single(double v) {
-    float f = 0;
-    if (storeSingle(f, v)) return f;
-    return v > 0 ? FLT_MAX : v < 0 ? -FLT_MAX : 0.0f;
-}
-
 bool yksiNaista(const std::string& teksti, std::initializer_list<const char*> rivit) {
     for (const char* r : rivit)
         if (teksti == r) return true;
@@ -238,7 +230,7 @@ void tankolukuTaiJako(Ohjelma& o) {
             t.annettuTankolukuI = -1;
             t.annettuJako = s;
             t.tankoluku = Int(1000 / s);
-            t.viimeisenTangonOsuus = single(1000 / s - t.tankoluku);
+            t.viimeisenTangonOsuus = nearestSingle(1000 / s - t.tankoluku);
             if (t.viimeisenTangonOsuus > 0) t.tankoluku = t.tankoluku + 1;
         } else {
             // Not a spacing the bending routine can take: a raw spacing in tankoluku
@@ -327,7 +319,7 @@ void poikkileikkaustyyppi(Ohjelma& o) {
 
     if (t.tyyppi == "Leukapalkki") {
         t.bLeuka1 = leveys(8);
-        t.bLeuka2 = single(leveys(14));
+        t.bLeuka2 = nearestSingle(leveys(14));
         t.hLeuka = luku(11);
         t.hLeuka2 = luku(11);
         if (t.bLeuka2 == 0 && t.bLeuka1 == 0) t.tyyppi = "Suorakaide";
@@ -338,9 +330,9 @@ void poikkileikkaustyyppi(Ohjelma& o) {
         t.bLaatta = luku(16);
         t.dLaatta = luku(5);
         t.smaxPaaMax = std::min(2 * t.hLaatta, 250.0);
-        t.smaxPaaMuu = single(std::min(3 * t.hLaatta, 400.0));
+        t.smaxPaaMuu = nearestSingle(std::min(3 * t.hLaatta, 400.0));
         t.smaxJakoMax = std::min(3 * t.hLaatta, 400.0);
-        t.smaxJakoMuu = single(std::min(4 * t.hLaatta, 450.0));
+        t.smaxJakoMuu = nearestSingle(std::min(4 * t.hLaatta, 450.0));
 
         const int tuenta = dz.ComboLaatanTy.ListIndex();
         if (tuenta >= 0 && tuenta <= 4) t.laattatyyppiPalo = static_cast<std::int16_t>(tuenta);
@@ -415,7 +407,7 @@ bool uumanLeveys(Ohjelma& o) {
     Suunnittelutila& t = o.tila;
     if (t.tyyppi == "Laatta") return true;
     const double m = Taivutustelanhalk(t.terasLaatu, t.Dw);
-    t.bmin2leik = single(t.cSivu1 + t.cSivu2 + 2 * t.Dw + m);
+    t.bmin2leik = nearestSingle(t.cSivu1 + t.cSivu2 + 2 * t.Dw + m);
     const double wi = t.B - t.cSivu1 - t.cSivu2 - 2 * t.Dw;
     if (t.B < 50) return pysayta(o, "Ei lasketa näin ohutta palkkirakennetta!", 3);
     if (t.cSivu1 + t.D + t.cSivu2 > t.B) return pysayta(o, "Betonipeitteen vähimmäisarvot uumassa eivät täyty!", 3);

@@ -15,11 +15,7 @@ namespace morvik {
 
 // A value stored into a single: rounded to single precision; one beyond the single
 // range keeps the nearest value in range, and a value that is no number gives 0.
-inline float yksittainen(double v) {
-    float f = 0;
-    if (platform::storeSingle(f, v)) return f;
-    return v > 0 ? FLT_MAX : v < 0 ? -FLT_MAX : 0.0f;
-}
+inline float yksittainen(double v) { return platform::nearestSingle(v); }
 
 // ---- Reading the actions ------------------------------------------------------------
 

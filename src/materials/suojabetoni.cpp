@@ -36,12 +36,6 @@ bool pitkaKayttoikaLisaa(const std::string& k) {
 bool karbonatisoituminen(const std::string& k) { return k == "XC2" || k == "XC3" || k == "XC4"; }
 bool kloridit(const std::string& k) { return k == "XD1" || k == "XD2"; }
 
-// Nearest single in range: a store never fails and never keeps a stale value.
-float single(double v) {
-    float f = 0;
-    if (storeSingle(f, v)) return f;
-    return v > 0 ? FLT_MAX : v < 0 ? -FLT_MAX : 0.0f;
-}
 
 // Bar criterion: every bar needs at least its own diameter of cover. A slab is covered
 // to the main bar. A beam is covered to the stirrup, which must leave the main bar D and
@@ -64,7 +58,7 @@ void suojabminLaskenta(Ohjelma& o) {
     if (auto c = cminDur(dz.Text2.Text())) t.cMinSivu1 = *c;
     if (auto c = cminDur(dz.Text3.Text())) t.cMinAla = static_cast<float>(*c);
     const double b = cminB(t);
-    if (t.cMinAla < b) t.cMinAla = single(b);
+    if (t.cMinAla < b) t.cMinAla = nearestSingle(b);
     if (t.cMinYla < b) t.cMinYla = b;
     if (t.cMinSivu1 < b) t.cMinSivu1 = b;
     if (t.cMinSivu2 < b) t.cMinSivu2 = b;
