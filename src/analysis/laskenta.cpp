@@ -502,22 +502,22 @@ void Devezavi::Poikkileikkausten_tarkastelut() {
     Ohjelma& o = ohjelma_;
     Suunnittelutila& t = o.tila;
 
-    tulosrivitNakyviin(o);   // 1
-    kapeanLaatanTuenta(o);   // 2
-    syottojenLuku(o);        // 3
-    tankolukuTaiJako(o);     // 4
-    tankokoot(o);            // 5
-    poikkileikkaustyyppi(o); // 6
-    suojabetonit(o);         // 7
-    palomitoitus(o);         // 8
-    paaterasTela(o);         // 9
-    if (!uumanLeveys(o) || !korkeus(o) || !laatanLeveys(o)) {  // 10, 11, 12
+    tulosrivitNakyviin(o);
+    kapeanLaatanTuenta(o);
+    syottojenLuku(o);
+    tankolukuTaiJako(o);
+    tankokoot(o);
+    poikkileikkaustyyppi(o);
+    suojabetonit(o);
+    palomitoitus(o);
+    paaterasTela(o);
+    if (!uumanLeveys(o) || !korkeus(o) || !laatanLeveys(o)) {
         // The design state is now half updated: the diagram button must not redraw
         // the old picture from it.
         o.Kuva().Command2.setEnabled(false);
         return;
     }
-    tarkistettu(o);  // 13
+    tarkistettu(o);
 
     if (o.laskennanLoppuosa) o.laskennanLoppuosa();
 

@@ -98,7 +98,7 @@ void Devezavi::Syottokotelo_KeyDown(int Index, int& KeyCode, int Shift) {
                      "kaltevuudella.";
             break;
         default:
-            return;  // 7, 8, 11, 14, 15, 16, 20, 21: no help
+            return;  // boxes 7, 8, 11, 14, 15, 16, 20, 21 have no help
     }
     ohjelma_.app().MsgBox(teksti, MsgButtons::OK, otsikko);
 }

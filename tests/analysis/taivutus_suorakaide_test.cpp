@@ -189,7 +189,8 @@ TEST_F(SuorakaideTest, SecondRowsGivenCountsAndOddBars) {
              EXPECT_EQ(f.t().MAsmin, 46);
              EXPECT_EQ(f.rivi(2), "T20   .7 kpl");
              EXPECT_EQ(f.rivi(6), "Mred/Mkimm enintään 0,70");
-             // Note N9: the minimum steel carries more than 1.2 MEd.
+             // The minimum steel carries more than 1.2 MEd, so the note that secondary
+             // members may use 1.2 times the designed steel appears.
              EXPECT_EQ(f.pelkatTekstit(f.dz().Ohjelokero)[7].rfind("\" - Sekundäärirakenteissa", 0), 0u);
          }},
         {"a given count of six", [](auto& f) { f.syota(17, "6"); }, 6, 490, 1121, 332,
