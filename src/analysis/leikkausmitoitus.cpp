@@ -46,7 +46,7 @@ bool laidOutArea(const Suunnittelutila& t, double& ala) {
 
 void Leikkausmitoitus(Ohjelma& o) {
     Suunnittelutila& t = o.tila;
-    const bool laatta = t.tyyppi == "Laatta";
+    const bool laatta = t.poikkileikkaus() == Tyyppi::Laatta;
 
     // Every formula below divides by one of these. The input checks keep them
     // positive; should one slip through, the results of the previous calculation stay
@@ -159,7 +159,7 @@ void Leikkausmitoitus(Ohjelma& o) {
     // Flange-web joint of a T-beam: the change of flange force over z is VEd,
     // shared by the overhangs in proportion to their widths; struts at cot 2.0,
     // steel at the main bars' design strength.
-    if (t.tyyppi != "Laattapalkki") return;
+    if (t.poikkileikkaus() != Tyyppi::Laattapalkki) return;
     const double bt = t.B + t.bf1 + t.bf2;
     if (!(bt > 0) || !(t.hf > 0) || !(t.fyd > 0)) return;
     t.kFctd = 0.4 * t.fctd;

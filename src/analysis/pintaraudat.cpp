@@ -62,7 +62,7 @@ void Pintaraudat(Ohjelma& o) {
 
     // Top corner bars, of the stirrup diameter; a T-beam's stirrup top lies lower.
     if (suunnittelukuva) {
-        const double yC = t.tyyppi == "Laattapalkki" ? t.y0 + t.mk * (t.cYla + 1.5 * t.Dw + t.ylareunaLisa)
+        const double yC = t.poikkileikkaus() == Tyyppi::Laattapalkki ? t.y0 + t.mk * (t.cYla + 1.5 * t.Dw + t.ylareunaLisa)
                                                      : t.y0 + t.mk * (t.cYla + 1.5 * t.Dw);
         kuva.Circle(xL, yC, t.mk * t.Dw / 2, musta);
         kuva.Circle(xR, yC, t.mk * t.Dw / 2, musta);

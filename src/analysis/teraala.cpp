@@ -27,8 +27,8 @@ void Teraalan_mitoitus(Ohjelma& o, double& MEd, double& B, double& d, double& fc
 
     // The flange counts in the relative moment of a T-beam, the strip in a slab's.
     double bMyy = B, dMyy = d, bMin = B, dMin = d;
-    if (t.tyyppi == "Laattapalkki") bMyy = B + t.bf1 + t.bf2;
-    if (t.tyyppi == "Laatta") {
+    if (t.poikkileikkaus() == Tyyppi::Laattapalkki) bMyy = B + t.bf1 + t.bf2;
+    if (t.poikkileikkaus() == Tyyppi::Laatta) {
         bMyy = bMin = t.bLaatta;
         dMyy = dMin = t.dLaatta;
     }

@@ -36,7 +36,7 @@ bool Voimasuureiden_luku(Ohjelma& o) {
     t.a = t.cYla + t.Dw + t.D / 2;
     k[0].setText(defaultText(t.a, sep));
     k[5].setText(defaultText(t.d, sep));
-    if (t.tyyppi == "Laatta") {
+    if (t.poikkileikkaus() == Tyyppi::Laatta) {
         t.dLaatta = t.hLaatta - t.cAla - t.D / 2;
         k[5].setText(defaultText(t.dLaatta, sep));
     }

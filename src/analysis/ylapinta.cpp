@@ -28,7 +28,7 @@ void Tangot_ylapinta(Ohjelma& o) {
     const std::int16_t D = t.tankoD[static_cast<std::size_t>(i)];
     const std::int16_t A1 = t.tankoA[static_cast<std::size_t>(i)];
     Tankosijoittelu& yla = t.tankosijoitteluYla;
-    const bool tPalkki = t.tyyppi == "Laattapalkki";
+    const bool tPalkki = t.poikkileikkaus() == Tyyppi::Laattapalkki;
 
     // Free width inside the stirrup, the stirrup's mandrel and the clear spacing of the
     // bars (20 mm, or the aggregate size plus 3 mm for coarse aggregate; never below

@@ -41,7 +41,7 @@ bool kloridit(const std::string& k) { return k == "XD1" || k == "XD2"; }
 // to the main bar. A beam is covered to the stirrup, which must leave the main bar D and
 // still give the stirrup its own diameter: a stirrup as thick as half the bar or more
 // decides, however small D - Dw is.
-double cminB(const Suunnittelutila& t) { return t.tyyppi == "Laatta" ? t.D : std::max(t.D - t.Dw, t.Dw); }
+double cminB(const Suunnittelutila& t) { return t.poikkileikkaus() == Tyyppi::Laatta ? t.D : std::max(t.D - t.Dw, t.Dw); }
 
 }  // namespace
 
@@ -83,7 +83,7 @@ void suojabNimLaskenta(Ohjelma& o) {
     t.cSivu2 = t.cMinSivu2 + t.dcdevSivu2;
 
     // A slab with a designed upper layer: the crossing lower bars lie under the main bars.
-    const bool ylaLaatta = t.tyyppi == "Laatta" && dz.CheckSuLi.Value() == 1;
+    const bool ylaLaatta = t.poikkileikkaus() == Tyyppi::Laatta && dz.CheckSuLi.Value() == 1;
     if (ylaLaatta) t.cAla = nearestInt16(static_cast<double>(t.cAla) + t.DristI);
 
     // Service life of 100 years, on the stored classes.
@@ -124,7 +124,7 @@ void suojabNimLaskenta(Ohjelma& o) {
     t.d = t.H - t.cAla - t.Dw - t.D / 2;
     t.dLaatta = t.hLaatta - t.cAla - t.D / 2;
     t.a = t.cYla + t.Dw + t.D / 2;
-    dz.Syottokotelo[5].setText(defaultText(t.tyyppi == "Laatta" ? t.dLaatta : t.d, sep));
+    dz.Syottokotelo[5].setText(defaultText(t.poikkileikkaus() == Tyyppi::Laatta ? t.dLaatta : t.d, sep));
     dz.Syottokotelo[0].setText(defaultText(t.a, sep));
 }
 

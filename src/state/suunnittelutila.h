@@ -7,6 +7,7 @@
 #include <string>
 
 #include "state/tankosijoittelu.h"
+#include "state/tyyppi.h"
 
 namespace morvik {
 
@@ -34,6 +35,7 @@ struct Suunnittelutila {
 
     // Section type and face selection.
     std::string tyyppi;
+    Tyyppi poikkileikkaus() const { return tyyppiTekstista(tyyppi); }
     std::string valittuPinta;
     std::string tuenta;
 
