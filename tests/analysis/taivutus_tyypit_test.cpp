@@ -405,4 +405,332 @@ TEST_F(TyypitTest, WorkedNarrowSlab) {
     EXPECT_EQ(dz().Tankoluku_label[0].Caption, "Tankoja kpl ( 3)");
 }
 
+// ---- Refocus, notes and report lines by type ------------------------------------------------
+
+TEST_F(TyypitTest, RefocusByType) {
+    struct Tapaus {
+        int tyyppi, kotelo;
+        bool takaisin;
+    };
+    const Tapaus tapaukset[] = {
+        {2, 2, true}, {2, 7, true}, {2, 1, false}, {2, 4, true},          // T-beam
+        {3, 8, true}, {3, 11, true}, {3, 14, true}, {3, 2, false},        // ledge beam
+        {4, 15, true}, {4, 4, false}, {4, 9, true},                       // slab
+    };
+    for (const Tapaus& c : tapaukset) {
+        SCOPED_TRACE(std::to_string(c.tyyppi) + " " + std::to_string(c.kotelo));
+        alusta();
+        if (c.tyyppi == 2) tPalkki();
+        if (c.tyyppi == 3) leukapalkki();
+        if (c.tyyppi == 4) leveaLaatta();
+        auto loppu = o().laskennanLoppuosa;
+        o().laskennanLoppuosa = [this, loppu, k = c.kotelo] {
+            t().aktiivinenKotelo = static_cast<std::int16_t>(k);
+            loppu();
+        };
+        paina();
+        ASSERT_NE(rivi(1), " ");
+        if (c.takaisin) {
+            EXPECT_EQ(app().focusedControl(), &dz().Syottokotelo[c.kotelo]);
+        } else {
+            EXPECT_EQ(app().focusedControl(), &dz().Laskentakasky);
+        }
+    }
+}
+
+// The joint lines follow the stirrup lines only while the web is not crushed; the
+// T-beam's cover note comes without a message box, the ledge beam has none.
+TEST_F(TyypitTest, JointLinesAndCoverNotes) {
+    tPalkki();
+    paina();
+    Suunnittelutila& s = t();
+    auto liitos = [this] {
+        for (const std::string& r : kuvanTekstit())
+            if (r.find("Laipan ja uuman") != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(liitos());
+    s.VRdmax = static_cast<float>(s.VEd) - 1;
+    o().Kuva().Cls();
+    palkinRaportti(o());
+    EXPECT_FALSE(liitos());
+    // A joint stress equal to 0.4 fctd needs no steel.
+    s.VRdmax = static_cast<float>(s.VEd);
+    s.vEdf1 = s.kFctd;
+    o().Kuva().Cls();
+    palkinRaportti(o());
+    const std::vector<std::string> v = kuvanTekstit();
+    EXPECT_EQ(v[15], "\"Laipan ja uuman liitoksen raud. Asf \"");
+    EXPECT_EQ(v[16], "\"Oikea   286 mm2/metrille\"");
+
+    s.cAla = 71;
+    palkinHuomautukset(o());
+    EXPECT_EQ(nootit().back().rfind("\" - Kun raudoituksen betonipeite on yli 70 mm", 0), 0u);
+    EXPECT_TRUE(boxes.shown().empty());
+    s.tyyppi = "Leukapalkki";
+    palkinHuomautukset(o());
+    EXPECT_EQ(nootit().size(), 6u);
+    EXPECT_TRUE(boxes.shown().empty());
+}
+
+// The slab's report: the shear warnings at their limits, and the depth figures below a
+// slab up to 800 mm and near the top of a thicker one.
+TEST_F(TyypitTest, SlabReportLimits) {
+    leveaLaatta();
+    paina();
+    Suunnittelutila& s = t();
+    auto teksti = [this] {
+        std::string kaikki;
+        for (const std::string& r : kuvanTekstit()) kaikki += r;
+        return kaikki;
+    };
+    struct Tapaus {
+        double VEd, VRdc, VRdmax, hLaatta;
+        bool R12, R13;
+    };
+    const Tapaus tapaukset[] = {
+        {100, 99, 200, 199, true, false},
+        {100, 99, 200, 200, false, false},
+        {100, 100, 200, 150, false, false},
+        {100, 99, 100, 300, false, false},
+        {100, 99, 99, 150, true, true},
+    };
+    for (const Tapaus& c : tapaukset) {
+        s.VEd = c.VEd;
+        s.VRdc = static_cast<float>(c.VRdc);
+        s.VRdmax = static_cast<float>(c.VRdmax);
+        s.hLaatta = c.hLaatta;
+        o().Kuva().Cls();
+        laatanRaportti(o());
+        EXPECT_EQ(teksti().find("HUOM! Leikkausraudoitetun") != std::string::npos, c.R12) << c.hLaatta;
+        EXPECT_EQ(teksti().find("LEIKKAUSKESTÄVYYS YLITTYY!") != std::string::npos, c.R13) << c.VRdmax;
+    }
+    // The two lines of R12 are one print item whose line break moves to the next line.
+    const std::vector<std::string> v = kuvanTekstit();
+    ASSERT_GE(v.size(), 13u);
+    EXPECT_EQ(v[11], "\" HUOM! Leikkausraudoitetun laatan vähimmäispaksuus on 200 mm!\"");
+    EXPECT_EQ(v[12], "\" SFS-EN 1992-1-1 kohta 9.3.2\"");
+
+    for (double h : {800.0, 801.0}) {
+        s.hLaatta = h;
+        o().Kuva().Cls();
+        laatanSyvyysluvut(o(), 1000);
+        const std::string eka = tekstit(o().Kuva()).front();
+        const double y = h > 800 ? h / 5 : h + h / 3;
+        EXPECT_NE(eka.find("," + defaultText(std::round(y * 100) / 100, '.') + ")"), std::string::npos) << eka;
+    }
+
+    // Note L2 only above 1.2 MEd.
+    s.MEd = 10;
+    s.MAsminL = 12;
+    laatanHuomautukset(o());
+    EXPECT_EQ(nootit().size(), 6u);
+    s.MAsminL = 12.5;
+    laatanHuomautukset(o());
+    EXPECT_EQ(nootit().size(), 8u);
+}
+
+// ---- The slab's reinforcement lines -----------------------------------------------------
+
+// A given spacing: the label shows it and the chosen bars' area counts the part bar by
+// its share.
+TEST_F(TyypitTest, WideSlabGivenSpacing) {
+    struct Tapaus {
+        const char *h, *MEd, *jako;
+        std::vector<std::string> rivit;
+        bool punainen;
+    };
+    const Tapaus tapaukset[] = {
+        {"220", "40", "150",
+         {"\"T12 k/k 150  753 mm2\"", "\"Raud suhde% 0,40\"", "\"As,min= 285 mm2\"",
+          "\"Vähintään puolet kenttäraudoituksesta viedään tuelle.\""},
+         false},
+    };
+    for (const Tapaus& c : tapaukset) {
+        SCOPED_TRACE(c.jako);
+        alusta();
+        leveaLaatta(c.h, c.MEd);
+        syota(17, c.jako);
+        paina();
+        Suunnittelutila& s = t();
+        EXPECT_EQ(dz().Tankoluku_label[0].Caption, std::string("Tankojako k/k ( ") + c.jako + ")");
+        EXPECT_EQ(dz().Syottokotelo[17].Text(), "");
+        // Six bars and two thirds of the seventh: 6 · 113 + 75.
+        EXPECT_EQ(s.tankoluku, 7);
+        EXPECT_EQ(s.AsvKt, 753);
+        std::vector<std::string> v = kuvanTekstit();
+        std::vector<std::string> lohko;
+        for (std::size_t i = 0; i < v.size(); ++i)
+            if (v[i].rfind("\"T12 k/k", 0) == 0) lohko.assign(v.begin() + static_cast<long>(i),
+                                                              v.begin() + static_cast<long>(i + c.rivit.size()));
+        EXPECT_EQ(lohko, c.rivit);
+        EXPECT_EQ(o().Kuva().Text1.ForeColor(), c.punainen ? QBColor(12) : QBColor(0));
+        EXPECT_TRUE(o().Kuva().Text1.Visible());
+    }
+}
+
+// A given spacing whose bars give less than the minimum steel: the bar line's ratio is
+// that of the chosen bars, the minimum's follows; a spacing beyond the limit marks the
+// line and turns the text box red.
+TEST_F(TyypitTest, WideSlabSpacingBelowTheMinimum) {
+    Suunnittelutila& s = t();
+    s.laattatyyppi = "Leveä";
+    s.tankoIndeksi = 4;
+    s.paaTeksti = "T12";
+    s.annettuTankolukuI = -1;
+    s.AsvKt = 226;
+    s.Asmin = 405.6;
+    s.As0 = 130;
+    s.dTanko = 269;
+    s.bLaatta = 1000;
+    s.hLaatta = 300;
+    s.smaxPaaMax = 250;
+    s.laattatyyppiPalo = 1;
+    ASSERT_TRUE(s.tankosijoittelu.asetaJako(4, 500));
+    o().Kuva().Cls();
+    laatanRaudoitus(o());
+    EXPECT_EQ(kuvanTekstit(), (std::vector<std::string>{"\"T12 k/k 500  226 mm2  Jako ! !\"", "\"Raud suhde% 0,08\"",
+                                                        "\"As,min= 405 mm2\"", "\"Raud suhde% 0,15\"",
+                                                        "\"Vähintään puolet kenttäraudoituksesta viedään tuelle.\""}));
+    EXPECT_EQ(o().Kuva().Text1.ForeColor(), QBColor(12));
+    EXPECT_FALSE(o().Kuva().FontBold());
+    EXPECT_EQ(o().Kuva().ForeColor(), QBColor(0));
+    EXPECT_EQ(dz().Tankoluku_label[0].Caption, "Tankojako k/k ( 500)");
+}
+
+// A member of finite width with a given count: the ratio after "Raud suhde=" is cut to
+// two decimals and printed as a number.
+TEST_F(TyypitTest, NarrowSlabRatioIsCut) {
+    Suunnittelutila& s = t();
+    s.laattatyyppi = "Kapea";
+    s.tankoIndeksi = 4;
+    s.paaTeksti = "T12";
+    s.annettuTankoluku = true;
+    s.tankolukuV = 1;
+    s.AsvKt = 113;
+    s.Asmin = 100;
+    s.As0 = 90;
+    s.dTanko = 100;
+    s.bLaatta = 10000.0 * 113 / 45.99 / 100;  // 0.4599 %
+    s.hLaatta = 120;
+    o().Kuva().Cls();
+    o().Kuva().Scale(-500, -500, 500, 500);
+    laatanRaudoitus(o());
+    const std::vector<std::string> v = kuvanTekstit();
+    ASSERT_GE(v.size(), 2u);
+    EXPECT_EQ(v[0], "\"As_käytetty= 113  As,min 100\"");
+    EXPECT_EQ(v[1], "\"Raud suhde= ,45 \"");
+    EXPECT_EQ(s.As0, 100);  // raised to the minimum
+    EXPECT_EQ(dz().Tankoluku_label[0].Caption, "Tankoja kpl ( 1)");
+}
+
+// ---- Failed and unsearchable sections -------------------------------------------------------
+
+// A moment beyond the capacity: the rows and the notes of the section before are blanked,
+// its label and box 17 stay, the focus is not moved; a slab keeps its grey lines.
+TEST_F(TyypitTest, FailedSearchByType) {
+    for (int tyyppiNo : {2, 3, 4}) {
+        SCOPED_TRACE(tyyppiNo);
+        alusta();
+        if (tyyppiNo == 2) tPalkki();
+        if (tyyppiNo == 3) leukapalkki();
+        if (tyyppiNo == 4) leveaLaatta();
+        paina();
+        ASSERT_FALSE(nootit().empty());
+        const std::string kuvateksti = dz().Tankoluku_label[0].Caption;
+        syota(6, "5000");
+        syota(17, "4");
+        ok(2);
+        paina();
+        for (int i = 1; i <= 17; ++i) EXPECT_EQ(rivi(i), " ") << i;
+        EXPECT_TRUE(nootit().empty());
+        EXPECT_EQ(dz().Tankoluku_label[0].Caption, kuvateksti);
+        EXPECT_EQ(dz().Syottokotelo[17].Text(), "4");
+        EXPECT_EQ(app().focusedControl(), &dz().Laskentakasky);
+        EXPECT_TRUE(tekstit(o().Kuva()).empty());
+        if (tyyppiNo == 4) {
+            EXPECT_GT(harmaitaViivoja(), 1000);
+        }
+    }
+}
+
+// No width, depth or strength: the routine ends as a failed search before any division,
+// and nothing that is no number is left behind.
+TEST_F(TyypitTest, UnsearchableSections) {
+    struct Tapaus {
+        const char* tyyppi;
+        std::function<void(Suunnittelutila&)> muutos;
+        void (*rutiini)(Ohjelma&);
+    };
+    const Tapaus tapaukset[] = {
+        {"Leukapalkki", [](Suunnittelutila& s) { s.d = 0; }, Taivutuspuristus_leukapalkki},
+        {"Leukapalkki", [](Suunnittelutila& s) { s.d = -40; }, Taivutuspuristus_leukapalkki},
+        {"Laattapalkki", [](Suunnittelutila& s) { s.B = 0; }, Taivutuspuristus_T_palkki},
+        {"Laattapalkki", [](Suunnittelutila& s) { s.fcd = 0; }, Taivutuspuristus_T_palkki},
+        {"Suorakaide", [](Suunnittelutila& s) { s.d = 0; }, Taivutuspuristus_suorakaide},
+        {"Laatta", [](Suunnittelutila& s) { s.dLaatta = -3; }, Taivutuspuristus_laatta},
+        {"Laatta", [](Suunnittelutila& s) { s.bLaatta = 0; }, Taivutuspuristus_laatta},
+    };
+    for (const Tapaus& c : tapaukset) {
+        SCOPED_TRACE(c.tyyppi);
+        alusta();
+        paina();
+        Suunnittelutila& s = t();
+        s.tyyppi = c.tyyppi;
+        s.bLeuka1 = s.bLeuka2 = 150;
+        s.hLeuka = s.hLeuka2 = 240;
+        s.bf1 = s.bf2 = 300;
+        s.hf = 100;
+        s.bLaatta = 1000;
+        s.dLaatta = 180;
+        c.muutos(s);
+        const double Asmin = s.Asmin;
+        c.rutiini(o());
+        EXPECT_EQ(s.Asmin, Asmin);
+        EXPECT_EQ(rivi(1), " ");
+        EXPECT_TRUE(nootit().empty());
+        EXPECT_TRUE(std::isfinite(s.x) && std::isfinite(s.As0) && std::isfinite(s.zV));
+    }
+}
+
+// A web too narrow for one bar: no bar is ever laid out, and the search ends at its
+// limit without a result or a number that is none.
+TEST_F(TyypitTest, TWebNarrowerThanOneBar) {
+    tPalkki();
+    o().laskennanLoppuosa = [this] {
+        Suunnittelutila& s = t();
+        s.B = 30;
+        s.cSivu1 = s.cSivu2 = 10;
+        Laskennan_loppuosa(o());
+    };
+    paina();
+    EXPECT_EQ(t().tankolukuV, 0);
+    EXPECT_EQ(rivi(1), " ");
+    EXPECT_TRUE(std::isfinite(t().x) && std::isfinite(t().As0));
+}
+
+// ---- The ratio of the long-term moment ---------------------------------------------------
+
+// A long-term moment equal to the service moment keeps the ratio 1, whatever the
+// rounding of the quotient of a single and a double.
+TEST_F(TyypitTest, LongTermRatioOfEqualMoments) {
+    struct Tapaus {
+        const char *MEd, *Mk, *Mkp;
+        double MkpMk;
+    };
+    const Tapaus tapaukset[] = {
+        {"199", "0", "0", 1}, {"20,55", "0", "0", 1}, {"199", "150", "110", 0.73}, {"100", "80", "80", 1},
+    };
+    for (const Tapaus& c : tapaukset) {
+        SCOPED_TRACE(c.MEd);
+        alusta();
+        syota(6, c.MEd);
+        syota(20, c.Mk);
+        syota(21, c.Mkp);
+        ok(2);
+        paina();
+        EXPECT_EQ(t().MkpMk, c.MkpMk);
+    }
+}
+
 }  // namespace
