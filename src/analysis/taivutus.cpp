@@ -4,6 +4,11 @@
 // acceptance holds or the depth limit is reached.
 #include <algorithm>
 #include <cmath>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "analysis/taivutus.h"
 #include "app/ikkunat.h"
@@ -22,24 +27,86 @@ inline double paraabeli(double e) {
     return 1 - v * v;
 }
 
-// The sums are part of the results: they are taken strip by strip, in order.
+// The stress factor of every strip's upper edge: 1 beyond 0.002, the parabola up to
+// it. The strain of the upper edges falls strip by strip, so the strips beyond 0.002
+// are the first ones, found by halving; the parabola of the others does not depend on
+// its neighbours and is worked out two at a time where the processor has paired
+// doubles. Each factor is the same number, by the same operations in the same order,
+// as one worked out alone.
+void kertoimet(int N, double epsC, double* k) {
+    auto venyma = [N, epsC](int i) { return epsC * (N - i + 1) / N; };
+    // The first strip not beyond 0.002: every strip before it is, none from it on.
+    int ala = 1, yla = N + 1;
+    if (epsC >= 0) {
+        while (ala < yla) {
+            const int keski = ala + (yla - ala) / 2;
+            if (venyma(keski) > 0.002) ala = keski + 1;
+            else yla = keski;
+        }
+    } else {
+        ala = N + 1;
+        for (int i = 1; i <= N; ++i)
+            if (!(venyma(i) > 0.002)) ala = std::min(ala, i);
+    }
+    int i = 1;
+    for (; i < ala && i <= N; ++i) k[i - 1] = 1.0;
+#if defined(__SSE2__)
+    if (epsC >= 0) {
+        const __m128d eps = _mm_set1_pd(epsC);
+        const __m128d n = _mm_set1_pd(N);
+        const __m128d raja = _mm_set1_pd(0.002);
+        const __m128d yksi = _mm_set1_pd(1.0);
+        for (; i + 1 <= N; i += 2) {
+            const __m128d j = _mm_set_pd(N - i, N - i + 1);  // N - i + 1 for i and for i + 1
+            const __m128d e = _mm_div_pd(_mm_mul_pd(eps, j), n);
+            const __m128d v = _mm_sub_pd(yksi, _mm_div_pd(e, raja));
+            _mm_storeu_pd(k + i - 1, _mm_sub_pd(yksi, _mm_mul_pd(v, v)));
+        }
+    }
+#endif
+    for (; i <= N; ++i) {
+        const double e = venyma(i);
+        k[i - 1] = e > 0.002 ? 1.0 : paraabeli(e);
+    }
+}
+
+// The factors of the last strip set, kept while the top strain and the strip count
+// stay the same from one depth to the next (always beyond 0.259 of the depth).
+const double* kaistojenKertoimet(int N, double epsC) {
+    thread_local std::vector<double> kerroin;
+    thread_local int viimeN = -1;
+    thread_local double viimeEps = 0;
+    if (N == viimeN && epsC == viimeEps) return kerroin.data();
+    if (kerroin.size() < static_cast<std::size_t>(N)) kerroin.resize(static_cast<std::size_t>(N));
+    kertoimet(N, epsC, kerroin.data());
+    viimeN = N;
+    viimeEps = epsC;
+    return kerroin.data();
+}
+
+// The sums are part of the results: they are taken strip by strip, in order. A
+// strip's force is its full force times its factor (times 1 exactly beyond 0.002).
 template <bool Leveysraja, bool Piirto>
 void kaistat(const Kaistaleveys& k, int N, double x, double epsC, double fcd, double& Fc, double& M,
              const std::function<void(double, double)>& piirto) {
+    if (N <= 0) {
+        Fc = M = 0;
+        return;
+    }
+    const double* kk = kaistojenKertoimet(N, epsC);
     const float t = yksittainen(x / N);
     const double td = t;
     const double puoli = td / 2;
     const double tasainen = td * k.ylaLeveys * fcd;
     double fc = 0, m = 0;
     for (int i = 1; i <= N; ++i) {
-        const double e = epsC * (N - i + 1) / N;
         double tbf = tasainen;
         if constexpr (Leveysraja) {
             const double alareuna = i * td;
             const bool yla = k.tapa == Kaistaleveys::Raja::AlareunaEnintaan ? alareuna <= k.raja : alareuna < k.raja;
             tbf = td * (yla ? k.ylaLeveys : k.alaLeveys) * fcd;
         }
-        const double F = e > 0.002 ? tbf : tbf * paraabeli(e);
+        const double F = tbf * kk[i - 1];
         const double y = (i - 1) * td + puoli;
         fc += F;
         m += y * F;
