@@ -12,11 +12,28 @@ namespace morvik {
 
 namespace {
 
+// The frame of a section wider than high that the rectangle, the ledge beam and the
+// slab share: a square window with the section in its centre.
+void leveaKehys(morvik::Kuva& kuva, double b, double h) {
+    const double k = 0.5 + 0.5 * h / b;
+    const double S = (1 + 2 * k) * b;
+    kuva.Scale(-k * b, h / 2 - S / 2, b + k * b, h / 2 + S / 2);
+}
+
+// After the scale: one unit a millimetre, the top face at y0 = 0, the origin x0 where
+// the outline leaves it, the lettering from the picture's height.
+void kehyksenArvot(Ohjelma& o, double x0) {
+    Suunnittelutila& t = o.tila;
+    t.mk = 1;
+    t.y0 = 0;
+    t.x0 = x0;
+    t.tekstiKoko = o.Kuva().ScaleHeight() / 6000.0;
+}
+
 // The frame every section outline sets: the picture cleared and fitted to a section
 // of width b and height h with margins for the diagrams and the report, one unit a
 // millimetre, the section's top-left corner at the origin.
 void leikkauksenKehys(Ohjelma& o, double b, double h) {
-    Suunnittelutila& t = o.tila;
     morvik::Kuva& kuva = o.Kuva();
     kuva.Cls();
     if (b > 0 && h > 0) {
@@ -25,15 +42,10 @@ void leikkauksenKehys(Ohjelma& o, double b, double h) {
             const double S = (1 + 2 * k) * h;
             kuva.Scale(-0.83 * (S - b) / 2, -k * h, b + (S - b) / 2, h + k * h);
         } else {
-            const double k = 0.5 + 0.5 * h / b;
-            const double S = (1 + 2 * k) * b;
-            kuva.Scale(-k * b, h / 2 - S / 2, b + k * b, h / 2 + S / 2);
+            leveaKehys(kuva, b, h);
         }
     }
-    t.mk = 1;
-    t.y0 = 0;
-    t.x0 = 0;
-    t.tekstiKoko = kuva.ScaleHeight() / 6000.0;
+    kehyksenArvot(o, 0);
 }
 
 }  // namespace
@@ -57,10 +69,7 @@ void Piirrot::Poikkileikkauksen_piirto_laattapalkki() {
             kuva.Scale(-0.4 * W, H / 2 - S / 2, S - 0.4 * W, H / 2 + S / 2);
         }
     }
-    t.mk = 1;
-    t.y0 = 0;
-    t.tekstiKoko = kuva.ScaleHeight() / 6000.0;
-    t.x0 = t.bf1;
+    kehyksenArvot(o_, t.bf1);
 }
 
 void Piirrot::Poikkileikkauksen_piirto_leukapalkki() {
@@ -72,18 +81,14 @@ void Piirrot::Poikkileikkauksen_piirto_leukapalkki() {
         if (H >= W) {
             const double k = 0.5 + 0.5 * W / H;
             const double S = (1 + 2 * k) * H;
+            // The right edge is placed from the web's left face, not from the left ledge.
             kuva.Scale(-(S - W) / 2, -k * H, t.B + t.bLeuka2 + (S - W) / 2, H + k * H);
         } else {
-            const double k = 0.5 + 0.5 * H / W;
-            const double S = (1 + 2 * k) * W;
-            kuva.Scale(-k * W, H / 2 - S / 2, W + k * W, H / 2 + S / 2);
+            leveaKehys(kuva, W, H);
         }
     }
-    t.mk = 1;
-    t.y0 = 0;
-    t.tekstiKoko = kuva.ScaleHeight() / 6000.0;
     t.piirtoY = 0;
-    t.x0 = t.bLeuka1;
+    kehyksenArvot(o_, t.bLeuka1);
 }
 
 void Piirrot::Poikkileikkauksen_piirto_laatta() {
@@ -97,15 +102,10 @@ void Piirrot::Poikkileikkauksen_piirto_laatta() {
             const double S = (1 + 2 * k) * h;
             kuva.Scale(-(S - b) / 2, -k * h, b + (S - b) / 2, h + k * h);
         } else {
-            const double k = 0.5 + 0.5 * h / b;
-            const double S = (1 + 2 * k) * b;
-            kuva.Scale(-k * b, h / 2 - S / 2, b + k * b, h / 2 + S / 2);
+            leveaKehys(kuva, b, h);
         }
     }
-    t.mk = 1;
-    t.y0 = 0;
-    t.x0 = 0;
-    t.tekstiKoko = kuva.ScaleHeight() / 6000.0;
+    kehyksenArvot(o_, 0);
 }
 
 void Piirrot::Haan_ulkoreunan_piirto() { o_.tila.hakatyyppi = "A"; }

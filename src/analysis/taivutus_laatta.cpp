@@ -105,18 +105,9 @@ void laatanRaportti(Ohjelma& o) {
 // thick one: near its top).
 void laatanSyvyysluvut(Ohjelma& o, double kE) {
     const Suunnittelutila& t = o.tila;
-    morvik::Kuva& k = o.Kuva();
-    const std::string& rv = t.rivinvaihto;
     const double Xt = t.x0 + t.bLaatta * t.mk + t.epsC * kE / 3;
-    k.setCurrentY(t.hLaatta > 800 ? t.y0 + t.hLaatta / 5 : t.y0 + t.hLaatta + t.hLaatta * t.mk / 3);
-    auto rivi = [&](const std::string& teksti) {
-        k.setCurrentX(Xt);
-        k.Print(teksti);
-    };
-    rivi("x=" + signBlank(t.xInt) + rv);
-    rivi("z=" + signBlank(t.zInt) + rv);
-    rivi("d=" + signBlank(t.dTanko2));
-    rivi("a=" + signBlank(t.hLaatta - t.dTanko2) + rv);
+    vaiheet::syvyysluvut(o, Xt, t.hLaatta > 800 ? t.y0 + t.hLaatta / 5 : t.y0 + t.hLaatta + t.hLaatta * t.mk / 3,
+                         t.hLaatta);
 }
 
 void laatanRaudoitus(Ohjelma& o) {

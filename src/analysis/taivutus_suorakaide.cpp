@@ -30,18 +30,8 @@ void Taivutuspuristus_suorakaide(Ohjelma& o) {
     if (!vaiheet::leikkauksenVipuvarsi(o)) return;
     Leikkausmitoitus(o);
 
-    Puristuspinnan_piirto_suorakaide(o, t.x);
-    tankojenpiirto(o, t.tankoIndeksi);
-    Pintaraudat(o);
-    vaiheet::kayttotila(o, Taivutuspuristus_suorakaide_kt);
-    // With dTanko as the service state left it.
-    vaiheet::suhteellinenMomentti(o, t.B);
-
-    Num_tulostuksia(o);
-    palkinRaportti(o);
-    vaiheet::tankolukuKoteloon(o);
-    palkinHuomautukset(o);
-    vaiheet::kohdistus(o, {3, 4, 6, 9});
+    vaiheet::palkinViimeistely(o, Puristuspinnan_piirto_suorakaide, Taivutuspuristus_suorakaide_kt, t.B,
+                               {3, 4, 6, 9});
 }
 
 void Taivutuspuristus_T_palkki(Ohjelma& o) {
@@ -66,17 +56,8 @@ void Taivutuspuristus_T_palkki(Ohjelma& o) {
     // For this type the shear design also leaves the flange-web joint.
     Leikkausmitoitus(o);
 
-    Puristuspinnan_piirto_laattapalkki(o, t.x);
-    tankojenpiirto(o, t.tankoIndeksi);
-    Pintaraudat(o);
-    vaiheet::kayttotila(o, Taivutuspuristus_T_palkki_kt);
-    vaiheet::suhteellinenMomentti(o, bt);
-
-    Num_tulostuksia(o);
-    palkinRaportti(o);
-    vaiheet::tankolukuKoteloon(o);
-    palkinHuomautukset(o);
-    vaiheet::kohdistus(o, {3, 4, 6, 9, 2, 7});
+    vaiheet::palkinViimeistely(o, Puristuspinnan_piirto_laattapalkki, Taivutuspuristus_T_palkki_kt, bt,
+                               {3, 4, 6, 9, 2, 7});
 }
 
 void Taivutuspuristus_leukapalkki(Ohjelma& o) {
@@ -104,17 +85,8 @@ void Taivutuspuristus_leukapalkki(Ohjelma& o) {
     if (!vaiheet::leikkauksenVipuvarsi(o)) return;
     Leikkausmitoitus(o);
 
-    Puristuspinnan_piirto_leukapalkki(o, t.x);
-    tankojenpiirto(o, t.tankoIndeksi);
-    Pintaraudat(o);
-    vaiheet::kayttotila(o, Taivutuspuristus_leukapalkki_kt);
-    vaiheet::suhteellinenMomentti(o, t.B);
-
-    Num_tulostuksia(o);
-    palkinRaportti(o);
-    vaiheet::tankolukuKoteloon(o);
-    palkinHuomautukset(o);
-    vaiheet::kohdistus(o, {3, 4, 6, 9, 8, 14, 11});
+    vaiheet::palkinViimeistely(o, Puristuspinnan_piirto_leukapalkki, Taivutuspuristus_leukapalkki_kt, t.B,
+                               {3, 4, 6, 9, 8, 14, 11});
 }
 
 }  // namespace morvik

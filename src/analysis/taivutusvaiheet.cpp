@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "analysis/leikkaus.h"
 #include "analysis/taivutus.h"
 #include "app/ikkunat.h"
 #include "input/devezavi.h"
@@ -75,6 +76,37 @@ void kohdistus(Ohjelma& o, std::initializer_list<int> kotelot) {
     const int k = o.tila.aktiivinenKotelo;
     for (int i : kotelot)
         if (k == i) o.Devezavi().Syottokotelo[k].SetFocus();
+}
+
+void palkinViimeistely(Ohjelma& o, void (*kaavio)(Ohjelma&, const double&), void (*kaksonen)(Ohjelma&), double b,
+                       std::initializer_list<int> kotelot) {
+    Suunnittelutila& t = o.tila;
+    kaavio(o, t.x);
+    tankojenpiirto(o, t.tankoIndeksi);
+    Pintaraudat(o);
+    kayttotila(o, kaksonen);
+    // With dTanko as the service state left it.
+    suhteellinenMomentti(o, b);
+    Num_tulostuksia(o);
+    palkinRaportti(o);
+    tankolukuKoteloon(o);
+    palkinHuomautukset(o);
+    kohdistus(o, kotelot);
+}
+
+void syvyysluvut(Ohjelma& o, double X, double Y, double h) {
+    const Suunnittelutila& t = o.tila;
+    morvik::Kuva& k = o.Kuva();
+    const std::string& rv = t.rivinvaihto;
+    k.setCurrentY(Y);
+    auto rivi = [&](const std::string& teksti) {
+        k.setCurrentX(X);
+        k.Print(teksti);
+    };
+    rivi("x=" + signBlank(t.xInt) + rv);
+    rivi("z=" + signBlank(t.zInt) + rv);
+    rivi("d=" + signBlank(t.dTanko2));
+    rivi("a=" + signBlank(h - t.dTanko2) + rv);
 }
 
 }  // namespace vaiheet
@@ -213,7 +245,6 @@ void raportti(Ohjelma& o, const Palkkiasu& a) {
     morvik::Kuva& k = o.Kuva();
     const char sep = o.locale().decimalSeparator;
     auto plain = [sep](double v) { return defaultText(v, sep); };
-    const std::string& rv = t.rivinvaihto;
     const std::string alku = a.alku;
     // The service values are printed only when this run found the service state.
     const bool kt = t.kayttotilaLaskettu;
@@ -286,15 +317,7 @@ void raportti(Ohjelma& o, const Palkkiasu& a) {
     // Depth figures beside the section; d and a as the service state left them.
     const double X = a.DKorkeudesta || t.H / t.B < 1 ? k.ScaleLeft() + 0.8 * k.ScaleHeight()
                                                       : k.ScaleLeft() + 0.8 * k.ScaleWidth();
-    k.setCurrentY(t.y0 + t.H * t.mk / a.DJakaja);
-    auto rivid = [&](const std::string& teksti) {
-        k.setCurrentX(X);
-        k.Print(teksti);
-    };
-    rivid("x=" + signBlank(t.xInt) + rv);
-    rivid("z=" + signBlank(t.zInt) + rv);
-    rivid("d=" + signBlank(t.dTanko2));
-    rivid("a=" + signBlank(t.H - t.dTanko2) + rv);
+    vaiheet::syvyysluvut(o, X, t.y0 + t.H * t.mk / a.DJakaja, t.H);
 }
 
 void huomautukset(Ohjelma& o, const Palkkiasu& a) {

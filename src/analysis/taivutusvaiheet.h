@@ -35,4 +35,13 @@ void tankolukuKoteloon(Ohjelma& o);
 // The input box the user left gets the focus back when it is one of these.
 void kohdistus(Ohjelma& o, std::initializer_list<int> kotelot);
 
+// A beam's completion from its diagram on: the diagram, the bars, the side bars, the
+// service state by its twin, the relative moment with the compression width b, the
+// result texts, the report, the bar-count label and box, the notes and the refocus.
+void palkinViimeistely(Ohjelma& o, void (*kaavio)(Ohjelma&, const double&), void (*kaksonen)(Ohjelma&), double b,
+                       std::initializer_list<int> kotelot);
+
+// The depth figures x, z, d and a (a from the height h) in a column at X from Y down.
+void syvyysluvut(Ohjelma& o, double X, double Y, double h);
+
 }  // namespace morvik::vaiheet

@@ -418,6 +418,8 @@ TEST(Capacity, ShownToWholeKnmAboveTenOtherwiseToOneDecimal) {
     EXPECT_EQ(katkaistuKapasiteetti(10.05), 10.0f);
     EXPECT_EQ(katkaistuKapasiteetti(12.96), 12.0f);
     EXPECT_EQ(katkaistuKapasiteetti(240.48), 240.0f);
+    // Ten times a single capacity is formed in single precision: these stay as they are.
+    for (float M : {2.3f, 0.7f, 3.3f, 4.6f}) EXPECT_EQ(katkaistuKapasiteetti(M), M) << M;
 }
 
 }  // namespace
