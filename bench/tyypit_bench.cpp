@@ -21,9 +21,7 @@ void painallus(benchmark::State& state, int tyyppi, const char* D, std::initiali
                bool kapea = false) {
     morvik::bench::Palvelut palvelut{false};
     platform::ScriptedMessageBoxes& boxes = palvelut.boxes;
-    platform::Services s = palvelut.services();
-    auto o = std::make_unique<morvik::Ohjelma>(s, platform::Locale{','});
-    o->kaynnista();
+    auto o = morvik::bench::kaynnistetty(palvelut);
     morvik::Devezavi& dz = o->Devezavi();
     platform::PictureBox* kuvat[] = {&dz.Picture1, &dz.Picture2, &dz.Picture3, &dz.Picture4};
     o->app().userClick(*kuvat[tyyppi - 1]);
