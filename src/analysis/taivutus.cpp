@@ -35,18 +35,13 @@ inline double paraabeli(double e) {
 // as one worked out alone.
 void kertoimet(int N, double epsC, double* k) {
     auto venyma = [N, epsC](int i) { return epsC * (N - i + 1) / N; };
-    // The first strip not beyond 0.002: every strip before it is, none from it on.
+    // The first strip not beyond 0.002: every strip before it is, none from it on. A
+    // strain that is not positive has no strip beyond 0.002.
     int ala = 1, yla = N + 1;
-    if (epsC >= 0) {
-        while (ala < yla) {
-            const int keski = ala + (yla - ala) / 2;
-            if (venyma(keski) > 0.002) ala = keski + 1;
-            else yla = keski;
-        }
-    } else {
-        ala = N + 1;
-        for (int i = 1; i <= N; ++i)
-            if (!(venyma(i) > 0.002)) ala = std::min(ala, i);
+    while (epsC >= 0 && ala < yla) {
+        const int keski = ala + (yla - ala) / 2;
+        if (venyma(keski) > 0.002) ala = keski + 1;
+        else yla = keski;
     }
     int i = 1;
     for (; i < ala && i <= N; ++i) k[i - 1] = 1.0;
