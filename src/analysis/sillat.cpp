@@ -83,7 +83,7 @@ void taivutuspuristus_laatta_kt(Ohjelma& o) {
     t.kayttotilaLaskettu = false;
     if (t.rasitusaste != 0) return;
     const double ki = t.tankoIndeksi;
-    if (!(ki >= 1 && ki <= 8)) return;
+    if (!(ki >= 1 && ki <= Tankosijoittelu::kKokoja)) return;
     const int i = static_cast<int>(ki);
     const Tankosijoittelu& ts = t.tankosijoittelu;
     const double A = t.tankoA[static_cast<std::size_t>(i)];

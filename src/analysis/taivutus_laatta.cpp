@@ -119,7 +119,7 @@ void laatanRaudoitus(Ohjelma& o) {
     const bool levea = t.laattatyyppi == "Leveä";
     if (!levea && t.laattatyyppi != "Kapea") return;
     const double ki = t.tankoIndeksi;
-    if (!(ki >= 1 && ki <= 8)) return;
+    if (!(ki >= 1 && ki <= Tankosijoittelu::kKokoja)) return;
     const int i = static_cast<int>(ki);
     const double A = t.tankoA[static_cast<std::size_t>(i)];
     const double jako = t.tankosijoittelu.jako(i);
