@@ -15,7 +15,6 @@
 #include "diagrams/kuva.h"
 #include "input/devezavi.h"
 #include "materials/lujtul.h"
-#include "input/devezavi.h"
 #include "state/moduuli1.h"
 #include "materials/materiaalit.h"
 #include "platform/text/numbers.h"

@@ -7,7 +7,6 @@
 
 #include "analysis/taivutus.h"
 #include "input/devezavi.h"
-#include "input/devezavi.h"
 #include "state/moduuli1.h"
 #include "materials/materiaalit.h"
 
@@ -76,7 +75,10 @@ bool Voimasuureiden_luku(Ohjelma& o) {
 
     // The proportions for the next edit of MEd. Without a moment to divide by, a
     // ratio keeps the proportion of the last run that had one.
-    if (t.Mk != 0) t.MkpMk = Int(100 * t.Mkp / t.Mk) / 100;
+    // Mkp held as a single equals Mk rounded to a single when it was capped at Mk or
+    // copied from it; the quotient of the two can then fall just below 1 and cut to
+    // 0.99, so such a ratio is 1.
+    if (t.Mk != 0) t.MkpMk = t.Mkp >= yksittainen(t.Mk) ? 1.0 : Int(100 * t.Mkp / t.Mk) / 100;
     if (t.MEd != 0) t.MkMEd = yksittainen(Int(100 * t.Mk / t.MEd) / 100);
 
     // Shear force and hung share by their size; steel share and strut angle as read.

@@ -8,7 +8,6 @@
 #include "materials/osavarmuus.h"
 #include "materials/rasitusikkunat.h"
 #include "state/ohjelma.h"
-#include "input/devezavi.h"
 #include "platform/text/numbers.h"
 #include "state/varit.h"
 

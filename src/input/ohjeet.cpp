@@ -4,8 +4,6 @@
 #include "input/devezavi.h"
 #include "input/ohjeita.h"
 #include "state/ohjelma.h"
-#include "input/devezavi.h"
-#include "input/ohjeita.h"
 #include "platform/ui/keys.h"
 #include "state/varit.h"
 

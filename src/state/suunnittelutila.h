@@ -121,6 +121,7 @@ struct Suunnittelutila {
     std::int16_t palkki = 0;            // 1 beam, 0 slab, of the last run that passed its checks
     double halkeamaLaskettu = 0;        // the older crack-width window computed for this run
     std::int16_t taipumaLaskettu = 0;   // the deflection window computed for this run
+    bool kayttotilaLaskettu = false;    // this run found the service state (wk, spans, xKt are this run's)
     std::string tunnus;                 // element identifier
     std::int16_t raekoko = 0;           // largest aggregate, mm
     // Given bar count (beams, narrow slab) or spacing (wide slab) of box 17.
@@ -184,6 +185,9 @@ struct Suunnittelutila {
     // Completion.
     float MRd = 0;                    // moment capacity, kNm
     double MAsmin = 0;                // moment of the minimum steel, kNm
+    float MRdL = 0;                   // moment capacity of the slab strip, kNm
+    double MAsminL = 0;               // moment of the slab strip's minimum steel, kNm
+    float MAsminLeuka = 0;            // moment of the ledge beam's minimum steel, kNm
     std::int16_t z = 0;               // lever arm of the shear design, mm
     float zd = 0;                     // z/d
     float MredMkimm = 0;              // redistribution limit

@@ -298,6 +298,7 @@ struct RaporttiTest : TuloksetTest {
         o().Kuva().Scale(-456.5, -425, 850, 975);
         s.x0 = s.y0 = 0;
         s.mk = 1;
+        s.kayttotilaLaskettu = true;  // the guideline spans are printed
         s.B = 300;
         s.H = 550;
         s.xInt = 130;
@@ -417,6 +418,8 @@ TEST(Capacity, ShownToWholeKnmAboveTenOtherwiseToOneDecimal) {
     EXPECT_EQ(katkaistuKapasiteetti(10.05), 10.0f);
     EXPECT_EQ(katkaistuKapasiteetti(12.96), 12.0f);
     EXPECT_EQ(katkaistuKapasiteetti(240.48), 240.0f);
+    // Ten times a single capacity is formed in single precision: these stay as they are.
+    for (float M : {2.3f, 0.7f, 3.3f, 4.6f}) EXPECT_EQ(katkaistuKapasiteetti(M), M) << M;
 }
 
 }  // namespace
