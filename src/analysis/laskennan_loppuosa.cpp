@@ -25,30 +25,33 @@ void tehollinenKorkeusKoteloon(Ohjelma& o, const std::string& teksti) {
     o.Devezavi().Syottokotelo[5].setText(teksti);
 }
 
-// 3. The section with its stirrups, each outline setting the frame of its type.
+// The section with its stirrups, each outline setting the frame of its type.
 void poikkileikkaus(Ohjelma& o, Piirrot& p) {
     Suunnittelutila& t = o.tila;
     const double W = t.B - t.cSivu1 - t.cSivu2;
     const double Hs = t.H - t.cAla - t.cYla;
-    if (t.tyyppi == "Suorakaide") {
-        p.Poikkileikkauksen_piirto_suorakaide();
-        if (t.hakatyyppi == "A") {
-            p.Haan_ulkoreunan_piirto();
-            p.Haan_sisareunan_piirto();
-        } else if (t.hakatyyppi == "C") {
-            double tela = 15;
-            p.Haan_piirto_C(t.x0 + t.mk * t.cSivu1, t.y0 + t.mk * t.cYla, W, Hs, t.Dw, tela, 1);
-        }
+    switch (t.poikkileikkaus()) {
+        case Tyyppi::Suorakaide:
+            p.Poikkileikkauksen_piirto_suorakaide();
+            if (t.hakatyyppi == "A") {
+                p.Haan_ulkoreunan_piirto();
+                p.Haan_sisareunan_piirto();
+            } else if (t.hakatyyppi == "C") {
+                double tela = 15;
+                p.Haan_piirto_C(t.x0 + t.mk * t.cSivu1, t.y0 + t.mk * t.cYla, W, Hs, t.Dw, tela, 1);
+            }
+            break;
+        case Tyyppi::Laattapalkki:
+            p.Poikkileikkauksen_piirto_laattapalkki();
+            t.hakatyyppi = "A";
+            break;
+        case Tyyppi::Leukapalkki: p.Poikkileikkauksen_piirto_leukapalkki(); break;
+        case Tyyppi::Laatta: p.Poikkileikkauksen_piirto_laatta(); break;
+        case Tyyppi::Muu: break;
     }
-    if (t.tyyppi == "Laattapalkki") {
-        p.Poikkileikkauksen_piirto_laattapalkki();
-        t.hakatyyppi = "A";
-    }
-    if (t.tyyppi == "Leukapalkki") p.Poikkileikkauksen_piirto_leukapalkki();
-    if (t.tyyppi == "Laatta") p.Poikkileikkauksen_piirto_laatta();
 }
 
-// 9. The slab-edge stirrups of a T-beam, by the flange ends that are slab edges. The
+// The slab-edge stirrups of a T-beam, by the flange ends that are slab edges. The
 //    cover cYla is added to y0 without mk, and the flange stirrup of a beam with two
 //    slab edges is drawn at half its inner width while its text gives the whole width.
 void laatanReunat(Ohjelma& o, Piirrot& p) {
@@ -96,7 +99,7 @@ void laatanReunat(Ohjelma& o, Piirrot& p) {
     }
 }
 
-// 7 to 10. The stirrup detail at half scale beside the section; the frame of the
+// The stirrup detail at half scale beside the section; the frame of the
 // section comes back afterwards, for the bending routine and its diagrams.
 void haanYksityiskohta(Ohjelma& o, Piirrot& p) {
     Suunnittelutila& t = o.tila;
@@ -104,7 +107,7 @@ void haanYksityiskohta(Ohjelma& o, Piirrot& p) {
     const double W = t.B - t.cSivu1 - t.cSivu2;
     const double Hs = t.H - t.cAla - t.cYla;
 
-    // 7.
+    // The detail's own frame: half the section's scale, at the left of the picture.
     kuva.setDrawWidth(1);
     t.mk0 = t.mk;
     const double x0 = t.x0, y0 = t.y0;
@@ -112,10 +115,10 @@ void haanYksityiskohta(Ohjelma& o, Piirrot& p) {
     t.x0 = SW / 20 + SL;
     t.mk = t.mk / 2;
     if (t.B > t.H) t.y0 = SH / 4 + ST;
-    if (t.tyyppi == "Laattapalkki") t.y0 = SH / 1.75 + ST;
+    if (t.poikkileikkaus() == Tyyppi::Laattapalkki) t.y0 = SH / 1.75 + ST;
     t.piirtoY = SH / 100;
 
-    // 8. The web stirrup by the shape it has now.
+    // The web stirrup by the shape it has now.
     if (t.hakatyyppi == "A") {
         p.Haan_ulkoreunan_piirto();
     } else if (t.hakatyyppi == "B") {
@@ -126,7 +129,7 @@ void haanYksityiskohta(Ohjelma& o, Piirrot& p) {
     }
     if (t.hakatyyppi == "C") p.Hakamittojen_tulostus_C();
     else if (t.hakatyyppi == "A") p.Hakamittojen_tulostus_A();
-    if (t.tyyppi == "Leukapalkki") {
+    if (t.poikkileikkaus() == Tyyppi::Leukapalkki) {
         SW = kuva.ScaleWidth(), SH = kuva.ScaleHeight(), SL = kuva.ScaleLeft(), ST = kuva.ScaleTop();
         t.piirtoY = SH / 200;
         t.x0 = SW / 15 + SL;
@@ -137,11 +140,11 @@ void haanYksityiskohta(Ohjelma& o, Piirrot& p) {
         p.Hakamittojen_tulostus_B();
     }
 
-    // 9.
+    // The slab-edge stirrups of a T-beam go higher up the picture.
     t.y0 = 0.2 * kuva.ScaleHeight() + kuva.ScaleTop();
-    if (t.tyyppi == "Laattapalkki") laatanReunat(o, p);
+    if (t.poikkileikkaus() == Tyyppi::Laattapalkki) laatanReunat(o, p);
 
-    // 10.
+    // The section's own frame back, for the bending routine and its diagrams.
     t.x0 = x0;
     t.y0 = y0;
     t.mk = t.mk0;
@@ -197,46 +200,51 @@ void Osavarmuuksien_varit(Ohjelma& o) {
 void Laskennan_loppuosa(Ohjelma& o, Piirrot& p) {
     Suunnittelutila& t = o.tila;
 
-    // 1. Without sound material values there is nothing to draw or design; the user
-    //    has been told.
+    // Without sound material values there is nothing to draw or design; the user
+    // has been told.
     if (!Voimasuureiden_luku(o)) return;
 
-    // 2-3.
+    // The stirrup's data, then the section drawn with it.
     Haan_tiedot(o);
     poikkileikkaus(o, p);
 
-    // 4. The slab's own depth; a beam shows the depth of the last layout until its
-    //    bending routine lays the bars out again.
-    if (t.tyyppi == "Laatta") {
+    // The slab's own depth; a beam shows the depth of the last layout until its
+    // bending routine lays the bars out again.
+    if (t.poikkileikkaus() == Tyyppi::Laatta) {
         t.dLaatta = t.hLaatta - t.cAla - t.D / 2;
         tehollinenKorkeusKoteloon(o, defaultText(t.dLaatta, o.locale().decimalSeparator));
     } else {
         tehollinenKorkeusKoteloon(o, defaultText(t.dTanko));
     }
 
-    // 5-10. A slab strip has no top bars and no detail figure.
-    if (t.tyyppi != "Laatta") {
+    // A slab strip has no top bars and no detail figure.
+    if (t.poikkileikkaus() != Tyyppi::Laatta) {
         t.Asp = t.As;
         if (t.Asmin > t.As) t.Asp = t.Asmin;
         Tangot_ylapinta(o);
         haanYksityiskohta(o, p);
     }
 
-    // 11. A rectangle with ledge widths left from a ledge-beam input keeps its sketch.
-    if (t.tyyppi == "Suorakaide" && t.bLeuka1 == 0 && t.bLeuka2 == 0) p.Palkkikaavionpiirto();
+    // A rectangle with ledge widths left from a ledge-beam input keeps its sketch.
+    if (t.poikkileikkaus() == Tyyppi::Suorakaide && t.bLeuka1 == 0 && t.bLeuka2 == 0) p.Palkkikaavionpiirto();
 
-    // 12.
+    // The partial-factor lists show in colour whether reduced factors are in use.
     Osavarmuuksien_varit(o);
 
-    // 13. The rectangle runs before the service-state flag goes down, the other
-    //     types after it.
-    if (t.tyyppi == "Suorakaide") p.Taivutuspuristus_suorakaide();
+    // The bending design of the type. The rectangle runs before the service-view flag
+    // goes down, the other types after it.
+    const Tyyppi tyyppi = t.poikkileikkaus();
+    if (tyyppi == Tyyppi::Suorakaide) p.Taivutuspuristus_suorakaide();
     t.piirraKayttotila = false;
-    if (t.tyyppi == "Laattapalkki") p.Taivutuspuristus_T_palkki();
-    if (t.tyyppi == "Leukapalkki") p.Taivutuspuristus_leukapalkki();
-    if (t.tyyppi == "Laatta") p.Taivutuspuristus_laatta();
+    switch (tyyppi) {
+        case Tyyppi::Laattapalkki: p.Taivutuspuristus_T_palkki(); break;
+        case Tyyppi::Leukapalkki: p.Taivutuspuristus_leukapalkki(); break;
+        case Tyyppi::Laatta: p.Taivutuspuristus_laatta(); break;
+        case Tyyppi::Suorakaide:
+        case Tyyppi::Muu: break;
+    }
 
-    // 15. The run itself is counted by the driver.
+    // The depth of the bars as laid out; the run itself is counted by the driver.
     tehollinenKorkeusKoteloon(o, defaultText(t.dTanko));
 }
 

@@ -129,14 +129,14 @@ void palkinPalomitat(Ohjelma& o, float aTaulukko, std::int16_t kulmaLisa, bool j
 // ------------------------------------------------------------------ stages
 
 void tulosrivitNakyviin(Ohjelma& o) {
-    if (o.tila.tyyppi == "Laatta") return;
+    if (o.tila.poikkileikkaus() == Tyyppi::Laatta) return;
     for (int i : {9, 10, 11}) o.Devezavi().Tulostuskotelo[i].setVisible(true);
 }
 
 void kapeanLaatanTuenta(Ohjelma& o) {
     Suunnittelutila& t = o.tila;
     Devezavi& dz = o.Devezavi();
-    if (t.tyyppi != "Laatta" || dz.Check3.Value() != 1) return;
+    if (t.poikkileikkaus() != Tyyppi::Laatta || dz.Check3.Value() != 1) return;
     {
         // The run chooses the entry itself: the list's Click must not mark the run's
         // own results stale, empty box 5 or move the focus target.
@@ -156,7 +156,7 @@ void syottojenLuku(Ohjelma& o) {
     t.paloluokka = dz.ComboPalo.Text();
     // The continuity as the list shows it: a slab run must not leave its "Vapaa" to
     // the next beam while the list says "Jatkuva". A typed text is no continuity.
-    if (t.tyyppi != "Laatta") {
+    if (t.poikkileikkaus() != Tyyppi::Laatta) {
         const std::string& jatkuvuus = dz.Combo_palkin_jatkuvuus.Text();
         if (jatkuvuus == "Vapaa" || jatkuvuus == "Jatkuva") t.tuenta = jatkuvuus;
     }
@@ -195,7 +195,7 @@ void tankolukuTaiJako(Ohjelma& o) {
     t.tankoluku = Desimaaliluku(dz.Syottokotelo[17].Text());
     if (!(t.tankoluku > 0)) return;
 
-    const bool laatta = t.tyyppi == "Laatta";
+    const bool laatta = t.poikkileikkaus() == Tyyppi::Laatta;
     const bool kapea = laatta && dz.Check3.Value() == 1;
     const bool levea = laatta && !kapea;
 
@@ -309,14 +309,14 @@ void poikkileikkaustyyppi(Ohjelma& o) {
 
     if (k[2].Visible() && (luku(2) > 0 || luku(7) > 0)) t.tyyppi = "Laattapalkki";
 
-    if (t.tyyppi == "Laattapalkki") {
+    if (t.poikkileikkaus() == Tyyppi::Laattapalkki) {
         t.bf1 = leveys(2);
         t.bf2 = leveys(7);
         t.hf = luku(1);
         if (t.bf1 == 0 && t.bf2 == 0) t.tyyppi = "Suorakaide";
     }
 
-    if (t.tyyppi == "Leukapalkki") {
+    if (t.poikkileikkaus() == Tyyppi::Leukapalkki) {
         t.bLeuka1 = leveys(8);
         t.bLeuka2 = nearestSingle(leveys(14));
         t.hLeuka = luku(11);
@@ -324,7 +324,7 @@ void poikkileikkaustyyppi(Ohjelma& o) {
         if (t.bLeuka2 == 0 && t.bLeuka1 == 0) t.tyyppi = "Suorakaide";
     }
 
-    if (t.tyyppi == "Laatta") {
+    if (t.poikkileikkaus() == Tyyppi::Laatta) {
         t.hLaatta = luku(15);
         t.bLaatta = luku(16);
         t.dLaatta = luku(5);
@@ -367,7 +367,7 @@ void palomitoitus(Ohjelma& o) {
     Suunnittelutila& t = o.tila;
     Devezavi& dz = o.Devezavi();
 
-    if (t.tyyppi != "Laatta") {
+    if (t.poikkileikkaus() != Tyyppi::Laatta) {
         PalomitatV(o);
         PalomitatJ(o);
         // Whole millimetres, rounded up unless the fraction is below 0.1.
@@ -404,7 +404,7 @@ void paaterasTela(Ohjelma& o) {
 
 bool uumanLeveys(Ohjelma& o) {
     Suunnittelutila& t = o.tila;
-    if (t.tyyppi == "Laatta") return true;
+    if (t.poikkileikkaus() == Tyyppi::Laatta) return true;
     const double m = Taivutustelanhalk(t.terasLaatu, t.Dw);
     t.bmin2leik = nearestSingle(t.cSivu1 + t.cSivu2 + 2 * t.Dw + m);
     const double wi = t.B - t.cSivu1 - t.cSivu2 - 2 * t.Dw;
@@ -422,21 +422,24 @@ bool korkeus(Ohjelma& o) {
     constexpr const char* kPeite = "Betonipeitteen vähimmäisarvot eivät täyty!";
     constexpr const char* kLeuka = "Ei käsitellä leukapalkkina";
     const double peitteet = t.cYla + t.cAla + t.D;
-    if (t.tyyppi == "Suorakaide") {
-        if (t.H < 80) return pysayta(o, kMatala, 4);
-        if (peitteet > t.H) return pysayta(o, kPeite, 4);
-    }
-    if (t.tyyppi == "Laatta") {
-        if (peitteet > t.hLaatta) return pysayta(o, kPeite, 15);
-    }
-    if (t.tyyppi == "Laattapalkki") {
-        if (t.H < 80) return pysayta(o, kMatala, 4);
-        if (t.H <= t.hf + t.D) return pysayta(o, "Ei lasketa laattapalkkina!", 4);
-        if (peitteet > t.H) return pysayta(o, kPeite, 4);
-    }
-    if (t.tyyppi == "Leukapalkki") {
-        if (t.hLeuka >= t.H) return pysayta(o, kLeuka, 4);
-        if (t.H - t.hLeuka < t.Dw + t.D) return pysayta(o, kLeuka, 4);
+    switch (t.poikkileikkaus()) {
+        case Tyyppi::Suorakaide:
+            if (t.H < 80) return pysayta(o, kMatala, 4);
+            if (peitteet > t.H) return pysayta(o, kPeite, 4);
+            break;
+        case Tyyppi::Laatta:
+            if (peitteet > t.hLaatta) return pysayta(o, kPeite, 15);
+            break;
+        case Tyyppi::Laattapalkki:
+            if (t.H < 80) return pysayta(o, kMatala, 4);
+            if (t.H <= t.hf + t.D) return pysayta(o, "Ei lasketa laattapalkkina!", 4);
+            if (peitteet > t.H) return pysayta(o, kPeite, 4);
+            break;
+        case Tyyppi::Leukapalkki:
+            if (t.hLeuka >= t.H) return pysayta(o, kLeuka, 4);
+            if (t.H - t.hLeuka < t.Dw + t.D) return pysayta(o, kLeuka, 4);
+            break;
+        case Tyyppi::Muu: break;
     }
     return true;
 }
@@ -446,7 +449,7 @@ bool laatanLeveys(Ohjelma& o) {
     Devezavi& dz = o.Devezavi();
     // These four boxes are read as plain numbers: a decimal comma ends the number.
     auto luku = [&dz](int i) { return readLeadingNumber(dz.Syottokotelo[i].Text()); };
-    if (t.tyyppi == "Laatta") {
+    if (t.poikkileikkaus() == Tyyppi::Laatta) {
         t.laattatyyppi = "Leveä";
         if (dz.Check3.Value() == 1) {
             dz.Tankoluku_label[0].Caption = "Tankoja kpl";
@@ -454,7 +457,7 @@ bool laatanLeveys(Ohjelma& o) {
             if (luku(15) > luku(16) / 5) return pysayta(o, "Laattana laskettaessa tulisi olla B/H>=5", -1);
         }
     }
-    if (t.tyyppi == "Suorakaide") {
+    if (t.poikkileikkaus() == Tyyppi::Suorakaide) {
         if (luku(4) < luku(3) / 5) o.app().MsgBox("Voidaan laskea laattana, kun B/H>=5");
     }
     return true;
@@ -465,7 +468,7 @@ void tarkistettu(Ohjelma& o) {
     o.Lujtul().Text2.setForeColor(QBColor(0));
     t.laskettu = 1;
     t.palkki = 1;
-    if (t.tyyppi == "Laatta") t.palkki = 0;
+    if (t.poikkileikkaus() == Tyyppi::Laatta) t.palkki = 0;
     t.halkeamaLaskettu = 0;
     t.taipumaLaskettu = 0;
 }

@@ -22,7 +22,7 @@ void tankojenpiirto(Ohjelma& o, double) {
     Suunnittelutila& t = o.tila;
     if (t.mitoituskuva != -1) return;
     // The legs across the width: as few as keep the leg spacing within s.
-    const bool kapea = t.tyyppi == "Laatta" && t.laattatyyppi == "Kapea";
+    const bool kapea = t.poikkileikkaus() == Tyyppi::Laatta && t.laattatyyppi == "Kapea";
     const double w = kapea ? t.bLaatta - t.cSivu2 - t.cSivu1 - t.Dw : t.B - t.cSivu2 - t.cSivu1 - t.Dw;
     double s = kapea ? 1.5 * t.dLaatta : 0.75 * t.d;
     if (!(s < 600)) s = 600;
@@ -37,7 +37,7 @@ void tankojenpiirto(Ohjelma& o, double) {
             }
     }
     // A shear-reinforced wide slab: links across the strip.
-    if (t.tyyppi == "Laatta" && t.laattatyyppi == "Leveä" && t.VEd > t.VRdc) {
+    if (t.poikkileikkaus() == Tyyppi::Laatta && t.laattatyyppi == "Leveä" && t.VEd > t.VRdc) {
         if (t.hLaatta < 200)
             o.app().MsgBox(" Leikkausraudoitetun laatan vähimmäispaksuus on 200 mm!" + t.rivinvaihto +
                            " SFS-EN 1992-1-1 kohta 9.3.2");

@@ -235,8 +235,13 @@ constexpr Palkkiasu kLeukapalkki{
     leukapalkinNootit, Peite::Ei};
 
 const Palkkiasu& asu(const Suunnittelutila& t) {
-    if (t.tyyppi == "Laattapalkki") return kTPalkki;
-    if (t.tyyppi == "Leukapalkki") return kLeukapalkki;
+    switch (t.poikkileikkaus()) {
+        case Tyyppi::Laattapalkki: return kTPalkki;
+        case Tyyppi::Leukapalkki: return kLeukapalkki;
+        case Tyyppi::Suorakaide:
+        case Tyyppi::Laatta:  // the slab writes its own report
+        case Tyyppi::Muu: break;
+    }
     return kSuorakaide;
 }
 

@@ -29,7 +29,7 @@ bool Taivutusveto(Ohjelma& o, const double& x, const double& Fc) {
     const double D = t.tankoD[static_cast<std::size_t>(k)];
     const double A = t.tankoA[static_cast<std::size_t>(k)];
 
-    const Leveys laji = t.tyyppi != "Laatta"          ? Leveys::Palkki
+    const Leveys laji = t.poikkileikkaus() != Tyyppi::Laatta          ? Leveys::Palkki
                         : t.laattatyyppi == "Kapea" ? Leveys::Kapea
                                                     : Leveys::Levea;
     const bool laatta = laji != Leveys::Palkki;

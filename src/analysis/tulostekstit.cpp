@@ -25,14 +25,14 @@ void Num_tulostuksia(Ohjelma& o) {
     auto& r = dz.Tulostuskotelo;
     const char sep = o.locale().decimalSeparator;
     auto plain = [sep](double v) { return defaultText(v, sep); };
-    const bool laatta = t.tyyppi == "Laatta";
+    const bool laatta = t.poikkileikkaus() == Tyyppi::Laatta;
     // A bar counts as 0.785 D2, a stirrup leg as 0.785 Dw2; the factor is taken in
     // the order the products are written.
     const double D2 = t.D * t.D;
     const double Dw2 = t.Dw * t.Dw;
     const double tankoala = 0.785 * D2;
 
-    // 1. z/d to three decimals, the product taken as a single so that a value already
+    // z/d to three decimals, the product taken as a single so that a value already
     // cut stays as it is (0.9 stays 0.9).
     t.zd = yksittainen(Int(static_cast<double>(yksittainen(1000.0f * t.zd))) / 1000);
     t.As = t.As0;
@@ -43,15 +43,15 @@ void Num_tulostuksia(Ohjelma& o) {
         r[3].setText(" ");
     }
 
-    // 2 to 5: the steel rows, unless over-utilised.
+    // The steel rows, unless over-utilised.
     if (t.rasitusaste < 1) {
-        // 3
+        // The bar count of the text: the required area, or the minimum with the required in brackets.
         const double nAs = Int(10 * t.As / tankoala) / 10;
         const double nMin = Int(10 * t.Asmin / tankoala) / 10;
         if (t.As >= t.Asmin) t.tankoTeksti = t.paaTeksti + "  " + signBlank(nAs) + " kpl";
         else t.tankoTeksti = t.paaTeksti + "  " + signBlank(nMin) + " kpl" + " (" + signBlank(nAs) + ")";
 
-        // 4
+        // A slab gives its steel as a spacing, with the spacing limits and the distribution steel.
         if (laatta) {
             // Without a required area (no design moment) the spacing is the one of the
             // minimum area.
@@ -90,7 +90,7 @@ void Num_tulostuksia(Ohjelma& o) {
             }
         }
 
-        // 5
+        // The steel area, the bar text and the minimum area.
         r[1].setFontBold(!(t.Asmin > t.As));
         r[1].setText("As=  " + signBlank(Int(t.As)));
         if (!laatta) {
@@ -102,7 +102,7 @@ void Num_tulostuksia(Ohjelma& o) {
         }
     }
 
-    // 6
+    // The relative moment and z/d, or the over-utilisation in red.
     if (t.rasitusaste < 1) {
         r[5].setForeColor(kMusta);
         r[5].setText(std::string("(") + " µ= " + signBlank(Int(1000 * t.myy) / 1000) + "   z/d= " + signBlank(t.zd) +
@@ -115,13 +115,13 @@ void Num_tulostuksia(Ohjelma& o) {
         r[14].setText("");
     }
 
-    // 7
+    // The redistribution limit, and the shear force red when the struts crush.
     r[6].setText("Mred/Mkimm enintään " + formatNumber(t.MredMkimm, "0.00", sep));
     TextBox& vEd = dz.Syottokotelo[9];
     vEd.setText(signBlank(t.VEd));
     vEd.setForeColor(t.VEd > t.VRdmax ? kPunainen : kMusta);
 
-    // 8: the stirrup texts are built anew every run; fewer than two legs counted
+    // The stirrup texts are built anew every run; fewer than two legs counted
     // (possible for a slab) read as the legs there are.
     r[7].setText("Asw=" + (t.AswMit > 1 ? signBlank(Int(t.AswMit)) : signBlank(0)));
     if (t.AswMit > 0) t.hakajako = Int(t.leikkeisyys * 1000 * 0.785 * Dw2 / t.AswMit);
@@ -146,12 +146,12 @@ void Num_tulostuksia(Ohjelma& o) {
         r[7].setText("LEIKKAUSKEST. YLI!");
     }
 
-    // 9
+    // The shear capacities.
     r[15].setText("VRd,max (45 ast)=" + formatNumber(t.VRdmax45, "####", sep));
     r[16].setText("VRd,max (22 ast)=" + formatNumber(t.VRdmax25, "####", sep));
     r[17].setText("VRd,c(kN)           =" + formatNumber(t.VRdc, "####", sep));
 
-    // 10
+    // The stirrup spacing limit and the minimum stirrups.
     if (t.AswMin > 0) {
         r[9].setText("Max hakajako " + signBlank(t.smaxHaka));
         r[10].setText("Asw,min s=1000 " + signBlank(Int(t.AswMin)));
@@ -165,7 +165,7 @@ void Num_tulostuksia(Ohjelma& o) {
         r[11].setText(t.minhakateksti);
     }
 
-    // 11
+    // The material values of the strength table.
     Lujuustaulukko(o);
 }
 
