@@ -176,6 +176,10 @@ void QtAdapter::syncControl(FormView&, ControlView& cv) {
                         e->setSelection(from, to - from);
                     else
                         e->setCursorPosition(from);
+                    // A box without the focus shows a text the program wrote from its beginning: a
+                    // note longer than the box is read from its start, not its end. Entering the
+                    // box puts the caret where the focus rules say.
+                    if (textSet && !e->hasFocus() && to <= from) e->setCursorPosition(0);
                 }
                 if (e->isReadOnly() != t.Locked) e->setReadOnly(t.Locked);
                 Qt::Alignment a = horizontalAlignment(t.Alignment) | Qt::AlignVCenter;
