@@ -120,7 +120,7 @@ bool neutraaliakselinHaku(Ohjelma& o, const Hakusaannot& s) {
 bool suorakaiteenHyvaksynta(Ohjelma& o, bool& hyvaksytty) {
     Suunnittelutila& t = o.tila;
     // 9
-    t.zV = yksittainen(t.dTanko - t.ac);
+    t.zV = yksittainen(static_cast<float>(t.dTanko) - t.ac);
     t.zInt = Int(t.zV);
     t.xInt = Int(t.x);
     const double As0 = t.MEd * 1000000 / (t.zV * static_cast<double>(t.fyd));
