@@ -5,6 +5,7 @@ set -euo pipefail
 packages=(cmake make g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           qt6-base-dev libgl-dev fonts-liberation2 clang libclang-rt-14-dev locales)
 locales=(fi_FI de_DE)
+packages+=(clang-tidy)  # the static checks CI runs (scripts/tidy.sh)
 
 missing=()
 for p in "${packages[@]}"; do

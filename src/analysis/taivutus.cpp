@@ -189,7 +189,7 @@ bool palkinHyvaksynta(Ohjelma& o, const Palkkiehdot& e, bool& hyvaksytty) {
     Suunnittelutila& t = o.tila;
     hyvaksytty = false;
     // Lever arm and required steel.
-    const float z = yksittainen(t.dTanko - t.ac);
+    const float z = yksittainen(static_cast<float>(t.dTanko) - t.ac);
     if (e.varsiTalteen) {
         t.zV = z;
         t.zInt = Int(t.zV);
@@ -224,7 +224,7 @@ bool laatanHyvaksynta(Ohjelma& o, bool& hyvaksytty) {
     Suunnittelutila& t = o.tila;
     hyvaksytty = false;
     // The lever arm stays uncut in zInt until a depth is accepted.
-    const float z = yksittainen(t.dTanko - t.ac);
+    const float z = yksittainen(static_cast<float>(t.dTanko) - t.ac);
     t.zInt = z;
     const double Fs = t.Fs;
     if (!(z > 0) || !(t.Fc + Fs > 0)) return true;

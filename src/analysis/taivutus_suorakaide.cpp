@@ -74,8 +74,8 @@ void Taivutuspuristus_leukapalkki(Ohjelma& o) {
 
     // The search kept its lever arm to itself: the minimum steel's moment and the
     // capacity take this search's, the stress estimate the one the bar layout left.
-    const float z = yksittainen(t.dTanko - t.ac);
-    t.MAsminLeuka = yksittainen(vaiheet::minimiteraksenMomentti(o, Int(t.dTanko - t.ac)));
+    const float z = yksittainen(static_cast<float>(t.dTanko) - t.ac);
+    t.MAsminLeuka = yksittainen(vaiheet::minimiteraksenMomentti(o, Int(static_cast<float>(t.dTanko) - t.ac)));
     vaiheet::kapasiteetti(o, z);
     vaiheet::teraksenJannitysarvio(o, t.zV);
     Mom_jakautuma(o, t.x, t.dTanko);

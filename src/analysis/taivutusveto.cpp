@@ -122,7 +122,7 @@ bool Taivutusveto(Ohjelma& o, const double& x, const double& Fc) {
     // 14
     ts.asetaNKoko(k, t.tankolukuV);
     t.tankolukuI = nearestInt16(t.tankolukuV);
-    t.zV = yksittainen(t.dTanko - t.ac);
+    t.zV = yksittainen(static_cast<float>(t.dTanko) - t.ac);
     const double As0 = t.MEd / t.zV / t.fyd * 1000000;
     if (std::isfinite(As0)) t.As0 = As0;
 

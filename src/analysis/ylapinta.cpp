@@ -77,7 +77,7 @@ void Tangot_ylapinta(Ohjelma& o) {
     const double mk = t.mk;
     for (int r = 1; r <= yla.rivitKoko(i); ++r) {
         if (yla.nRivi(i, 1) > 1)
-            yla.asetaJako(i, (t.vapaaLeveys - D) / static_cast<double>(yla.nRivi(i, 1) - 1));
+            yla.asetaJako(i, (t.vapaaLeveys - static_cast<float>(D)) / static_cast<double>(yla.nRivi(i, 1) - 1));
         else
             yla.asetaNRivi(i, 1, 1);
         const int nRivilla = yla.nRivi(i, r);

@@ -86,7 +86,11 @@ void Devezavi::mittapoikkeamatekstit() {
         "ja käytettäessä pistemäisiä raudoitusvälikkeitä.",
     };
     std::string ohje;
-    for (const char* k : kappaleet) ohje += k + rv + rv;
+    for (const char* k : kappaleet) {
+        ohje += k;
+        ohje += rv;
+        ohje += rv;
+    }
     ikkuna.Text1.setText(ohje);
     ikkuna.Show();
 }

@@ -65,68 +65,8 @@ QRect pixelRectOf(const Control& c) {
     return QRect(px(r.x), px(r.y), std::max(0, px(r.w)), std::max(0, px(r.h)));
 }
 
-namespace {
-class Fingerprint {
-public:
-    void add(const void* p, std::size_t n) {
-        auto b = static_cast<const unsigned char*>(p);
-        for (std::size_t i = 0; i < n; ++i) {
-            h_ ^= b[i];
-            h_ *= 1099511628211ull;
-        }
-    }
-    template <class T>
-    void value(const T& v) {
-        add(&v, sizeof v);
-    }
-    void text(const std::string& s) {
-        value(s.size());
-        add(s.data(), s.size());
-    }
-    std::uint64_t result() const { return h_; }
-
-private:
-    std::uint64_t h_ = 1469598103934665603ull;
-};
-}  // namespace
-
-std::uint64_t drawingFingerprint(const platform::Surface& s) {
-    Fingerprint f;
-    const platform::DisplayList& list = s.displayList();
-    f.value(s.clientPixelWidth());
-    f.value(s.clientPixelHeight());
-    f.value(list.ops().size());
-    for (const platform::DrawOp& op : list.ops()) {
-        f.value(op.kind);
-        f.value(op.x1);
-        f.value(op.y1);
-        f.value(op.x2);
-        f.value(op.y2);
-        f.value(op.radius);
-        f.value(op.start);
-        f.value(op.end);
-        f.value(op.color);
-        f.value(op.state);
-        f.text(op.text);
-    }
-    f.value(list.states().size());
-    for (const platform::DrawState& st : list.states()) {
-        f.value(st.scale.left);
-        f.value(st.scale.top);
-        f.value(st.scale.width);
-        f.value(st.scale.height);
-        f.value(st.scale.pixelWidth);
-        f.value(st.scale.pixelHeight);
-        f.value(st.drawWidth);
-        f.value(st.drawStyle);
-        f.value(st.fillStyle);
-        f.value(st.fillColor);
-        f.text(st.fontName);
-        f.value(st.fontSize);
-        f.value(st.fontBold);
-        f.value(st.fontItalic);
-    }
-    return f.result();
+DrawingStamp drawingStamp(const platform::Surface& s) {
+    return DrawingStamp{s.displayList().revision(), s.clientPixelWidth(), s.clientPixelHeight()};
 }
 
 void setColors(QWidget* w, std::initializer_list<QPalette::ColorRole> backRoles,

@@ -64,9 +64,15 @@ Qt::Alignment horizontalAlignment(int a);
 // than the width stays whole on its own line. The "&" of an accelerator is not measured.
 QString wrappedCaption(const QString& caption, const QFontMetrics& metrics, int width);
 QRect pixelRectOf(const Control& c);
-// A cheap fingerprint of a surface's drawing, so that a surface is repainted only
-// when its drawing changed.
-std::uint64_t drawingFingerprint(const platform::Surface& s);
+// What the painting of a surface follows: its drawing (by the display list's revision, so
+// that a sync does not walk a drawing of many thousand items) and the size of its client
+// area. A surface is repainted only when its stamp changed since it was last painted.
+struct DrawingStamp {
+    std::uint64_t revision = 0;
+    double width = 0, height = 0;
+    bool operator==(const DrawingStamp&) const = default;
+};
+DrawingStamp drawingStamp(const platform::Surface& s);
 // A surface's drawing on a transparent pixmap of its size (a button's picture).
 QPixmap picturePixmap(const platform::Surface& s);
 void setColors(QWidget* w, std::initializer_list<QPalette::ColorRole> backRoles,
@@ -82,7 +88,7 @@ struct QtAdapter::ControlView {
     bool multiLine = false;
     std::vector<std::string> items;
     std::optional<std::pair<int, int>> selection;  // the model's, as last seen
-    std::optional<std::uint64_t> drawing;
+    std::optional<DrawingStamp> drawing;
     std::optional<platform::Color> back, fore;
     std::vector<QObject*> watched;
 };
@@ -96,7 +102,7 @@ struct QtAdapter::FormView {
     SurfaceWidget* client = nullptr;   // the client area (not for the frame)
     std::map<const Control*, std::unique_ptr<ControlView>> controls;
     std::optional<std::string> menuSignature;
-    std::optional<std::uint64_t> drawing;
+    std::optional<DrawingStamp> drawing;
     std::optional<platform::Color> back;
     bool placed = false;
     bool besideFrame = false;  // placed beside the frame at its first showing

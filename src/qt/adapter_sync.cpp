@@ -24,7 +24,7 @@ void QtAdapter::syncForm(FormView& v) {
         const int ch = std::max(1, static_cast<int>(std::lround(f.clientPixelHeight())));
         if (v.client->size() != QSize(cw, ch)) v.client->setFixedSize(cw, ch);
         v.client->setBackground(toQColor(f.BackColor()));
-        std::uint64_t d = drawingFingerprint(f);
+        const DrawingStamp d = drawingStamp(f);
         if (v.drawing != d) {
             v.drawing = d;
             v.client->update();
@@ -280,7 +280,7 @@ void QtAdapter::syncControl(FormView&, ControlView& cv) {
                 b->setShortcut(QKeySequence());
             }
             if (const platform::Surface* picture = static_cast<platform::CommandButton&>(c).Picture()) {
-                std::uint64_t d = drawingFingerprint(*picture);
+                const DrawingStamp d = drawingStamp(*picture);
                 if (cv.drawing != d) {
                     cv.drawing = d;
                     b->setIcon(QIcon(picturePixmap(*picture)));
@@ -293,7 +293,7 @@ void QtAdapter::syncControl(FormView&, ControlView& cv) {
         case ControlKind::PictureBox: {
             auto& p = static_cast<PictureBox&>(c);
             cv.surface->setBackground(toQColor(p.BackColor()));
-            std::uint64_t d = drawingFingerprint(p);
+            const DrawingStamp d = drawingStamp(p);
             if (cv.drawing != d) {
                 cv.drawing = d;
                 cv.surface->update();

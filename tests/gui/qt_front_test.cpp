@@ -44,6 +44,7 @@
 #include "qt/adapter.h"
 #include "qt/painter.h"
 #include "qt/services.h"
+#include "qt/surface_widgets.h"
 #include "qt_test_support.h"
 
 namespace {
@@ -585,6 +586,44 @@ TEST_F(WindowFixture, SurfacesPaintTheirDrawingWithTheModelsFont) {
         EXPECT_EQ(qm.horizontalAdvance(QStringLiteral("Vaadittava minimiteräsmäärä AVATo")),
                   platform::textWidthPx(face, "Vaadittava minimiteräsmäärä AVATo"));
     }
+}
+
+// A sync repaints a drawing area only when its drawing changed since it was last painted; a
+// changed drawing, also one cleared and drawn again, is always repainted.
+TEST_F(WindowFixture, ASyncRepaintsADrawingOnlyWhenItChanged) {
+    platform::PictureBox& p = window->Picture1;
+    p.setScaleMode(platform::ScaleMode::Pixels);
+    p.BoxFilled(10, 10, 40, 30, platform::RGB(255, 0, 0));
+    adapter->sync();
+    settle();
+    auto* outer = widget<morvik::qtui::PictureBoxWidget>(p);
+    ASSERT_NE(outer, nullptr);
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            paints += e->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+    outer->inner()->installEventFilter(&counter);
+    auto paintsAfterSync = [&] {
+        counter.paints = 0;
+        adapter->sync();
+        settle();
+        return counter.paints;
+    };
+
+    EXPECT_EQ(paintsAfterSync(), 0);  // nothing changed
+    p.Cls();
+    p.BoxFilled(10, 10, 40, 30, platform::RGB(255, 0, 0));
+    EXPECT_GT(paintsAfterSync(), 0);  // the same again, yet drawn anew
+    EXPECT_EQ(paintsAfterSync(), 0);
+    p.Cls();
+    p.BoxFilled(50, 10, 80, 30, platform::RGB(0, 0, 255));
+    EXPECT_GT(paintsAfterSync(), 0);
+    QImage image = outer->inner()->grab().toImage();
+    EXPECT_EQ(image.pixelColor(25, 20), image.pixelColor(5, 5));  // the red box is gone
+    EXPECT_EQ(image.pixelColor(65, 20), QColor(0, 0, 255));
 }
 
 // ------------------------------------------------------------------ services

@@ -35,7 +35,7 @@ constexpr Color resolveColor(Color c) {
     switch (c) {
         case kSystemWindow: return RGB(255, 255, 255);
         case kSystemButtonFace: return RGB(240, 240, 240);
-        case kSystemWindowText: return RGB(0, 0, 0);
+        case kSystemWindowText:
         case kSystemButtonText: return RGB(0, 0, 0);
         default: return isSystemColor(c) ? RGB(0, 0, 0) : (c & 0xFFFFFFu);
     }

@@ -1,6 +1,7 @@
 #include "platform/draw/display_list.h"
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -14,6 +15,13 @@ namespace {
 
 // How far outside the client area device coordinates may reach before they are cut.
 constexpr double kBand = 100000.0;
+
+// The next revision of any display list; never the same twice in one run of the program.
+std::uint64_t nextRevision()
+{
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
 
 // A number rounded half away from zero to `decimals` places, printed with no trailing zeros,
 // no exponent and never as "-0".
@@ -157,19 +165,21 @@ Rgb toRgb(Color c)
                static_cast<std::uint8_t>(blueOf(c))};
 }
 
-DisplayList::DisplayList(DrawState defaults) : defaults_(std::move(defaults)) {}
+DisplayList::DisplayList(DrawState defaults) : defaults_(std::move(defaults)), revision_(nextRevision()) {}
 
 void DisplayList::add(DrawOp op, const DrawState& state)
 {
     if (states_.empty() || !(states_.back() == state)) states_.push_back(state);
     op.state = static_cast<std::uint32_t>(states_.size() - 1);
     ops_.push_back(std::move(op));
+    revision_ = nextRevision();
 }
 
 void DisplayList::clear()
 {
     ops_.clear();
     states_.clear();
+    revision_ = nextRevision();
 }
 
 std::vector<std::string> DisplayList::dump() const

@@ -112,6 +112,12 @@ public:
     void add(DrawOp op, const DrawState& state);
     void clear();
     bool empty() const { return ops_.empty(); }
+    // Changes with every add and clear. The numbers come from one counter for all lists in the
+    // program, and a new list takes a fresh one, so a number once seen stands for one content
+    // only: an owner that painted a list at some revision need not paint it again while the
+    // revision stays, even when the surface was handed a new list meanwhile. (A copy keeps its
+    // original's revision, which is right while both hold the same.)
+    std::uint64_t revision() const { return revision_; }
     const std::vector<DrawOp>& ops() const { return ops_; }
     const std::vector<DrawState>& states() const { return states_; }
     const DrawState& stateOf(const DrawOp& op) const { return states_[op.state]; }
@@ -140,6 +146,7 @@ private:
     DrawState defaults_;
     std::vector<DrawOp> ops_;
     std::vector<DrawState> states_;
+    std::uint64_t revision_;
 };
 
 }  // namespace platform

@@ -60,7 +60,7 @@ int fontPixelSize(double sizePt)
     // nearest whole ppem of its 26.6 value; the order of operations is the toolkit's.
     const double px100 = std::floor(((sizePt * 96) * 100 / 72) + 0.5) / 100;
     if (px100 >= kMaxPixelSize) return kMaxPixelSize;
-    const auto size64 = static_cast<std::int64_t>(px100 * 64 + 0.5);
+    const auto size64 = static_cast<std::int64_t>(std::floor(px100 * 64 + 0.5));
     return std::max(1, static_cast<int>((size64 + 32) >> 6));
 }
 
@@ -74,19 +74,20 @@ FontMetricsPx fontMetrics(const FontSpec& font)
     const std::int64_t average = scaledRounded64(face.avgCharWidth, px, face.unitsPerEm);
     FontMetricsPx m{};
     m.pixelSize = px;
-    m.ascent = ascent / 64.0;
-    m.descent = descent / 64.0;
-    m.leading = leading / 64.0;
-    m.height = (ascent + descent) / 64.0;
-    m.lineSpacing = (ascent + descent + leading) / 64.0;
-    m.averageCharWidth = average / 64.0;
+    m.ascent = static_cast<double>(ascent) / 64.0;
+    m.descent = static_cast<double>(descent) / 64.0;
+    m.leading = static_cast<double>(leading) / 64.0;
+    m.height = static_cast<double>(ascent + descent) / 64.0;
+    m.lineSpacing = static_cast<double>(ascent + descent + leading) / 64.0;
+    m.averageCharWidth = static_cast<double>(average) / 64.0;
     return m;
 }
 
 double advancePx(const FontSpec& font, char32_t c)
 {
     const detail::FontFaceData& face = faceOf(font);
-    return linearAdvance64(designAdvance(face, c), fontPixelSize(font.sizePt), face.unitsPerEm) / 64.0;
+    const std::int64_t advance = linearAdvance64(designAdvance(face, c), fontPixelSize(font.sizePt), face.unitsPerEm);
+    return static_cast<double>(advance) / 64.0;
 }
 
 double textWidthPx(const FontSpec& font, std::string_view utf8)
@@ -95,7 +96,7 @@ double textWidthPx(const FontSpec& font, std::string_view utf8)
     const int px = fontPixelSize(font.sizePt);
     std::int64_t sum = 0;
     for (char32_t c : toU32(utf8)) sum += linearAdvance64(designAdvance(face, c), px, face.unitsPerEm);
-    return sum / 64.0;
+    return static_cast<double>(sum) / 64.0;
 }
 
 }  // namespace platform

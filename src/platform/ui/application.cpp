@@ -37,7 +37,7 @@ void Application::freeRetired() {
 // ------------------------------------------------------------------ services
 
 MsgAnswer Application::MsgBox(const std::string& text, MsgButtons buttons,
-                              std::optional<std::string> title) {
+                              const std::optional<std::string>& title) {
     ++messageBoxCount_;
     if (!services_.messageBoxes) {
         return buttons == MsgButtons::YesNo ? MsgAnswer::Yes : MsgAnswer::OK;

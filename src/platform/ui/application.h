@@ -45,7 +45,7 @@ public:
     // ---- Services used by the program's code ----
     // A message box; an omitted title shows the program's name.
     MsgAnswer MsgBox(const std::string& text, MsgButtons buttons = MsgButtons::OK,
-                     std::optional<std::string> title = std::nullopt);
+                     const std::optional<std::string>& title = std::nullopt);
     std::string today();
     Printer& printer() { return printer_; }
     // Prints the window as a screen copy; false when it failed.

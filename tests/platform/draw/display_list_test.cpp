@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <set>
+
+#include "platform/draw/printer.h"
 #include "platform/draw/surface.h"
 
 namespace platform {
@@ -64,6 +68,55 @@ TEST(DisplayListDevice, SystemColoursResolveAtReplay)
     s.PSet(0, 0);
     EXPECT_EQ(s.displayList().ops()[0].color, kSystemButtonFace);  // kept as the code
     EXPECT_EQ(s.deviceOps()[0].pen, (Rgb{240, 240, 240}));
+}
+
+// The painter repaints a surface only when its list's revision moved: every change must
+// move it, to a number no earlier content had, and nothing else may.
+TEST(DisplayListRevision, MovesWithEveryChangeAndNeverReturns)
+{
+    Surface s(SurfaceKind::PictureBox);
+    s.setClientPixels(100, 100);
+    std::set<std::uint64_t> seen{s.displayList().revision()};
+    auto changed = [&](const char* what) {
+        EXPECT_TRUE(seen.insert(s.displayList().revision()).second) << what;
+    };
+    s.Line(0, 0, 10, 10);
+    changed("a line");
+    s.Circle(5, 5, 2);
+    changed("a circle");
+
+    // Setting state, reading and converting change nothing.
+    const std::uint64_t before = s.displayList().revision();
+    s.setForeColor(RGB(255, 0, 0));
+    s.setDrawWidth(3);
+    s.Scale(0, 10, 10, 0);
+    (void)s.dump();
+    (void)s.deviceOps();
+    EXPECT_EQ(s.displayList().revision(), before);
+
+    // Cleared and drawn again exactly as before: the content is the same, yet every step
+    // counts as a change (a repaint too many is harmless; one too few shows a stale picture).
+    s.Cls();
+    changed("the clearing");
+    s.Line(0, 0, 10, 10);
+    changed("the same line again");
+
+    // A second list never starts at a number the first one had.
+    Surface other(SurfaceKind::PictureBox);
+    EXPECT_TRUE(seen.insert(other.displayList().revision()).second) << "a new surface";
+    other.Line(0, 0, 10, 10);
+    EXPECT_TRUE(seen.insert(other.displayList().revision()).second) << "its first line";
+}
+
+TEST(DisplayListRevision, ANewPrinterPageIsANewRevision)
+{
+    Printer printer;
+    printer.Line(0, 0, 100, 100);
+    const std::uint64_t first = printer.displayList().revision();
+    printer.NewPage();
+    EXPECT_NE(printer.displayList().revision(), first);
+    printer.Line(0, 0, 100, 100);
+    EXPECT_NE(printer.displayList().revision(), first);
 }
 
 }  // namespace
