@@ -1,5 +1,5 @@
 // Stand-ins for the routines the bending design calls that are not built yet: the
-// rectangle's stress diagram, the bar drawing and the rectangle's service state. Each
+// rectangle's stress diagram, the bar drawing and the service-state diagrams. Each
 // does the part of its routine that the later steps of the calculation read, and
 // draws nothing.
 #include "analysis/detaljointi.h"
@@ -47,12 +47,10 @@ void tankojenpiirto(Ohjelma& o, double) {
     }
 }
 
-void Taivutuspuristus_suorakaide_kt(Ohjelma& o) {
-    Suunnittelutila& t = o.tila;
-    if (t.rasitusaste != 0) return;
-    t.wk = 0;
-    t.Lmax1 = t.Lmax2 = t.Lmax3 = t.Lmax4 = t.Lmax5 = 0;
-    t.LmaxKorj1 = t.LmaxKorj2 = t.LmaxKorj3 = t.LmaxKorj4 = t.LmaxKorj5 = 0;
-}
+// The service-state diagrams: nothing drawn, nothing written.
+void Puristuspinnan_piirto_suorakaide_kt(Ohjelma&, double&) {}
+void Puristuspinnan_piirto_laattapalkki_kt(Ohjelma&, double&) {}
+void Puristuspinnan_piirto_leukapalkki_kt(Ohjelma&, double&) {}
+void Puristuspinnan_piirto_laatta_kt(Ohjelma&, double&) {}
 
 }  // namespace morvik

@@ -54,7 +54,10 @@ void suorakaiteenRaportti(Ohjelma& o) {
               t.rasitusluokkaOikp + " " + t.rasitusluokkaYlap + " " + t.rasitusluokkaAlap + " " + t.rasitusluokkaXF});
     rivi({"Kiviaineksen maksimi raekoko " + defaultText(t.raekoko) + " M_poikk voya " + plain(t.dcdevSivu1) + " " +
           defaultText(t.dcdevSivu2) + " " + plain(t.dcdevYla) + " " + plain(t.dcdev) + " mm"});
-    rivi({"Halkeaman leveys wk pitkäaikaiskuormat " + formatNumber(t.wk, "0.00", sep)});
+    // The crack width and the spans only when this run's service state gave them: an
+    // earlier section's value, or a cleared 0 reading as a pass, is left out.
+    const bool kt = t.kayttotilaLaskettu;
+    rivi({"Halkeaman leveys wk pitkäaikaiskuormat " + (kt ? formatNumber(t.wk, "0.00", sep) : std::string())});
     rivi({"Edellytetty palonkesto " + t.paloluokka + " " + " palkin jatkuvuus " + t.tuenta});
     rivi({"Toteutusluokka (työmaalla valmist. rakenne) ", t.toteutusluokka, "  Toleranssiluokka ",
           t.toleranssiluokka});
@@ -63,9 +66,14 @@ void suorakaiteenRaportti(Ohjelma& o) {
     k.setCurrentY(k.ScaleTop() + 0.82 * k.ScaleHeight());
     k.Print(" Ohjeelliset max-jännemitat L (vapaa 1-aukk, reunakenttä, keskikenttä, uloke), ");
     k.Print(" kun tarkasteltavana on ollut ao.jänteen maksimimomentti. SFS-EN 1992-1-1 7.4.2");
-    k.Print({t.Lmax1, t.Lmax2, t.Lmax3, t.Lmax5});
-    k.Print({t.LmaxKorj1, t.LmaxKorj2, t.LmaxKorj3,
-             plain(t.LmaxKorj5) + "  (Kun kantaa herkästi vaurioituvia rakenteita)"});
+    const std::string herkat = "  (Kun kantaa herkästi vaurioituvia rakenteita)";
+    if (kt) {
+        k.Print({t.Lmax1, t.Lmax2, t.Lmax3, t.Lmax5});
+        k.Print({t.LmaxKorj1, t.LmaxKorj2, t.LmaxKorj3, plain(t.LmaxKorj5) + herkat});
+    } else {
+        k.Print(std::string());
+        k.Print(herkat);
+    }
 
     // 25. C: shear.
     const double C = k.ScaleLeft() + 0.05 * k.ScaleWidth();
