@@ -16,6 +16,8 @@ namespace morvik {
 // A value stored into a single: rounded to single precision; one beyond the single
 // range keeps the nearest value in range, and a value that is no number gives 0.
 inline float yksittainen(double v) {
+    // Within the single range the store is the plain rounding.
+    if (v >= -FLT_MAX && v <= FLT_MAX) return static_cast<float>(v);
     float f = 0;
     if (platform::storeSingle(f, v)) return f;
     return v > 0 ? FLT_MAX : v < 0 ? -FLT_MAX : 0.0f;

@@ -3,6 +3,7 @@
 // the concrete block and the laid-out bars balance and carry the service moment. The
 // accepted state gives the steel stresses, the crack width and the guideline spans,
 // and, when the picture window asks for it, its diagram, the bars and the depths.
+#include <algorithm>
 #include <cmath>
 
 #include "app/ikkunat.h"
@@ -80,9 +81,27 @@ bool kayttotilanHaku(Ohjelma& o, const Kayttotilasaannot& s) {
     if (!s.terasraja && !(s.dx > 0 && std::isfinite(s.dx))) return false;
     if (s.terasraja && !(s.dRaja > 0)) return false;
 
+    // The layout does not change during the search.
+    const Vetotangot tangot = vetotangot(o);
+    // The concrete force can only grow with the depth where no strip narrows as it
+    // deepens; the T-beam's strips leave the flange, and its force is bounded below by
+    // the web's alone.
+    const bool kapeneva = s.kaistat.tapa == Kaistaleveys::Raja::AlareunaEnintaan;
+    const double kapein = std::min(s.kaistat.ylaLeveys, s.kaistat.alaLeveys);
+    const Kaistaleveys uuma{kapein, kapein, 0, Kaistaleveys::Raja::Ei};
+    auto ohi = [&](double Fc) {
+        const double Fs = t.Fs;
+        if (!(Fs > 0)) return true;
+        if (!(Fc > Fs)) return false;
+        return (Fc - Fs) / (s.tasapainoBetonista ? Fc : Fs) > 0.01;
+    };
+
     t.epsC = s.epsAlku;
     for (;;) {
         t.epsC = t.epsC + s.epsAskel;
+        // Only the last strain's trials are all made: a search that finds nothing
+        // leaves its last trial in the state.
+        const bool viimeinen = t.epsC >= 0.0035;
         double dx = s.dx;
         t.x = s.xAlku;
         if (s.terasraja) {
@@ -98,7 +117,7 @@ bool kayttotilanHaku(Ohjelma& o, const Kayttotilasaannot& s) {
             double M = 0;
             puristuskaistat(s.kaistat, 10, t.x, t.epsC, t.fcd, t.Fc, M);
             t.ac = yksittainen(M / t.Fc);
-            Taivutusveto_kt(o, t.x, t.Fc);
+            vetoKt(t, tangot, t.x);
             const float vipuvarsi = yksittainen(t.dTanko - static_cast<double>(t.ac));
             t.Mkt = (t.Fc + t.Fs) / 2 * vipuvarsi / 1000000;
 
@@ -109,8 +128,18 @@ bool kayttotilanHaku(Ohjelma& o, const Kayttotilasaannot& s) {
 
             const double raja = 0.5 * t.dTanko;
             if (s.jatkoEnintaan ? !(t.x <= raja) : !(t.x < raja)) break;
+
+            // Past the equilibrium at this strain a deeper axis only adds concrete
+            // force and takes steel force away, so no deeper trial can be accepted;
+            // the next strain follows at once, as it would after the last depth.
+            if (!viimeinen && ohi(t.Fc)) {
+                if (!kapeneva) break;
+                double Fu = 0, Mu = 0;
+                puristuskaistat(uuma, 10, t.x, t.epsC, t.fcd, Fu, Mu);
+                if (ohi(Fu)) break;
+            }
         }
-        if (t.epsC >= 0.0035) return false;
+        if (viimeinen) return false;
     }
 }
 

@@ -4,6 +4,8 @@
 // width and the guideline spans of the span/depth rule. One search serves the four
 // section types; each type gives its rules. The twins themselves are declared in
 // analysis/taivutus.h, where the bending routines call them.
+#include <vector>
+
 #include "analysis/taivutus.h"
 
 namespace morvik {
@@ -71,6 +73,22 @@ bool kayttotila(Ohjelma& o, const Kayttotilasaannot& s);
 // The tension side of one trial: every laid-out bar at the strain of depth x under the
 // top strain epsC; Fs, dTanko, dTanko2, epsS1, sigmaS and AsvKt.
 void Taivutusveto_kt(Ohjelma& o, const double& x, const double& Fc);
+
+// The same in two parts, for a search that tries many depths on one layout: the bars
+// as the record holds them (the bottom row's corners put back first), then the sums
+// of one trial.
+struct Vetotangot {
+    struct Tanko {
+        double y;     // depth below the top face
+        double A;     // catalogue area
+        double Aeff;  // area counted in the force
+        bool osuus;   // a slab's share bar
+        bool alarivi; // in the bottom row
+    };
+    std::vector<Tanko> tangot;
+};
+Vetotangot vetotangot(Ohjelma& o);
+void vetoKt(Suunnittelutila& t, const Vetotangot& v, double x);
 
 // The crack width of the accepted state with the long-term stress: h_c,eff, AcEff,
 // rhoPEff, epsSmCm, sTanko, srMax and wk. False (wk left as it was) when the
