@@ -285,3 +285,37 @@ TEST_F(KayttotilaTest, ServiceViewTexts) {
 }
 
 }  // namespace
+
+namespace {
+
+// The slab measures the equilibrium against the concrete force, the beams against the
+// steel force: below the balance the steel force is the larger, so the slab accepts
+// the same depth or a deeper one, and its state is within 1 % of Fc. Slabs of many
+// depths, for the few whose first trial in the band tells the two apart.
+TEST_F(KayttotilaTest, SlabEquilibriumOnTheConcreteForce) {
+    suorakaide("200");
+    laatta(*this, true);
+    Suunnittelutila& s = t();
+    Kayttotilasaannot laatan = kayttotilanSaannot(s, Kayttotilatyyppi::Laatta);
+    Kayttotilasaannot teraksen = laatan;
+    teraksen.tasapainoBetonista = false;
+    bool eri = false;
+    for (int d = 150; d <= 260; ++d) {
+        SCOPED_TRACE(d);
+        s.hLaatta = d + 31;
+        s.d = s.dLaatta = d;
+        yksiRivi(4, 5, d, 100, 200);
+        laatan = kayttotilanSaannot(s, Kayttotilatyyppi::Laatta);
+        teraksen = laatan;
+        teraksen.tasapainoBetonista = false;
+        ASSERT_TRUE(kayttotilanHaku(o(), teraksen));
+        const double xTeras = s.x, eTeras = s.epsC;
+        ASSERT_TRUE(kayttotilanHaku(o(), laatan));
+        EXPECT_LE(std::abs(s.Fs - s.Fc) / s.Fc, 0.01);
+        EXPECT_TRUE(s.epsC > eTeras || (s.epsC == eTeras && s.x >= xTeras));
+        eri = eri || s.x != xTeras || s.epsC != eTeras;
+    }
+    EXPECT_TRUE(eri);  // some moments tell the two measures apart
+}
+
+}  // namespace
