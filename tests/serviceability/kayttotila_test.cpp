@@ -319,3 +319,37 @@ TEST_F(KayttotilaTest, SlabEquilibriumOnTheConcreteForce) {
 }
 
 }  // namespace
+
+namespace {
+
+// The slab writes its depths right of the slab, past a third of the plotted top strain,
+// and below it: y0 + hLaatta + mk · hLaatta / 3, x0 + mk · bLaatta + (width/0.035) · epsC/3.
+TEST_F(KayttotilaTest, SlabViewTextPosition) {
+    suorakaide("200");
+    laatta(*this, true);
+    Suunnittelutila& s = t();
+    morvik::Kuva& k = o().Kuva();
+    k.Scale(-500, -300, 1500, 700);
+    s.x0 = 10;
+    s.y0 = 20;
+    s.mk = 0.5;
+    s.piirraKayttotila = true;
+    k.Cls();
+    taivutuspuristus_laatta_kt(o());
+    ASSERT_TRUE(s.kayttotilaLaskettu);
+    const std::vector<std::string> v = tekstit(k);
+    ASSERT_EQ(v.size(), 3u);
+    const double X = 10 + 0.5 * 1000 + (k.ScaleWidth() / 0.035) * s.epsC / 3;
+    const double Y = 20 + 220 + 0.5 * 220 / 3.0;
+    char odotus[96];
+    std::snprintf(odotus, sizeof odotus, "print (%g,%g) \"x= 43\"", std::round(X * 100) / 100, std::round(Y * 100) / 100);
+    EXPECT_EQ(v[0], odotus);
+    EXPECT_EQ(v[1].substr(v[1].find('"')), "\"z= " + std::to_string(static_cast<int>(189 - s.ac)) + "\"");
+    EXPECT_EQ(v[2].substr(v[2].find('"')), "\"d= 189\"");
+    // The slab's lever arm in sigmaSk is the one before the cut; the product of the
+    // single lever arm and the area is a single, as with a 16-bit area.
+    const float z = static_cast<float>(189 - static_cast<double>(s.ac));
+    EXPECT_EQ(s.sigmaSk, 30e6 / static_cast<double>(z * 565.0f));
+}
+
+}  // namespace
