@@ -84,11 +84,15 @@ bool kayttotilanHaku(Ohjelma& o, const Kayttotilasaannot& s) {
     // The layout does not change during the search.
     const Vetotangot tangot = vetotangot(o);
     // The concrete force can only grow with the depth where no strip narrows as it
-    // deepens; the T-beam's strips leave the flange, and its force is bounded below by
-    // the web's alone.
-    const bool kapeneva = s.kaistat.tapa == Kaistaleveys::Raja::AlareunaEnintaan;
+    // deepens (a strip moves from the upper width to the lower one); the T-beam's
+    // strips leave the flange, and its force is bounded below by the web's alone.
+    const bool kapeneva =
+        s.kaistat.tapa != Kaistaleveys::Raja::Ei && s.kaistat.ylaLeveys > s.kaistat.alaLeveys;
     const double kapein = std::min(s.kaistat.ylaLeveys, s.kaistat.alaLeveys);
     const Kaistaleveys uuma{kapein, kapein, 0, Kaistaleveys::Raja::Ei};
+    // Each bar's stress falls as the axis deepens only for a bar below the top face.
+    const bool laskeva = std::all_of(tangot.tangot.begin(), tangot.tangot.end(),
+                                     [](const Vetotangot::Tanko& b) { return b.y > 0; });
     auto ohi = [&](double Fc) {
         const double Fs = t.Fs;
         if (!(Fs > 0)) return true;
@@ -132,7 +136,7 @@ bool kayttotilanHaku(Ohjelma& o, const Kayttotilasaannot& s) {
             // Past the equilibrium at this strain a deeper axis only adds concrete
             // force and takes steel force away, so no deeper trial can be accepted;
             // the next strain follows at once, as it would after the last depth.
-            if (!viimeinen && ohi(t.Fc)) {
+            if (!viimeinen && laskeva && ohi(t.Fc)) {
                 if (!kapeneva) break;
                 double Fu = 0, Mu = 0;
                 puristuskaistat(uuma, 10, t.x, t.epsC, t.fcd, Fu, Mu);
