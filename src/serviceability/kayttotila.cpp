@@ -93,6 +93,50 @@ bool kayttotilanHaku(Ohjelma& o, const Kayttotilasaannot& s) {
     // Each bar's stress falls as the axis deepens only for a bar below the top face.
     const bool laskeva = std::all_of(tangot.tangot.begin(), tangot.tangot.end(),
                                      [](const Vetotangot::Tanko& b) { return b.y > 0; });
+    // All bars at one depth: the resultant stays within a millimetre of it, and a run
+    // of trials short of the balance can be passed over where even the widest block
+    // at the run's last depth is well short of the steel force there. Each trial of
+    // the run would have been rejected (the block only grows and the steel force only
+    // falls along it) and would have gone on to the next depth; the last depth of the
+    // run is then tried in full.
+    const bool yksiSyvyys = laskeva && !tangot.tangot.empty() &&
+                            std::all_of(tangot.tangot.begin(), tangot.tangot.end(), [&](const Vetotangot::Tanko& b) {
+                                return b.y == tangot.tangot.front().y;
+                            });
+    const double hyppyraja = yksiSyvyys ? 0.5 * (tangot.tangot.front().y - 2) : 0;
+    // An upper bound of the block over the depths from x0 to x: the strips at x, each
+    // as wide as it is at x0 or deeper. Where strips narrow as they deepen, a strip
+    // counts as wide at x when it was at x0 (the boundary scaled by x/x0, with a
+    // margin that only widens more strips); otherwise the block at x is the largest.
+    auto ylaraja = [&](double x0, double x) {
+        Kaistaleveys k = s.kaistat;
+        if (kapeneva) k.raja = s.kaistat.raja * (x / x0) * 1.000001;
+        double F = 0, M = 0;
+        puristuskaistat(k, 10, x, t.epsC, t.fcd, F, M);
+        return F;
+    };
+    auto vajaa = [&](double x0, double x) {
+        const float Fs = vetovoima(t, tangot, x);
+        if (!(Fs > 0)) return false;
+        return ylaraja(x0, x) < 0.98 * Fs;
+    };
+    // Runs of k trials, k doubling while they pass and the passing ending at the first
+    // run that does not.
+    auto ohita = [&](double dx, int& k) {
+        double ennen = t.x, x = t.x;
+        for (int i = 0; i < k; ++i) {
+            ennen = x;
+            x = x + dx;
+        }
+        if (x <= hyppyraja && vajaa(t.x + dx, x)) {
+            t.x = ennen;
+            if (k < 4096) k *= 2;
+            return true;
+        }
+        k = 0;
+        return false;
+    };
+
     auto ohi = [&](double Fc) {
         const double Fs = t.Fs;
         if (!(Fs > 0)) return true;
@@ -113,7 +157,10 @@ bool kayttotilanHaku(Ohjelma& o, const Kayttotilasaannot& s) {
             dx = t.x / 100;
         }
 
+        int k = yksiSyvyys ? 8 : 0;
         for (;;) {
+            while (k > 0 && ohita(dx, k)) {
+            }
             const double edellinen = t.x;
             t.x = t.x + dx;
             if (!(t.x > edellinen)) return false;
@@ -138,8 +185,16 @@ bool kayttotilanHaku(Ohjelma& o, const Kayttotilasaannot& s) {
             // the next strain follows at once, as it would after the last depth.
             if (!viimeinen && laskeva && ohi(t.Fc)) {
                 if (!kapeneva) break;
+                // A lower bound of the block at every depth left: the strips at x,
+                // each only as wide as it is at the last depth (with one bar depth,
+                // half of it and a step; otherwise the web alone).
+                Kaistaleveys alaraja = uuma;
+                if (yksiSyvyys) {
+                    alaraja = s.kaistat;
+                    alaraja.raja = s.kaistat.raja * (t.x / (0.5 * tangot.tangot.front().y + dx)) * 0.999999;
+                }
                 double Fu = 0, Mu = 0;
-                puristuskaistat(uuma, 10, t.x, t.epsC, t.fcd, Fu, Mu);
+                puristuskaistat(alaraja, 10, t.x, t.epsC, t.fcd, Fu, Mu);
                 if (ohi(Fu)) break;
             }
         }

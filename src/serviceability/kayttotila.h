@@ -89,6 +89,8 @@ struct Vetotangot {
 };
 Vetotangot vetotangot(Ohjelma& o);
 void vetoKt(Suunnittelutila& t, const Vetotangot& v, double x);
+// The steel force alone of a trial at depth x, as vetoKt sums it; nothing is written.
+float vetovoima(const Suunnittelutila& t, const Vetotangot& v, double x);
 
 // The crack width of the accepted state with the long-term stress: h_c,eff, AcEff,
 // rhoPEff, epsSmCm, sTanko, srMax and wk. False (wk left as it was) when the

@@ -43,6 +43,13 @@ Vetotangot vetotangot(Ohjelma& o) {
 
 namespace {
 
+// A bar's stress at the trial depth x, capped at fyd in tension.
+inline double jannitys(const Suunnittelutila& t, const Vetotangot::Tanko& b, double x) {
+    double sigma = 200000 * ((b.y - x) / x * t.epsC);
+    if (sigma >= t.fyd) sigma = t.fyd;
+    return sigma;
+}
+
 // The resultant's depth after a bar, cut to whole millimetres. The force is a single
 // and the moment a double, so the quotient of bars all at one depth falls a hair below
 // that depth: the tolerance keeps it from cutting to the millimetre above.
@@ -62,10 +69,8 @@ void vetoKt(Suunnittelutila& t, const Vetotangot& v, double x) {
     float FsViimeksi = 0;
     bool muodostettu = false;
     for (const Vetotangot::Tanko& b : v.tangot) {
-        const double eps = (b.y - x) / x * t.epsC;
-        if (b.alarivi) t.epsS1 = yksittainen(eps);
-        double sigma = 200000 * eps;
-        if (sigma >= t.fyd) sigma = t.fyd;
+        if (b.alarivi) t.epsS1 = yksittainen((b.y - x) / x * t.epsC);
+        const double sigma = jannitys(t, b, x);
         t.sigmaS = sigma;
 
         t.Fs = yksittainen(t.Fs + b.Aeff * sigma);
@@ -86,8 +91,7 @@ void vetoKt(Suunnittelutila& t, const Vetotangot& v, double x) {
         double s = 0;
         float F = 0;
         for (const Vetotangot::Tanko& b : v.tangot) {
-            double sigma = 200000 * ((b.y - x) / x * t.epsC);
-            if (sigma >= t.fyd) sigma = t.fyd;
+            const double sigma = jannitys(t, b, x);
             F = yksittainen(F + b.Aeff * sigma);
             s += b.Aeff * sigma * b.y;
             if (F > 0 && mahtuu(resultantinSyvyys(s, F))) {
@@ -99,6 +103,12 @@ void vetoKt(Suunnittelutila& t, const Vetotangot& v, double x) {
     }
     t.dTanko = static_cast<std::int16_t>(q);
     t.dTanko2 = t.dTanko;
+}
+
+float vetovoima(const Suunnittelutila& t, const Vetotangot& v, double x) {
+    float Fs = 0;
+    for (const Vetotangot::Tanko& b : v.tangot) Fs = yksittainen(Fs + b.Aeff * jannitys(t, b, x));
+    return Fs;
 }
 
 void Taivutusveto_kt(Ohjelma& o, const double& x, const double&) { vetoKt(o.tila, vetotangot(o), x); }
