@@ -157,7 +157,7 @@ bool kayttotilanHaku(Ohjelma& o, const Kayttotilasaannot& s) {
             dx = t.x / 100;
         }
 
-        int k = yksiSyvyys ? 8 : 0;
+        int k = yksiSyvyys && !s.kaikkiKokeet ? 8 : 0;
         for (;;) {
             while (k > 0 && ohita(dx, k)) {
             }
@@ -183,7 +183,7 @@ bool kayttotilanHaku(Ohjelma& o, const Kayttotilasaannot& s) {
             // Past the equilibrium at this strain a deeper axis only adds concrete
             // force and takes steel force away, so no deeper trial can be accepted;
             // the next strain follows at once, as it would after the last depth.
-            if (!viimeinen && laskeva && ohi(t.Fc)) {
+            if (!s.kaikkiKokeet && !viimeinen && laskeva && ohi(t.Fc)) {
                 if (!kapeneva) break;
                 // A lower bound of the block at every depth left: the strips at x,
                 // each only as wide as it is at the last depth (with one bar depth,

@@ -50,6 +50,9 @@ struct Kayttotilasaannot {
     // The stirrup lies between the cover and the main bars.
     bool hakaPeitteessa = true;
 
+    // Every trial made, none passed over: the same results, slower.
+    bool kaikkiKokeet = false;
+
     // The service diagram of the type, and where "x=", "z=", "d=" are written.
     void (*kaavio)(Ohjelma&, double&) = nullptr;
     bool kaavioKahdesti = false;

@@ -353,3 +353,59 @@ TEST_F(KayttotilaTest, SlabViewTextPosition) {
 }
 
 }  // namespace
+
+namespace {
+
+// The search passes over depths that cannot be accepted; what it finds, and what a
+// search without a state leaves, is what trying every depth gives.
+TEST_F(KayttotilaTest, PassingOverChangesNoResult) {
+    suorakaide("200");
+    Suunnittelutila& s = t();
+    struct Tulos {
+        bool loytyi;
+        double x, epsC, Fc, Mkt;
+        float Fs, ac, epsS1;
+        std::int16_t dTanko;
+        bool operator==(const Tulos&) const = default;
+    };
+    auto haku = [&](Kayttotilatyyppi tyyppi, bool kaikki) {
+        Kayttotilasaannot r = kayttotilanSaannot(s, tyyppi);
+        r.kaikkiKokeet = kaikki;
+        const bool l = kayttotilanHaku(o(), r);
+        return Tulos{l, s.x, s.epsC, s.Fc, s.Mkt, s.Fs, s.ac, s.epsS1, s.dTanko};
+    };
+    int loydettyja = 0, tyhjia = 0;
+    auto vertaa = [&](Kayttotilatyyppi tyyppi) {
+        const Tulos a = haku(tyyppi, false), b = haku(tyyppi, true);
+        EXPECT_TRUE(a == b) << s.tyyppi << " Mk " << s.Mk << " x " << a.x << " / " << b.x;
+        (a.loytyi ? loydettyja : tyhjia)++;
+    };
+    for (double Mk = 40; Mk <= 340; Mk += 30) {
+        s.Mk = s.Mkp = static_cast<float>(Mk);
+        for (double hf : {60.0, 150.0})
+            for (int n : {3, 6}) {
+                s.tyyppi = "Laattapalkki";
+                s.hf = hf;
+                s.bf1 = s.bf2 = 300;
+                yksiRivi(6, n, 447);
+                vertaa(Kayttotilatyyppi::TPalkki);
+                // Two bar depths.
+                s.tankosijoittelu.asetaRivitKoko(6, 2);
+                s.tankosijoittelu.asetaNRivi(6, 2, 2);
+                s.tankosijoittelu.asetaYTanko(6, 2, 1, 405);
+                s.tankosijoittelu.asetaYTanko(6, 2, 2, 405);
+                vertaa(Kayttotilatyyppi::TPalkki);
+                s.tyyppi = "Suorakaide";
+                vertaa(Kayttotilatyyppi::Suorakaide);
+            }
+    }
+    laatta(*this, true);
+    for (double Mk = 5; Mk <= 65; Mk += 6) {
+        s.Mk = s.Mkp = static_cast<float>(Mk);
+        vertaa(Kayttotilatyyppi::Laatta);
+    }
+    EXPECT_GT(loydettyja, 20);
+    EXPECT_GT(tyhjia, 5);
+}
+
+}  // namespace
