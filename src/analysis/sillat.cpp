@@ -1,7 +1,6 @@
 // Stand-ins for the routines the bending design calls that are not built yet: the
-// stress diagrams, the bar drawing and the service states. Each does the part of its
-// routine that the later steps of the calculation read, and draws nothing. The service
-// states find nothing: the reports then leave their numbers out.
+// stress diagrams, the bar drawing and the service-state diagrams. Each does the part of
+// its routine that the later steps of the calculation read, and draws nothing.
 #include "analysis/detaljointi.h"
 #include "analysis/taivutus.h"
 
@@ -59,43 +58,10 @@ void Puristuspinnan_piirto_leukapalkki(Ohjelma& o, const double& x) { Puristuspi
 // The slab's diagram leaves As0 as the search left it.
 void Puristuspinnan_piirto_laatta(Ohjelma&, const double&) {}
 
-void Taivutuspuristus_suorakaide_kt(Ohjelma& o) {
-    Suunnittelutila& t = o.tila;
-    t.kayttotilaLaskettu = false;
-    if (t.rasitusaste != 0) return;
-    t.wk = 0;
-    t.Lmax1 = t.Lmax2 = t.Lmax3 = t.Lmax4 = t.Lmax5 = 0;
-    t.LmaxKorj1 = t.LmaxKorj2 = t.LmaxKorj3 = t.LmaxKorj4 = t.LmaxKorj5 = 0;
-}
-
-void Taivutuspuristus_T_palkki_kt(Ohjelma& o) { o.tila.kayttotilaLaskettu = false; }
-
-void Taivutuspuristus_leukapalkki_kt(Ohjelma& o) {
-    o.tila.kayttotilaLaskettu = false;
-    Taivutuspuristustuloksia(o);
-}
-
-// The slab's area of the bars laid out, which the result texts and the reinforcement
-// lines read: every bar of its size, the one at the given count by its share of the
-// spacing, summed in single precision and rounded.
-void taivutuspuristus_laatta_kt(Ohjelma& o) {
-    Suunnittelutila& t = o.tila;
-    t.kayttotilaLaskettu = false;
-    if (t.rasitusaste != 0) return;
-    const double ki = t.tankoIndeksi;
-    if (!(ki >= 1 && ki <= Tankosijoittelu::kKokoja)) return;
-    const int i = static_cast<int>(ki);
-    const Tankosijoittelu& ts = t.tankosijoittelu;
-    const double A = t.tankoA[static_cast<std::size_t>(i)];
-    t.AsvKt = 0;
-    for (int r = 1; r <= ts.rivitKoko(i) && r <= Tankosijoittelu::kRivilukuja; ++r) {
-        for (int j = 1; j <= ts.nRivi(i, r); ++j) {
-            double summa = t.AsvKt + A;
-            if (j == t.tankoluku && t.viimeisenTangonOsuus > 0)
-                summa = yksittainen(t.AsvKt + static_cast<double>(yksittainen(A * t.viimeisenTangonOsuus)));
-            if (!storeInt16(t.AsvKt, summa)) return;
-        }
-    }
-}
+// The service-state diagrams: nothing drawn, nothing written.
+void Puristuspinnan_piirto_suorakaide_kt(Ohjelma&, double&) {}
+void Puristuspinnan_piirto_laattapalkki_kt(Ohjelma&, double&) {}
+void Puristuspinnan_piirto_leukapalkki_kt(Ohjelma&, double&) {}
+void Puristuspinnan_piirto_laatta_kt(Ohjelma&, double&) {}
 
 }  // namespace morvik

@@ -156,7 +156,7 @@ void laatanHuomautukset(Ohjelma& o);
 // The numeric result texts of the result column, for all four section types.
 void Num_tulostuksia(Ohjelma& o);
 
-// ---- Seams of the diagram, bar drawing and service state ------------------------------
+// ---- Seams of the diagrams and the bar drawing ------------------------------------------
 // Until those routines exist these do what the calculation needs of them and draw
 // nothing.
 
@@ -171,9 +171,18 @@ void Puristuspinnan_piirto_laattapalkki(Ohjelma& o, const double& x);
 void Puristuspinnan_piirto_leukapalkki(Ohjelma& o, const double& x);
 void Puristuspinnan_piirto_laatta(Ohjelma& o, const double& x);
 
-// The service state of each type. Each clears kayttotilaLaskettu at its start; only an
-// accepted service state sets it, and the reports print the crack width, the spans and
-// the slab's steel stress only then.
+// The service-state diagrams of the four types, for the depth x.
+void Puristuspinnan_piirto_suorakaide_kt(Ohjelma& o, double& x);
+void Puristuspinnan_piirto_laattapalkki_kt(Ohjelma& o, double& x);
+void Puristuspinnan_piirto_leukapalkki_kt(Ohjelma& o, double& x);
+void Puristuspinnan_piirto_laatta_kt(Ohjelma& o, double& x);
+
+// ---- The service state ---------------------------------------------------------------
+// The twin of each type's bending routine, defined with the serviceability checks:
+// the cracked section under the service moment, the steel stresses, the crack width
+// and the guideline spans, and the service view when piirraKayttotila is set. Each
+// first clears this run's service results and kayttotilaLaskettu, and does nothing
+// more while the section is over-utilised.
 void Taivutuspuristus_suorakaide_kt(Ohjelma& o);
 void Taivutuspuristus_T_palkki_kt(Ohjelma& o);
 void Taivutuspuristus_leukapalkki_kt(Ohjelma& o);

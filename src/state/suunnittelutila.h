@@ -192,12 +192,21 @@ struct Suunnittelutila {
     float zd = 0;                     // z/d
     float MredMkimm = 0;              // redistribution limit
     // Service state as the twin leaves it.
+    double Mkt = 0;                   // moment of the accepted service state, kNm
+    double xKt = 0;                   // its neutral-axis depth, whole mm
+    float zKt = 0;                    // its lever arm, mm
+    double sigmaSqp = 0;              // steel stress under the long-term moment, MPa
+    double AcEff = 0;                 // effective tension area, mm2
+    float rhoPEff = 0;                // effective reinforcement ratio
+    float epsSmCm = 0;                // mean steel strain less mean concrete strain
+    std::int16_t sTanko = 0;          // centre spacing of the bottom-row bars, mm
+    float srMax = 0;                  // maximum crack spacing, mm
     float wk = 0;                     // crack width, mm
     // Guideline spans (simply supported, end span, interior span, flat slab,
     // cantilever), mm, and the same after the 7000 mm rule.
     double Lmax1 = 0, Lmax2 = 0, Lmax3 = 0, Lmax4 = 0, Lmax5 = 0;
     double LmaxKorj1 = 0, LmaxKorj2 = 0, LmaxKorj3 = 0, LmaxKorj4 = 0, LmaxKorj5 = 0;
-    std::int16_t AsvKt = 0;           // area of the service tension layout, mm2
+    std::int32_t AsvKt = 0;           // area of the service tension layout, mm2
     // Result texts.
     double leikkeisyys = 0;           // stirrup legs across the width
     std::string tankoTeksti, tankoTeksti2, hakatekstiT, leikkTeksti, minhakateksti;

@@ -1,4 +1,4 @@
-// What the stand-ins of the diagram, the bar drawing and the service state leave for
+// What the stand-ins of the diagram and the bar drawing, and the service state, leave for
 // the steps after them.
 #include <gtest/gtest.h>
 
@@ -95,19 +95,19 @@ TEST_F(SillatTest, LegsAcrossTheWidth) {
     EXPECT_EQ(t().leikkeisyys, 5);  // Int(1000 / 225) + 1
 }
 
-TEST_F(SillatTest, ServiceStateIsSkippedWhenOverUtilised) {
+TEST_F(SillatTest, ServiceStateClearsItsResultsAlsoWhenOverUtilised) {
+    // An earlier section's crack width and spans must not stand as this run's: they
+    // are cleared before the over-utilisation guard stops the service state.
     Suunnittelutila& s = t();
     s.wk = 0.3f;
     s.Lmax1 = s.LmaxKorj5 = 7000;
+    s.kayttotilaLaskettu = true;
     s.rasitusaste = 1;
-    Taivutuspuristus_suorakaide_kt(o());
-    EXPECT_EQ(s.wk, 0.3f);
-    EXPECT_EQ(s.Lmax1, 7000);
-    s.rasitusaste = 0;
     Taivutuspuristus_suorakaide_kt(o());
     EXPECT_EQ(s.wk, 0);
     EXPECT_EQ(s.Lmax1, 0);
     EXPECT_EQ(s.LmaxKorj5, 0);
+    EXPECT_FALSE(s.kayttotilaLaskettu);
 }
 
 }  // namespace

@@ -20,13 +20,6 @@ namespace {
 
 using SuorakaideTest = TaivutusFixture;
 
-// x after n steps of d/10000, added one by one as the search adds them.
-double askelia(double d, int n) {
-    double x = 0;
-    for (int i = 0; i < n; ++i) x = x + d / 10000;
-    return x;
-}
-
 TEST_F(SuorakaideTest, WorkedExample) {
     paina();
     EXPECT_TRUE(boxes.shown().empty());
@@ -38,12 +31,14 @@ TEST_F(SuorakaideTest, WorkedExample) {
     EXPECT_FLOAT_EQ(s.MkMEd, 0.75f);
     EXPECT_DOUBLE_EQ(s.MkpMk, 0.73);
     EXPECT_NEAR(s.Asmin, 224.8428, 1e-4);
-    EXPECT_EQ(s.x, askelia(497, 2634));  // every step added, never multiplied
+    // The search's depth and lever arm stay in xInt, zV and zInt (zV = 497 - ac of the
+    // search, 54.48588); x, the forces and ac are the service state's, which runs after.
     EXPECT_EQ(s.xInt, 130);
-    EXPECT_NEAR(s.Fc, 540804.087, 1e-3);
-    EXPECT_EQ(s.Fs, 546087.0f);
-    EXPECT_FLOAT_EQ(s.ac, 54.48588f);
     EXPECT_FLOAT_EQ(s.zV, 442.5141f);
+    EXPECT_NEAR(s.x, 180.6595, 1e-9);  // 707 service steps of 0.2485 from 4.97
+    EXPECT_NEAR(s.Fc, 348643.937, 1e-3);
+    EXPECT_FLOAT_EQ(s.Fs, 351887.3f);
+    EXPECT_FLOAT_EQ(s.ac, 65.75166f);
     EXPECT_EQ(s.zInt, 442);
     EXPECT_EQ(s.dTanko, 497);
     EXPECT_EQ(s.As0, 1034);
@@ -52,11 +47,12 @@ TEST_F(SuorakaideTest, WorkedExample) {
     EXPECT_EQ(s.vapaaLeveys, 214);
     EXPECT_EQ(s.rivivali, 42);
 
-    // Four T20 in row 1, the outer two moved in and up by the stirrup's bend.
+    // Four T20 in row 1, the outer two moved in by the stirrup's bend; the service
+    // state has put them back down to the row's depth.
     const Tankosijoittelu& ts = s.tankosijoittelu;
     EXPECT_EQ(ts.rivitKoko(6), 1);
     EXPECT_EQ(ts.nRivi(6, 1), 4);
-    const int xs[] = {55, 118, 182, 245}, ys[] = {495, 497, 497, 495};
+    const int xs[] = {55, 118, 182, 245}, ys[] = {497, 497, 497, 497};
     for (int j = 1; j <= 4; ++j) {
         EXPECT_EQ(ts.xTanko(6, 1, j), xs[j - 1]) << j;
         EXPECT_EQ(ts.yTanko(6, 1, j), ys[j - 1]) << j;
@@ -66,7 +62,8 @@ TEST_F(SuorakaideTest, WorkedExample) {
     EXPECT_EQ(s.MRd, 240);
     EXPECT_EQ(s.MAsmin, 43);
     EXPECT_EQ(dz().Syottokotelo[6].ToolTipText, "Minimiraudoitusta vastaava momentti ~ 43");
-    EXPECT_EQ(s.sigmaSk, 269);
+    // The service state replaces the estimate Int(150e6 / (4 · 314 · 442.5141)) = 269.
+    EXPECT_NEAR(s.sigmaSk, 278.2148, 1e-4);
     EXPECT_EQ(s.z, 447);
     EXPECT_FLOAT_EQ(s.MredMkimm, 0.76f);
     EXPECT_EQ(dz().Tankoluku_label[0].Caption, "Tankoluku kpl ( 4)");
@@ -99,11 +96,10 @@ TEST_F(SuorakaideTest, WorkedExampleReport) {
     std::vector<std::string> v = tekstit(o().Kuva());
     const std::vector<std::string> A = {
         R"~(print (0.77,-355) "Murtorajatilan mitoitusarvo MEd=199, kNm  ( Laskettu kapasiteetti 240 kNm )")~",
-        R"~(print (0.77,-331.45) "Käyttörajatilan mitoitusarvot MEk/MEkp=150, 110, Teräsjännitys=269,0 MPa")~",
+        R"~(print (0.77,-331.45) "Käyttörajatilan mitoitusarvot MEk/MEkp=150, 110, Teräsjännitys=278,2 MPa")~",
         R"~(print (0.77,-307.89) "C30/37 17,0 A500HW 435  1,5 /1,15  KI 50v RL voya XC3 XC3 XC3 XC3 XF_")~",
         R"~(print (0.77,-284.34) "Kiviaineksen maksimi raekoko 16 M_poikk voya 10 10 10 10 mm")~",
-        // No service state yet: the crack width is left out, its label stays.
-        R"~(print (0.77,-260.79) "Halkeaman leveys wk pitkäaikaiskuormat ")~",
+        R"~(print (0.77,-260.79) "Halkeaman leveys wk pitkäaikaiskuormat 0,20")~",
         R"~(print (0.77,-237.23) "Edellytetty palonkesto R60  palkin jatkuvuus Vapaa")~",
     };
     const std::vector<std::string> D = {
@@ -118,8 +114,9 @@ TEST_F(SuorakaideTest, WorkedExampleReport) {
     EXPECT_EQ(v[6], R"~(print (0.77,-213.68) "Toteutusluokka (työmaalla valmist. rakenne)  2   Toleranssiluokka  1 ")~");
     EXPECT_EQ(v[7], R"~(print (-456.5,723) " Ohjeelliset max-jännemitat L (vapaa 1-aukk, reunakenttä, keskikenttä, uloke), ")~");
     EXPECT_EQ(v[8], R"~(print (-456.5,746.55) " kun tarkasteltavana on ollut ao.jänteen maksimimomentti. SFS-EN 1992-1-1 7.4.2")~");
-    EXPECT_EQ(v[9], R"~(print (-456.5,793.66) "  (Kun kantaa herkästi vaurioituvia rakenteita)")~");
-    EXPECT_EQ(v[10], R"~(print (-391.17,-355) "VEd/ripustettu osuus VEd:sta 300/0")~");
+    EXPECT_EQ(v[9], R"~(print (-456.5,770.11) " 9600  12500  14500  3800 ")~");
+    EXPECT_EQ(v[10], R"~(print (-456.5,793.66) " 8200  9300  10000 3800  (Kun kantaa herkästi vaurioituvia rakenteita)")~");
+    EXPECT_EQ(v[11], R"~(print (-391.17,-355) "VEd/ripustettu osuus VEd:sta 300/0")~");
     EXPECT_EQ(std::vector<std::string>(v.end() - 4, v.end()), D);
 }
 
@@ -198,19 +195,22 @@ TEST_F(SuorakaideTest, SecondRowsGivenCountsAndOddBars) {
          }},
         {"a given count of six", [](auto& f) { f.syota(17, "6"); }, 6, 490, 1121, 332,
          [](auto& f) {
-             EXPECT_EQ(f.t().x, askelia(497, 3950));
-             EXPECT_NEAR(f.t().x, 196.315, 1e-9);
+             // The search's depth 196.315 (3950 steps), cut; x itself is the service
+             // state's.
+             EXPECT_EQ(f.t().xInt, 196);
+             EXPECT_NEAR(f.t().x, 207.9945, 1e-9);
              EXPECT_EQ(f.t().tankosijoittelu.nRivi(6, 1), 5);
              EXPECT_EQ(f.t().tankosijoittelu.nRivi(6, 2), 1);
              EXPECT_EQ(f.rivi(6), "Mred/Mkimm enintään 0,94");
          }},
-        // Rows of five at 501 and 466: the exact mean 483.5 goes to 483 only with the
-        // steel force held in single precision.
+        // Rows of five at 501 and 466: the search's mean 483.5 goes to 483 only with
+        // the steel force held in single precision; the service state, whose deeper
+        // row is strained more, leaves 484 in dTanko and box 5.
         {"12 mm bars in two rows", [](auto& f) {
              f.dz().Combo_paater_D.setText("12");
              f.syota(3, "250");
          },
-         10, 483, 1079, 0,
+         10, 484, 1079, 0,
          [](auto& f) {
              EXPECT_EQ(f.t().zInt, 424);
              EXPECT_EQ(f.t().z, 435);

@@ -314,6 +314,7 @@ struct RaporttiTest : TuloksetTest {
         s.VRdc = 68;
         s.cSivu1 = s.cSivu2 = s.cYla = 35;
         s.cAla = 35;
+        s.kayttotilaLaskettu = true;  // the spans' line stands
     }
     std::vector<std::string> raportti() {
         o().Kuva().Cls();

@@ -318,7 +318,7 @@ TEST_F(TyypitTest, WorkedTBeam) {
     paina();
     Suunnittelutila& s = t();
     EXPECT_EQ(s.tyyppi, "Laattapalkki");
-    EXPECT_NEAR(s.x, 69.02, 0.005);
+    EXPECT_EQ(s.xInt, 69);  // the bending's depth 69.02; the service state then overwrites x
     EXPECT_EQ(s.tankolukuV, 5);
     EXPECT_EQ(s.dTanko, 447);
     EXPECT_EQ(s.zInt, 421);
@@ -331,16 +331,25 @@ TEST_F(TyypitTest, WorkedTBeam) {
     EXPECT_NEAR(s.myy, 250e6 / (900.0 * 447 * 447 * s.fcd), 1e-12);
     EXPECT_EQ(rivi(1), "As=   1365");
     EXPECT_EQ(dz().Tankoluku_label[0].Caption, "Tankoluku kpl ( 5)");
+    // The service state found after the bending: its depth, stress, crack width and spans.
+    EXPECT_NEAR(s.x, 118.86, 0.005);
+    EXPECT_EQ(s.xKt, 118);
+    EXPECT_EQ(s.dTanko, 447);
+    EXPECT_NEAR(s.sigmaSk, 292.96, 0.005);
+    EXPECT_NEAR(s.wk, 0.2950, 0.00005);
+    EXPECT_TRUE(s.kayttotilaLaskettu);
+    EXPECT_EQ((std::vector<double>{s.Lmax1, s.Lmax2, s.Lmax3, s.Lmax4, s.Lmax5}), (std::vector<double>{7200, 9400, 10900, 8700, 2900}));
+    EXPECT_EQ((std::vector<double>{s.LmaxKorj1, s.LmaxKorj2, s.LmaxKorj3, s.LmaxKorj5}), (std::vector<double>{7100, 8100, 8700, 2900}));
 
     const std::vector<std::string> v = kuvanTekstit();
     ASSERT_GE(v.size(), 22u);
     EXPECT_EQ(v[0], "\"Murtorajatilan mitoitusarvo MEd=250, kNm  ( Laskettu kapasiteetti 286  kNm)\"");
     EXPECT_EQ(v[3], "\"Kiviaineksen maksimi raekoko  16  M_poikk voya 10 10 10 10 mm\"");
-    EXPECT_EQ(v[4], "\"Halkeaman leveys wk pitkäaikaiset kuormat \"");
+    EXPECT_EQ(v[4], "\"Halkeaman leveys wk pitkäaikaiset kuormat 0,29\"");
     EXPECT_EQ(v[7], "\" Ohjeelliset max-jännemitat L (vapaa 1-aukk, reunakenttä, keskikenttä, uloke, \"");
-    EXPECT_EQ(v[15], "\"Laipan ja uuman liitoksen raud. Asf \"");
-    EXPECT_EQ(v[16], "\"Vasen  286 mm2/metrille\"");
-    EXPECT_EQ(v[17], "\"Oikea   286 mm2/metrille\"");
+    EXPECT_EQ(v[16], "\"Laipan ja uuman liitoksen raud. Asf \"");
+    EXPECT_EQ(v[17], "\"Vasen  286 mm2/metrille\"");
+    EXPECT_EQ(v[18], "\"Oikea   286 mm2/metrille\"");
     const std::vector<std::string> n = nootit();
     ASSERT_EQ(n.size(), 9u);
     EXPECT_EQ(n[0], "\" - Laskenta suoritettu poikkileikkaukselle, jossa laippa on puristettuna.\"");
@@ -351,7 +360,7 @@ TEST_F(TyypitTest, WorkedLedgeBeam) {
     paina();
     Suunnittelutila& s = t();
     EXPECT_EQ(s.tyyppi, "Leukapalkki");
-    EXPECT_NEAR(s.x, 108.69, 0.005);
+    EXPECT_EQ(s.xInt, 108);  // the bending's depth 108.69; the service state then overwrites x
     EXPECT_EQ(s.tankolukuV, 3);
     EXPECT_EQ(s.dTanko, 547);
     EXPECT_EQ(s.As0, 911);
@@ -360,6 +369,15 @@ TEST_F(TyypitTest, WorkedLedgeBeam) {
     EXPECT_EQ(s.MAsminLeuka, 78);
     EXPECT_EQ(s.MAsmin, 0);  // the rectangle's field is left alone
     EXPECT_EQ(dz().Syottokotelo[6].ToolTipText, "Minimiraudoitusta vastaava momentti ~ 78");
+    // The service state found after the bending: its depth, stress, crack width and spans.
+    EXPECT_NEAR(s.x, 170.12, 0.005);
+    EXPECT_NEAR(s.xKt, 170.12, 0.005);
+    EXPECT_EQ(s.dTanko, 547);
+    EXPECT_NEAR(s.sigmaSk, 329.27, 0.005);
+    EXPECT_NEAR(s.wk, 0.4859, 0.00005);
+    EXPECT_TRUE(s.kayttotilaLaskettu);
+    EXPECT_EQ((std::vector<double>{s.Lmax1, s.Lmax2, s.Lmax3, s.Lmax4, s.Lmax5}), (std::vector<double>{9800, 12700, 14700, 11800, 3900}));
+    EXPECT_EQ((std::vector<double>{s.LmaxKorj1, s.LmaxKorj2, s.LmaxKorj3, s.LmaxKorj5}), (std::vector<double>{8200, 9400, 10100, 3900}));
 
     const std::vector<std::string> v = kuvanTekstit();
     EXPECT_EQ(v[0], "\" Murtorajatilan mitoitusarvo MEd=200, kNm  ( Laskettu kapasiteetti 205  kNm)\"");
@@ -377,7 +395,7 @@ TEST_F(TyypitTest, WorkedWideSlab) {
     Suunnittelutila& s = t();
     EXPECT_EQ(s.laattatyyppi, "Leveä");
     EXPECT_EQ(s.dLaatta, 189);
-    EXPECT_EQ(s.x, 24);
+    EXPECT_EQ(s.xInt, 24);
     EXPECT_EQ(s.tankolukuV, 5);
     EXPECT_EQ(s.dTanko, 189);
     EXPECT_NEAR(s.As0, 510.20, 0.005);
@@ -387,6 +405,15 @@ TEST_F(TyypitTest, WorkedWideSlab) {
     EXPECT_EQ(s.mk, 1);
     EXPECT_EQ(dz().Tankoluku_label[0].Caption, "Tankojako k/k ( 221)");
     EXPECT_GT(harmaitaViivoja(), 0);
+    // The service state found after the bending.
+    EXPECT_NEAR(s.x, 43.66, 0.005);
+    EXPECT_EQ(s.xKt, 43);
+    EXPECT_EQ(s.AsvKt, 565);
+    EXPECT_NEAR(s.sigmaSk, 306.28, 0.005);
+    EXPECT_NEAR(s.wk, 0.2738, 0.00005);
+    EXPECT_TRUE(s.kayttotilaLaskettu);
+    EXPECT_EQ((std::vector<double>{s.Lmax1, s.Lmax2, s.Lmax3, s.Lmax4, s.Lmax5}),
+              (std::vector<double>{3500, 4500, 5200, 4200, 1400}));
 }
 
 TEST_F(TyypitTest, WorkedNarrowSlab) {
@@ -394,7 +421,7 @@ TEST_F(TyypitTest, WorkedNarrowSlab) {
     paina();
     Suunnittelutila& s = t();
     EXPECT_EQ(s.laattatyyppi, "Kapea");
-    EXPECT_EQ(s.x, 23);
+    EXPECT_EQ(s.xInt, 23);
     EXPECT_EQ(s.tankolukuV, 3);
     EXPECT_EQ(s.dTanko, 174);
     EXPECT_NEAR(s.As0, 277.70, 0.005);
@@ -460,8 +487,8 @@ TEST_F(TyypitTest, JointLinesAndCoverNotes) {
     o().Kuva().Cls();
     palkinRaportti(o());
     const std::vector<std::string> v = kuvanTekstit();
-    EXPECT_EQ(v[15], "\"Laipan ja uuman liitoksen raud. Asf \"");
-    EXPECT_EQ(v[16], "\"Oikea   286 mm2/metrille\"");
+    EXPECT_EQ(v[16], "\"Laipan ja uuman liitoksen raud. Asf \"");
+    EXPECT_EQ(v[17], "\"Oikea   286 mm2/metrille\"");
 
     s.cAla = 71;
     palkinHuomautukset(o());

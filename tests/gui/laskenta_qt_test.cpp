@@ -180,3 +180,36 @@ TEST_F(LaskentaFixture, DeepWebGetsSideBarsAndItsNote) {
 }
 
 }  // namespace
+
+namespace {
+
+// The service state in the real window: the rectangle 300 x 500 at MEd 200 reports its
+// crack width and spans; at MEd 330 no service state exists and the crack-width line
+// stands without a number.
+TEST_F(LaskentaFixture, ServiceStateInTheReport) {
+    poimi(dz().Combo_paater_D, "20");
+    kirjoita(4, "500");
+    kirjoita(6, "200");
+    kirjoita(20, "0");
+    kirjoita(21, "0");
+    laske();
+    EXPECT_TRUE(boxes.shown().empty());
+    std::vector<std::string> k = kuvanTekstit();
+    EXPECT_TRUE(sisaltaa(k, "\"Halkeaman leveys wk pitkäaikaiskuormat 0,32\""));
+    EXPECT_TRUE(sisaltaa(k, "\" 7100  9300  10700  2800 \""));
+    EXPECT_TRUE(sisaltaa(k, "\" 7000  8000  8600 2800  (Kun kantaa herkästi vaurioituvia rakenteita)\""));
+    EXPECT_EQ(qobject_cast<QLineEdit*>(adapter->widgetFor(dz().Syottokotelo[5]))->text(), QStringLiteral("447"));
+    kuvat("kayttotila_med200");
+
+    kirjoita(6, "330");
+    kirjoita(20, "0");
+    kirjoita(21, "0");
+    laske();
+    k = kuvanTekstit();
+    EXPECT_FALSE(ohjelma->tila.kayttotilaLaskettu);
+    EXPECT_TRUE(sisaltaa(k, "\"Halkeaman leveys wk pitkäaikaiskuormat \""));
+    EXPECT_FALSE(sisaltaa(k, "\" 7100  9300  10700  2800 \""));
+    kuvat("kayttotila_med330");
+}
+
+}  // namespace

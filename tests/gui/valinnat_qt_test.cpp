@@ -258,8 +258,10 @@ TEST_F(ProgramFixture, CalculateButtonShowsThePictureWindow) {
     EXPECT_TRUE(kuvaWidget->isVisible());
     EXPECT_EQ(kuva.Command2.Caption, "Näytä käyttötilan jännitysvoima-muodonmuutosyhteys");
     EXPECT_TRUE(kuva.Command2.Enabled());
-    EXPECT_EQ(dz().Syottokotelo[5].Text(), "490");
-    EXPECT_EQ(qobject_cast<QLineEdit*>(adapter->widgetFor(dz().Syottokotelo[5]))->text(), QStringLiteral("490"));
+    // Box 5 shows the depth of the steel resultant in the service state (the search's
+    // own is 490; the deeper of the two rows is strained more in service).
+    EXPECT_EQ(dz().Syottokotelo[5].Text(), "491");
+    EXPECT_EQ(qobject_cast<QLineEdit*>(adapter->widgetFor(dz().Syottokotelo[5]))->text(), QStringLiteral("491"));
     EXPECT_EQ(ohjelma->tila.kierros, 2);
 }
 

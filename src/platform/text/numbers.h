@@ -20,6 +20,7 @@
 #pragma once
 
 #include <concepts>
+#include <cfloat>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -99,7 +100,14 @@ std::int16_t nearestInt16(double v);
 std::int32_t nearestInt32(double v);
 // The same for a single: one beyond the single range keeps the nearest value in range (+-FLT_MAX),
 // a value that is no number gives 0.
-float nearestSingle(double v);
+namespace detail {
+float nearestSingleOutOfRange(double v);
+}
+inline float nearestSingle(double v) {
+    // Within the single range the store is the plain rounding; the search loops store often.
+    if (v >= -FLT_MAX && v <= FLT_MAX) return static_cast<float>(v);
+    return detail::nearestSingleOutOfRange(v);
+}
 
 // ---- leading-number reader -----------------------------------------------------------------
 // Reads the number at the start of text; never fails and has no side effect.
