@@ -34,12 +34,12 @@ bool Taivutusveto(Ohjelma& o, const double& x, const double& Fc) {
                                                     : Leveys::Levea;
     const bool laatta = laji != Leveys::Palkki;
 
-    // 1
+    // The steel force, its moment sum and the bars' depth start from nothing.
     t.Fs = 0;
     double summa = 0;  // first moment of the bar forces about the top face
     t.dTanko2 = 0;
 
-    // 2, 3: the stirrup's bend moves the outer bars of the bottom row in and up, and
+    // The stirrup's bend moves the outer bars of the bottom row in and up, and
     // sets the pitch of the rows.
     t.telaD28 = nearestInt16(Taivutustelanhalk(t.terasLaatu, t.Dw));
     const double sc = 0.16 * (t.telaD28 - t.tankoD[static_cast<std::size_t>(k)]);
@@ -47,7 +47,7 @@ bool Taivutusveto(Ohjelma& o, const double& x, const double& Fc) {
     if (D > t.tankovali) t.tankovali = nearestInt16(D);
     t.rivivali = nearestInt16(D + t.tankovali + sc);
 
-    // 4, 5
+    // The width free for bars, and the fewest bars it takes.
     if (laji == Leveys::Palkki) t.vapaaLeveys = yksittainen(t.B - t.cSivu1 - t.cSivu2 - 2 * t.Dw);
     if (laji == Leveys::Kapea) t.vapaaLeveys = yksittainen(t.bLaatta - t.cSivu1 - t.cSivu2 - 2 * t.Dw);
     if (laji == Leveys::Levea) t.vapaaLeveys = yksittainen(1000.0 - t.tankovali);
@@ -58,7 +58,7 @@ bool Taivutusveto(Ohjelma& o, const double& x, const double& Fc) {
     else if (w >= 80) t.tankolukuMin = 2;
     else if (w >= 36) t.tankolukuMin = 1;
 
-    // 6
+    // The layout starts empty.
     t.tankolukuV = 0;
     ts.nollaaRivit(k);
 
@@ -68,7 +68,8 @@ bool Taivutusveto(Ohjelma& o, const double& x, const double& Fc) {
                       : t.H - (t.cAla + t.Dw + D / 2 + (rivi - 1) * t.rivivali);
     };
 
-    // 7 to 13
+    // Bars are added row by row, each as wide as the free width allows, until the steel
+    // force balances the concrete's.
     bool valmis = false;
     for (int rivi = 1; rivi <= 10 && !valmis; ++rivi) {
         int rivissa = 0;
@@ -82,7 +83,7 @@ bool Taivutusveto(Ohjelma& o, const double& x, const double& Fc) {
             ts.asetaRivitKoko(k, rivi);
             ts.asetaNRivi(k, rivi, rivissa);
 
-            // 8: the bar's depth is the whole millimetre the record holds; it serves
+            // The bar's depth is the whole millimetre the record holds; it serves
             // the compression-zone test, the strain and the moment sum alike.
             if (!ts.asetaYTanko(k, rivi, tanko, t.y0 + t.mk * syvyys(rivi))) return false;
             const double y = ts.yTanko(k, rivi, tanko);
@@ -91,26 +92,26 @@ bool Taivutusveto(Ohjelma& o, const double& x, const double& Fc) {
                 return true;
             }
 
-            // 9, 10
+            // The bar's strain from the plane section, and its stress, capped at the design strength.
             const double eps = t.epsC * (y - x) / x;
             if (rivi == 1) t.epsS1 = yksittainen(eps);
             double sigma = kTeraksenKimmomoduuli * eps;
             if (sigma >= t.fyd) sigma = t.fyd;
             t.sigmaS = sigma;
 
-            // 11: the last bar of a slab's given spacing may count in part.
+            // The last bar of a slab's given spacing may count in part.
             double Aeff = A;
             if (laatta && t.tankolukuV == t.tankoluku && t.viimeisenTangonOsuus > 0) Aeff = A * t.viimeisenTangonOsuus;
             t.Fs = yksittainen(t.Fs + sigma * Aeff);
             summa += sigma * Aeff * y;
 
-            // 12
+            // The depth of the steel's resultant, to the whole millimetre.
             std::int16_t dT = 0;
             if (!storeInt16(dT, summa / t.Fs)) return false;
             t.dTanko = dT;
             t.dTanko2 = dT;
 
-            // 13
+            // Enough steel: the layout is complete.
             if (t.Fs >= Fc) {
                 valmis = true;
                 break;
@@ -119,14 +120,14 @@ bool Taivutusveto(Ohjelma& o, const double& x, const double& Fc) {
         if (t.Fs >= Fc) valmis = true;
     }
 
-    // 14
+    // The bar count, the lever arm and the area this layout requires.
     ts.asetaNKoko(k, t.tankolukuV);
     t.tankolukuI = nearestInt16(t.tankolukuV);
     t.zV = yksittainen(static_cast<float>(t.dTanko) - t.ac);
     const double As0 = t.MEd / t.zV / t.fyd * 1000000;
     if (std::isfinite(As0)) t.As0 = As0;
 
-    // 15: the spacing spreads row 1 over the free width; a wide slab takes the spacing
+    // The spacing spreads row 1 over the free width; a wide slab takes the spacing
     // that gives the required area per metre, or the one the user gave.
     const int riveja = ts.rivitKoko(k);
     if (riveja < 1) return true;
@@ -145,7 +146,7 @@ bool Taivutusveto(Ohjelma& o, const double& x, const double& Fc) {
     }
     const double jako = ts.jako(k);
 
-    // 16, 17
+    // Every bar's centre across the width, the outer bars of the bottom row shifted by the bend.
     const double L = t.cAla + t.DristI + 4 + sc;
     const double ympyraY = t.y0 + t.mk * (t.cYla + 8) + 4;
     for (int rivi = 1; rivi <= riveja && rivi <= Tankosijoittelu::kKoordinaattirivit; ++rivi) {

@@ -211,7 +211,10 @@ void kayttotilanKuva(Ohjelma& o, const Kayttotilasaannot& s) {
     s.kaavio(o, t.x);
     // The ledge beam draws its diagram a second time after the main window's empty
     // results procedure; both draw the same picture.
-    if (s.kaavioKahdesti) s.kaavio(o, t.x);
+    if (s.kaavioKahdesti) {
+        Taivutuspuristustuloksia(o);
+        s.kaavio(o, t.x);
+    }
     tankojenpiirto(o, t.tankoIndeksi);
 
     double X = k.ScaleLeft() + 0.8 * k.ScaleHeight();
