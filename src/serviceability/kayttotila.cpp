@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "diagrams/kuva.h"
+#include "materials/materiaalit.h"
 #include "serviceability/kayttotila.h"
 
 namespace morvik {
@@ -256,16 +257,16 @@ bool kayttotila(Ohjelma& o, const Kayttotilasaannot& s) {
     const float zA = yksittainen(static_cast<double>(yksittainen(t.dTanko - static_cast<double>(t.ac))) * t.AsvKt);
     if (s.laatta && !(zA > 0)) return false;
 
-    t.sigmaS = 200000 * static_cast<double>(t.epsS1);
+    t.sigmaS = kTeraksenKimmomoduuli * static_cast<double>(t.epsS1);
     t.xKt = s.xKtKatkaistaan ? Fix(t.x) : t.x;
     t.zKt = yksittainen(t.dTanko - static_cast<double>(t.ac));
     if (s.laatta) {
         t.sigmaSk = t.Mk * 1000000 / zA;
-        t.epsS1 = yksittainen(t.sigmaSk / 200000);
+        t.epsS1 = yksittainen(t.sigmaSk / kTeraksenKimmomoduuli);
     } else {
         // Scaled linearly from the state's moment to the service moment.
         t.sigmaS = t.sigmaS * t.Mk / t.Mkt;
-        if (s.epsS1Skaalataan) t.epsS1 = yksittainen(t.sigmaS / 200000);
+        if (s.epsS1Skaalataan) t.epsS1 = yksittainen(t.sigmaS / kTeraksenKimmomoduuli);
         t.sigmaSk = t.sigmaS;
     }
     t.sigmaSqp = t.sigmaSk * t.Mkp / t.Mk;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "materials/materiaalit.h"
 #include "serviceability/kayttotila.h"
 
 namespace morvik {
@@ -45,7 +46,7 @@ namespace {
 
 // A bar's stress at the trial depth x, capped at fyd in tension.
 inline double jannitys(const Suunnittelutila& t, const Vetotangot::Tanko& b, double x) {
-    double sigma = 200000 * ((b.y - x) / x * t.epsC);
+    double sigma = kTeraksenKimmomoduuli * ((b.y - x) / x * t.epsC);
     if (sigma >= t.fyd) sigma = t.fyd;
     return sigma;
 }
