@@ -54,7 +54,8 @@ const std::map<std::string, Lukija>& kentat() {
         KENTTA(rasitusluokkaXF),
         // Calculation driver and bar layouts.
         KENTTA(laskentaPyydetty), KENTTA(piirraKayttotila), KENTTA(mitoituskuva), KENTTA(laskettu),
-        KENTTA(palkki), KENTTA(halkeamaLaskettu), KENTTA(taipumaLaskettu), KENTTA(tunnus), KENTTA(raekoko),
+        KENTTA(palkki), KENTTA(halkeamaLaskettu), KENTTA(taipumaLaskettu),
+        KENTTA(kayttotilaLaskettu), KENTTA(tunnus), KENTTA(raekoko),
         KENTTA(tankoluku), KENTTA(annettuTankoluku), KENTTA(annettuTankolukuI), KENTTA(annettuJako),
         KENTTA(jakoMaxAs), KENTTA(viimeisenTangonOsuus), KENTTA(As0), KENTTA(paaTeksti), KENTTA(hakaTeksti),
         KENTTA(tankoIndeksi), KENTTA(tankoIndeksi2), KENTTA(tankoIndeksiI), KENTTA(smaxPaaMax),
@@ -69,7 +70,7 @@ const std::map<std::string, Lukija>& kentat() {
         KENTTA(yTankoTalteen2), KENTTA(telaD28), KENTTA(rivivali), KENTTA(vapaaLeveys), KENTTA(MRd),
         KENTTA(MAsmin), KENTTA(z), KENTTA(zd), KENTTA(MredMkimm), KENTTA(wk), KENTTA(Lmax1), KENTTA(Lmax2),
         KENTTA(Lmax3), KENTTA(Lmax4), KENTTA(Lmax5), KENTTA(LmaxKorj1), KENTTA(LmaxKorj2), KENTTA(LmaxKorj3),
-        KENTTA(LmaxKorj4), KENTTA(LmaxKorj5), KENTTA(AsvKt), KENTTA(leikkeisyys), KENTTA(tankoTeksti),
+        KENTTA(LmaxKorj4), KENTTA(LmaxKorj5), KENTTA(AsvKt), KENTTA(xKt), KENTTA(leikkeisyys), KENTTA(tankoTeksti),
         KENTTA(tankoTeksti2), KENTTA(hakatekstiT), KENTTA(leikkTeksti), KENTTA(minhakateksti),
         KENTTA(tankojakoLaskettu), KENTTA(tankojako), KENTTA(hakajako), KENTTA(AsJako), KENTTA(x0), KENTTA(y0),
         KENTTA(mk), KENTTA(tekstiKoko),
@@ -80,6 +81,14 @@ const std::map<std::string, Lukija>& kentat() {
         KENTTA(hakaSuora), KENTTA(hakaSuora2), KENTTA(hakaSuoraB), KENTTA(hakaSuora90), KENTTA(hakatyyppi),
         KENTTA(piirtoY), KENTTA(mk0), KENTTA(toteutusluokka), KENTTA(toleranssiluokka), KENTTA(punainen),
         KENTTA(sininen), KENTTA(vihrea),
+        // Deflection window.
+        KENTTA(jannemitta), KENTTA(viruma), KENTTA(kutistuma), KENTTA(yPainop), KENTTA(EIid), KENTTA(EIhalk),
+        KENTTA(EIef), KENTTA(kaarevuus), KENTTA(fKimm), KENTTA(fViruma), KENTTA(fKok), KENTTA(tyhjaTeksti),
+        KENTTA(tyonLuokka),
+        // Crack-width window of the older national method.
+        KENTTA(Ace), KENTTA(AceArvio), KENTTA(bHalk), KENTTA(hHalk), KENTTA(dHalk), KENTTA(paaterKoko),
+        KENTTA(Asv), KENTTA(cMin), KENTTA(xHalk), KENTTA(MrHalk), KENTTA(sigmaSHalk), KENTTA(epsSm),
+        KENTTA(wkBY),
     };
     return taulu;
 }

@@ -444,6 +444,7 @@ void Devezavi::rakennaOhjaimet() {
 
 void Devezavi::kytkeTapahtumat() {
     Command2.onClick = [this] { Command2_Click(); };
+    Command3.onClick = [this] { Command3_Click(); };
     for (int i : Tulostuskotelo.indexes())
         Tulostuskotelo[i].onKeyDown = [this, i](int& code, int shift) { Tulostuskotelo_KeyDown(i, code, shift); };
     kytkeMuokkaustapahtumat();

@@ -15,7 +15,8 @@ constexpr int kLeikkaa = 24;  // Ctrl+X
 void Kotelon_tyhjennys(Suunnittelutila& tila, platform::TextBox& kotelo, int& KeyAscii) {
     // Copying or cutting the old value is not typing a new one: emptying the box
     // first would leave nothing to copy and lose the value.
-    if (tila.kirjoitusAlkanut == 0 && KeyAscii != kBackspace && KeyAscii != kTab && KeyAscii != kEnter &&
+    // A read-only box takes no character, so it must not lose what it shows either.
+    if (tila.kirjoitusAlkanut == 0 && !kotelo.Locked && KeyAscii != kBackspace && KeyAscii != kTab && KeyAscii != kEnter &&
         KeyAscii != kKopioi && KeyAscii != kLeikkaa)
         kotelo.setText("");
     tila.kirjoitusAlkanut = 1;
