@@ -102,10 +102,10 @@ Halkeama::Halkeama(Ohjelma& o)
     int tab = 0;
     double y = 600;
     for (Rivi& r : rivit) {
-        r.label.Move(120, y, 3300, 285);
+        r.label.Move(120, y, 3450, 285);
         r.label.Caption = r.selite;
         r.label.BackStyleOpaque = true;
-        r.lokero.Move(3480, y, 1100, 285);
+        r.lokero.Move(3630, y, 1050, 285);
         r.lokero.setText(r.teksti);
         r.lokero.ToolTipText = r.vihje;
         // The read-only boxes show what the opener put in them; they still take the focus.
