@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "analysis/leikkaus.h"
-#include "app/ohjelma.h"
+#include "state/ohjelma.h"
 #include "materials/materiaalit.h"
 #include "palvelut.h"
 

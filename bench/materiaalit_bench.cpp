@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "app/ohjelma.h"
+#include "state/ohjelma.h"
 #include "input/devezavi.h"
 #include "materials/materiaalit.h"
 #include "palvelut.h"

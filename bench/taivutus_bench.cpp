@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "app/ikkunat.h"
-#include "app/ohjelma.h"
+#include "state/ohjelma.h"
 #include "input/devezavi.h"
 #include "palvelut.h"
 

@@ -41,7 +41,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/ohjelma.h"
+#include "state/ohjelma.h"
 #include "input/devezavi.h"
 #include "platform/text/chars.h"
 #include "platform/ui/application.h"

@@ -3,7 +3,7 @@
 # Finnish (and a second comma) locale the tests run the program under.
 set -euo pipefail
 packages=(cmake make g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-          qt6-base-dev libgl-dev fonts-liberation2 python3 clang libclang-rt-14-dev locales)
+          qt6-base-dev libgl-dev fonts-liberation2 clang libclang-rt-14-dev locales)
 locales=(fi_FI de_DE)
 
 missing=()

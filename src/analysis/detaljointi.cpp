@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/ohjelma.h"
+#include "state/ohjelma.h"
 
 namespace morvik {
 

@@ -3,7 +3,7 @@
 // the drawings share. None keeps state of its own.
 #include <string>
 
-#include "app/suunnittelutila.h"
+#include "state/suunnittelutila.h"
 
 namespace morvik {
 

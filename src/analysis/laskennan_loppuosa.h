@@ -6,7 +6,7 @@
 // the bending routine of the section type. The driver counts the run after it.
 #include <string>
 
-#include "app/ohjelma.h"
+#include "state/ohjelma.h"
 
 namespace platform {
 class Surface;

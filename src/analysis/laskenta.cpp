@@ -12,9 +12,11 @@
 #include <vector>
 
 #include "analysis/detaljointi.h"
-#include "app/ikkunat.h"
+#include "diagrams/kuva.h"
 #include "input/devezavi.h"
-#include "input/moduuli1.h"
+#include "materials/lujtul.h"
+#include "input/devezavi.h"
+#include "state/moduuli1.h"
 #include "materials/materiaalit.h"
 #include "platform/text/numbers.h"
 

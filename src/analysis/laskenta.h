@@ -4,7 +4,7 @@
 // and the design state and writes the design state and the controls it corrects.
 // Stages 10 to 12 are the only ones that can stop a run: they show the message,
 // put the cursor into the box to fix and return false.
-#include "app/ohjelma.h"
+#include "state/ohjelma.h"
 
 namespace morvik {
 

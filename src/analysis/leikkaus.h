@@ -1,6 +1,6 @@
 #pragma once
 // Shear design, the top bars and the side bars of deep webs.
-#include "app/ohjelma.h"
+#include "state/ohjelma.h"
 
 namespace morvik {
 

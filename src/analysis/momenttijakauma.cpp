@@ -2,7 +2,7 @@
 // smallest ratio delta = k1 + k2 x/d, at least the ductility floor of the steel grade
 // and at most 1, shown in result row 6.
 #include "analysis/taivutus.h"
-#include "app/ikkunat.h"
+#include "input/devezavi.h"
 #include "input/devezavi.h"
 
 namespace morvik {

@@ -5,7 +5,7 @@
 
 #include "analysis/detaljointi.h"
 #include "analysis/laskennan_loppuosa.h"
-#include "app/ikkunat.h"
+#include "diagrams/kuva.h"
 
 namespace morvik {
 

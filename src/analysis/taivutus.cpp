@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "analysis/taivutus.h"
-#include "app/ikkunat.h"
+#include "input/devezavi.h"
 #include "input/devezavi.h"
 
 namespace morvik {

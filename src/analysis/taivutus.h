@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "app/ohjelma.h"
+#include "state/ohjelma.h"
 #include "platform/text/numbers.h"
 
 namespace morvik {

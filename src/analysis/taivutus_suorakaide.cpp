@@ -7,7 +7,8 @@
 
 #include "analysis/leikkaus.h"
 #include "analysis/taivutus.h"
-#include "app/ikkunat.h"
+#include "diagrams/kuva.h"
+#include "input/devezavi.h"
 #include "input/devezavi.h"
 
 namespace morvik {

@@ -7,7 +7,7 @@
 
 #include "analysis/detaljointi.h"
 #include "analysis/taivutus.h"
-#include "app/ikkunat.h"
+#include "diagrams/kuva.h"
 
 namespace morvik {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "analysis/taivutus.h"
-#include "app/ikkunat.h"
+#include "input/devezavi.h"
 #include "input/devezavi.h"
 #include "materials/materiaalit.h"
 

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "analysis/taivutus.h"
-#include "app/ikkunat.h"
 #include "input/devezavi.h"
-#include "input/moduuli1.h"
+#include "input/devezavi.h"
+#include "state/moduuli1.h"
 #include "materials/materiaalit.h"
 
 namespace morvik {

@@ -1,6 +1,6 @@
 #include "app/emo.h"
 
-#include "app/ohjelma.h"
+#include "state/ohjelma.h"
 #include "input/devezavi.h"
 
 namespace morvik {

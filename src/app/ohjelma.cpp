@@ -1,4 +1,4 @@
-#include "app/ohjelma.h"
+#include "state/ohjelma.h"
 
 #include "analysis/laskennan_loppuosa.h"
 #include "app/ikkunat.h"
@@ -61,6 +61,20 @@ void Ohjelma::kaynnista() {
 void Ohjelma::unloadIkkuna(const std::string& nimi) {
     for (auto& [n, p] : paikat_)
         if (n == nimi) p.pura();
+}
+
+void Ohjelma::addProcedure(const std::string& window, const std::string& name, std::function<void()> body) {
+    // A window made anew after its unloading adds its procedures again: the newest wins.
+    procedures_[window + "." + name] = std::move(body);
+}
+
+bool Ohjelma::callProcedure(const std::string& window, const std::string& name) {
+    Form* form = app_.formResolver ? app_.formResolver(window) : nullptr;
+    if (!form) return false;
+    auto it = procedures_.find(window + "." + name);
+    if (it == procedures_.end()) return false;
+    it->second();
+    return true;
 }
 
 void Ohjelma::lopeta() {

@@ -1,6 +1,6 @@
 #include "diagrams/kuva.h"
 
-#include "app/ohjelma.h"
+#include "state/ohjelma.h"
 
 namespace morvik {
 

@@ -1,7 +1,13 @@
 // Start-up of the main window, the section-type icons, the result column's key
 // handler and the exit.
-#include "app/ikkunat.h"
-#include "app/ohjelma.h"
+#include "diagrams/kuva.h"
+#include "input/devezavi.h"
+#include "input/ohjeita.h"
+#include "materials/graafeja.h"
+#include "materials/lujtul.h"
+#include "materials/osavarmuus.h"
+#include "materials/rasitusikkunat.h"
+#include "state/ohjelma.h"
 #include "input/devezavi.h"
 #include "platform/text/numbers.h"
 

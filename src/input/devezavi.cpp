@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/ohjelma.h"
+#include "state/ohjelma.h"
 
 namespace morvik {
 

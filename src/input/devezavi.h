@@ -181,8 +181,6 @@ public:
 
 private:
     int tuentaOhjaus_ = 0;  // TuentaOhjaus guards now held
-
-private:
     Ohjelma& ohjelma_;
     void rakennaOhjaimet();
     void kytkeTapahtumat();

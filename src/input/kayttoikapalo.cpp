@@ -1,7 +1,9 @@
 // The service-life, fire-class, beam-continuity and slab-support lists of the main
 // window, and the label that opens the service-life guide.
-#include "app/ikkunat.h"
-#include "app/ohjelma.h"
+#include "input/devezavi.h"
+#include "materials/graafeja.h"
+#include "materials/kayttoaikaohje.h"
+#include "state/ohjelma.h"
 #include "input/devezavi.h"
 #include "materials/materiaalit.h"
 

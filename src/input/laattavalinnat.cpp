@@ -1,6 +1,6 @@
 // The slab's two check boxes: a slab-like member of given width (bar count instead
 // of bar spacing) and the upper layer of a two-way slab (crossing bar diameter).
-#include "app/ohjelma.h"
+#include "state/ohjelma.h"
 #include "input/devezavi.h"
 #include "platform/text/numbers.h"
 

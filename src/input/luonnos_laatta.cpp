@@ -2,7 +2,7 @@
 // bottom bars as a row of dots, the slab's boxes on it and the beams' boxes hidden.
 #include <vector>
 
-#include "app/ohjelma.h"
+#include "state/ohjelma.h"
 #include "input/devezavi.h"
 #include "input/luonnos_apu.h"
 

@@ -1,6 +1,6 @@
 // The T-beam's input sketch: a web under a flange that runs off both edges of the
 // box, a slab that goes on to both sides.
-#include "app/ohjelma.h"
+#include "state/ohjelma.h"
 #include "input/devezavi.h"
 #include "input/luonnos_apu.h"
 

@@ -1,6 +1,6 @@
 // The ledge beam's input sketch: an inverted T, the two ledges always drawn alike
 // whatever widths are entered.
-#include "app/ohjelma.h"
+#include "state/ohjelma.h"
 #include "input/devezavi.h"
 #include "input/luonnos_apu.h"
 

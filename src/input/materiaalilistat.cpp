@@ -3,10 +3,12 @@
 #include <cfloat>
 #include <optional>
 
-#include "app/ikkunat.h"
-#include "app/ohjelma.h"
 #include "input/devezavi.h"
-#include "input/moduuli1.h"
+#include "materials/lujtul.h"
+#include "materials/osavarmuus.h"
+#include "state/ohjelma.h"
+#include "input/devezavi.h"
+#include "state/moduuli1.h"
 #include "materials/materiaalit.h"
 #include "platform/text/numbers.h"
 

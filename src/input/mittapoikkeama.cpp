@@ -2,10 +2,11 @@
 // leaving, the guide in the help window and the help window's close button.
 #include <string>
 
-#include "app/ikkunat.h"
-#include "app/ohjelma.h"
 #include "input/devezavi.h"
-#include "input/moduuli1.h"
+#include "input/ohjeita.h"
+#include "state/ohjelma.h"
+#include "input/devezavi.h"
+#include "state/moduuli1.h"
 #include "input/ohjeita.h"
 #include "materials/materiaalit.h"
 #include "platform/text/numbers.h"

@@ -1,8 +1,9 @@
 // Help texts: F1 on an input box, the start-up texts at the bottom of the main
 // window with the help panel that covers them, and the usage text of the help
 // window.
-#include "app/ikkunat.h"
-#include "app/ohjelma.h"
+#include "input/devezavi.h"
+#include "input/ohjeita.h"
+#include "state/ohjelma.h"
 #include "input/devezavi.h"
 #include "input/ohjeita.h"
 #include "platform/ui/keys.h"

@@ -1,6 +1,6 @@
 #include "input/ohjeita.h"
 
-#include "app/ohjelma.h"
+#include "state/ohjelma.h"
 #include "input/devezavi.h"
 
 namespace morvik {

@@ -2,8 +2,9 @@
 // the face boxes of the sketch set.
 #include <string>
 
-#include "app/ikkunat.h"
-#include "app/ohjelma.h"
+#include "input/devezavi.h"
+#include "materials/rasitusikkunat.h"
+#include "state/ohjelma.h"
 #include "input/devezavi.h"
 #include "materials/materiaalit.h"
 #include "materials/rasitusikkunat.h"

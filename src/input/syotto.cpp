@@ -3,10 +3,10 @@
 // editing handler of the window.
 #include <cmath>
 
-#include "app/ikkunat.h"
-#include "app/ohjelma.h"
 #include "input/devezavi.h"
-#include "input/moduuli1.h"
+#include "state/ohjelma.h"
+#include "input/devezavi.h"
+#include "state/moduuli1.h"
 #include "platform/text/numbers.h"
 
 namespace morvik {

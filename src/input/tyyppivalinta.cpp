@@ -1,8 +1,9 @@
 // Choosing the section type by one of the four pictures: the frame of the chosen
 // picture, the type's stored dimensions back into its boxes, the type's controls and
 // input sketch, and the results marked stale. Nothing is calculated here.
-#include "app/ikkunat.h"
-#include "app/ohjelma.h"
+#include "diagrams/kuva.h"
+#include "input/devezavi.h"
+#include "state/ohjelma.h"
 #include "input/devezavi.h"
 
 namespace morvik {

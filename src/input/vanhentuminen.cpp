@@ -1,7 +1,9 @@
 // Marking results stale: the red warning on the picture window and in the first
 // result row, and the small steps that the input handlers combine.
-#include "app/ikkunat.h"
-#include "app/ohjelma.h"
+#include "diagrams/kuva.h"
+#include "input/devezavi.h"
+#include "materials/graafeja.h"
+#include "state/ohjelma.h"
 #include "input/devezavi.h"
 
 namespace morvik {

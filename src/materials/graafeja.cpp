@@ -1,6 +1,6 @@
 #include "materials/graafeja.h"
 
-#include "app/ohjelma.h"
+#include "state/ohjelma.h"
 
 namespace morvik {
 

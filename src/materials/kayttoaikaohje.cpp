@@ -1,6 +1,6 @@
 #include "materials/kayttoaikaohje.h"
 
-#include "app/ohjelma.h"
+#include "state/ohjelma.h"
 
 namespace morvik {
 

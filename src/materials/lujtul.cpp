@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "app/ohjelma.h"
+#include "state/ohjelma.h"
 #include "materials/materiaalit.h"
 #include "platform/text/numbers.h"
 

@@ -3,7 +3,7 @@
 // the strength-values window and the fire tables. These are procedures of the main
 // window in the program's terms; here they are free functions on the program object,
 // reading and writing its design state and the main window's controls.
-#include "app/ohjelma.h"
+#include "state/ohjelma.h"
 
 namespace morvik {
 

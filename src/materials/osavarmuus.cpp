@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/ohjelma.h"
+#include "state/ohjelma.h"
 #include "input/devezavi.h"
 
 namespace morvik {

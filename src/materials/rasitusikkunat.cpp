@@ -1,7 +1,7 @@
 #include "materials/rasitusikkunat.h"
 
-#include "app/ikkunat.h"
-#include "app/ohjelma.h"
+#include "input/devezavi.h"
+#include "state/ohjelma.h"
 #include "input/devezavi.h"
 #include "materials/materiaalit.h"
 

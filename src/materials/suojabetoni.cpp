@@ -5,7 +5,7 @@
 #include <string>
 
 #include "input/devezavi.h"
-#include "input/moduuli1.h"
+#include "state/moduuli1.h"
 #include "materials/materiaalit.h"
 #include "platform/text/numbers.h"
 

@@ -4,7 +4,7 @@
 #include <exception>
 #include <string>
 
-#include "app/ohjelma.h"
+#include "state/ohjelma.h"
 #include "qt/adapter.h"
 #include "qt/app_setup.h"
 #include "qt/services.h"

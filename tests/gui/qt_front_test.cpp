@@ -36,7 +36,7 @@
 #include <vector>
 
 #include "app/ikkunat.h"
-#include "app/ohjelma.h"
+#include "state/ohjelma.h"
 #include "materials/lujtul.h"
 #include "materials/materiaalit.h"
 #include "platform/draw/font_metrics.h"

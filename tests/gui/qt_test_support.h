@@ -37,7 +37,7 @@
 #include <vector>
 
 #include "app/ikkunat.h"
-#include "app/ohjelma.h"
+#include "state/ohjelma.h"
 #include "diagrams/kuva.h"
 #include "platform/ui/scripted_services.h"
 #include "qt/adapter.h"

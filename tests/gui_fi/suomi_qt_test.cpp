@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "gui/qt_test_support.h"
-#include "input/moduuli1.h"
+#include "state/moduuli1.h"
 #include "qt/app_setup.h"
 
 namespace {

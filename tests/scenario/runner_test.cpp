@@ -210,6 +210,24 @@ TEST(ScenarioRunner, BadLinesReportAndGoOn) {
     EXPECT_NE(out.find("Paa.Luku(0).Text = \"300\""), std::string::npos) << out;
 }
 
+// A dump narrowed to one property prints that line only, so a layout change elsewhere in the
+// window leaves the scenario's expectation alone.
+TEST(ScenarioRunner, DumpOfOneProperty) {
+    int status = 0;
+    std::string out = run(
+        "dump Paa.Luku(0).Text\n"
+        "dump Paa.Luku(*).Text\n"
+        "dump Paa.Luku(0).Eiole\n"
+        "dump Paa.Caption\n",
+        &status);
+    EXPECT_EQ(status, 0);
+    EXPECT_NE(out.find("Paa.Luku(0).Text = \"300\"\n"), std::string::npos) << out;
+    EXPECT_EQ(out.find("Paa.Luku(0).Left"), std::string::npos) << out;
+    EXPECT_NE(out.find("error: line 3: no property Paa.Luku(0).Eiole"), std::string::npos) << out;
+    EXPECT_NE(out.find("Paa.Caption = "), std::string::npos) << out;
+    EXPECT_EQ(out.find("error: line 4"), std::string::npos) << out;
+}
+
 TEST(ScenarioRunner, SplitsQuotedWords) {
     std::vector<std::string> w;
     ASSERT_TRUE(scenario::splitWords("type A.B \"1 000 \" \"\" # comment", w));

@@ -266,9 +266,15 @@ private:
         return true;
     }
 
-    void dumpControl(const Control& c) {
-        for (const auto& [prop, value] : c.properties())
+    // Every property of the control, or only the one named; false when it has no such property.
+    bool dumpControl(const Control& c, const std::string& only = {}) {
+        bool found = false;
+        for (const auto& [prop, value] : c.properties()) {
+            if (!only.empty() && prop != only) continue;
             out_ << c.form().name() << "." << c.fullName() << "." << prop << " = " << value << "\n";
+            found = true;
+        }
+        return found;
     }
 
     bool dispatch(const std::vector<std::string>& w, std::string& why) {
@@ -392,8 +398,16 @@ private:
                 return ok;
             }
             if (w.size() != 2) return why = "dump takes one name", false;
+            // W.C.Property (or W.C(i).Property, W.C(*).Property) narrows the dump to one property.
+            std::string name = w[1], property;
+            const auto first = name.find('.'), last = name.rfind('.');
+            if (first != std::string::npos && last != first) {
+                property = name.substr(last + 1);
+                name = name.substr(0, last);
+                if (property.empty()) return why = "no property named in " + w[1], false;
+            }
             ControlName n;
-            if (!parseControlName(w[1], n, why)) return false;
+            if (!parseControlName(name, n, why)) return false;
             Form* f = window(n.window, why);
             if (!f) return false;
             if (n.control.empty()) {
@@ -404,13 +418,22 @@ private:
             }
             if (n.all) {
                 auto arr = f->findArray(n.control);
-                if (arr.empty()) return why = "no control array " + w[1], false;
-                for (Control* c : arr) dumpControl(*c);
+                if (arr.empty()) return why = "no control array " + name, false;
+                for (Control* c : arr)
+                    if (!dumpControl(*c, property)) return why = "no property " + w[1], false;
                 return true;
+            }
+            if (property.empty() && n.index < 0 && !f->findControl(n.control)) {
+                // W.Property: one property of the window itself.
+                for (const auto& [prop, value] : f->properties())
+                    if (prop == n.control) {
+                        out_ << f->name() << "." << prop << " = " << value << "\n";
+                        return true;
+                    }
             }
             Control* c = control(n, why);
             if (!c) return false;
-            dumpControl(*c);
+            if (!dumpControl(*c, property)) return why = "no property " + w[1], false;
             return true;
         }
         if (verb == "draw") {

@@ -1,8 +1,8 @@
 #include "scenario/program/ohjelma_skenaario.h"
 
 #include "app/ikkunat.h"
-#include "app/ohjelma.h"
-#include "app/tilan_nimet.h"
+#include "state/ohjelma.h"
+#include "state/tilan_nimet.h"
 
 namespace morvik {
 
@@ -16,7 +16,7 @@ public:
     void start() override { ohjelma_.kaynnista(); }
 
     bool call(const std::string& window, const std::string& procedure, std::string& why) override {
-        // Procedures that no control starts are reached here as they are built.
+        if (ohjelma_.callProcedure(window, procedure)) return true;
         why = "no procedure " + window + "." + procedure;
         return false;
     }

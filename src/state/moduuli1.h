@@ -1,0 +1,23 @@
+#pragma once
+// The two entry routines that every window with number boxes shares: type-over of
+// a freshly focused box, and reading a number typed with a decimal comma or point.
+#include <string>
+
+#include "state/suunnittelutila.h"
+#include "platform/ui/controls.h"
+
+namespace morvik {
+
+// Called from a box's key handler before the key lands. The first key after an
+// input box got the focus empties the box (Backspace, Tab, Enter and the copy keys
+// Ctrl+C / Ctrl+X excepted; a read-only box is never emptied); every key then marks
+// typing as started. The state is the one program-wide tila.kirjoitusAlkanut,
+// whichever window the box is on.
+// KeyAscii is left as it is.
+void Kotelon_tyhjennys(Suunnittelutila& tila, platform::TextBox& kotelo, int& KeyAscii);
+
+// The number at the start of a box text, the first "," read as a decimal point;
+// 0 when the text does not begin with a number. No side effect.
+double Desimaaliluku(std::string teksti);
+
+}  // namespace morvik

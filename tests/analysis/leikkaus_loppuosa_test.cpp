@@ -1,0 +1,393 @@
+// The calculation's tail after the driver's checks: pressed end to end on the
+// start-up rectangle with 20 mm main bars, and run on hand-set states with a set of
+// drawing routines that records what it is asked to draw.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "analysis/laskennan_loppuosa.h"
+#include "analysis/leikkaus.h"
+#include "app/ikkunat.h"
+#include "input/devezavi.h"
+#include "app/ohjelma_fixture.h"
+#include "platform/text/numbers.h"
+
+using namespace morvik;
+using namespace platform;
+
+namespace {
+
+// The program's own routines, with every call written down: the name, the frame at
+// the time and the arguments, and for the bending routines the service flag and the
+// effective-depth box as they stand.
+class Kirjuri : public Piirrot {
+public:
+    using Piirrot::Piirrot;
+    std::vector<std::string> kutsut;
+
+    std::string kehys() const {
+        const Suunnittelutila& t = o_.tila;
+        return " x0=" + d(t.x0) + " y0=" + d(t.y0) + " mk=" + d(t.mk);
+    }
+    static std::string d(double v) { return defaultText(v, '.'); }
+
+    void Poikkileikkauksen_piirto_suorakaide() override {
+        Piirrot::Poikkileikkauksen_piirto_suorakaide();
+        kutsut.push_back("suorakaide" + kehys());
+    }
+    void Poikkileikkauksen_piirto_laattapalkki() override {
+        Piirrot::Poikkileikkauksen_piirto_laattapalkki();
+        kutsut.push_back("laattapalkki" + kehys());
+    }
+    void Poikkileikkauksen_piirto_laatta() override {
+        Piirrot::Poikkileikkauksen_piirto_laatta();
+        kutsut.push_back("laatta" + kehys());
+    }
+    void Haan_ulkoreunan_piirto() override {
+        kutsut.push_back("A ulko" + kehys());
+        Piirrot::Haan_ulkoreunan_piirto();
+    }
+    void Haan_sisareunan_piirto() override {
+        kutsut.push_back("A sisa" + kehys());
+        Piirrot::Haan_sisareunan_piirto();
+    }
+    void Haan_piirto_B(double x, double y, double l, double k, double D, double& tela, int laji) override {
+        kutsut.push_back("B " + d(x) + " " + d(y) + " " + d(l) + " " + d(k) + " " + d(D) + " " + d(tela) + " " +
+                         d(laji) + kehys());
+        Piirrot::Haan_piirto_B(x, y, l, k, D, tela, laji);
+    }
+    void Haan_piirto_C(double x, double y, double l, double k, double D, double& tela, int laji) override {
+        kutsut.push_back("C " + d(x) + " " + d(y) + " " + d(l) + " " + d(k) + " " + d(D) + " " + d(tela) + " " +
+                         d(laji) + kehys());
+        Piirrot::Haan_piirto_C(x, y, l, k, D, tela, laji);
+    }
+    void U_hakaoik(Surface&, double mk, double x, double y, double p, double k, double D, double R, int laji) override {
+        kutsut.push_back("U oik " + d(mk) + " " + d(x) + " " + d(y) + " " + d(p) + " " + d(k) + " " + d(D) + " " +
+                         d(R) + " " + d(laji));
+    }
+    void U_hakavas(Surface&, double mk, double x, double y, double p, double k, double D, double R, int laji) override {
+        kutsut.push_back("U vas " + d(mk) + " " + d(x) + " " + d(y) + " " + d(p) + " " + d(k) + " " + d(D) + " " +
+                         d(R) + " " + d(laji));
+    }
+    void Hakamittojen_tulostus_A() override { kutsut.push_back("mitat A"); }
+    void Hakamittojen_tulostus_B() override { kutsut.push_back("mitat B"); }
+    void Hakamittojen_tulostus_C() override { kutsut.push_back("mitat C"); }
+    void kirjoita(Surface&, const std::string& teksti, double& x, double& y, double koko, double kulma,
+                  int kyna) override {
+        kutsut.push_back("kirjoita \"" + teksti + "\" " + d(x) + " " + d(y) + " " + d(koko) + " " + d(kulma) + " " +
+                         d(kyna));
+    }
+    void Palkkikaavionpiirto() override { kutsut.push_back("luonnos"); }
+    void taivutus(const char* nimi) {
+        const Suunnittelutila& t = o_.tila;
+        kutsut.push_back(std::string(nimi) + " kayttotila=" + (t.piirraKayttotila ? "1" : "0") + " d=\"" +
+                         o_.Devezavi().Syottokotelo[5].Text() + "\"" + kehys());
+    }
+    void Taivutuspuristus_suorakaide() override {
+        taivutus("taivutus suorakaide");
+        Piirrot::Taivutuspuristus_suorakaide();
+    }
+    void Taivutuspuristus_T_palkki() override { taivutus("taivutus T"); }
+    void Taivutuspuristus_leukapalkki() override { taivutus("taivutus leuka"); }
+    void Taivutuspuristus_laatta() override { taivutus("taivutus laatta"); }
+};
+
+struct LoppuosaTest : morvik::testing::OhjelmaFixture {
+    void SetUp() override { alusta(); }
+    void alusta() {
+        ohjelma.reset();
+        boxes.clearShown();
+        kaynnista();
+        dz().Combo_paater_D.setText("20");
+    }
+    Suunnittelutila& t() { return ohjelma->tila; }
+    // A state set by hand, for the tail run without the driver: the driver's reading
+    // of the class and the grade done.
+    Suunnittelutila& kasin() {
+        t().fckLuokka = 30;
+        t().terasLaatu = "A500HW";
+        return t();
+    }
+    // A beam of the given type set by hand, with covers of 35 all round.
+    Suunnittelutila& palkki(const char* tyyppi, double B, double H) {
+        Suunnittelutila& s = kasin();
+        s.tyyppi = tyyppi;
+        s.B = B;
+        s.H = H;
+        s.cSivu1 = s.cSivu2 = s.cYla = 35;
+        s.cAla = 35;
+        return s;
+    }
+    void paina() { app().userClick(dz().Laskentakasky); }
+    std::string rivi(int i) { return dz().Tulostuskotelo[i].Text(); }
+    // The texts printed on the picture window, in order.
+    std::vector<std::string> kuvanTekstit() {
+        std::vector<std::string> v;
+        for (const std::string& r : ohjelma->Kuva().dump())
+            if (r.rfind("print ", 0) == 0) v.push_back(r.substr(r.find('"')));
+        return v;
+    }
+    bool sisaltaa(const std::vector<std::string>& v, const std::string& s) {
+        for (const std::string& r : v)
+            if (r == s) return true;
+        return false;
+    }
+};
+
+TEST_F(LoppuosaTest, WorkedExamplePressedEndToEnd) {
+    paina();
+    EXPECT_TRUE(boxes.shown().empty());
+    Suunnittelutila& s = t();
+
+    // Stirrup data.
+    EXPECT_EQ(s.telaR, 15);
+    EXPECT_EQ(s.hakaSuora, 50);
+    EXPECT_EQ(s.hakaSuora2, 50);
+    EXPECT_EQ(s.hakatyyppi, "A");
+
+    // The top bars in the section frame.
+    const Tankosijoittelu& yla = s.tankosijoitteluYla;
+    ASSERT_EQ(yla.nRivi(6, 1), 4);
+    const int xs[] = {55, 118, 182, 245}, ys[] = {55, 53, 53, 55};
+    for (int j = 1; j <= 4; ++j) {
+        EXPECT_EQ(yla.xTanko(6, 1, j), xs[j - 1]) << j;
+        EXPECT_EQ(yla.yTanko(6, 1, j), ys[j - 1]) << j;
+    }
+    EXPECT_EQ(s.x0, 0);
+    EXPECT_EQ(s.y0, 0);
+    EXPECT_EQ(s.mk, 1);
+
+    // Shear.
+    EXPECT_EQ(s.z, 447);
+    EXPECT_NEAR(s.AswS, 617.45, 0.005);
+    EXPECT_EQ(rivi(7), "Asw= 617");
+    EXPECT_EQ(rivi(8), "T8 k 162 2-leikkeiset");
+    EXPECT_EQ(rivi(9), "Max hakajako  372");
+    EXPECT_EQ(rivi(10), "Asw,min s=1000  262");
+    EXPECT_EQ(rivi(11), "T8 k 382 2-leikk");
+    EXPECT_EQ(rivi(12), " ");
+    EXPECT_EQ(rivi(14), " ");
+    EXPECT_EQ(rivi(15), "VRd,max (45 ast)=602");
+    EXPECT_EQ(rivi(16), "VRd,max (22 ast)=415");
+    EXPECT_EQ(rivi(17), "VRd,c(kN)           =68");
+    EXPECT_EQ(dz().Syottokotelo[9].Text(), " 300");
+    EXPECT_EQ(dz().Syottokotelo[9].ForeColor(), QBColor(0));
+
+    const std::vector<std::string> k = kuvanTekstit();
+    for (const char* r : {"\"VEd/ripustettu osuus VEd:sta 300/0\"", "\"T8 k 162 2-leikkeiset\"",
+                          "\"Asw / Aswmin 617   262 \"", "\"Laskettu kulmalla cot= 2.5\"",
+                          "\"Haan T 8 mitat ulkomittoja\""})
+        EXPECT_TRUE(sisaltaa(k, r)) << r;
+
+    // Default factors leave the lists white: classes 2 and 1.
+    for (ComboBox* c : {&dz().ComboBetOsav, &dz().ComboTerOsav, &dz().MitPoLoYmp})
+        EXPECT_EQ(c->BackColor(), RGB(255, 255, 255)) << c->name();
+    EXPECT_EQ(s.toteutusluokka, 2);
+    EXPECT_EQ(s.toleranssiluokka, 1);
+
+    EXPECT_EQ(dz().Syottokotelo[5].Text(), "497");
+    EXPECT_FALSE(s.piirraKayttotila);
+}
+
+TEST_F(LoppuosaTest, CrushingIsReportedInTheColumnTheBoxAndTheReport) {
+    dz().Syottokotelo[9].setText("700");
+    paina();
+    EXPECT_EQ(rivi(7), "LEIKKAUSKEST. YLI!");
+    EXPECT_EQ(rivi(8), "LEIKKAUSKEST. YLI!");
+    EXPECT_EQ(dz().Syottokotelo[9].ForeColor(), QBColor(12));
+    const std::vector<std::string> k = kuvanTekstit();
+    EXPECT_TRUE(sisaltaa(k, "\"LEIKKAUSKESTÄVYYS YLITTYY!\""));
+    EXPECT_FALSE(sisaltaa(k, "\"Laskettu kulmalla cot= 2.5\""));
+}
+
+// The routines in the order the tail calls them for the rectangle: the outline sets
+// the frame, stirrup A drawn in the section, the detail at half scale from x0 =
+// SW/20 + SL (the picture runs from -498 across 1398 units: x0 = -428.1), the frame
+// back for the bending routine, which runs while the service flag is still up.
+TEST_F(LoppuosaTest, RectangleCallsAndTheFrameAroundTheDetail) {
+    Kirjuri k(*ohjelma);
+    ohjelma->laskennanLoppuosa = [&] { Laskennan_loppuosa(*ohjelma, k); };
+    t().bLeuka1 = t().bLeuka2 = 0;
+    t().kierros = 1000;
+    dz().Syottokotelo[4].setText("600");
+    paina();
+    EXPECT_EQ(k.kutsut, (std::vector<std::string>{
+                            "suorakaide x0=0 y0=0 mk=1",
+                            "A ulko x0=0 y0=0 mk=1",
+                            "A sisa x0=0 y0=0 mk=1",
+                            "A ulko x0=-428.1 y0=0 mk=0.5",
+                            "mitat A",
+                            "luonnos",
+                            "taivutus suorakaide kayttotila=1 d=\"0\" x0=0 y0=0 mk=1",
+                        }));
+    EXPECT_EQ(t().mk0, 1);
+    EXPECT_EQ(dz().Syottokotelo[5].Text(), "547");
+    EXPECT_EQ(t().kierros, 2);
+}
+
+// A wide rectangle puts the detail a quarter down; a web too narrow for a 135-degree
+// hook takes stirrup C, in the section and in the detail.
+TEST_F(LoppuosaTest, WideRectangleWithAClosedStirrup) {
+    Kirjuri k(*ohjelma);
+    Suunnittelutila& s = palkki("Suorakaide", 600, 300);
+    s.cSivu1 = 250;
+    s.cSivu2 = 282;  // W = 68: the hook needs 67.918
+    Haan_tiedot(*ohjelma);
+    ASSERT_EQ(s.hakatyyppi, "A");
+    s.cSivu2 = 282.082;  // W = 67.918
+    Laskennan_loppuosa(*ohjelma, k);
+    EXPECT_EQ(s.hakatyyppi, "C");
+    // The picture of a 600 x 300 section runs from (-450, -600) to (1050, 900).
+    EXPECT_EQ(k.kutsut[1], "C 250 35 67.918 230 8 15 1 x0=0 y0=0 mk=1");
+    EXPECT_EQ(k.kutsut[2], "C -250 -207.5 67.918 230 8 15 2 x0=-375 y0=-225 mk=0.5");
+    EXPECT_EQ(k.kutsut[3], "mitat C");
+    EXPECT_EQ(s.hakaSuora90, 50.0f);
+}
+
+TEST_F(LoppuosaTest, HookLengthAndShapeByTheStirrup) {
+    struct {
+        double Dw;
+        double telaR, hakaSuora;
+    } tapaukset[] = {{8, 15, 50}, {10, 20, 50}, {12, 25, 60}};
+    Suunnittelutila& s = t();
+    s.terasLaatu = "A500HW";
+    s.B = 300;
+    s.cSivu1 = s.cSivu2 = 35;
+    for (const auto& c : tapaukset) {
+        SCOPED_TRACE(c.Dw);
+        s.Dw = c.Dw;
+        Haan_tiedot(*ohjelma);
+        EXPECT_EQ(s.telaR, c.telaR);
+        EXPECT_EQ(s.hakaSuora, c.hakaSuora);
+        EXPECT_EQ(s.hakaSuora2, c.hakaSuora);
+        EXPECT_EQ(s.hakatyyppi, "A");
+    }
+    // A hook room exactly equal to the width between the covers gives C.
+    s.Dw = 8;
+    s.cSivu1 = s.cSivu2 = 0;
+    s.B = 67.918;
+    Haan_tiedot(*ohjelma);
+    EXPECT_EQ(s.hakatyyppi, "C");
+    s.B = 67.919;
+    Haan_tiedot(*ohjelma);
+    EXPECT_EQ(s.hakatyyppi, "A");
+}
+
+// Factors are compared as singles: the list's 1.15 read into a single is not below
+// 1.15 as a single, though it is below the double 1.15.
+TEST_F(LoppuosaTest, ReducedFactorsAndASmallAllowanceTurnPink) {
+    const Color pinkki = RGB(255, 183, 183), valkoinen = RGB(255, 255, 255);
+    struct {
+        float gammaC, gammaS;
+        double dcdev;
+        bool bet, ter, mit;
+        int toteutus, toleranssi;
+    } tapaukset[] = {
+        {1.5f, 1.15f, 10, false, false, false, 2, 1},
+        {1.45f, 1.15f, 10, true, false, false, 3, 2},
+        {1.5f, 1.10f, 10, false, true, false, 3, 2},
+        {1.5f, 1.15f, 5, false, false, true, 2, 2},
+    };
+    Suunnittelutila& s = t();
+    for (const auto& c : tapaukset) {
+        SCOPED_TRACE(c.gammaC + c.gammaS + c.dcdev);
+        s.gammaC = c.gammaC;
+        s.gammaS = c.gammaS;
+        s.dcdev = c.dcdev;
+        Osavarmuuksien_varit(*ohjelma);
+        EXPECT_EQ(dz().ComboBetOsav.BackColor(), c.bet ? pinkki : valkoinen);
+        EXPECT_EQ(dz().ComboTerOsav.BackColor(), c.ter ? pinkki : valkoinen);
+        EXPECT_EQ(dz().MitPoLoYmp.BackColor(), c.mit ? pinkki : valkoinen);
+        EXPECT_EQ(s.toteutusluokka, c.toteutus);
+        EXPECT_EQ(s.toleranssiluokka, c.toleranssi);
+    }
+}
+
+// The T-beam's web detail lies at SH/1.75 + ST, its slab-edge details at 0.2 SH + ST,
+// by the edge boxes; the cover is added to y0 without mk. The picture of a T-beam
+// 1500 wide and 500 high runs from (-1000, -1500) to (2500, 2000): SW = SH = 3500.
+TEST_F(LoppuosaTest, TBeamSlabEdgeDetailsByTheEdgeBoxes) {
+    const std::string T = "taivutus T kayttotila=0 d=\"0\" x0=0 y0=0 mk=1";
+    const std::string koko = " 0.583333333333333 ";
+    struct {
+        int vasen, oikea;
+        std::vector<std::string> reunat;
+    } tapaukset[] = {
+        // The flange stirrup at half its inner width, 0.5 (1500 - 70); the third text,
+        // hakaSuoraB + telaR + Dw = 80 + 15 + 8, starts at x0 as the first one left it.
+        {1,
+         1,
+         {"B -766.666666666667 -800 715 110 10 15 2 x0=-766.666666666667 y0=-800 mk=0.5",
+          "kirjoita \"110\" -766.666666666667 -675" + koko + "-1.5707 1",
+          "kirjoita \"1430\" -391.666666666667 -783" + koko + "0 1",
+          "kirjoita \"103\" -766.666666666667 -720" + koko + "0 1", T}},
+        {1,
+         0,
+         {"U oik 0.5 -807.5 -765 360 110 10 15 1", "kirjoita \"110\" -837.5 -675" + koko + "-1.5707 1",
+          "kirjoita \"360\" -762.5 -783" + koko + "0 1", T}},
+        {0,
+         1,
+         {"U vas 0.5 1992.5 -765 360 110 10 15 1", "kirjoita \"110\" 2037.5 -675" + koko + "-1.5707 1",
+          "kirjoita \"360\" 1812.5 -783" + koko + "0 1", T}},
+        {0, 0, {T}},
+    };
+    for (const auto& c : tapaukset) {
+        SCOPED_TRACE(std::to_string(c.vasen) + std::to_string(c.oikea));
+        alusta();
+        Kirjuri k(*ohjelma);
+        Suunnittelutila& s = palkki("Laattapalkki", 300, 500);
+        s.bf1 = s.bf2 = 600;
+        s.hf = 180;
+        dz().Check1.setValue(c.vasen);
+        dz().Check2.setValue(c.oikea);
+        Laskennan_loppuosa(*ohjelma, k);
+        ASSERT_GE(k.kutsut.size(), 3u);
+        EXPECT_EQ(k.kutsut[0], "laattapalkki x0=0 y0=0 mk=1");
+        EXPECT_EQ(k.kutsut[1], "A ulko x0=-825 y0=500 mk=0.5");
+        EXPECT_EQ(k.kutsut[2], "mitat A");
+        EXPECT_EQ(std::vector<std::string>(k.kutsut.begin() + 3, k.kutsut.end()), c.reunat);
+        EXPECT_EQ(s.x0, 0);
+        EXPECT_EQ(s.y0, 0);
+        EXPECT_EQ(s.mk, 1);
+    }
+}
+
+// A ledge beam draws its web detail and then the ledge stirrup B below it, from
+// x0 = SW/15 + SL and y0 = 0.75 SH + ST. Its 600 x 600 picture runs from (-498, -600)
+// to (1200, 1200).
+TEST_F(LoppuosaTest, LedgeBeamDrawsTheLedgeStirrupBelowTheWebDetail) {
+    Kirjuri k(*ohjelma);
+    Suunnittelutila& s = palkki("Leukapalkki", 300, 600);
+    s.bLeuka1 = s.bLeuka2 = 150;
+    s.hLeuka = 250;
+    Laskennan_loppuosa(*ohjelma, k);
+    EXPECT_EQ(k.kutsut, (std::vector<std::string>{
+                            "A ulko x0=-413.1 y0=0 mk=0.5",
+                            "mitat A",
+                            "B -384.8 750 530 180 8 15 2 x0=-384.8 y0=750 mk=0.5",
+                            "mitat B",
+                            "taivutus leuka kayttotila=0 d=\"0\" x0=0 y0=0 mk=1",
+                        }));
+    EXPECT_EQ(s.hakatyyppi, "B");
+}
+
+// A slab strip shows its own depth first, has no top bars and no detail, keeps the
+// frame of its outline, and its bending routine runs after the service flag is down.
+TEST_F(LoppuosaTest, SlabStripShowsItsDepthAndSkipsTheDetail) {
+    Kirjuri k(*ohjelma);
+    Suunnittelutila& s = kasin();
+    s.tyyppi = "Laatta";
+    s.hLaatta = 180;
+    s.bLaatta = 1000;
+    s.cAla = 30;
+    s.D = 25;
+    s.dTanko = 143;
+    Laskennan_loppuosa(*ohjelma, k);
+    EXPECT_EQ(s.dLaatta, 137.5);
+    EXPECT_EQ(k.kutsut, (std::vector<std::string>{"laatta x0=0 y0=0 mk=1",
+                                                  "taivutus laatta kayttotila=0 d=\"137,5\" x0=0 y0=0 mk=1"}));
+    EXPECT_EQ(dz().Syottokotelo[5].Text(), "143");
+}
+
+}  // namespace
