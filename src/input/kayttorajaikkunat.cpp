@@ -1,9 +1,10 @@
 // The main window's openers of the two serviceability windows: the deflection window
 // behind "T&aipuma", and the crack-width window of the older national method.
-#include "app/ikkunat.h"
-#include "app/ohjelma.h"
 #include "input/devezavi.h"
 #include "platform/text/numbers.h"
+#include "serviceability/halkeama.h"
+#include "serviceability/taipuma.h"
+#include "state/ohjelma.h"
 
 namespace morvik {
 

@@ -5,11 +5,12 @@
 #include <utility>
 #include <vector>
 
-#include "app/ikkunat.h"
-#include "app/ohjelma.h"
-#include "input/moduuli1.h"
+#include "input/devezavi.h"
 #include "platform/text/numbers.h"
 #include "serviceability/halkeamalaskenta.h"
+#include "serviceability/tulostusilmoitus.h"
+#include "state/moduuli1.h"
+#include "state/ohjelma.h"
 
 namespace morvik {
 
@@ -377,7 +378,7 @@ void Halkeama::Tulosta_nappi_Click() {
     if (a.MsgBox("Tulostetaan oletuskirjoittimella", MsgButtons::OKCancel, std::string("Kirjoitintulostus")) !=
         MsgAnswer::OK)
         return;
-    ohjelma_.TulostusKaynnissa().Show();
+    tulostusilmoitus(app(), true);
 
     // Black on white for the sheet; every control gets its own colour back afterwards.
     std::vector<std::pair<Control*, Color>> talteen;
@@ -390,7 +391,7 @@ void Halkeama::Tulosta_nappi_Click() {
     setBackColor(kValkoinen);
 
     const bool tulostui = a.printScreenCopy(*this);
-    ohjelma_.TulostusKaynnissa().Hide();
+    tulostusilmoitus(app(), false);
     if (!tulostui) a.MsgBox(" Ei voitu tulostaa.");
 
     setBackColor(ikkunanVari);

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "app/suunnittelutila.h"
+#include "state/suunnittelutila.h"
 #include "platform/ui/application.h"
 
 namespace morvik {

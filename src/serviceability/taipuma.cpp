@@ -4,13 +4,13 @@
 #include <cmath>
 #include <string>
 
-#include "app/ikkunat.h"
-#include "app/ohjelma.h"
-#include "input/moduuli1.h"
 #include "materials/materiaalit.h"
 #include "platform/text/numbers.h"
 #include "platform/ui/keys.h"
 #include "serviceability/taipumalaskenta.h"
+#include "serviceability/tulostusilmoitus.h"
+#include "state/moduuli1.h"
+#include "state/ohjelma.h"
 
 namespace morvik {
 
@@ -370,9 +370,9 @@ void Taipuma::Taipuman_tulostuskysely() {
     if (a.MsgBox("Tulostetaan oletuskirjoittimella", MsgButtons::OKCancel, std::string("Kirjoitintulostus")) !=
         MsgAnswer::OK)
         return;
-    ohjelma_.TulostusKaynnissa().Show();
+    tulostusilmoitus(app(), true);
     const bool tulostui = Taipumatulostus();
-    ohjelma_.TulostusKaynnissa().Hide();
+    tulostusilmoitus(app(), false);
     if (!tulostui) a.MsgBox(" Ei voitu tulostaa.");
 }
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "domain/taivutus_fixture.h"
+#include "analysis/taivutus_fixture.h"
 #include "platform/ui/keys.h"
 #include "serviceability/halkeama.h"
 #include "serviceability/halkeamalaskenta.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "domain/taivutus_fixture.h"
+#include "analysis/taivutus_fixture.h"
 #include "platform/ui/keys.h"
 #include "scenario/lib/recording_printer.h"
 #include "serviceability/taipuma.h"
