@@ -452,6 +452,8 @@ void Devezavi::kytkeTapahtumat() {
     kytkeMateriaalitapahtumat();
     kytkeRasitustapahtumat();
     Laskentakasky.onClick = [this] { Laskentakasky_Click(); };
+    // No control opens the crack-width window; it is reached as a procedure.
+    ohjelma_.addProcedure("Devezavi", "Halkeamaikkunan_avaus", [this] { Halkeamaikkunan_avaus(); });
 }
 
 }  // namespace morvik

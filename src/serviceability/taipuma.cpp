@@ -87,7 +87,6 @@ Taipuma::Taipuma(Ohjelma& o)
     Command2.Caption = "Sulje";
     Command2.TabIndex = tab++;
     Command2.onClick = [this] { Command2_Click(); };
-    // The print button has no handler: the report is reached only as a procedure.
     Tulosta_nappi.Move(4560, 4680, 2895, 375);
     Tulosta_nappi.Caption = "&Tulosta";
     Tulosta_nappi.TabIndex = tab++;
@@ -99,6 +98,8 @@ Taipuma::Taipuma(Ohjelma& o)
         t->TabIndex = tab++;
     }
     Text1.onKeyDown = [this](int& code, int shift) { Text1_KeyDown(code, shift); };
+    // The print button has no handler: the report is reached as a procedure.
+    o.addProcedure("Taipuma", "Taipuman_tulostuskysely", [this] { Taipuman_tulostuskysely(); });
     for (Control* c : controls())
         if (c->kind() == ControlKind::Label) c->TabIndex = tab++;
 }
