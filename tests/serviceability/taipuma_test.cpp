@@ -221,10 +221,15 @@ TEST_F(TaipumaFixture, AValueThatDoesNotFitStoresNothing) {
 }
 
 TEST_F(TaipumaFixture, MaterialValuesThatCannotBeFoundRefuseTheRun) {
-    // An unreadable partial factor in the main window.
+    // An unreadable partial factor in the main window: the calculation stops at the
+    // material values, but it has enabled "T&aipuma" already.
+    dz().ComboTerOsav.setText("x");
+    boxes.clearShown();
+    for (int i = 0; i < 5; ++i) ok();
+    paina();
+    ASSERT_TRUE(dz().Command3.Enabled());
     avaa();
     kirjoita(kEsimerkki);
-    dz().ComboTerOsav.setText("x");
     ok();
     laske();
     EXPECT_EQ(viestit().back(), "Taipumaa ei voitu laskea. Tarkista lähtöarvot!");
@@ -245,6 +250,8 @@ TEST_F(TaipumaTuore, AStrengthWithoutAModulusRefusesTheRun) {
     ASSERT_FALSE(viestit().empty());
     EXPECT_EQ(viestit().back(), "Taipumaa ei voitu laskea. Tarkista lähtöarvot!");
     EXPECT_EQ(t().Ec, 0);
+    // The first opening of a fresh program gave the compression steel its default.
+    EXPECT_EQ(t().a, 50);
 }
 
 TEST_F(TaipumaFixture, F1ShowsTheHelpOfTheBoxWhateverTheShiftState) {
@@ -314,9 +321,8 @@ TEST_F(TaipumaTulosteFixture, TheReportRoundsTheDeflectionsTheWindowCuts) {
     ok();
     w().Taipuman_tulostuskysely();
     ASSERT_EQ(tulostin.documents.size(), 1u);
-    const auto r = sivu();
-    auto rivi = [&r](const std::string& alku) {
-        for (const std::string& s : r)
+    auto rivi = [this](const std::string& alku) {
+        for (const std::string& s : sivu())
             if (s.find(alku) != std::string::npos) return s;
         return std::string();
     };
@@ -327,6 +333,14 @@ TEST_F(TaipumaTulosteFixture, TheReportRoundsTheDeflectionsTheWindowCuts) {
     EXPECT_EQ(rivi("Vrt L/250"), "  print (150,1384) \"Vrt L/250  =\"");
     EXPECT_NE(rivi("\" 24 \"").find(",1384)"), std::string::npos) << rivi("\" 24 \"");
     EXPECT_FALSE(o().TulostusKaynnissa().Visible());
+    // The service-state depth stands beside its label only when this run found it.
+    EXPECT_EQ(rivi("\"Puristuspuolen kork X (mm) \""), "  print (150,1125) \"Puristuspuolen kork X (mm) \"");
+    EXPECT_EQ(rivi(",1125) \" 123 \""), "");
+    t().kayttotilaLaskettu = true;
+    t().xKt = 123.9;
+    ok();
+    w().Taipuman_tulostuskysely();
+    EXPECT_NE(rivi(",1125) \" 123 \""), "");
 }
 
 TEST_F(TaipumaTulosteFixture, CancelPrintsNothing) {
