@@ -1,5 +1,8 @@
 #pragma once
 // The scripted services a timed program runs with.
+#include <memory>
+
+#include "state/ohjelma.h"
 #include "platform/ui/scripted_services.h"
 
 namespace morvik::bench {
@@ -18,5 +21,12 @@ struct Palvelut {
         return s;
     }
 };
+
+// The program started on these services, as main() starts it.
+inline std::unique_ptr<Ohjelma> kaynnistetty(Palvelut& palvelut) {
+    auto o = std::make_unique<Ohjelma>(palvelut.services(), platform::Locale{','});
+    o->kaynnista();
+    return o;
+}
 
 }  // namespace morvik::bench

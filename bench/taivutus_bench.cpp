@@ -14,9 +14,7 @@ namespace {
 void painallus(benchmark::State& state, const char* MEd, std::size_t viesteja) {
     morvik::bench::Palvelut palvelut{false};
     platform::ScriptedMessageBoxes& boxes = palvelut.boxes;
-    platform::Services s = palvelut.services();
-    auto o = std::make_unique<morvik::Ohjelma>(s, platform::Locale{','});
-    o->kaynnista();
+    auto o = morvik::bench::kaynnistetty(palvelut);
     morvik::Devezavi& dz = o->Devezavi();
     dz.Combo_paater_D.setText("20");
     dz.Syottokotelo[6].setText(MEd);

@@ -300,7 +300,8 @@ public:
 
 // ---------------------------------------------------------------- texts
 
-// Texts a person might type: the awkward ones the issue names and the ordinary ones that
+// Texts a person might type: awkward number forms (lone signs and separators, exponents
+// out of range, hex and octal prefixes, doubled separators) and the ordinary ones that
 // take the calculation further. None holds "n", "N" or "#".
 const char* const kTexts[] = {
     "", "-", ",", ".", "+", " ", "1E400", "-1E400", "1E308", "-1E308", "1.7E308", "1,7E308", "1E-400", "1E38", "3.4E38", "1E39",

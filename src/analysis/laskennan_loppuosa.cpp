@@ -9,7 +9,6 @@
 #include "analysis/taivutus.h"
 #include "diagrams/kuva.h"
 #include "input/devezavi.h"
-#include "input/devezavi.h"
 #include "platform/draw/color.h"
 #include "platform/text/numbers.h"
 

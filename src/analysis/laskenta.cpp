@@ -15,7 +15,6 @@
 #include "diagrams/kuva.h"
 #include "input/devezavi.h"
 #include "materials/lujtul.h"
-#include "input/devezavi.h"
 #include "state/moduuli1.h"
 #include "materials/materiaalit.h"
 #include "platform/text/numbers.h"
@@ -25,14 +24,6 @@ namespace morvik {
 using namespace platform;
 
 namespace {
-
-// Nearest single in range: a width too large for a single is still a width, and the
-// checks that compare with it must not see a stale value.
-float single(double v) {
-    float f = 0;
-    if (storeSingle(f, v)) return f;
-    return v > 0 ? FLT_MAX : v < 0 ? -FLT_MAX : 0.0f;
-}
 
 bool yksiNaista(const std::string& teksti, std::initializer_list<const char*> rivit) {
     for (const char* r : rivit)
@@ -238,7 +229,7 @@ void tankolukuTaiJako(Ohjelma& o) {
             t.annettuTankolukuI = -1;
             t.annettuJako = s;
             t.tankoluku = Int(1000 / s);
-            t.viimeisenTangonOsuus = single(1000 / s - t.tankoluku);
+            t.viimeisenTangonOsuus = nearestSingle(1000 / s - t.tankoluku);
             if (t.viimeisenTangonOsuus > 0) t.tankoluku = t.tankoluku + 1;
         } else {
             // Not a spacing the bending routine can take: a raw spacing in tankoluku
@@ -327,7 +318,7 @@ void poikkileikkaustyyppi(Ohjelma& o) {
 
     if (t.tyyppi == "Leukapalkki") {
         t.bLeuka1 = leveys(8);
-        t.bLeuka2 = single(leveys(14));
+        t.bLeuka2 = nearestSingle(leveys(14));
         t.hLeuka = luku(11);
         t.hLeuka2 = luku(11);
         if (t.bLeuka2 == 0 && t.bLeuka1 == 0) t.tyyppi = "Suorakaide";
@@ -338,9 +329,9 @@ void poikkileikkaustyyppi(Ohjelma& o) {
         t.bLaatta = luku(16);
         t.dLaatta = luku(5);
         t.smaxPaaMax = std::min(2 * t.hLaatta, 250.0);
-        t.smaxPaaMuu = single(std::min(3 * t.hLaatta, 400.0));
+        t.smaxPaaMuu = nearestSingle(std::min(3 * t.hLaatta, 400.0));
         t.smaxJakoMax = std::min(3 * t.hLaatta, 400.0);
-        t.smaxJakoMuu = single(std::min(4 * t.hLaatta, 450.0));
+        t.smaxJakoMuu = nearestSingle(std::min(4 * t.hLaatta, 450.0));
 
         const int tuenta = dz.ComboLaatanTy.ListIndex();
         if (tuenta >= 0 && tuenta <= 4) t.laattatyyppiPalo = static_cast<std::int16_t>(tuenta);
@@ -415,7 +406,7 @@ bool uumanLeveys(Ohjelma& o) {
     Suunnittelutila& t = o.tila;
     if (t.tyyppi == "Laatta") return true;
     const double m = Taivutustelanhalk(t.terasLaatu, t.Dw);
-    t.bmin2leik = single(t.cSivu1 + t.cSivu2 + 2 * t.Dw + m);
+    t.bmin2leik = nearestSingle(t.cSivu1 + t.cSivu2 + 2 * t.Dw + m);
     const double wi = t.B - t.cSivu1 - t.cSivu2 - 2 * t.Dw;
     if (t.B < 50) return pysayta(o, "Ei lasketa näin ohutta palkkirakennetta!", 3);
     if (t.cSivu1 + t.D + t.cSivu2 > t.B) return pysayta(o, "Betonipeitteen vähimmäisarvot uumassa eivät täyty!", 3);
@@ -510,22 +501,22 @@ void Devezavi::Poikkileikkausten_tarkastelut() {
     Ohjelma& o = ohjelma_;
     Suunnittelutila& t = o.tila;
 
-    tulosrivitNakyviin(o);   // 1
-    kapeanLaatanTuenta(o);   // 2
-    syottojenLuku(o);        // 3
-    tankolukuTaiJako(o);     // 4
-    tankokoot(o);            // 5
-    poikkileikkaustyyppi(o); // 6
-    suojabetonit(o);         // 7
-    palomitoitus(o);         // 8
-    paaterasTela(o);         // 9
-    if (!uumanLeveys(o) || !korkeus(o) || !laatanLeveys(o)) {  // 10, 11, 12
+    tulosrivitNakyviin(o);
+    kapeanLaatanTuenta(o);
+    syottojenLuku(o);
+    tankolukuTaiJako(o);
+    tankokoot(o);
+    poikkileikkaustyyppi(o);
+    suojabetonit(o);
+    palomitoitus(o);
+    paaterasTela(o);
+    if (!uumanLeveys(o) || !korkeus(o) || !laatanLeveys(o)) {
         // The design state is now half updated: the diagram button must not redraw
         // the old picture from it.
         o.Kuva().Command2.setEnabled(false);
         return;
     }
-    tarkistettu(o);  // 13
+    tarkistettu(o);
 
     if (o.laskennanLoppuosa) o.laskennanLoppuosa();
 

@@ -46,7 +46,7 @@ bool laidOutArea(const Suunnittelutila& t, double& ala) {
 
 void Leikkausmitoitus(Ohjelma& o) {
     Suunnittelutila& t = o.tila;
-    const bool laatta = t.tyyppi == "Laatta";
+    const bool laatta = t.poikkileikkaus() == Tyyppi::Laatta;
 
     // Every formula below divides by one of these. The input checks keep them
     // positive; should one slip through, the results of the previous calculation stay
@@ -56,8 +56,8 @@ void Leikkausmitoitus(Ohjelma& o) {
     double AsL = 0;
     if (!(b > 0) || !(d > 0) || t.z <= 0 || !(t.fywd > 0) || t.fywk <= 0 || !laidOutArea(t, AsL)) return;
 
-    // 1. A slab is designed as a strip of its own width; only the web width goes back
-    //    to its value at the end, H and d stay the slab's.
+    // A slab is designed as a strip of its own width; only the web width goes back
+    // to its value at the end, H and d stay the slab's.
     const double Bsaved = t.B;
     if (laatta) {
         t.B = t.bLaatta;
@@ -65,20 +65,20 @@ void Leikkausmitoitus(Ohjelma& o) {
         t.d = t.dLaatta;
     }
 
-    // 2-3.
+    // Strength reduction factor of cracked concrete, and the crushing limit at 45 degrees.
     t.nyy = yksittainen(0.6 * (1 - t.fck / 250.0));
     t.VRdmax45 = yksittainen(b * t.z * t.nyy * t.fcd / 2 / 1000);
     t.VRdmax = t.VRdmax45;
 
-    // 4. Largest stirrup spacing.
+    // Largest stirrup spacing.
     t.smaxHaka = platform::Int(laatta ? 1.5 * d : 0.75 * d);
     if (t.smaxHaka > 600) t.smaxHaka = 600;
 
-    // 5. Minimum stirrups, with the characteristic strength of the stirrup steel.
+    // Minimum stirrups, with the characteristic strength of the stirrup steel.
     t.AswMin = 0.08 * std::sqrt(static_cast<double>(t.fck)) / t.fywk * b * 1000;
 
-    // 6-9. Resistance without shear reinforcement. The factor 0.12 is 0.18/1.5 with
-    //      the code's fixed 1.5, whatever partial factor of concrete was chosen.
+    // Resistance without shear reinforcement. The factor 0.12 is 0.18/1.5 with
+    // the code's fixed 1.5, whatever partial factor of concrete was chosen.
     double k = 1 + std::sqrt(200 / d);
     if (k > 2) k = 2;
     const double CRdc = 0.18 / 1.5;
@@ -89,19 +89,19 @@ void Leikkausmitoitus(Ohjelma& o) {
     if (vMin * b * d / 1000 > vrdc) vrdc = vMin * b * d / 1000;
     t.VRdc = yksittainen(vrdc);
 
-    // 10. Crushing limits at cot 2.5 and at 45 degrees.
+    // Crushing limits at cot 2.5 and at 45 degrees.
     t.VRdmax25 = b * t.z * t.nyy * t.fcd / 2.9 / 1000;
     t.VRdmax45 = yksittainen(b * t.z * t.nyy * t.fcd / 2 / 1000);
     t.VRdmax = t.VRdmax45;
 
-    // 11. The struts crush at every allowed angle: the callers report it by
-    //     VEd > VRdmax, and the stirrup results of the last calculation stay.
+    // The struts crush at every allowed angle: the callers report it by
+    // VEd > VRdmax, and the stirrup results of the last calculation stay.
     if (t.VEd > t.VRdmax45) {
         t.B = Bsaved;
         return;
     }
 
-    // 12. The flattest strut is enough.
+    // The flattest strut is enough.
     if (t.VEd <= t.VRdmax25) {
         t.cotTheta = 2.5f;
         t.kulmaI = kulmaAsteina(t.cotTheta);
@@ -110,7 +110,7 @@ void Leikkausmitoitus(Ohjelma& o) {
         t.AswS = t.VEd * 1e6 / (static_cast<double>(zf) * 2.5);
     }
 
-    // 13. A given strut angle, converted with 3.14.
+    // A given strut angle, converted with 3.14.
     const float annettu = t.kulma > 0 ? yksittainen(1 / std::tan(t.kulma * 3.14 / 180)) : 0.0f;
     if (annettu > 0) {
         t.cotTheta = annettu;
@@ -121,10 +121,10 @@ void Leikkausmitoitus(Ohjelma& o) {
         }
     }
 
-    // 14. Between the two limits the angle is searched from cot 2.5 downwards, in
-    //     single precision, whether or not an angle was given. Should rounding leave
-    //     even the last trial short of VEd, VRdmax keeps that trial and the callers
-    //     report crushing.
+    // Between the two limits the angle is searched from cot 2.5 downwards, in
+    // single precision, whether or not an angle was given. Should rounding leave
+    // even the last trial short of VEd, VRdmax keeps that trial and the callers
+    // report crushing.
     if (t.VEd > t.VRdmax25 && t.VEd <= t.VRdmax45) {
         const float askel = 0.1f;
         for (float cot = 2.5f; cot >= 1.0f; cot -= askel) {
@@ -138,13 +138,13 @@ void Leikkausmitoitus(Ohjelma& o) {
         }
     }
 
-    // 15. A hung load needs its own vertical steel on top of the truss steel. The load
-    //     is a single and so is its product with 1000, unless that would overflow.
+    // A hung load needs its own vertical steel on top of the truss steel. The load
+    // is a single and so is its product with 1000, unless that would overflow.
     const float ripustus = t.ripustettu * 1000.0f;
     const double q = std::isfinite(ripustus) ? ripustus : t.ripustettu * 1000.0;
     t.AswS = t.AswS + q / static_cast<double>(t.fywd);
 
-    // 16-17. At least the minimum; a slab that the concrete carries alone needs none.
+    // At least the minimum; a slab that the concrete carries alone needs none.
     t.AswMit = t.AswS;
     if (t.AswMin > t.AswS) t.AswMit = t.AswMin;
     if (laatta && t.VEd <= t.VRdc) {
@@ -153,13 +153,13 @@ void Leikkausmitoitus(Ohjelma& o) {
         t.AswMit = 0;
     }
 
-    // 18.
+    // The web width back from the slab strip's.
     t.B = Bsaved;
 
-    // 19-22. Flange-web joint of a T-beam: the change of flange force over z is VEd,
-    //        shared by the overhangs in proportion to their widths; struts at cot 2.0,
-    //        steel at the main bars' design strength.
-    if (t.tyyppi != "Laattapalkki") return;
+    // Flange-web joint of a T-beam: the change of flange force over z is VEd,
+    // shared by the overhangs in proportion to their widths; struts at cot 2.0,
+    // steel at the main bars' design strength.
+    if (t.poikkileikkaus() != Tyyppi::Laattapalkki) return;
     const double bt = t.B + t.bf1 + t.bf2;
     if (!(bt > 0) || !(t.hf > 0) || !(t.fyd > 0)) return;
     t.kFctd = 0.4 * t.fctd;

@@ -3,7 +3,6 @@
 // and at most 1, shown in result row 6.
 #include "analysis/taivutus.h"
 #include "input/devezavi.h"
-#include "input/devezavi.h"
 
 namespace morvik {
 

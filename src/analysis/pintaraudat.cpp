@@ -30,19 +30,20 @@ void Pintaraudat(Ohjelma& o) {
     morvik::Kuva& kuva = o.Kuva();
     const platform::Color musta = platform::QBColor(0);
 
-    // 1. Every circle below is a filled black disc.
+    // Every circle below is a filled black disc.
     kuva.setFillStyle(0);
     kuva.setFillColor(musta);
 
-    // 2. The web between the neutral axis and the topmost tension row carries the side
-    //    bars, one per started 300 mm less one.
+    // The web between the neutral axis and the topmost tension row carries the side
+    // bars, one per started 300 mm less one.
     const double hs = t.yRivi2 - t.xInt;
     const double n = platform::Int(hs / 300) + 1;
     const double xL = t.x0 + t.mk * (t.cSivu1 + t.Dw + kSivutangonSade);
     const double xR = t.x0 + t.mk * t.B - t.mk * (t.cSivu2 + t.Dw + kSivutangonSade);
     const bool suunnittelukuva = t.mitoituskuva != 0;
 
-    // 3. Deep web.
+    // A deep web in the design view: its side bars, and the minimum side steel per face
+    // that the reports print.
     if (t.H > 799 && suunnittelukuva) {
         if (hs > 0 && ylinRiviTuore(t)) {
             const double s = hs / n;
@@ -59,9 +60,9 @@ void Pintaraudat(Ohjelma& o) {
                                                   1000000);
     }
 
-    // 4. Top corner bars, of the stirrup diameter; a T-beam's stirrup top lies lower.
+    // Top corner bars, of the stirrup diameter; a T-beam's stirrup top lies lower.
     if (suunnittelukuva) {
-        const double yC = t.tyyppi == "Laattapalkki" ? t.y0 + t.mk * (t.cYla + 1.5 * t.Dw + t.ylareunaLisa)
+        const double yC = t.poikkileikkaus() == Tyyppi::Laattapalkki ? t.y0 + t.mk * (t.cYla + 1.5 * t.Dw + t.ylareunaLisa)
                                                      : t.y0 + t.mk * (t.cYla + 1.5 * t.Dw);
         kuva.Circle(xL, yC, t.mk * t.Dw / 2, musta);
         kuva.Circle(xR, yC, t.mk * t.Dw / 2, musta);

@@ -1,7 +1,7 @@
 // Stand-ins for the routines the bending design calls that are not built yet: the
-// rectangle's stress diagram, the bar drawing and the rectangle's service state. Each
-// does the part of its routine that the later steps of the calculation read, and
-// draws nothing.
+// stress diagrams, the bar drawing and the service states. Each does the part of its
+// routine that the later steps of the calculation read, and draws nothing. The service
+// states find nothing: the reports then leave their numbers out.
 #include "analysis/detaljointi.h"
 #include "analysis/taivutus.h"
 
@@ -47,12 +47,55 @@ void tankojenpiirto(Ohjelma& o, double) {
     }
 }
 
+// The T-beam's and the ledge beam's diagrams keep the strain of the search.
+void Puristuspinnan_piirto_laattapalkki(Ohjelma& o, const double&) {
+    Suunnittelutila& t = o.tila;
+    if (t.Asmin > t.As0) t.As0 = t.Asmin;
+    if (t.tankolukuV == 1) Kahden_tangon_tarkistus(o, t.B);
+}
+
+void Puristuspinnan_piirto_leukapalkki(Ohjelma& o, const double& x) { Puristuspinnan_piirto_laattapalkki(o, x); }
+
+// The slab's diagram leaves As0 as the search left it.
+void Puristuspinnan_piirto_laatta(Ohjelma&, const double&) {}
+
 void Taivutuspuristus_suorakaide_kt(Ohjelma& o) {
     Suunnittelutila& t = o.tila;
+    t.kayttotilaLaskettu = false;
     if (t.rasitusaste != 0) return;
     t.wk = 0;
     t.Lmax1 = t.Lmax2 = t.Lmax3 = t.Lmax4 = t.Lmax5 = 0;
     t.LmaxKorj1 = t.LmaxKorj2 = t.LmaxKorj3 = t.LmaxKorj4 = t.LmaxKorj5 = 0;
+}
+
+void Taivutuspuristus_T_palkki_kt(Ohjelma& o) { o.tila.kayttotilaLaskettu = false; }
+
+void Taivutuspuristus_leukapalkki_kt(Ohjelma& o) {
+    o.tila.kayttotilaLaskettu = false;
+    Taivutuspuristustuloksia(o);
+}
+
+// The slab's area of the bars laid out, which the result texts and the reinforcement
+// lines read: every bar of its size, the one at the given count by its share of the
+// spacing, summed in single precision and rounded.
+void taivutuspuristus_laatta_kt(Ohjelma& o) {
+    Suunnittelutila& t = o.tila;
+    t.kayttotilaLaskettu = false;
+    if (t.rasitusaste != 0) return;
+    const double ki = t.tankoIndeksi;
+    if (!(ki >= 1 && ki <= Tankosijoittelu::kKokoja)) return;
+    const int i = static_cast<int>(ki);
+    const Tankosijoittelu& ts = t.tankosijoittelu;
+    const double A = t.tankoA[static_cast<std::size_t>(i)];
+    t.AsvKt = 0;
+    for (int r = 1; r <= ts.rivitKoko(i) && r <= Tankosijoittelu::kRivilukuja; ++r) {
+        for (int j = 1; j <= ts.nRivi(i, r); ++j) {
+            double summa = t.AsvKt + A;
+            if (j == t.tankoluku && t.viimeisenTangonOsuus > 0)
+                summa = yksittainen(t.AsvKt + static_cast<double>(yksittainen(A * t.viimeisenTangonOsuus)));
+            if (!storeInt16(t.AsvKt, summa)) return;
+        }
+    }
 }
 
 }  // namespace morvik

@@ -2,10 +2,16 @@
 // down in small steps, a parabola-rectangle block over the compression strips, the
 // tension bars laid out for it at every full step, until the section type's
 // acceptance holds or the depth limit is reached.
+#include <algorithm>
 #include <cmath>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "analysis/taivutus.h"
-#include "input/devezavi.h"
+#include "diagrams/kuva.h"
 #include "input/devezavi.h"
 
 namespace morvik {
@@ -21,24 +27,81 @@ inline double paraabeli(double e) {
     return 1 - v * v;
 }
 
-// The sums are part of the results: they are taken strip by strip, in order.
+// The stress factor of every strip's upper edge: 1 beyond 0.002, the parabola up to
+// it. The strain of the upper edges falls strip by strip, so the strips beyond 0.002
+// are the first ones, found by halving; the parabola of the others does not depend on
+// its neighbours and is worked out two at a time where the processor has paired
+// doubles. Each factor is the same number, by the same operations in the same order,
+// as one worked out alone.
+void kertoimet(int N, double epsC, double* k) {
+    auto venyma = [N, epsC](int i) { return epsC * (N - i + 1) / N; };
+    // The first strip not beyond 0.002: every strip before it is, none from it on. A
+    // strain that is not positive has no strip beyond 0.002.
+    int ala = 1, yla = N + 1;
+    while (epsC >= 0 && ala < yla) {
+        const int keski = ala + (yla - ala) / 2;
+        if (venyma(keski) > 0.002) ala = keski + 1;
+        else yla = keski;
+    }
+    int i = 1;
+    for (; i < ala && i <= N; ++i) k[i - 1] = 1.0;
+#if defined(__SSE2__)
+    if (epsC >= 0) {
+        const __m128d eps = _mm_set1_pd(epsC);
+        const __m128d n = _mm_set1_pd(N);
+        const __m128d raja = _mm_set1_pd(0.002);
+        const __m128d yksi = _mm_set1_pd(1.0);
+        for (; i + 1 <= N; i += 2) {
+            const __m128d j = _mm_set_pd(N - i, N - i + 1);  // N - i + 1 for i and for i + 1
+            const __m128d e = _mm_div_pd(_mm_mul_pd(eps, j), n);
+            const __m128d v = _mm_sub_pd(yksi, _mm_div_pd(e, raja));
+            _mm_storeu_pd(k + i - 1, _mm_sub_pd(yksi, _mm_mul_pd(v, v)));
+        }
+    }
+#endif
+    for (; i <= N; ++i) {
+        const double e = venyma(i);
+        k[i - 1] = e > 0.002 ? 1.0 : paraabeli(e);
+    }
+}
+
+// The factors of the last strip set, kept while the top strain and the strip count
+// stay the same from one depth to the next (always beyond 0.259 of the depth).
+const double* kaistojenKertoimet(int N, double epsC) {
+    thread_local std::vector<double> kerroin;
+    thread_local int viimeN = -1;
+    thread_local double viimeEps = 0;
+    if (N == viimeN && epsC == viimeEps) return kerroin.data();
+    if (kerroin.size() < static_cast<std::size_t>(N)) kerroin.resize(static_cast<std::size_t>(N));
+    kertoimet(N, epsC, kerroin.data());
+    viimeN = N;
+    viimeEps = epsC;
+    return kerroin.data();
+}
+
+// The sums are part of the results: they are taken strip by strip, in order. A
+// strip's force is its full force times its factor (times 1 exactly beyond 0.002).
 template <bool Leveysraja, bool Piirto>
 void kaistat(const Kaistaleveys& k, int N, double x, double epsC, double fcd, double& Fc, double& M,
              const std::function<void(double, double)>& piirto) {
+    if (N <= 0) {
+        Fc = M = 0;
+        return;
+    }
+    const double* kk = kaistojenKertoimet(N, epsC);
     const float t = yksittainen(x / N);
     const double td = t;
     const double puoli = td / 2;
     const double tasainen = td * k.ylaLeveys * fcd;
     double fc = 0, m = 0;
     for (int i = 1; i <= N; ++i) {
-        const double e = epsC * (N - i + 1) / N;
         double tbf = tasainen;
         if constexpr (Leveysraja) {
             const double alareuna = i * td;
             const bool yla = k.tapa == Kaistaleveys::Raja::AlareunaEnintaan ? alareuna <= k.raja : alareuna < k.raja;
             tbf = td * (yla ? k.ylaLeveys : k.alaLeveys) * fcd;
         }
-        const double F = e > 0.002 ? tbf : tbf * paraabeli(e);
+        const double F = tbf * kk[i - 1];
         const double y = (i - 1) * td + puoli;
         fc += F;
         m += y * F;
@@ -48,14 +111,19 @@ void kaistat(const Kaistaleveys& k, int N, double x, double epsC, double fcd, do
     M = m;
 }
 
-// A search without a solution: the previous section's results must not stand as if
-// they were this one's, so the rows are blanked as leaving an input box blanks them.
+}  // namespace
+
+// The previous section's results must not stand as if they were this one's: the rows
+// are blanked as leaving an input box blanks them, and its notes go with them.
 bool eiRatkaisua(Ohjelma& o) {
     o.Devezavi().rivitTyhjiksi(1, 17);
+    o.Devezavi().Ohjelokero.Cls();
     return false;
 }
 
-}  // namespace
+bool haettavissa(const Suunnittelutila& t, double leveys, double d) {
+    return leveys > 0 && d > 0 && t.fcd > 0 && std::isfinite(leveys) && std::isfinite(d) && std::isfinite(t.fcd);
+}
 
 void puristuskaistat(const Kaistaleveys& k, int N, double x, double epsC, double fcd, double& Fc, double& M,
                      const std::function<void(double y, double F)>& piirto) {
@@ -75,67 +143,179 @@ void minimiraudoitus(Suunnittelutila& t, double b, double d) {
 bool neutraaliakselinHaku(Ohjelma& o, const Hakusaannot& s) {
     Suunnittelutila& t = o.tila;
 
-    // 2: the strain rule works with the rounded depth, the step with the exact one.
+    // Set-up: the strain rule works with the rounded depth, the step with the exact
+    // one. A section without width, depth or strength has nothing to search.
     std::int16_t dr = 0;
     if (!storeInt16(dr, s.d) || !(s.dx > 0) || !std::isfinite(s.dx)) return eiRatkaisua(o);
+    if (!haettavissa(t, std::min(s.kaistat.ylaLeveys, s.kaistat.alaLeveys), s.d)) return eiRatkaisua(o);
     t.dTanko = dr;
     t.x = 0;
     const double tarve = t.MEd * 1000000 / (0.95 * s.d);
 
     for (;;) {
-        // 3
+        // Next depth.
         const double edellinen = t.x;
         t.x = t.x + s.dx;
         if (!(t.x > edellinen)) return eiRatkaisua(o);
         t.Fc = 0;
         double M = 0;
 
-        // 4, 5
+        // Top strain and stress.
         if (t.x <= 0.259 * dr) t.epsC = 0.01 * t.x / (dr - t.x);
         else t.epsC = 0.0035;
         const double sc = t.epsC > 0.002 ? t.fcd : t.fcd * paraabeli(t.epsC);
 
-        // 6: only a depth where a rectangular block could carry MEd at 0.95 d pays
+        // Pre-test: only a depth where a rectangular block could carry MEd at 0.95 d pays
         // for the strips and the bar layout.
         if (!s.esitesti || 0.8 * t.x * s.esitestiLeveys * sc > tarve) {
-            // 7
+            // Strips, then the bars laid out for their force, then the type's judgement.
             puristuskaistat(s.kaistat, s.kaistoja ? s.kaistoja(t.x) : 1000, t.x, t.epsC, t.fcd, t.Fc, M,
                             s.kaistanPiirto);
             t.ac = yksittainen(M / t.Fc);
-            // 8
             if (!Taivutusveto(o, t.x, t.Fc)) return eiRatkaisua(o);
-            // 9, 10
             bool hyvaksytty = false;
             if (!s.hyvaksynta(o, hyvaksytty)) return eiRatkaisua(o);
             if (hyvaksytty) return true;
         }
 
-        // 11: with dTanko as the latest layout left it.
+        // Depth limit, with dTanko as the latest layout left it.
         const double raja = s.rajaYksinkertaisena ? static_cast<double>(yksittainen(s.rajaKerroin * t.dTanko))
                                                   : s.rajaKerroin * t.dTanko;
         if (t.x >= raja) return eiRatkaisua(o);
     }
 }
 
-bool suorakaiteenHyvaksynta(Ohjelma& o, bool& hyvaksytty) {
+bool palkinHyvaksynta(Ohjelma& o, const Palkkiehdot& e, bool& hyvaksytty) {
     Suunnittelutila& t = o.tila;
-    // 9
-    t.zV = yksittainen(t.dTanko - t.ac);
-    t.zInt = Int(t.zV);
-    t.xInt = Int(t.x);
-    const double As0 = t.MEd * 1000000 / (t.zV * static_cast<double>(t.fyd));
+    hyvaksytty = false;
+    // Lever arm and required steel.
+    const float z = yksittainen(t.dTanko - t.ac);
+    if (e.varsiTalteen) {
+        t.zV = z;
+        t.zInt = Int(t.zV);
+        t.xInt = Int(t.x);
+    }
+    // A step without a lever arm carries nothing: not accepted, and nothing divides by it.
+    if (!(z > 0)) return true;
+    double As0 = 0;
+    if (e.As0LeikatustaVarresta) {
+        if (!(t.zInt > 0)) return true;
+        As0 = t.MEd / t.zInt / static_cast<double>(t.fyd) * 1000000;
+    } else {
+        As0 = Int(t.MEd * 1000000 / (z * static_cast<double>(t.fyd)));
+    }
     if (!std::isfinite(As0)) return false;
-    t.As0 = Int(As0);
+    t.As0 = As0;
 
-    // 10. A layout that placed no bar has no force ratio: the step is not accepted.
+    // Acceptance. A layout that placed no bar has no force ratio: not accepted.
     const double Fs = t.Fs;
-    const bool a = (t.Fc + Fs) / 2 * t.zV / 1000000 >= t.MEd;
+    const bool a = (t.Fc + Fs) / 2 * z / 1000000 >= t.MEd;
     const bool b = Fs != 0 && t.Fc / Fs >= 0.99;
-    const bool c = Fs > t.Asmin * t.fyd;
+    const bool c = e.terasTiukasti ? Fs > t.Asmin * t.fyd : Fs >= t.Asmin * t.fyd;
     const bool d = t.tankolukuI >= t.tankoluku;
-    const bool e = t.tankolukuI >= t.tankolukuMin;
-    hyvaksytty = a && b && c && d && e;
+    const bool ee = !e.vahimmaisTankoluku || t.tankolukuI >= t.tankolukuMin;
+    hyvaksytty = a && b && c && d && ee;
     return true;
 }
+
+bool suorakaiteenHyvaksynta(Ohjelma& o, bool& hyvaksytty) { return palkinHyvaksynta(o, Palkkiehdot{}, hyvaksytty); }
+
+bool laatanHyvaksynta(Ohjelma& o, bool& hyvaksytty) {
+    Suunnittelutila& t = o.tila;
+    hyvaksytty = false;
+    // The lever arm stays uncut in zInt until a depth is accepted.
+    const float z = yksittainen(t.dTanko - t.ac);
+    t.zInt = z;
+    const double Fs = t.Fs;
+    if (!(z > 0) || !(t.Fc + Fs > 0)) return true;
+    const double As0 = t.MEd * 1000000 / (t.zInt * static_cast<double>(t.fyd));
+    if (!std::isfinite(As0)) return false;
+    t.As0 = As0;
+    // The capacity as it is shown is what must reach MEd.
+    t.MRdL = katkaistuKapasiteetti((t.Fc + Fs) / 2 * t.zInt / 1000000);
+
+    const bool a = t.MRdL >= t.MEd;
+    const bool b = std::abs(t.Fc - Fs) / ((t.Fc + Fs) / 2) <= 0.15;
+    const bool c = Fs >= t.Asmin * t.fyd;
+    const bool d = t.tankolukuI >= t.tankoluku;
+    hyvaksytty = a && b && c && d;
+    return true;
+}
+
+Hakusaannot suorakaiteenHakusaannot(Ohjelma& o) {
+    const Suunnittelutila& t = o.tila;
+    Hakusaannot s;
+    s.d = t.d;
+    s.dx = t.d / 10000;
+    s.esitestiLeveys = t.B;
+    s.kaistat.ylaLeveys = t.B;
+    s.kaistat.alaLeveys = t.B;
+    s.kaistoja = [](double) { return 1000; };
+    s.hyvaksynta = suorakaiteenHyvaksynta;
+    s.rajaKerroin = t.xRajaSuhde;
+    return s;
+}
+
+Hakusaannot tPalkinHakusaannot(Ohjelma& o) {
+    const Suunnittelutila& t = o.tila;
+    Hakusaannot s = suorakaiteenHakusaannot(o);
+    // The whole flange width in the pre-test and in the strips wholly within the
+    // flange; the strip the flange underside cuts counts with the web only.
+    const double bt = t.B + t.bf1 + t.bf2;
+    s.esitestiLeveys = bt;
+    s.kaistat = {bt, t.B, t.hf, Kaistaleveys::Raja::AlareunaEnintaan};
+    s.kaistoja = [](double) { return 100; };
+    s.hyvaksynta = [](Ohjelma& oo, bool& h) {
+        Palkkiehdot e;
+        e.terasTiukasti = false;
+        e.vahimmaisTankoluku = false;
+        e.As0LeikatustaVarresta = true;
+        return palkinHyvaksynta(oo, e, h);
+    };
+    return s;
+}
+
+Hakusaannot leukapalkinHakusaannot(Ohjelma& o) {
+    const Suunnittelutila& t = o.tila;
+    Hakusaannot s = suorakaiteenHakusaannot(o);
+    // The ledges join the strips that reach their top face; the pre-test never counts them.
+    s.kaistat = {t.B, t.B + t.bLeuka1 + static_cast<double>(t.bLeuka2), t.H - t.hLeuka,
+                 Kaistaleveys::Raja::AlareunaAlle};
+    s.hyvaksynta = [](Ohjelma& oo, bool& h) {
+        Palkkiehdot e;
+        e.vahimmaisTankoluku = false;
+        e.varsiTalteen = false;
+        return palkinHyvaksynta(oo, e, h);
+    };
+    s.rajaKerroin = 0.5;
+    s.rajaYksinkertaisena = false;
+    return s;
+}
+
+Hakusaannot laatanHakusaannot(Ohjelma& o) {
+    const Suunnittelutila& t = o.tila;
+    morvik::Kuva& kuva = o.Kuva();
+    Hakusaannot s;
+    s.d = t.dLaatta;
+    s.dx = 1;
+    s.esitesti = false;
+    s.kaistat.ylaLeveys = t.bLaatta;
+    s.kaistat.alaLeveys = t.bLaatta;
+    s.kaistoja = [](double x) {
+        const double n = Int(x) + 100;
+        return n > 1000 ? 1000 : static_cast<int>(n);
+    };
+    // Every strip of every depth tried leaves a grey line of its force beside the slab.
+    const double kF = kuva.ScaleWidth() / (20 * t.fcd * t.bLaatta);
+    const double xe = t.x0 + t.bLaatta * t.mk;
+    const double y0 = t.y0, mk = t.mk;
+    s.kaistanPiirto = [&kuva, kF, xe, y0, mk](double y, double F) {
+        kuva.Line(Pt{xe, y0 + y * mk}, Pt{F * kF, 0, true}, QBColor(8));
+    };
+    s.hyvaksynta = laatanHyvaksynta;
+    s.rajaKerroin = t.xRajaSuhde;
+    return s;
+}
+
 
 }  // namespace morvik

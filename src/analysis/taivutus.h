@@ -15,11 +15,7 @@ namespace morvik {
 
 // A value stored into a single: rounded to single precision; one beyond the single
 // range keeps the nearest value in range, and a value that is no number gives 0.
-inline float yksittainen(double v) {
-    float f = 0;
-    if (platform::storeSingle(f, v)) return f;
-    return v > 0 ? FLT_MAX : v < 0 ? -FLT_MAX : 0.0f;
-}
+inline float yksittainen(double v) { return platform::nearestSingle(v); }
 
 // ---- Reading the actions ------------------------------------------------------------
 
@@ -81,13 +77,41 @@ void puristuskaistat(const Kaistaleveys& k, int N, double x, double epsC, double
 // Minimum tension steel of width b and effective depth d into Asmin.
 void minimiraudoitus(Suunnittelutila& t, double b, double d);
 
+// A search that found no depth: result rows 1 to 17 blanked and the help panel
+// cleared, so that nothing of an earlier section stands beside this one. Always false.
+bool eiRatkaisua(Ohjelma& o);
+
+// A section that can be searched at all: width, effective depth and fcd positive. The
+// routines test it before the first division by any of them.
+bool haettavissa(const Suunnittelutila& t, double leveys, double d);
+
 // The search from x = 0 in steps: strain, pre-test, strips, bar layout, acceptance,
 // depth limit. True with the accepted depth in x; false at the depth limit, or when a
 // value does not fit its store, after blanking result rows 1 to 17.
 [[nodiscard]] bool neutraaliakselinHaku(Ohjelma& o, const Hakusaannot& s);
 
-// The rectangle's steps 9 and 10 (conditions a to e); for the rules.
+// How a beam's search judges a full step: the lever arm and the required steel, then
+// the conditions on the moment, the force balance, the minimum steel and the bar
+// counts. The rectangle is the default.
+struct Palkkiehdot {
+    bool terasTiukasti = true;        // the steel force must exceed Asmin·fyd, not only reach it
+    bool vahimmaisTankoluku = true;   // the free width's minimum bar count is required
+    bool As0LeikatustaVarresta = false;  // As0 = MEd/zInt/fyd·10^6, uncut; else Int(MEd·10^6/(zV·fyd))
+    bool varsiTalteen = true;         // zV, zInt and xInt are written at every step
+};
+bool palkinHyvaksynta(Ohjelma& o, const Palkkiehdot& e, bool& hyvaksytty);
+// The rectangle's rules; for the search rules.
 bool suorakaiteenHyvaksynta(Ohjelma& o, bool& hyvaksytty);
+// The slab strip's: uncut lever arm in zInt, uncut As0, the cut capacity MRdL against
+// MEd, the forces within 15 % of their mean, Fs at least Asmin·fyd, the given count.
+bool laatanHyvaksynta(Ohjelma& o, bool& hyvaksytty);
+
+// The search rules of each section type, from the design state. The slab's draws its
+// strips on the picture window.
+Hakusaannot suorakaiteenHakusaannot(Ohjelma& o);
+Hakusaannot tPalkinHakusaannot(Ohjelma& o);
+Hakusaannot leukapalkinHakusaannot(Ohjelma& o);
+Hakusaannot laatanHakusaannot(Ohjelma& o);
 
 // ---- Tension-bar layout --------------------------------------------------------------
 
@@ -104,13 +128,30 @@ void Mom_jakautuma(Ohjelma& o, const double& x, const double& d);
 // A capacity as it is shown: above 10 kNm cut to whole kNm, otherwise to one decimal.
 float katkaistuKapasiteetti(double M);
 
-// Bending design of the rectangle: search, completion, result texts, report and notes.
+// Bending design of each section type: search, completion, result texts, report and
+// notes.
 void Taivutuspuristus_suorakaide(Ohjelma& o);
-// Its report on the picture window: materials and moments, guideline spans, shear and
-// the depth figures beside the section.
+void Taivutuspuristus_T_palkki(Ohjelma& o);
+void Taivutuspuristus_leukapalkki(Ohjelma& o);
+void Taivutuspuristus_laatta(Ohjelma& o);
+// The results procedure the T-beam, the slab and the ledge beam's service state call;
+// it does nothing.
+void Taivutuspuristustuloksia(Ohjelma& o);
+
+// The beams' report on the picture window (materials and moments, guideline spans,
+// shear, the depth figures beside the section) and their notes in the help panel,
+// each by the section type of the design state.
+void palkinRaportti(Ohjelma& o);
+void palkinHuomautukset(Ohjelma& o);
+// The rectangle's, kept by their names.
 void suorakaiteenRaportti(Ohjelma& o);
-// Its notes in the help panel, with the note and the message of a large cover.
 void suorakaiteenHuomautukset(Ohjelma& o);
+
+// The slab strip's report, depth figures, reinforcement block and notes.
+void laatanRaportti(Ohjelma& o);
+void laatanSyvyysluvut(Ohjelma& o, double kE);
+void laatanRaudoitus(Ohjelma& o);
+void laatanHuomautukset(Ohjelma& o);
 
 // The numeric result texts of the result column, for all four section types.
 void Num_tulostuksia(Ohjelma& o);
@@ -124,8 +165,18 @@ void Num_tulostuksia(Ohjelma& o);
 void Puristuspinnan_piirto_suorakaide(Ohjelma& o, const double& x);
 // The bars: only the stirrup legs across the width, while the picture shows a design.
 void tankojenpiirto(Ohjelma& o, double i);
-// The rectangle's service state: does nothing while over-utilised, otherwise clears
-// the crack width and the guideline spans.
+// The other types' diagrams: the T-beam's and the ledge beam's raise As0 to Asmin and
+// run the two-bar check; the slab's does nothing that the later steps read.
+void Puristuspinnan_piirto_laattapalkki(Ohjelma& o, const double& x);
+void Puristuspinnan_piirto_leukapalkki(Ohjelma& o, const double& x);
+void Puristuspinnan_piirto_laatta(Ohjelma& o, const double& x);
+
+// The service state of each type. Each clears kayttotilaLaskettu at its start; only an
+// accepted service state sets it, and the reports print the crack width, the spans and
+// the slab's steel stress only then.
 void Taivutuspuristus_suorakaide_kt(Ohjelma& o);
+void Taivutuspuristus_T_palkki_kt(Ohjelma& o);
+void Taivutuspuristus_leukapalkki_kt(Ohjelma& o);
+void taivutuspuristus_laatta_kt(Ohjelma& o);
 
 }  // namespace morvik

@@ -8,6 +8,7 @@
 #include "analysis/detaljointi.h"
 #include "analysis/taivutus.h"
 #include "diagrams/kuva.h"
+#include "materials/materiaalit.h"
 
 namespace morvik {
 
@@ -93,7 +94,7 @@ bool Taivutusveto(Ohjelma& o, const double& x, const double& Fc) {
             // 9, 10
             const double eps = t.epsC * (y - x) / x;
             if (rivi == 1) t.epsS1 = yksittainen(eps);
-            double sigma = 200000 * eps;
+            double sigma = kTeraksenKimmomoduuli * eps;
             if (sigma >= t.fyd) sigma = t.fyd;
             t.sigmaS = sigma;
 

@@ -13,22 +13,22 @@ void Teraalan_mitoitus(Ohjelma& o, double& MEd, double& B, double& d, double& fc
                        double& As, double& Asmax, std::int16_t& rasitusaste) {
     Suunnittelutila& t = o.tila;
 
-    // 1: this is the only place where a calculation starts with the flag cleared.
+    // This is the only place where a calculation starts with the flag cleared.
     rasitusaste = 0;
     t.Aspinta = 0;
     t.tukimomPienennys = 0;
     t.Mr = 0;
 
-    // 2, 3: the balanced depth ratio is a single; the limiting moment follows from it.
+    // The balanced depth ratio is a single; the limiting moment follows from it.
     t.xTasapainoSuhde = yksittainen(3.5 / (3.5 + fyk / 200.0));
     const double xi = t.xTasapainoSuhde;
     const double myyRaja = xi - xi * xi / 2;
     t.Mumax = myyRaja * B * (d * d) * fcd / 1000000;
 
-    // 4: the flange counts in the relative moment of a T-beam, the strip in a slab's.
+    // The flange counts in the relative moment of a T-beam, the strip in a slab's.
     double bMyy = B, dMyy = d, bMin = B, dMin = d;
-    if (t.tyyppi == "Laattapalkki") bMyy = B + t.bf1 + t.bf2;
-    if (t.tyyppi == "Laatta") {
+    if (t.poikkileikkaus() == Tyyppi::Laattapalkki) bMyy = B + t.bf1 + t.bf2;
+    if (t.poikkileikkaus() == Tyyppi::Laatta) {
         bMyy = bMin = t.bLaatta;
         dMyy = dMin = t.dLaatta;
     }
@@ -37,7 +37,7 @@ void Teraalan_mitoitus(Ohjelma& o, double& MEd, double& B, double& d, double& fc
     const bool kantaa = jakaja > 0 && std::isfinite(myy);
     if (kantaa) t.myy = myy;
 
-    // 5, 6: a section without depth or width carries nothing, as an over-utilised one.
+    // A section without depth or width carries nothing, as an over-utilised one.
     Asmax = 0.04 * B * t.H;
     if (!kantaa || t.myy > myyRaja) {
         rasitusaste = 1;
@@ -45,7 +45,7 @@ void Teraalan_mitoitus(Ohjelma& o, double& MEd, double& B, double& d, double& fc
         return;
     }
 
-    // 7: the minimum ratios hold for the three classes of the list only.
+    // The minimum ratios hold for the three classes of the list only.
     const float fck = t.fckLuokka;
     double suhde = 0;
     if (fck == 25) suhde = 0.00133;
@@ -53,12 +53,12 @@ void Teraalan_mitoitus(Ohjelma& o, double& MEd, double& B, double& d, double& fc
     if (fck == 35) suhde = 0.00167;
     if (suhde != 0) t.Asmin = suhde * bMin * dMin;
 
-    // 8
+    // Mechanical ratio, the neutral axis under the rectangular block, the required area.
     t.omega = 1 - std::sqrt(1 - 2 * t.myy);
     t.x = 1.25 * t.omega * d;
     As = t.omega * B * d * fcd / fyd;
 
-    // 9: cracking moment of the uncracked section with both steels transformed. The
+    // Cracking moment of the uncracked section with both steels transformed. The
     // top steel is the one the previous calculation chose.
     const double h = t.H;
     const double n1 = t.nSuhde - 1;
@@ -69,7 +69,7 @@ void Teraalan_mitoitus(Ohjelma& o, double& MEd, double& B, double& d, double& fc
     const double Mr = 1.7 * I * t.fctk / (h - y) / 1000000;
     if (std::isfinite(Mr)) t.Mr = Mr;
 
-    // 10
+    // Side steel per 300 mm of a deep web's face.
     if (h > 800 && As >= 400) t.Aspinta = 0.12 * t.fctk / fyk * B * 300;
 }
 

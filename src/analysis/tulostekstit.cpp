@@ -6,7 +6,6 @@
 
 #include "analysis/taivutus.h"
 #include "input/devezavi.h"
-#include "input/devezavi.h"
 #include "materials/materiaalit.h"
 
 namespace morvik {

@@ -7,7 +7,6 @@
 
 #include "analysis/taivutus.h"
 #include "input/devezavi.h"
-#include "input/devezavi.h"
 #include "state/moduuli1.h"
 #include "materials/materiaalit.h"
 
@@ -24,28 +23,29 @@ bool Voimasuureiden_luku(Ohjelma& o) {
     const std::string& rv = t.rivinvaihto;
     auto luku = [&k](int i) { return Desimaaliluku(k[i].Text()); };
 
-    // 1, 2: the column back to black; the deflection window may be opened from now on.
+    // The result column back to black; the deflection window may be opened from now on.
     for (int i = 0; i <= 17; ++i) dz.Tulostuskotelo[i].setForeColor(QBColor(0));
     dz.Command3.setEnabled(true);
 
-    // 3
+    // Indicative minimum strength class, with its own message.
     Ohjeelliset_minimilujuusluokat(o);
 
-    // 4, 5: depths from the covers as they stand now.
+    // Effective depths and the top-steel depth from the covers as they stand now.
     t.d = t.H - t.cAla - t.Dw - t.D / 2;
     t.a = t.cYla + t.Dw + t.D / 2;
     k[0].setText(defaultText(t.a, sep));
     k[5].setText(defaultText(t.d, sep));
-    if (t.tyyppi == "Laatta") {
+    if (t.poikkileikkaus() == Tyyppi::Laatta) {
         t.dLaatta = t.hLaatta - t.cAla - t.D / 2;
         k[5].setText(defaultText(t.dLaatta, sep));
     }
 
-    // 6
+    // Only the size of MEd counts; the box shows it in sign-blank form.
     t.MEd = std::abs(luku(6));
     k[6].setText(signBlank(t.MEd));
 
-    // 7 to 12: service moments.
+    // Service and long-term moments: a missing Mk is 75 % of MEd, and Mkp never
+    // exceeds Mk.
     const double mk = luku(20);
     const double mkp = luku(21);
     if (std::abs(mk) > 0 && std::abs(mk) < 0.67 * t.MEd)
@@ -65,7 +65,7 @@ bool Voimasuureiden_luku(Ohjelma& o) {
     k[20].setText(signBlank(t.Mk));
     k[21].setText(signBlank(t.Mkp));
 
-    // 13
+    // Warn of a small long-term share.
     if (t.Mkp < 0.6 * t.Mk)
         app.MsgBox("Tarkista käyttötilan pitkäaikaiskuormaosuuden arvo. Usein osuus on yli 70% " + rv +
                    "käyttötilan momentista." + rv +
@@ -73,22 +73,26 @@ bool Voimasuureiden_luku(Ohjelma& o) {
                    " muuttuvan kuorman tyypistä (Kuormaluokat EN 1991-1-1)" + rv +
                    " Laskenta suoritetaan, mutta tulokset eivät ehkä kaikilta osin ole oikein!");
 
-    // 14: the proportions for the next edit of MEd. Without a moment to divide by, a
+    // The proportions for the next edit of MEd. Without a moment to divide by, a
     // ratio keeps the proportion of the last run that had one.
-    if (t.Mk != 0) t.MkpMk = Int(100 * t.Mkp / t.Mk) / 100;
+    // Mkp held as a single equals Mk rounded to a single when it was capped at Mk or
+    // copied from it; the quotient of the two can then fall just below 1 and cut to
+    // 0.99, so such a ratio is 1.
+    if (t.Mk != 0) t.MkpMk = t.Mkp >= yksittainen(t.Mk) ? 1.0 : Int(100 * t.Mkp / t.Mk) / 100;
     if (t.MEd != 0) t.MkMEd = yksittainen(Int(100 * t.Mk / t.MEd) / 100);
 
-    // 15
+    // Shear force and hung share by their size; steel share and strut angle as read.
     t.VEd = std::abs(luku(9));
     t.ripustettu = yksittainen(std::abs(luku(10)));
     t.toimivaOsuus = luku(18);
     t.kulma = luku(19);
 
-    // 16, 17
+    // The depth and hung-load checks only inform; the values stay as read.
     if (t.d >= t.H) app.MsgBox("Tehollinen korkeus d >= H! ");
     if (t.ripustettu > t.VEd) app.MsgBox("Ripustettu osuus <=100% Vud:sta", MsgButtons::OK, std::string());
 
-    // 18, 19
+    // The counted steel share lies between 0 and 1, a given strut angle between 21.8
+    // and 45 degrees (0 leaves the angle to the shear design).
     if (t.toimivaOsuus >= 1) {
         t.toimivaOsuus = 1;
         k[18].setText("1");
@@ -108,14 +112,15 @@ bool Voimasuureiden_luku(Ohjelma& o) {
         }
     }
 
-    // 20
+    // Material values, then the steel area of the rectangular block.
     if (!betelu(o)) {
         app.MsgBox("Materiaaliosavarmuusluku ei kelpaa. Tarkista osavarmuusluvut.");
         return false;
     }
     Teraalan_mitoitus(o, t.MEd, t.B, t.d, t.fcd, t.fyd, t.fyk, t.As, t.Asmax, t.rasitusaste);
 
-    // 21 to 23
+    // The stale warning goes; the governing steel area kept as a single; the
+    // strength-values window refilled.
     dz.Tulostuskotelo[0].setText("");
     t.AsMitoittava = yksittainen(t.As);
     Lujuustaulukko(o);

@@ -28,9 +28,11 @@ void Tangot_ylapinta(Ohjelma& o) {
     const std::int16_t D = t.tankoD[static_cast<std::size_t>(i)];
     const std::int16_t A1 = t.tankoA[static_cast<std::size_t>(i)];
     Tankosijoittelu& yla = t.tankosijoitteluYla;
-    const bool tPalkki = t.tyyppi == "Laattapalkki";
+    const bool tPalkki = t.poikkileikkaus() == Tyyppi::Laattapalkki;
 
-    // 1. Preparation.
+    // Free width inside the stirrup, the stirrup's mandrel and the clear spacing of the
+    // bars (20 mm, or the aggregate size plus 3 mm for coarse aggregate; never below
+    // the bar size).
     const double lisa = tPalkki ? t.ylareunaLisa : 0;
     const double A = t.Asp;
     t.vapaaLeveys = yksittainen(t.B - t.cSivu2 - t.cSivu1 - 2 * t.Dw);
@@ -40,9 +42,9 @@ void Tangot_ylapinta(Ohjelma& o) {
     t.tankovali = t.raekoko >= 17 ? static_cast<std::int16_t>(t.raekoko + 3) : std::int16_t{20};
     if (D > t.tankovali) t.tankovali = D;
 
-    // 2. Counting: rows as full as the free width allows, until the area exceeds A.
-    //    The slot starts empty, so that a web too narrow for one bar does not inherit
-    //    the rows and the area of an earlier calculation.
+    // Counting: rows as full as the free width allows, until the area exceeds A.
+    // The slot starts empty, so that a web too narrow for one bar does not inherit
+    // the rows and the area of an earlier calculation.
     yla.asetaNKoko(i, 0);
     yla.asetaRivitKoko(i, 0);
     yla.nollaaRivit(i);
@@ -67,7 +69,7 @@ void Tangot_ylapinta(Ohjelma& o) {
     }
     yla.asetaNKoko(i, t.tankolukuV);
 
-    // 3. Positions. The row pitch takes 20 mm, not the clear spacing.
+    // Positions. The row pitch takes 20 mm, not the clear spacing.
     t.telaD28 = platform::nearestInt16(Taivutustelanhalk(t.terasLaatu, t.Dw));
     k = 0.16 * (t.telaD28 - D);
     const double p = D + 20 + k;

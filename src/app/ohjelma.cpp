@@ -58,7 +58,7 @@ void Ohjelma::kaynnista() {
     Emo();
 }
 
-void Ohjelma::unloadIkkuna(const std::string& nimi) {
+void Ohjelma::unloadWindow(const std::string& nimi) {
     for (auto& [n, p] : paikat_)
         if (n == nimi) p.pura();
 }

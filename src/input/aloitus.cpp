@@ -8,15 +8,14 @@
 #include "materials/osavarmuus.h"
 #include "materials/rasitusikkunat.h"
 #include "state/ohjelma.h"
-#include "input/devezavi.h"
 #include "platform/text/numbers.h"
+#include "state/varit.h"
 
 namespace morvik {
 
 using namespace platform;
 
 namespace {
-constexpr Color kPaneeliharmaa = RGB(175, 179, 188);
 
 void tayta(ComboBox& lista, std::initializer_list<const char*> rivit) {
     lista.Clear();
@@ -28,38 +27,38 @@ void taytaTankokoot(ComboBox& lista) { tayta(lista, {"6", "8", "10", "12", "16",
 
 void Devezavi::Form_Load() {
     Suunnittelutila& t = ohjelma_.tila;
-    // 1-3: texts, caption, background.
+    // Program texts, caption and background.
     t.rivinvaihto = "\r\n";
     t.ohjelmanNimi = kOhjelmanNimi;
     t.lyhytNimi = kLyhytNimi;
     Caption = t.ohjelmanNimi;
     setBackColor(kPaneeliharmaa);
-    // 4: the result column at its designed place, emptied before any handler runs.
+    // The result column at its designed place, emptied before any handler runs.
     for (int i = 0; i <= 18; ++i) {
         Tulostuskotelo[i].setLeft(552);
         Tulostuskotelo[i].setText("");
     }
-    // 5-6
+    // Start-up texts; the calculation counter starts at one.
     Aloitustekstit();
     t.kierros = 1;
-    // 7: the section-type icons.
+    // The section-type icons.
     kuvakkeidenPiirto();
-    // 8: the bar catalogue; the areas are the program's own values.
+    // The bar catalogue; the areas are the program's own values.
     const std::int16_t d[16] = {0, 6, 8, 10, 12, 16, 20, 25, 32, 3, 4, 5, 7, 9, 11, 14};
     const std::int16_t a[16] = {0, 28, 50, 78, 113, 201, 314, 491, 803, 7, 12, 19, 38, 63, 95, 153};
     for (int i = 1; i <= 15; ++i) {
         t.tankoD[static_cast<std::size_t>(i)] = d[i];
         t.tankoA[static_cast<std::size_t>(i)] = a[i];
     }
-    // 9-10
+    // All faces selected; the rectangle's sketch places the input boxes.
     t.valittuPinta = "Kaikkip";
     Palkkikaavionpiirto();
-    // 11-12: cover boxes locked, 35 mm until the cover routine runs.
+    // Cover boxes locked, 35 mm until the cover routine runs.
     for (TextBox* c : {&Text10, &Text11, &Text12, &Text13}) c->Locked = true;
     t.cMinAla = 35.0f;
     t.cMinYla = t.cMinSivu1 = t.cMinSivu2 = 35;
     for (TextBox* c : {&Text10, &Text11, &Text12, &Text13}) c->setText("35");
-    // 13-15
+    // The rectangle with its bar and stirrup sizes; stored dimensions of the other types.
     t.tyyppi = "Suorakaide";
     Combo_paater_D.setText("12");
     t.D = 12;
@@ -74,12 +73,12 @@ void Devezavi::Form_Load() {
     t.bf2 = 700;
     t.hLaatta = 180;
     t.bLaatta = 1000;
-    // 16-17
+    // The slab options hidden; the deflection button waits for a calculation.
     for (Control* c : std::initializer_list<Control*>{&Check1, &Check2, &Check3, &CheckSuLi, &Syottokotelo[15],
                                                      &Syottokotelo[16]})
         c->setVisible(false);
     Command3.setEnabled(false);
-    // 18-26: the lists; setting an index runs the list's click handler at once.
+    // The material and cover lists; setting an index runs the list's click handler at once.
     tayta(ComboKayttoika, {"10", "10-25", "15-30", "50", "100"});
     ComboKayttoika.setListIndex(3);
     tayta(ComboMaxRae, {"#8", "#16", "#32"});
@@ -98,18 +97,19 @@ void Devezavi::Form_Load() {
     ComboPalo.setListIndex(1);
     tayta(MitPoLoYmp, {"5 mm", "10 mm", "20 mm", "30 mm", "40 mm", "Ohje"});
     MitPoLoYmp.setListIndex(1);
-    // 27: the text is set, not the index, so no handler runs.
+    // Concrete class and steel grade: the text is set, not the index, so no handler runs.
     tayta(Bet_lokero, {"C25/30", "C30/37", "C35/45"});
     Bet_lokero.setText("C30/37");
     tayta(Ter_lokero, {"A500HW", "B500B", "A700HW", "B500K", "B600KX", "B700K", "A400H", "A220"});
     Ter_lokero.setText("A500HW");
-    // 28-29
+    // The bar-size lists; boxes 12 and 13 are never shown.
     taytaTankokoot(Combo_paater_D);
     taytaTankokoot(Combo_haan_koko);
     taytaTankokoot(ComboSuLi);
     Syottokotelo[12].setVisible(false);
     Syottokotelo[13].setVisible(false);
-    // 30
+    // Start texts of the remaining boxes (the steel share in the user's decimal separator);
+    // top and flange bars get their 10 mm extra depth below the top face.
     Syottokotelo[0].setText("50");
     t.ylareunaLisa = 10;
     Syottokotelo[8].setText("200");
@@ -118,7 +118,7 @@ void Devezavi::Form_Load() {
     Syottokotelo[16].setText("1000");
     Syottokotelo[18].setText(defaultText(0.5, ohjelma_.locale().decimalSeparator));
     Syottokotelo[19].setText("");
-    // 31-32
+    // Beam continuity shown, the slab support kind hidden until a slab is chosen.
     tayta(Combo_palkin_jatkuvuus, {"Vapaa", "Jatkuva"});
     Combo_palkin_jatkuvuus.setListIndex(0);
     t.tuenta = "Vapaa";
@@ -127,7 +127,8 @@ void Devezavi::Form_Load() {
                           "Ristikenttä ly/lx <= 1,5  ", "Jatkuva yhteen suunt. kantava", "Jatkuva ristiin kantava "});
     ComboLaatanTy.setListIndex(0);
     ComboLaatanTy.setVisible(false);
-    // 33-34
+    // The lower-layer bar size waits hidden in the sketch; the given bar count waits for a
+    // calculation.
     ComboSuLi.setLeft(208);
     ComboSuLi.setTop(230);
     ComboSuLi.setWidth(54);
@@ -137,7 +138,7 @@ void Devezavi::Form_Load() {
     Label5.setVisible(false);
     Label5.Caption = "Alemmen kerroksen ter. läpimitta";
     Syottokotelo[17].setEnabled(false);
-    // 35-37
+    // Shown, with the rectangle chosen and its input defaults.
     Show();
     Tyyppikuva_valittu(Picture1);
     Syottokotelo[3].setText("300");
@@ -195,7 +196,7 @@ void Devezavi::Command2_Click() {
         return;
     for (const char* nimi : {"Devezavi", "Graafeja", "Halkeama", "Kuva", "Lujtul", "Materiaaliosavarmuusluvut",
                              "Ohjeita", "Rasitusluokat", "Taipuma", "TulostusKaynnissa", "Varoitus", "Emo"})
-        o.unloadIkkuna(nimi);
+        o.unloadWindow(nimi);
     o.lopeta();
 }
 

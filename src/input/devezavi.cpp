@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "state/ohjelma.h"
+#include "state/varit.h"
 
 namespace morvik {
 
@@ -11,7 +12,6 @@ using namespace platform;
 using Style = ComboBox::Style;
 
 namespace {
-constexpr Color kPaneeliharmaa = RGB(175, 179, 188);
 // The section-type pictures and their heading.
 constexpr Color kVaaleankeltainen = RGB(255, 255, 128);
 }

@@ -158,9 +158,10 @@ public:
     void ComboPalo_LostFocus();
     void Combo_palkin_jatkuvuus_Click();
     void ComboLaatanTy_Click();
-    // The stale marking that a pick in a material list makes, steps 1 to
-    // viimeinenAskel: the list's tab position, warning, box 5, both diagram buttons,
-    // the strength-values column greyed and refilled (7), result rows greyed (8).
+    // The stale marking that a pick in a material list makes: the list's tab position,
+    // the warning, box 5 emptied, both diagram buttons off, the strength-values column
+    // greyed and refilled; a viimeinenAskel of 8 (a class or grade, not a factor) also
+    // greys the result rows.
     void materiaalivalintaVanhaksi(int listanPaikka, int viimeinenAskel);
     // The reduced-factor notice: shown, captioned, filled and brought to the front.
     void osavarmuushuomautus(const std::string& otsikko, const std::string& teksti);

@@ -4,7 +4,6 @@
 #include "materials/graafeja.h"
 #include "materials/kayttoaikaohje.h"
 #include "state/ohjelma.h"
-#include "input/devezavi.h"
 #include "materials/materiaalit.h"
 
 namespace morvik {

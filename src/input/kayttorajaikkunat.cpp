@@ -35,7 +35,7 @@ void Devezavi::Halkeamaikkunan_avaus() {
     ikkuna.Tulosta_nappi.setEnabled(false);
 
     // A slab's own dimensions: B and H hold the hidden beam boxes then.
-    const bool laatta = t.tyyppi == "Laatta";
+    const bool laatta = t.poikkileikkaus() == Tyyppi::Laatta;
     const double b = laatta ? t.bLaatta : t.B;
     const double h = laatta ? t.hLaatta : t.H;
     const double d = laatta ? t.dLaatta : t.d;

@@ -6,10 +6,10 @@
 #include <utility>
 
 #include "platform/ui/application.h"
+#include "state/varit.h"
 
 namespace morvik::luonnos {
 
-inline constexpr platform::Color kPaneeliharmaa = platform::RGB(175, 179, 188);
 inline constexpr platform::Color kMusta = platform::QBColor(0);
 
 // A region of the section: filled in ForeColor from a corner by a relative size.

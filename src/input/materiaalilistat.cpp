@@ -7,7 +7,6 @@
 #include "materials/lujtul.h"
 #include "materials/osavarmuus.h"
 #include "state/ohjelma.h"
-#include "input/devezavi.h"
 #include "state/moduuli1.h"
 #include "materials/materiaalit.h"
 #include "platform/text/numbers.h"

@@ -5,9 +5,7 @@
 #include "input/devezavi.h"
 #include "input/ohjeita.h"
 #include "state/ohjelma.h"
-#include "input/devezavi.h"
 #include "state/moduuli1.h"
-#include "input/ohjeita.h"
 #include "materials/materiaalit.h"
 #include "platform/text/numbers.h"
 

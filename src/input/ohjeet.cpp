@@ -4,17 +4,12 @@
 #include "input/devezavi.h"
 #include "input/ohjeita.h"
 #include "state/ohjelma.h"
-#include "input/devezavi.h"
-#include "input/ohjeita.h"
 #include "platform/ui/keys.h"
+#include "state/varit.h"
 
 namespace morvik {
 
 using namespace platform;
-
-namespace {
-constexpr Color kPaneeliharmaa = RGB(175, 179, 188);
-}  // namespace
 
 // The help follows the box index alone: boxes 0, 1 and 2 answer with their old
 // texts on work classes, concrete class and steel grades.
@@ -101,7 +96,7 @@ void Devezavi::Syottokotelo_KeyDown(int Index, int& KeyCode, int Shift) {
                      "kaltevuudella.";
             break;
         default:
-            return;  // 7, 8, 11, 14, 15, 16, 20, 21: no help
+            return;  // boxes 7, 8, 11, 14, 15, 16, 20, 21 have no help
     }
     ohjelma_.app().MsgBox(teksti, MsgButtons::OK, otsikko);
 }

@@ -5,9 +5,7 @@
 #include "input/devezavi.h"
 #include "materials/rasitusikkunat.h"
 #include "state/ohjelma.h"
-#include "input/devezavi.h"
 #include "materials/materiaalit.h"
-#include "materials/rasitusikkunat.h"
 
 namespace morvik {
 

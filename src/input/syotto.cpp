@@ -5,7 +5,6 @@
 
 #include "input/devezavi.h"
 #include "state/ohjelma.h"
-#include "input/devezavi.h"
 #include "state/moduuli1.h"
 #include "platform/text/numbers.h"
 

@@ -4,7 +4,7 @@
 #include "diagrams/kuva.h"
 #include "input/devezavi.h"
 #include "state/ohjelma.h"
-#include "input/devezavi.h"
+#include "state/tyyppi.h"
 
 namespace morvik {
 
@@ -29,8 +29,6 @@ void tyyppikehys(PictureBox& kuva, Color vari) {
     kuva.LineStep(0, -s);
 }
 
-enum class Tyyppi { Suorakaide, Laattapalkki, Leukapalkki, Laatta };
-
 }  // namespace
 
 void Devezavi::Tyyppikuva_valittu(PictureBox& kuva) { tyyppikehys(kuva, kValittu); }
@@ -49,6 +47,7 @@ namespace {
 // The steps that the four picture handlers share, in their order; what differs by
 // type is chosen inside.
 void valitseTyyppi(Devezavi& dz, Tyyppi tyyppi) {
+    if (tyyppi == Tyyppi::Muu) return;  // the four pictures choose the four types only
     Ohjelma& o = dz.ohjelma();
     Suunnittelutila& t = o.tila;
     const char erotin = o.locale().decimalSeparator;
@@ -65,24 +64,22 @@ void valitseTyyppi(Devezavi& dz, Tyyppi tyyppi) {
 
     t.sigmaSk = 0;
 
+    t.tyyppi = tyyppiTekstina(tyyppi);
     switch (tyyppi) {
         case Tyyppi::Suorakaide:
-            t.tyyppi = "Suorakaide";
+        case Tyyppi::Muu:
             break;
         case Tyyppi::Laattapalkki:
-            t.tyyppi = "Laattapalkki";
             k[1].setText(defaultText(t.hf, erotin));
             k[2].setText(defaultText(t.bf1, erotin));
             k[7].setText(defaultText(t.bf2, erotin));
             break;
         case Tyyppi::Leukapalkki:
-            t.tyyppi = "Leukapalkki";
             k[11].setText(defaultText(t.hLeuka, erotin));
             k[8].setText(defaultText(t.bLeuka1, erotin));
             k[14].setText(defaultText(t.bLeuka2, erotin));
             break;
         case Tyyppi::Laatta:
-            t.tyyppi = "Laatta";
             k[5].setText(defaultText(t.dLaatta, erotin));
             k[15].setText(defaultText(t.hLaatta, erotin));
             // The slab's own action defaults, per metre of width.
@@ -109,6 +106,7 @@ void valitseTyyppi(Devezavi& dz, Tyyppi tyyppi) {
         case Tyyppi::Laattapalkki: dz.Palkkikaavionpiirto_laattapalkki(); break;
         case Tyyppi::Leukapalkki: dz.Palkkikaavionpiirto_leukapalkki(); break;
         case Tyyppi::Laatta: dz.Palkkikaavionpiirto_laatta(); break;
+        case Tyyppi::Muu: break;
     }
 
     o.Kuva().Hide();

@@ -4,7 +4,6 @@
 #include "input/devezavi.h"
 #include "materials/graafeja.h"
 #include "state/ohjelma.h"
-#include "input/devezavi.h"
 
 namespace morvik {
 

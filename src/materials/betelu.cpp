@@ -119,8 +119,8 @@ bool betelu(Ohjelma& o) {
     }
     // Never a division by a modulus that no class has set.
     if (u.Ec <= 0) return false;
-    u.Es = 200000;
-    u.nSuhde = 200000.0 / u.Ec;
+    u.Es = kTeraksenKimmomoduuli;
+    u.nSuhde = static_cast<double>(kTeraksenKimmomoduuli) / u.Ec;
     // Balanced and limit x/d; fyk / 200 is the yield strain in per mille, in floating point.
     if (!platform::storeSingle(u.xTasapainoSuhde, 3.5 / (3.5 + u.fyk / 200.0))) return false;
     if (!platform::storeSingle(u.xRajaSuhde, 1.25 * u.xTasapainoSuhde)) return false;

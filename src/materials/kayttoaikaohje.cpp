@@ -1,14 +1,14 @@
 #include "materials/kayttoaikaohje.h"
 
 #include "state/ohjelma.h"
+#include "state/varit.h"
 
 namespace morvik {
 
 using namespace platform;
 
 namespace {
-constexpr Color kPaneeliharmaa = RGB(175, 179, 188);
-constexpr double kTw = 15;  // twips a pixel
+constexpr double kTw = kTwipsPerPixel;
 }  // namespace
 
 Kayttoaikaohje::Kayttoaikaohje(Ohjelma& o)

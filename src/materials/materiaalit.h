@@ -3,9 +3,14 @@
 // the strength-values window and the fire tables. These are procedures of the main
 // window in the program's terms; here they are free functions on the program object,
 // reading and writing its design state and the main window's controls.
+#include <cstdint>
+
 #include "state/ohjelma.h"
 
 namespace morvik {
+
+// The modulus of elasticity of reinforcing steel, MPa.
+inline constexpr std::int32_t kTeraksenKimmomoduuli = 200000;
 
 // Design values of steel and concrete from `terasLaatu`, `fckLuokka` and the texts of
 // the two partial-factor lists.

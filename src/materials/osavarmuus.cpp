@@ -4,6 +4,7 @@
 
 #include "state/ohjelma.h"
 #include "input/devezavi.h"
+#include "state/varit.h"
 
 namespace morvik {
 
@@ -11,7 +12,6 @@ using namespace platform;
 
 namespace {
 
-constexpr Color kPaneeliharmaa = RGB(175, 179, 188);
 
 // The conditions under which each row's factors may be used.
 const std::array<const char*, 6> kSaannot = {
@@ -46,7 +46,7 @@ const std::array<const char*, 6> kSaannot = {
 };
 
 // Layout in pixels; controls are placed in twips, 15 a pixel.
-constexpr double kTw = 15;
+constexpr double kTw = kTwipsPerPixel;
 struct Rivi {
     double y, korkeus;  // inside its frame
 };

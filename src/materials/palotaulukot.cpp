@@ -73,9 +73,9 @@ void palkkitaulukko(Ohjelma& o, const Palkkirivi (&taulu)[N], float& aPalo, std:
     // Whole width, ties to even, for every section type; the ledge beam is entered
     // with its whole bottom width. A width beyond the 16-bit range keeps the nearest
     // value in range.
-    const double b = t.tyyppi == "Leukapalkki" ? t.B + t.bLeuka1 + t.bLeuka2 : t.B;
+    const double b = t.poikkileikkaus() == Tyyppi::Leukapalkki ? t.B + t.bLeuka1 + t.bLeuka2 : t.B;
     t.bPalo = platform::nearestInt16(b);
-    if (t.tyyppi != "Suorakaide" && t.tyyppi != "Laattapalkki" && t.tyyppi != "Leukapalkki") return;
+    if (t.poikkileikkaus() != Tyyppi::Suorakaide && t.poikkileikkaus() != Tyyppi::Laattapalkki && t.poikkileikkaus() != Tyyppi::Leukapalkki) return;
     // An unknown class still leaves the increment at 10.
     kulmaLisa = 10;
     const Palkkirivi* rivi = nullptr;
@@ -112,7 +112,7 @@ void PalomitatJ(Ohjelma& o) { palkkitaulukko(o, kTaulukko56, o.tila.aPaloJ, o.ti
 
 void PalomitatLaatta(Ohjelma& o) {
     Suunnittelutila& t = o.tila;
-    if (t.tyyppi != "Laatta") return;
+    if (t.poikkileikkaus() != Tyyppi::Laatta) return;
     for (const Laattarivi& r : kTaulukko58) {
         if (t.paloluokka != r.luokka) continue;
         t.hminPalo = r.hmin;

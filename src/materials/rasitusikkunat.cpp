@@ -2,7 +2,6 @@
 
 #include "input/devezavi.h"
 #include "state/ohjelma.h"
-#include "input/devezavi.h"
 #include "materials/materiaalit.h"
 
 namespace morvik {

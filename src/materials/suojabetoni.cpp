@@ -36,16 +36,12 @@ bool pitkaKayttoikaLisaa(const std::string& k) {
 bool karbonatisoituminen(const std::string& k) { return k == "XC2" || k == "XC3" || k == "XC4"; }
 bool kloridit(const std::string& k) { return k == "XD1" || k == "XD2"; }
 
-// Nearest single in range: a store never fails and never keeps a stale value.
-float single(double v) {
-    float f = 0;
-    if (storeSingle(f, v)) return f;
-    return v > 0 ? FLT_MAX : v < 0 ? -FLT_MAX : 0.0f;
-}
 
-// Bar criterion: the cover must give the main bar at least its own diameter. Beams
-// are covered to the stirrup, a slab to the main bar.
-double cminB(const Suunnittelutila& t) { return t.tyyppi == "Laatta" ? t.D : t.D - t.Dw; }
+// Bar criterion: every bar needs at least its own diameter of cover. A slab is covered
+// to the main bar. A beam is covered to the stirrup, which must leave the main bar D and
+// still give the stirrup its own diameter: a stirrup as thick as half the bar or more
+// decides, however small D - Dw is.
+double cminB(const Suunnittelutila& t) { return t.poikkileikkaus() == Tyyppi::Laatta ? t.D : std::max(t.D - t.Dw, t.Dw); }
 
 }  // namespace
 
@@ -62,7 +58,7 @@ void suojabminLaskenta(Ohjelma& o) {
     if (auto c = cminDur(dz.Text2.Text())) t.cMinSivu1 = *c;
     if (auto c = cminDur(dz.Text3.Text())) t.cMinAla = static_cast<float>(*c);
     const double b = cminB(t);
-    if (t.cMinAla < b) t.cMinAla = single(b);
+    if (t.cMinAla < b) t.cMinAla = nearestSingle(b);
     if (t.cMinYla < b) t.cMinYla = b;
     if (t.cMinSivu1 < b) t.cMinSivu1 = b;
     if (t.cMinSivu2 < b) t.cMinSivu2 = b;
@@ -87,7 +83,7 @@ void suojabNimLaskenta(Ohjelma& o) {
     t.cSivu2 = t.cMinSivu2 + t.dcdevSivu2;
 
     // A slab with a designed upper layer: the crossing lower bars lie under the main bars.
-    const bool ylaLaatta = t.tyyppi == "Laatta" && dz.CheckSuLi.Value() == 1;
+    const bool ylaLaatta = t.poikkileikkaus() == Tyyppi::Laatta && dz.CheckSuLi.Value() == 1;
     if (ylaLaatta) t.cAla = nearestInt16(static_cast<double>(t.cAla) + t.DristI);
 
     // Service life of 100 years, on the stored classes.
@@ -128,7 +124,7 @@ void suojabNimLaskenta(Ohjelma& o) {
     t.d = t.H - t.cAla - t.Dw - t.D / 2;
     t.dLaatta = t.hLaatta - t.cAla - t.D / 2;
     t.a = t.cYla + t.Dw + t.D / 2;
-    dz.Syottokotelo[5].setText(defaultText(t.tyyppi == "Laatta" ? t.dLaatta : t.d, sep));
+    dz.Syottokotelo[5].setText(defaultText(t.poikkileikkaus() == Tyyppi::Laatta ? t.dLaatta : t.d, sep));
     dz.Syottokotelo[0].setText(defaultText(t.a, sep));
 }
 

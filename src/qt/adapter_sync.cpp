@@ -41,7 +41,8 @@ void QtAdapter::syncForm(FormView& v) {
     if (v.mainWindow) syncMenus(v);
     // Left and Top are the outer position in twips.
     if (!v.placed || f.Left != v.left || f.Top != v.top) {
-        QPoint at(static_cast<int>(std::lround(f.Left / 15.0)), static_cast<int>(std::lround(f.Top / 15.0)));
+        QPoint at(static_cast<int>(std::lround(f.Left / platform::kTwipsPerPixel)),
+                  static_cast<int>(std::lround(f.Top / platform::kTwipsPerPixel)));
         if (v.sub || v.placed || f.Left != 0 || f.Top != 0) win->move(at);
         v.placed = true;
         v.left = f.Left;

@@ -233,7 +233,7 @@ void Halkeama::Laskehalk_nappula_Click() {
     htulostuslaatikko.Cls();
 
     // Geometry of the last calculation, never the read-only boxes.
-    if (t.tyyppi == "Laatta") {
+    if (t.poikkileikkaus() == Tyyppi::Laatta) {
         t.bHalk = t.bLaatta;
         t.hHalk = t.hLaatta;
         t.dHalk = t.dLaatta;

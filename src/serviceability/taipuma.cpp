@@ -119,7 +119,7 @@ void Taipuma::Form_Load() {
 
 void Taipuma::laatikotTilasta() {
     const Suunnittelutila& t = ohjelma_.tila;
-    const bool laatta = t.tyyppi == "Laatta";
+    const bool laatta = t.poikkileikkaus() == Tyyppi::Laatta;
     Syottokotelo[0].setText(signBlank(t.fckLuokka));
     Syottokotelo[1].setText(signBlank(t.MEd));
     Syottokotelo[2].setText(signBlank(Int(t.Mk)));

@@ -71,7 +71,7 @@ public:
     void kaynnista();
     // Unloads a window by name if it was ever created; an unknown or never-opened
     // window is skipped.
-    void unloadIkkuna(const std::string& nimi);
+    void unloadWindow(const std::string& nimi);
     // Ends the program: every window still loaded is unloaded.
     void lopeta();
     bool paattynyt() const { return app_.endRequested; }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "state/tankosijoittelu.h"
+#include "state/tyyppi.h"
 
 namespace morvik {
 
@@ -34,6 +35,7 @@ struct Suunnittelutila {
 
     // Section type and face selection.
     std::string tyyppi;
+    Tyyppi poikkileikkaus() const { return tyyppiTekstista(tyyppi); }
     std::string valittuPinta;
     std::string tuenta;
 
@@ -183,6 +185,9 @@ struct Suunnittelutila {
     // Completion.
     float MRd = 0;                    // moment capacity, kNm
     double MAsmin = 0;                // moment of the minimum steel, kNm
+    float MRdL = 0;                   // moment capacity of the slab strip, kNm
+    double MAsminL = 0;               // moment of the slab strip's minimum steel, kNm
+    float MAsminLeuka = 0;            // moment of the ledge beam's minimum steel, kNm
     std::int16_t z = 0;               // lever arm of the shear design, mm
     float zd = 0;                     // z/d
     float MredMkimm = 0;              // redistribution limit

@@ -54,8 +54,7 @@ const std::map<std::string, Lukija>& kentat() {
         KENTTA(rasitusluokkaXF),
         // Calculation driver and bar layouts.
         KENTTA(laskentaPyydetty), KENTTA(piirraKayttotila), KENTTA(mitoituskuva), KENTTA(laskettu),
-        KENTTA(palkki), KENTTA(halkeamaLaskettu), KENTTA(taipumaLaskettu),
-        KENTTA(kayttotilaLaskettu), KENTTA(tunnus), KENTTA(raekoko),
+        KENTTA(palkki), KENTTA(halkeamaLaskettu), KENTTA(taipumaLaskettu), KENTTA(kayttotilaLaskettu), KENTTA(tunnus), KENTTA(raekoko),
         KENTTA(tankoluku), KENTTA(annettuTankoluku), KENTTA(annettuTankolukuI), KENTTA(annettuJako),
         KENTTA(jakoMaxAs), KENTTA(viimeisenTangonOsuus), KENTTA(As0), KENTTA(paaTeksti), KENTTA(hakaTeksti),
         KENTTA(tankoIndeksi), KENTTA(tankoIndeksi2), KENTTA(tankoIndeksiI), KENTTA(smaxPaaMax),
@@ -68,7 +67,7 @@ const std::map<std::string, Lukija>& kentat() {
         KENTTA(zV), KENTTA(zInt), KENTTA(xInt), KENTTA(Fs), KENTTA(dTanko2), KENTTA(tankolukuI),
         KENTTA(tankolukuMin), KENTTA(epsS1), KENTTA(sigmaS), KENTTA(yRivi2), KENTTA(yTankoTalteen),
         KENTTA(yTankoTalteen2), KENTTA(telaD28), KENTTA(rivivali), KENTTA(vapaaLeveys), KENTTA(MRd),
-        KENTTA(MAsmin), KENTTA(z), KENTTA(zd), KENTTA(MredMkimm), KENTTA(wk), KENTTA(Lmax1), KENTTA(Lmax2),
+        KENTTA(MAsmin), KENTTA(MRdL), KENTTA(MAsminL), KENTTA(MAsminLeuka), KENTTA(z), KENTTA(zd), KENTTA(MredMkimm), KENTTA(wk), KENTTA(Lmax1), KENTTA(Lmax2),
         KENTTA(Lmax3), KENTTA(Lmax4), KENTTA(Lmax5), KENTTA(LmaxKorj1), KENTTA(LmaxKorj2), KENTTA(LmaxKorj3),
         KENTTA(LmaxKorj4), KENTTA(LmaxKorj5), KENTTA(AsvKt), KENTTA(xKt), KENTTA(leikkeisyys), KENTTA(tankoTeksti),
         KENTTA(tankoTeksti2), KENTTA(hakatekstiT), KENTTA(leikkTeksti), KENTTA(minhakateksti),

@@ -306,10 +306,11 @@ TEST_F(LoppuosaTest, ReducedFactorsAndASmallAllowanceTurnPink) {
 
 // The T-beam's web detail lies at SH/1.75 + ST, its slab-edge details at 0.2 SH + ST,
 // by the edge boxes; the cover is added to y0 without mk. The picture of a T-beam
-// 1500 wide and 500 high runs from (-1000, -1500) to (2500, 2000): SW = SH = 3500.
+// 1500 wide and 500 high runs from (-600, -1100) to (2100, 1600): SW = SH = 2700, and
+// the outline leaves x0 at the web's left face, 600.
 TEST_F(LoppuosaTest, TBeamSlabEdgeDetailsByTheEdgeBoxes) {
-    const std::string T = "taivutus T kayttotila=0 d=\"0\" x0=0 y0=0 mk=1";
-    const std::string koko = " 0.583333333333333 ";
+    const std::string T = "taivutus T kayttotila=0 d=\"0\" x0=600 y0=0 mk=1";
+    const std::string koko = " 0.45 ";
     struct {
         int vasen, oikea;
         std::vector<std::string> reunat;
@@ -318,18 +319,16 @@ TEST_F(LoppuosaTest, TBeamSlabEdgeDetailsByTheEdgeBoxes) {
         // hakaSuoraB + telaR + Dw = 80 + 15 + 8, starts at x0 as the first one left it.
         {1,
          1,
-         {"B -766.666666666667 -800 715 110 10 15 2 x0=-766.666666666667 y0=-800 mk=0.5",
-          "kirjoita \"110\" -766.666666666667 -675" + koko + "-1.5707 1",
-          "kirjoita \"1430\" -391.666666666667 -783" + koko + "0 1",
-          "kirjoita \"103\" -766.666666666667 -720" + koko + "0 1", T}},
+         {"B -420 -560 715 110 10 15 2 x0=-420 y0=-560 mk=0.5", "kirjoita \"110\" -420 -435" + koko + "-1.5707 1",
+          "kirjoita \"1430\" -45 -543" + koko + "0 1", "kirjoita \"103\" -420 -480" + koko + "0 1", T}},
         {1,
          0,
-         {"U oik 0.5 -807.5 -765 360 110 10 15 1", "kirjoita \"110\" -837.5 -675" + koko + "-1.5707 1",
-          "kirjoita \"360\" -762.5 -783" + koko + "0 1", T}},
+         {"U oik 0.5 -447.5 -525 360 110 10 15 1", "kirjoita \"110\" -477.5 -435" + koko + "-1.5707 1",
+          "kirjoita \"360\" -402.5 -543" + koko + "0 1", T}},
         {0,
          1,
-         {"U vas 0.5 1992.5 -765 360 110 10 15 1", "kirjoita \"110\" 2037.5 -675" + koko + "-1.5707 1",
-          "kirjoita \"360\" 1812.5 -783" + koko + "0 1", T}},
+         {"U vas 0.5 1712.5 -525 360 110 10 15 1", "kirjoita \"110\" 1757.5 -435" + koko + "-1.5707 1",
+          "kirjoita \"360\" 1532.5 -543" + koko + "0 1", T}},
         {0, 0, {T}},
     };
     for (const auto& c : tapaukset) {
@@ -343,19 +342,19 @@ TEST_F(LoppuosaTest, TBeamSlabEdgeDetailsByTheEdgeBoxes) {
         dz().Check2.setValue(c.oikea);
         Laskennan_loppuosa(*ohjelma, k);
         ASSERT_GE(k.kutsut.size(), 3u);
-        EXPECT_EQ(k.kutsut[0], "laattapalkki x0=0 y0=0 mk=1");
-        EXPECT_EQ(k.kutsut[1], "A ulko x0=-825 y0=500 mk=0.5");
+        EXPECT_EQ(k.kutsut[0], "laattapalkki x0=600 y0=0 mk=1");
+        EXPECT_EQ(k.kutsut[1], "A ulko x0=-465 y0=442.857142857143 mk=0.5");
         EXPECT_EQ(k.kutsut[2], "mitat A");
         EXPECT_EQ(std::vector<std::string>(k.kutsut.begin() + 3, k.kutsut.end()), c.reunat);
-        EXPECT_EQ(s.x0, 0);
+        EXPECT_EQ(s.x0, 600);
         EXPECT_EQ(s.y0, 0);
         EXPECT_EQ(s.mk, 1);
     }
 }
 
 // A ledge beam draws its web detail and then the ledge stirrup B below it, from
-// x0 = SW/15 + SL and y0 = 0.75 SH + ST. Its 600 x 600 picture runs from (-498, -600)
-// to (1200, 1200).
+// x0 = SW/15 + SL and y0 = 0.75 SH + ST. Its 600 x 600 picture runs from (-600, -600)
+// to (1050, 1200), and the outline leaves x0 at the web's left face, 150.
 TEST_F(LoppuosaTest, LedgeBeamDrawsTheLedgeStirrupBelowTheWebDetail) {
     Kirjuri k(*ohjelma);
     Suunnittelutila& s = palkki("Leukapalkki", 300, 600);
@@ -363,11 +362,11 @@ TEST_F(LoppuosaTest, LedgeBeamDrawsTheLedgeStirrupBelowTheWebDetail) {
     s.hLeuka = 250;
     Laskennan_loppuosa(*ohjelma, k);
     EXPECT_EQ(k.kutsut, (std::vector<std::string>{
-                            "A ulko x0=-413.1 y0=0 mk=0.5",
+                            "A ulko x0=-517.5 y0=0 mk=0.5",
                             "mitat A",
-                            "B -384.8 750 530 180 8 15 2 x0=-384.8 y0=750 mk=0.5",
+                            "B -490 750 530 180 8 15 2 x0=-490 y0=750 mk=0.5",
                             "mitat B",
-                            "taivutus leuka kayttotila=0 d=\"0\" x0=0 y0=0 mk=1",
+                            "taivutus leuka kayttotila=0 d=\"0\" x0=150 y0=0 mk=1",
                         }));
     EXPECT_EQ(s.hakatyyppi, "B");
 }

@@ -102,7 +102,8 @@ TEST_F(SuorakaideTest, WorkedExampleReport) {
         R"~(print (0.77,-331.45) "Käyttörajatilan mitoitusarvot MEk/MEkp=150, 110, Teräsjännitys=269,0 MPa")~",
         R"~(print (0.77,-307.89) "C30/37 17,0 A500HW 435  1,5 /1,15  KI 50v RL voya XC3 XC3 XC3 XC3 XF_")~",
         R"~(print (0.77,-284.34) "Kiviaineksen maksimi raekoko 16 M_poikk voya 10 10 10 10 mm")~",
-        R"~(print (0.77,-260.79) "Halkeaman leveys wk pitkäaikaiskuormat 0,00")~",
+        // No service state yet: the crack width is left out, its label stays.
+        R"~(print (0.77,-260.79) "Halkeaman leveys wk pitkäaikaiskuormat ")~",
         R"~(print (0.77,-237.23) "Edellytetty palonkesto R60  palkin jatkuvuus Vapaa")~",
     };
     const std::vector<std::string> D = {
@@ -111,14 +112,14 @@ TEST_F(SuorakaideTest, WorkedExampleReport) {
         R"~(print (588.7,231.71) "d= 497")~",
         R"~(print (588.7,255.27) "a= 53")~",
     };
-    ASSERT_GE(v.size(), 7u + 4 + 5 + 4);
+    // No service state yet: the spans' line is empty and the next keeps its label.
+    ASSERT_GE(v.size(), 7u + 3 + 5 + 4);
     EXPECT_EQ(std::vector<std::string>(v.begin(), v.begin() + 6), A);
     EXPECT_EQ(v[6], R"~(print (0.77,-213.68) "Toteutusluokka (työmaalla valmist. rakenne)  2   Toleranssiluokka  1 ")~");
     EXPECT_EQ(v[7], R"~(print (-456.5,723) " Ohjeelliset max-jännemitat L (vapaa 1-aukk, reunakenttä, keskikenttä, uloke), ")~");
     EXPECT_EQ(v[8], R"~(print (-456.5,746.55) " kun tarkasteltavana on ollut ao.jänteen maksimimomentti. SFS-EN 1992-1-1 7.4.2")~");
-    EXPECT_EQ(v[9], R"~(print (-456.5,770.11) " 0  0  0  0 ")~");
-    EXPECT_EQ(v[10], R"~(print (-456.5,793.66) " 0  0  0 0  (Kun kantaa herkästi vaurioituvia rakenteita)")~");
-    EXPECT_EQ(v[11], R"~(print (-391.17,-355) "VEd/ripustettu osuus VEd:sta 300/0")~");
+    EXPECT_EQ(v[9], R"~(print (-456.5,793.66) "  (Kun kantaa herkästi vaurioituvia rakenteita)")~");
+    EXPECT_EQ(v[10], R"~(print (-391.17,-355) "VEd/ripustettu osuus VEd:sta 300/0")~");
     EXPECT_EQ(std::vector<std::string>(v.end() - 4, v.end()), D);
 }
 
@@ -143,7 +144,7 @@ TEST_F(SuorakaideTest, WorkedExampleNotes) {
 }
 
 // A moment the section cannot carry: the search runs to its limit and ends silently;
-// the previous results are blanked, nothing is printed or noted.
+// the previous results and notes are blanked, nothing is printed or noted.
 TEST_F(SuorakaideTest, MomentTooLargeEndsAtTheDepthLimit) {
     paina();  // a first section whose results must not stand
     const std::vector<std::string> notesBefore = tekstit(dz().Ohjelokero);
@@ -170,7 +171,9 @@ TEST_F(SuorakaideTest, MomentTooLargeEndsAtTheDepthLimit) {
     EXPECT_EQ(rivi(0), "");
     EXPECT_EQ(dz().Syottokotelo[5].Text(), "456");
     EXPECT_TRUE(tekstit(o().Kuva()).empty());
-    EXPECT_EQ(tekstit(dz().Ohjelokero), notesBefore);
+    // The notes of the section before go with its results.
+    ASSERT_FALSE(notesBefore.empty());
+    EXPECT_TRUE(tekstit(dz().Ohjelokero).empty());
 }
 
 TEST_F(SuorakaideTest, SecondRowsGivenCountsAndOddBars) {
@@ -189,7 +192,8 @@ TEST_F(SuorakaideTest, SecondRowsGivenCountsAndOddBars) {
              EXPECT_EQ(f.t().MAsmin, 46);
              EXPECT_EQ(f.rivi(2), "T20   .7 kpl");
              EXPECT_EQ(f.rivi(6), "Mred/Mkimm enintään 0,70");
-             // Note N9: the minimum steel carries more than 1.2 MEd.
+             // The minimum steel carries more than 1.2 MEd, so the note that secondary
+             // members may use 1.2 times the designed steel appears.
              EXPECT_EQ(f.pelkatTekstit(f.dz().Ohjelokero)[7].rfind("\" - Sekundäärirakenteissa", 0), 0u);
          }},
         {"a given count of six", [](auto& f) { f.syota(17, "6"); }, 6, 490, 1121, 332,

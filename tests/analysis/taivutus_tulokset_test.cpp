@@ -298,6 +298,7 @@ struct RaporttiTest : TuloksetTest {
         o().Kuva().Scale(-456.5, -425, 850, 975);
         s.x0 = s.y0 = 0;
         s.mk = 1;
+        s.kayttotilaLaskettu = true;  // the guideline spans are printed
         s.B = 300;
         s.H = 550;
         s.xInt = 130;
@@ -372,19 +373,19 @@ TEST_F(RaporttiTest, NotesByCondition) {
         const char* alku;  // the note's first words
         bool mukana;
     };
-    const char* N8 = "  - Kun leikkausvoima Ved";
-    const char* N9 = " - Sekundäärirakenteissa";
-    const char* N10 = " - Puristetuksi tuleva";
-    const char* N11 = " - Kun palkin korkeus on vähintään 1 metri";
+    const char* leikkausBetonilla = "  - Kun leikkausvoima Ved";
+    const char* kevennettyMinimi = " - Sekundäärirakenteissa";
+    const char* puristushaat = " - Puristetuksi tuleva";
+    const char* pintaraudat = " - Kun palkin korkeus on vähintään 1 metri";
     const std::vector<Tapaus> tapaukset = {
-        {"VEd below VRd,c", [](auto& s) { s.VRdc = 301; }, N8, true},
-        {"VEd equal to VRd,c", [](auto& s) { s.VRdc = 300; }, N8, false},
-        {"minimum steel above 1.2 MEd", [](auto& s) { s.MEd = 50; s.MAsmin = 61; }, N9, true},
-        {"minimum steel equal to 1.2 MEd", [](auto& s) { s.MEd = 50; s.MAsmin = 60; }, N9, false},
-        {"16 mm bars", [](auto& s) { s.tankoIndeksi = 5; }, N10, true},
-        {"12 mm bars", [](auto& s) { s.tankoIndeksi = 4; }, N10, false},
-        {"height 1000", [](auto& s) { s.H = 1000; s.AsPuoliMin = 180; }, N11, true},
-        {"height 999", [](auto& s) { s.H = 999; }, N11, false},
+        {"VEd below VRd,c", [](auto& s) { s.VRdc = 301; }, leikkausBetonilla, true},
+        {"VEd equal to VRd,c", [](auto& s) { s.VRdc = 300; }, leikkausBetonilla, false},
+        {"minimum steel above 1.2 MEd", [](auto& s) { s.MEd = 50; s.MAsmin = 61; }, kevennettyMinimi, true},
+        {"minimum steel equal to 1.2 MEd", [](auto& s) { s.MEd = 50; s.MAsmin = 60; }, kevennettyMinimi, false},
+        {"16 mm bars", [](auto& s) { s.tankoIndeksi = 5; }, puristushaat, true},
+        {"12 mm bars", [](auto& s) { s.tankoIndeksi = 4; }, puristushaat, false},
+        {"height 1000", [](auto& s) { s.H = 1000; s.AsPuoliMin = 180; }, pintaraudat, true},
+        {"height 999", [](auto& s) { s.H = 999; }, pintaraudat, false},
     };
     for (const Tapaus& c : tapaukset) {
         SCOPED_TRACE(c.nimi);
@@ -417,6 +418,8 @@ TEST(Capacity, ShownToWholeKnmAboveTenOtherwiseToOneDecimal) {
     EXPECT_EQ(katkaistuKapasiteetti(10.05), 10.0f);
     EXPECT_EQ(katkaistuKapasiteetti(12.96), 12.0f);
     EXPECT_EQ(katkaistuKapasiteetti(240.48), 240.0f);
+    // Ten times a single capacity is formed in single precision: these stay as they are.
+    for (float M : {2.3f, 0.7f, 3.3f, 4.6f}) EXPECT_EQ(katkaistuKapasiteetti(M), M) << M;
 }
 
 }  // namespace

@@ -171,10 +171,10 @@ TEST_F(LaskentaFixture, DeepWebGetsSideBarsAndItsNote) {
     EXPECT_FLOAT_EQ(sivutangot[1].first, 252);
     EXPECT_NEAR(sivutangot[0].second, 666.67, 0.01);
     EXPECT_NEAR(sivutangot[2].second, 386.33, 0.01);
-    bool N11 = false;
+    bool huomautus = false;
     for (const std::string& r : dz().Ohjelokero.dump())
-        if (r.find("As/puoli vähint. mm2  87  SFS-EN 1992 kohta 7.3.3 ") != std::string::npos) N11 = true;
-    EXPECT_TRUE(N11);
+        if (r.find("As/puoli vähint. mm2  87  SFS-EN 1992 kohta 7.3.3 ") != std::string::npos) huomautus = true;
+    EXPECT_TRUE(huomautus);
     ohjeetNakyvissa();
     kuvat("laskenta_syva");
 }

@@ -74,7 +74,7 @@ TEST_F(OhjeetTest, BoxesWithHelp) {
         dz().Syottokotelo_KeyDown(i, code, 0);
         EXPECT_EQ(boxes.shown().size(), ohjeelliset.count(i)) << "box " << i;
     }
-    // The joints run as the pieces have them.
+    // The parts of a help text join exactly as written, even where two blanks meet.
     boxes.clearShown();
     boxes.queue(MsgAnswer::OK);
     int code = keys::F1;

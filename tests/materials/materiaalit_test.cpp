@@ -180,19 +180,28 @@ TEST_F(BeteluTest, NoModulusToDivideByIsRefused) {
 
 using NeuvoTest = MateriaaliFixture;
 
-TEST_F(NeuvoTest, FirstFaceThatAsksForMoreDecides) {
+TEST_F(NeuvoTest, MostDemandingFaceDecides) {
     struct {
         const char* betoni;
         const char *yla, *oik, *ala, *vas;
         const char* viesti;  // nullptr: no box
     } tapaukset[] = {
-        {"C25/30", "XC3", "XC1", "XD3", "XC1", "Ohjeellinen minimilujuusluokka C30/37 "},
+        // A face that asks for C30/37 comes first; a later face asks for more and decides.
+        {"C25/30", "XC3", "XC1", "XD3", "XC1", "Ohjeellinen minimilujuusluokka C35/45 "},
+        {"C25/30", "XD1", "XS1", "XC4", "XS3", "Ohjeellinen minimilujuusluokka C35/45 "},
         {"C25/30", "XC2", "XC1", "XC1", "XS2", "Ohjeellinen minimilujuusluokka C35/45 "},
+        {"C25/30", "XS2", "XC3", "XC3", "XC3", "Ohjeellinen minimilujuusluokka C35/45 "},
+        // Only C30/37 demands, on any face or on all.
+        {"C25/30", "XC1", "XC1", "XC1", "XD2", "Ohjeellinen minimilujuusluokka C30/37 "},
+        {"C25/30", "XC3", "XC4", "XD1", "XS1", "Ohjeellinen minimilujuusluokka C30/37 "},
+        // C30/37 satisfies the first kind; a C35/45 face anywhere still calls for it.
         {"C30/37", "XC4", "XC4", "XC4", "XC4", nullptr},
         {"C30/37", "XC1", "XD3", "XC1", "XC1", "Ohjeellinen minimilujuusluokka C35/45 "},
+        {"C30/37", "XC3", "XD2", "XS1", "XS3", "Ohjeellinen minimilujuusluokka C35/45 "},
+        {"C30/37", "XD3", "XS2", "XS3", "XD3", "Ohjeellinen minimilujuusluokka C35/45 "},
         {"C25/30", "XC1", "XC2", "XC1", "XC2", nullptr},
         {"C35/45", "XS3", "XD3", "XS2", "XC4", nullptr},
-        {"C25/30", "xc3", "XC1", "XC1", "XC1", nullptr},  // compared exactly
+        {"C25/30", "xc3", "XC1", "XC1", "xd3", nullptr},  // compared exactly
     };
     for (const auto& c : tapaukset) {
         boxes.clearShown();
@@ -200,14 +209,53 @@ TEST_F(NeuvoTest, FirstFaceThatAsksForMoreDecides) {
         luokat(c.yla, c.oik, c.ala, c.vas);
         if (c.viesti) boxes.queue(MsgAnswer::OK);
         Ohjeelliset_minimilujuusluokat(*o);
+        const std::string tapaus = std::string(c.betoni) + " " + c.yla + " " + c.oik + " " + c.ala + " " + c.vas;
         if (!c.viesti) {
-            EXPECT_TRUE(boxes.shown().empty()) << c.betoni << " " << c.yla;
+            EXPECT_TRUE(boxes.shown().empty()) << tapaus;
             continue;
         }
-        ASSERT_EQ(boxes.shown().size(), 1u) << c.betoni << " " << c.yla;
-        EXPECT_EQ(boxes.shown()[0].text, c.viesti);
+        ASSERT_EQ(boxes.shown().size(), 1u) << tapaus;
+        EXPECT_EQ(boxes.shown()[0].text, c.viesti) << tapaus;
         EXPECT_EQ(boxes.shown()[0].title, "HUOM!");
         EXPECT_EQ(boxes.shown()[0].buttons, MsgButtons::OK);
+    }
+}
+
+TEST_F(NeuvoTest, EachFaceAloneNamesItsOwnClass) {
+    // One class on one face, the others XC1: the text is the single face's own, on
+    // whichever face it stands. C35/45 never gets a box.
+    const char* const c30 = "Ohjeellinen minimilujuusluokka C30/37 ";
+    const char* const c35 = "Ohjeellinen minimilujuusluokka C35/45 ";
+    struct {
+        const char* rasitus;
+        const char* c25viesti;  // with C25/30; nullptr: no box
+        const char* c30viesti;  // with C30/37
+    } tapaukset[] = {
+        {"XC1", nullptr, nullptr}, {"XC2", nullptr, nullptr}, {"XC3", c30, nullptr}, {"XC4", c30, nullptr},
+        {"XD1", c30, nullptr},     {"XD2", c30, nullptr},     {"XD3", c35, c35},     {"XS1", c30, nullptr},
+        {"XS2", c35, c35},         {"XS3", c35, c35},
+    };
+    for (const auto& c : tapaukset) {
+        for (const char* betoni : {"C25/30", "C30/37", "C35/45"}) {
+            const std::string b = betoni;
+            const char* odotettu = b == "C25/30" ? c.c25viesti : b == "C30/37" ? c.c30viesti : nullptr;
+            for (int pinta = 0; pinta < 4; ++pinta) {
+                boxes.clearShown();
+                dz().Bet_lokero.setText(betoni);
+                auto luokka = [&](int p) { return p == pinta ? c.rasitus : "XC1"; };
+                luokat(luokka(0), luokka(1), luokka(2), luokka(3));
+                if (odotettu) boxes.queue(MsgAnswer::OK);
+                Ohjeelliset_minimilujuusluokat(*o);
+                const std::string tapaus = b + " " + c.rasitus + " on face " + std::to_string(pinta);
+                if (!odotettu) {
+                    EXPECT_TRUE(boxes.shown().empty()) << tapaus;
+                    continue;
+                }
+                ASSERT_EQ(boxes.shown().size(), 1u) << tapaus;
+                EXPECT_EQ(boxes.shown()[0].text, odotettu) << tapaus;
+                EXPECT_EQ(boxes.shown()[0].title, "HUOM!") << tapaus;
+            }
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "materials/materiaalit_fixture.h"
 
@@ -73,6 +74,61 @@ TEST_F(SuojabetoniTest, BarCriterionRaisesTheMinimum) {
     EXPECT_FLOAT_EQ(tila().cMinAla, 12.5f);
     expectPeitteet(22.5, 22.5, 22, 22.5);
     EXPECT_EQ(dz().Text10.Text(), "22,5");
+}
+
+TEST_F(SuojabetoniTest, StirrupNeedsItsOwnDiameterOfCover) {
+    // Every face has the same class; allowance 10, H 550, slab 180. A beam's minimum is
+    // the larger of D - Dw and Dw (the stirrup's own cover); a slab's is D whatever Dw is.
+    struct {
+        bool laatta;
+        double D, Dw;
+        const char* luokka;
+        float fck;
+        double cmin, nimellinen;
+        const char *laatikko5, *laatikko0;  // effective depth, top-steel distance
+    } tapaukset[] = {
+        // The stirrup decides: 12 under a 12 bar, 16 under a 20, 25 under a 25 in XC2.
+        {false, 12, 12, "XC1", 30, 12, 22, "510", "40"},      // 550 - 22 - 12 - 6; 22 + 12 + 6
+        {false, 20, 16, "XC1", 30, 16, 26, "498", "52"},      // 550 - 26 - 16 - 10
+        {false, 25, 25, "XC2", 30, 25, 35, "477,5", "72,5"},  // 550 - 35 - 25 - 12.5
+        // The main bar or the durability value decides, as before.
+        {false, 32, 8, "XC1", 30, 24, 34, "492", "58"},   // 550 - 34 - 8 - 16
+        {false, 16, 8, "XC1", 30, 10, 20, "514", "36"},   // both bar rules 8, below 10
+        {false, 12, 8, "XC3", 30, 25, 35, "501", "49"},   // the worked example
+        // Above C30/37 the 5 mm stop at the stirrup's cover plus the allowance.
+        {false, 25, 25, "XC3", 35, 25, 35, "477,5", "72,5"},
+        {false, 20, 20, "XC2", 35, 20, 30, "490", "60"},  // 550 - 30 - 20 - 10
+        {false, 20, 16, "XC3", 35, 25, 30, "494", "56"},  // floor 26: the full 5 come off
+        // A slab is covered to the main bar: the stirrup takes no part.
+        {true, 10, 12, "XC1", 30, 10, 20, "155", "37"},  // 180 - 20 - 5
+        {true, 12, 12, "XC1", 30, 12, 22, "152", "40"},
+        {true, 12, 8, "XC3", 30, 25, 35, "139", "49"},
+        {true, 25, 25, "XC3", 35, 25, 35, "132,5", "72,5"},  // 180 - 35 - 12.5
+    };
+    for (const auto& c : tapaukset) {
+        const std::vector<std::string> tyypit = c.laatta ? std::vector<std::string>{"Laatta"}
+                                                         : std::vector<std::string>{"Suorakaide", "Laattapalkki",
+                                                                                    "Leukapalkki"};
+        for (const std::string& tyyppi : tyypit) {
+            tila().tyyppi = tyyppi;
+            tila().D = c.D;
+            tila().Dw = c.Dw;
+            tila().fckLuokka = c.fck;
+            luokat(c.luokka);
+            suojabetonit();
+            const std::string tapaus = tyyppi + " D " + std::to_string(c.D) + " Dw " +
+                                       std::to_string(c.Dw) + " " + c.luokka + " fck " + std::to_string(c.fck);
+            EXPECT_DOUBLE_EQ(tila().cMinYla, c.cmin) << tapaus;
+            EXPECT_DOUBLE_EQ(tila().cMinSivu1, c.cmin) << tapaus;
+            EXPECT_DOUBLE_EQ(tila().cMinSivu2, c.cmin) << tapaus;
+            EXPECT_FLOAT_EQ(tila().cMinAla, static_cast<float>(c.cmin)) << tapaus;
+            expectPeitteet(c.nimellinen, c.nimellinen, static_cast<int>(c.nimellinen), c.nimellinen, tapaus);
+            for (TextBox* k : {&dz().Text10, &dz().Text11, &dz().Text12, &dz().Text13})
+                EXPECT_EQ(k->Text(), std::to_string(static_cast<int>(c.nimellinen))) << tapaus;
+            EXPECT_EQ(dz().Syottokotelo[5].Text(), c.laatikko5) << tapaus;
+            EXPECT_EQ(dz().Syottokotelo[0].Text(), c.laatikko0) << tapaus;
+        }
+    }
 }
 
 TEST_F(SuojabetoniTest, DurabilityValuesServiceLifeAndStrength) {

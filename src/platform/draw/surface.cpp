@@ -14,7 +14,7 @@ constexpr int kZoneColumns = 14;
 double unitsPerPixel(ScaleMode m)
 {
     switch (m) {
-        case ScaleMode::Twips: return 15.0;
+        case ScaleMode::Twips: return kTwipsPerPixel;
         case ScaleMode::Millimeters: return 25.4 / 96.0;
         case ScaleMode::Pixels:
         case ScaleMode::User: break;

@@ -26,6 +26,9 @@ namespace platform {
 
 enum class SurfaceKind { Window, PictureBox, Printer };
 
+// A twip is 1/1440 inch: 15 of them a pixel at 96 pixels an inch.
+inline constexpr double kTwipsPerPixel = 15.0;
+
 enum class ScaleMode {
     User = 0,
     Twips = 1,  // 15 a pixel

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <cfloat>
 #include <system_error>
 
 namespace platform {
@@ -321,6 +322,12 @@ bool storeSingle(float& target, double v)
 
 std::int16_t nearestInt16(double v) { return nearestRounded<std::int16_t>(v); }
 std::int32_t nearestInt32(double v) { return nearestRounded<std::int32_t>(v); }
+
+float nearestSingle(double v) {
+    float f = 0;
+    if (storeSingle(f, v)) return f;
+    return v > 0 ? FLT_MAX : v < 0 ? -FLT_MAX : 0.0f;
+}
 
 // ---- leading-number reader -----------------------------------------------------------------
 namespace {

@@ -97,6 +97,9 @@ bool storeSingle(float& target, double v);
 // overflow is "keep the nearest value in range".
 std::int16_t nearestInt16(double v);
 std::int32_t nearestInt32(double v);
+// The same for a single: one beyond the single range keeps the nearest value in range (+-FLT_MAX),
+// a value that is no number gives 0.
+float nearestSingle(double v);
 
 // ---- leading-number reader -----------------------------------------------------------------
 // Reads the number at the start of text; never fails and has no side effect.

@@ -60,8 +60,8 @@ public:
     static constexpr int kFrameHeightTwips = 450;
     double Left = 0;
     double Top = 0;
-    double Width() const { return clientPixelWidth() * 15.0 + kFrameWidthTwips; }
-    double Height() const { return clientPixelHeight() * 15.0 + kFrameHeightTwips; }
+    double Width() const { return clientPixelWidth() * kTwipsPerPixel + kFrameWidthTwips; }
+    double Height() const { return clientPixelHeight() * kTwipsPerPixel + kFrameHeightTwips; }
 
     // Controls in the order they were built.
     const std::vector<Control*>& controls() const { return controls_; }

@@ -23,6 +23,10 @@ constexpr int Insert = 45;
 constexpr int Delete = 46;
 constexpr int F1 = 112;
 
+// The characters the copy keys give to KeyPress.
+constexpr int CtrlC = 3;
+constexpr int CtrlX = 24;
+
 constexpr int ShiftMask = 1;
 constexpr int CtrlMask = 2;
 constexpr int AltMask = 4;

@@ -1,0 +1,65 @@
+// One press of the calculate button per section type, headless: the T-beam, the ledge
+// beam, a wide and a narrow slab as the worked cases give them, and a thick slab whose
+// moment is beyond its capacity, so that the search draws the grey strips of every
+// depth down to its limit.
+#include <benchmark/benchmark.h>
+
+#include <initializer_list>
+#include <memory>
+#include <utility>
+
+#include "app/ikkunat.h"
+#include "state/ohjelma.h"
+#include "input/devezavi.h"
+#include "palvelut.h"
+
+namespace {
+
+using Syote = std::pair<int, const char*>;
+
+void painallus(benchmark::State& state, int tyyppi, const char* D, std::initializer_list<Syote> syotteet,
+               bool kapea = false) {
+    morvik::bench::Palvelut palvelut{false};
+    platform::ScriptedMessageBoxes& boxes = palvelut.boxes;
+    auto o = morvik::bench::kaynnistetty(palvelut);
+    morvik::Devezavi& dz = o->Devezavi();
+    platform::PictureBox* kuvat[] = {&dz.Picture1, &dz.Picture2, &dz.Picture3, &dz.Picture4};
+    o->app().userClick(*kuvat[tyyppi - 1]);
+    dz.Combo_paater_D.setText(D);
+    if (kapea) dz.Check3.setValue(1);
+    for (const Syote& x : syotteet) dz.Syottokotelo[x.first].setText(x.second);
+    // The service moments follow the design moment, so no message comes.
+    dz.Syottokotelo[20].setText("0");
+    dz.Syottokotelo[21].setText("0");
+    for (auto _ : state) {
+        boxes.clearShown();
+        o->app().userClick(dz.Laskentakasky);
+        benchmark::DoNotOptimize(o->tila.x);
+        if (!boxes.shown().empty()) {
+            state.SkipWithError("unexpected message boxes");
+            break;
+        }
+    }
+}
+
+void BM_TaivutusTPalkki(benchmark::State& state) {
+    painallus(state, 2, "20", {{3, "300"}, {4, "500"}, {1, "100"}, {2, "300"}, {7, "300"}, {6, "250"}});
+}
+void BM_TaivutusLeukapalkki(benchmark::State& state) {
+    painallus(state, 3, "20", {{3, "300"}, {4, "600"}, {8, "150"}, {14, "150"}, {11, "240"}, {6, "200"}});
+}
+void BM_TaivutusLaattaLevea(benchmark::State& state) { painallus(state, 4, "12", {{15, "220"}, {6, "40"}}); }
+void BM_TaivutusLaattaKapea(benchmark::State& state) {
+    painallus(state, 4, "10", {{16, "600"}, {15, "120"}, {6, "10"}}, true);
+}
+void BM_TaivutusPaksuLaattaRajalle(benchmark::State& state) {
+    painallus(state, 4, "12", {{15, "800"}, {6, "9000"}});
+}
+
+BENCHMARK(BM_TaivutusTPalkki)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_TaivutusLeukapalkki)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_TaivutusLaattaLevea)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_TaivutusLaattaKapea)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_TaivutusPaksuLaattaRajalle)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace

@@ -1,0 +1,268 @@
+// Bending design of the slab strip: the shared search in 1 mm steps with every strip
+// drawn grey beside the slab, then its own completion, report, depth figures, the
+// reinforcement lines of a wide strip or of a member of finite width with the spacing
+// limits in the picture window's text box, and its notes.
+#include <string>
+
+#include "analysis/leikkaus.h"
+#include "analysis/taivutus.h"
+#include "analysis/taivutusvaiheet.h"
+#include "diagrams/kuva.h"
+#include "input/devezavi.h"
+
+namespace morvik {
+
+using namespace platform;
+
+namespace {
+
+constexpr Color kMusta = QBColor(0);
+constexpr Color kPunainen = QBColor(12);
+constexpr const char* kJakoMerkki = "  Jako ! !";
+
+}  // namespace
+
+void Taivutuspuristus_laatta(Ohjelma& o) {
+    Suunnittelutila& t = o.tila;
+    Devezavi& dz = o.Devezavi();
+
+    t.mk = 1;
+    if (!haettavissa(t, t.bLaatta, t.dLaatta)) {
+        eiRatkaisua(o);
+        return;
+    }
+    minimiraudoitus(t, t.bLaatta, t.dLaatta);
+    // The strain diagram's scale, for the column of the depth figures.
+    const double kE = o.Kuva().ScaleWidth() / 0.035;
+    if (!neutraaliakselinHaku(o, laatanHakusaannot(o))) return;
+
+    // The lever arm is cut only now that the depth is accepted.
+    t.zInt = Int(t.zInt);
+    t.MAsminL = vaiheet::minimiteraksenMomentti(o, t.zInt);
+    t.xInt = Int(t.x);
+    Taivutuspuristustuloksia(o);
+    Mom_jakautuma(o, t.x, t.dTanko);
+    if (!vaiheet::leikkauksenVipuvarsi(o)) return;
+    Leikkausmitoitus(o);
+
+    // The bars before the diagram; no side bars.
+    tankojenpiirto(o, t.tankoIndeksi);
+    const double xKopio = t.x;
+    Puristuspinnan_piirto_laatta(o, xKopio);
+    vaiheet::suhteellinenMomentti(o, t.bLaatta);
+    // The slab has no stress estimate of its own: only the service state's counts.
+    t.sigmaSk = 0;
+    vaiheet::kayttotila(o, taivutuspuristus_laatta_kt);
+
+    Num_tulostuksia(o);
+    laatanRaportti(o);
+    laatanSyvyysluvut(o, kE);
+    laatanRaudoitus(o);
+    dz.Syottokotelo[17].setEnabled(true);
+    laatanHuomautukset(o);
+    vaiheet::kohdistus(o, {3, 15, 6, 9});
+}
+
+// One running block from the left edge, a little below the top.
+void laatanRaportti(Ohjelma& o) {
+    const Suunnittelutila& t = o.tila;
+    morvik::Kuva& k = o.Kuva();
+    const char sep = o.locale().decimalSeparator;
+    auto plain = [sep](double v) { return defaultText(v, sep); };
+    // The service values are printed only when this run found the service state.
+    const bool kt = t.kayttotilaLaskettu;
+
+    k.setCurrentX(0);
+    k.setCurrentY(k.ScaleTop() + 0.05 * k.ScaleHeight());
+    k.Print(" Murtorajatilan mitoitusarvo MEd=" + formatNumber(t.MEd, "####.#", sep) + " kNm" + "  (" +
+            " Laskettu kapasiteetti " + defaultText(t.MRdL, sep) + "  kNm)");
+    k.Print(" Käyttörajatilan mitoitusarvot MEk/MEkp=" + formatNumber(t.Mk, "####.#", sep) + " " +
+            formatNumber(t.Mkp, "####.#", sep) + " Teräsjännitys=" +
+            (kt ? formatNumber(t.sigmaSk, "000.0", sep) : std::string()) + " MPa");
+    k.Print({" " + t.betoniluokka + " " + formatNumber(t.fcd, "00.0", sep) + " " + t.terasLaatu + " " +
+                 formatNumber(t.fyd, "####", sep) + " ",
+             t.gammaC, "/",
+             defaultText(t.gammaS, sep) + "  KI " + t.kayttoika + "v" + " Ras luokat yp/ap " + t.rasitusluokkaYlap +
+                 " " + t.rasitusluokkaAlap + " " + t.rasitusluokkaXF});
+    k.Print({" Kiviaineksen maksimi raekoko ", t.raekoko});
+    k.Print(" Halkeaman leveys wk pitkäaikaiset kuormat " + (kt ? formatNumber(t.wk, "0.00", sep) : std::string()));
+    k.Print(" Edellytetty palonkesto " + t.paloluokka + " " + " Laatan tuentatapa " + t.laatanTuenta);
+    k.Print({"Toteutusluokka (työmaalla valmist. rakenne) ", t.toteutusluokka, "  Toleranssiluokka ",
+             t.toleranssiluokka});
+    k.Print(" Ohjeelliset max-jännemitat L (vapaa 1-aukk, reunakenttä, keskikenttä, pilarilaatta, uloke) ");
+    const std::string selite = " (Kun laskettavana on ollut ao.kenttä- tai ulokemomentti)";
+    if (kt) k.Print({t.Lmax1, t.Lmax2, t.Lmax3, t.Lmax4, plain(t.Lmax5) + selite});
+    else k.Print(selite);
+    k.Print(" Koskee tapausta jossa rakenne ei kanna herkästi halkeilevia seiniä yms.");
+    k.Print(" Ristikentässä tarkistus tehdään lyhyemmän jänteen mukaan.");
+    if (t.VEd > t.VRdc && t.hLaatta < 200)
+        k.Print(" HUOM! Leikkausraudoitetun laatan vähimmäispaksuus on 200 mm!" + t.rivinvaihto +
+                " SFS-EN 1992-1-1 kohta 9.3.2");
+    if (t.VEd > t.VRdmax) k.Print(" LEIKKAUSKESTÄVYYS YLITTYY!");
+}
+
+// Just right of the slab by a third of the strain diagram's width, below the slab (a
+// thick one: near its top).
+void laatanSyvyysluvut(Ohjelma& o, double kE) {
+    const Suunnittelutila& t = o.tila;
+    const double Xt = t.x0 + t.bLaatta * t.mk + t.epsC * kE / 3;
+    vaiheet::syvyysluvut(o, Xt, t.hLaatta > 800 ? t.y0 + t.hLaatta / 5 : t.y0 + t.hLaatta + t.hLaatta * t.mk / 3,
+                         t.hLaatta);
+}
+
+void laatanRaudoitus(Ohjelma& o) {
+    Suunnittelutila& t = o.tila;
+    morvik::Kuva& k = o.Kuva();
+    Devezavi& dz = o.Devezavi();
+    const char sep = o.locale().decimalSeparator;
+    auto plain = [sep](double v) { return defaultText(v, sep); };
+    const bool levea = t.laattatyyppi == "Leveä";
+    if (!levea && t.laattatyyppi != "Kapea") return;
+    const double ki = t.tankoIndeksi;
+    if (!(ki >= 1 && ki <= Tankosijoittelu::kKokoja)) return;
+    const int i = static_cast<int>(ki);
+    const double A = t.tankoA[static_cast<std::size_t>(i)];
+    const double jako = t.tankosijoittelu.jako(i);
+    // Steel per width and effective depth, in per cent to two decimals.
+    auto suhde = [&](double As) {
+        const double rho = t.dTanko != 0 ? As / (t.bLaatta * t.dTanko) : 0;
+        k.Print("Raud suhde% " + formatNumber(100 * rho, "0.00", sep));
+    };
+    auto alkuun = [&] {
+        k.setCurrentX(t.x0);
+        k.setCurrentY(t.hLaatta >= t.bLaatta ? t.y0 + t.hLaatta + t.hLaatta * t.mk / 3
+                                             : t.y0 + t.hLaatta + k.Height() * t.mk / 50);
+    };
+    auto rajat = [&](const char* alku) {
+        return alku + plain(t.smaxPaaMax) + " ja muualla " + defaultText(t.smaxPaaMuu, sep) + t.rivinvaihto +
+               "Yhteen suuntaan kantavissa laatoissa jakoraudoitustangot vastaavasti enint. " + plain(t.smaxJakoMax) +
+               " ja " + defaultText(t.smaxJakoMuu, sep) + t.rivinvaihto;
+    };
+
+    if (levea) {
+        const bool annettu = t.annettuTankolukuI == -1;
+        std::string J;
+        alkuun();
+        if (t.annettuTankolukuI == 0) {
+            const bool punainen = !(t.AsvKt > t.Asmin) || t.As0 < t.Asmin;
+            k.setForeColor(punainen ? kPunainen : kMusta);
+            std::string rivi = "As laskettu= " + plain(Int(t.As0));
+            if (t.As0 > t.Asmin) rivi += "  As,min " + plain(Int(t.Asmin));
+            k.Print(rivi);
+            k.setForeColor(kMusta);
+        }
+        dz.Tankoluku_label[0].Caption = std::string("Tankojako k/k ") + "(" + signBlank(Int(jako)) + ")";
+        dz.Syottokotelo[17].setText("");
+        if (annettu) {
+            J = jako > t.smaxPaaMax ? kJakoMerkki : "";
+            k.setFontBold(t.AsvKt >= t.Asmin);
+            k.Print(t.paaTeksti + " k/k" + signBlank(Int(jako)) + "  " + defaultText(t.AsvKt) + " mm2" + J);
+            k.setFontBold(false);
+            // The ratio of the chosen spacing also when it gives less than the minimum.
+            suhde(t.AsvKt);
+        }
+        k.setCurrentX(t.x0);
+        if (t.annettuTankolukuI == 0) {
+            std::string nimi = "As tarvittava mm2= ";
+            if (t.As0 < t.Asmin) {
+                t.As0 = t.Asmin;
+                nimi = "As min mm2= ";
+            }
+            const double s = t.As0 > 0 ? Int(1000 * A / t.As0) : 0;
+            J = s > t.smaxPaaMax ? kJakoMerkki : "";
+            k.setFontBold(true);
+            k.Print(nimi + plain(Int(t.As0)) + "  " + t.paaTeksti + " k/k " + plain(s) + J);
+            k.setFontBold(false);
+            suhde(t.As0);
+        }
+        if (annettu) {
+            k.setFontBold(false);
+            if (t.AsvKt < t.Asmin) {
+                k.setFontBold(true);
+                k.setForeColor(kPunainen);
+            }
+            k.Print({"As,min= ", plain(Int(t.Asmin)) + " mm2"});
+            k.setForeColor(kMusta);
+            k.setFontBold(false);
+            if (t.Asmin > t.AsvKt) suhde(t.Asmin);
+        }
+        k.setFontBold(false);
+        k.Print("Vähintään puolet kenttäraudoituksesta viedään tuelle.");
+        if (t.laattatyyppiPalo == 0 || t.laattatyyppiPalo == 3)
+            k.Print("Jakoraud min mm2/m=" + defaultText(t.AsJako, sep) + " Tankojako enint.  " + plain(t.smaxJakoMax));
+        t.rivinvaihto = "\r\n";
+        k.Text1.setVisible(true);
+        k.Text1.setForeColor(J == kJakoMerkki ? kPunainen : kMusta);
+        k.Text1.setText(rajat("Huom! Teräsjako [mm] maksimimomenttien tai pistekuormien alueilla enintään "));
+        return;
+    }
+
+    dz.Tankoluku_label[0].Caption = std::string("Tankoja kpl ") + "(" + signBlank(t.tankolukuV) + ")";
+    dz.Syottokotelo[17].setText("");
+    alkuun();
+    k.setForeColor(kMusta);
+    if (!t.annettuTankoluku) {
+        const bool alle = t.As0 < t.Asmin;
+        k.setForeColor(alle ? kPunainen : kMusta);
+        if (alle) k.setFontBold(true);
+        k.Print("As laskettu= " + plain(Int(t.As0)) + "  As,min " + plain(Int(t.Asmin)));
+        k.setForeColor(kMusta);
+    } else {
+        const bool alle = t.AsvKt < t.Asmin;
+        k.setForeColor(alle ? kPunainen : kMusta);
+        k.setFontBold(alle);
+        k.Print((alle ? "As käytetty= " : "As_käytetty= ") + defaultText(t.AsvKt) + "  As,min " +
+                plain(Int(t.Asmin)));
+        k.setForeColor(kMusta);
+        const double nimittaja = t.bLaatta * t.dTanko;
+        k.Print({"Raud suhde=", nimittaja != 0 ? Int(10000 * t.tankolukuV * A / nimittaja) / 100 : 0.0});
+    }
+    if (t.As0 < t.Asmin) t.As0 = t.Asmin;
+    k.setFontBold(true);
+    if (jako > t.smaxPaaMax)
+        k.Print(plain(t.tankolukuV) + " " + t.paaTeksti + "  k/k" + signBlank(Int(jako)) + "   " +
+                defaultText(t.AsvKt) + " mm2" + kJakoMerkki);
+    else
+        k.Print(t.paaTeksti + "  k/k=" + signBlank(Int(jako)) + "   " + defaultText(t.AsvKt) + "  " +
+                plain(t.tankolukuV) + " kpl");
+    k.setFontBold(false);
+    suhde(t.AsvKt);
+    k.setCurrentX(t.x0);
+    k.Print({"Asv tarv= ", Int(t.As0)});
+    k.Print("Reunahaat oletettu T10");
+    k.Text1.setForeColor(jako > t.smaxPaaMax ? kPunainen : kMusta);
+    // The distribution steel of a member follows the bars it has, whatever its support.
+    t.AsJako = yksittainen(Int(t.AsvKt / 5.0));
+    k.setCurrentX(t.x0);
+    k.Print("Jakoraud min Asmm2/m=" + defaultText(t.AsJako, sep) + " Tankojako enint.  " + plain(t.smaxJakoMax));
+    k.setCurrentX(t.x0);
+    k.Print("Vähintään puolet kenttäraudoituksesta viedään tuelle.");
+    t.rivinvaihto = "\r\n";
+    k.Text1.setVisible(true);
+    k.Text1.setText(rajat("Huom! Teräsjako maksimimomenttien tai pistekuormien alueilla enintään "));
+}
+
+void laatanHuomautukset(Ohjelma& o) {
+    const Suunnittelutila& t = o.tila;
+    Devezavi& dz = o.Devezavi();
+    PictureBox& p = dz.Ohjelokero;
+    dz.Ohjelokero_esille();
+    p.Cls();
+    p.Print(" - Kun laatan vapaaksi oletettuun (tuettuun) reunaan voi syntyä kiinnitystä jota ei ole otettu "
+            "huomioon analyysissä,edellytetään");
+    p.Print("   kiinnityraudoitusta joka vastaa 15/25% liittyvän kentän maksimimomentista.  SFS-EN 1992 9.3.1.2.");
+    if (t.MAsminL > 1.2 * t.MEd) {
+        p.Print(" -Laatoissa, joissa haurasmurtumisen riski on pieni, voidaan minimiraudoituksena käyttää 1.2 "
+                "kertaista murtorajatarkastelussa");
+        p.Print("  saatua raudoituspinta-alaa. Ei ole huomioitu tämän ohjelman numeerisissa laskentatulostuksissa. "
+                "SFS-EN 1992 9.3.1.1 ");
+    }
+    p.Print(" - Laatan ollessa osa ripalaatastoa (laippapalkki), on tarkistettava lisäksi laatan ja palkkiuuman "
+            "rajakohdan leikkauskestävyys.");
+    p.Print("   Rajakohdan leikkauskestävyyttä voi arvioida tämän ohjelman laattapalkin laskentaosiolla.");
+    p.Print(" - Laatta on pyrittävä suunnittelemaan siten, että leikkausraudoitusta ei tarvita. Jos "
+            "leikkausraudoitusta poikkeuksellisesti tarvitaan,");
+    p.Print("   tulee laatan paksuuden olla vähintään 200 mm. SFS-EN 1992-1-1  kohta 9.3.2");
+}
+
+}  // namespace morvik

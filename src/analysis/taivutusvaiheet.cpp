@@ -1,0 +1,344 @@
+// The completion steps the bending routines share, and the beams' report on the
+// picture window and notes in the help panel. The three beam types differ in a few
+// positions, words and lines, held in one table.
+#include "analysis/taivutusvaiheet.h"
+
+#include <cmath>
+#include <string>
+
+#include "analysis/leikkaus.h"
+#include "analysis/taivutus.h"
+#include "diagrams/kuva.h"
+#include "input/devezavi.h"
+
+namespace morvik {
+
+using namespace platform;
+
+float katkaistuKapasiteetti(double M) {
+    const float m = yksittainen(M);
+    if (m > 10) return yksittainen(Int(m));
+    // Ten times a single is a single: a capacity of 2.3 stays 2.3.
+    return yksittainen(Int(static_cast<double>(yksittainen(10.0 * m))) / 10);
+}
+
+void Taivutuspuristustuloksia(Ohjelma&) {}
+
+namespace vaiheet {
+
+void kapasiteetti(Ohjelma& o, double z) {
+    Suunnittelutila& t = o.tila;
+    t.MRd = katkaistuKapasiteetti((t.Fc + t.Fs) / 2 * z / 1000000);
+}
+
+double minimiteraksenMomentti(Ohjelma& o, double z) {
+    const Suunnittelutila& t = o.tila;
+    const double M = Int(z * t.Asmin * t.fyd / 1000000 + 0.5);
+    o.Devezavi().Syottokotelo[6].ToolTipText = "Minimiraudoitusta vastaava momentti ~" + signBlank(M);
+    return M;
+}
+
+void teraksenJannitysarvio(Ohjelma& o, double z) {
+    Suunnittelutila& t = o.tila;
+    const double ki = t.tankoIndeksi;
+    const double A = t.tankoA[static_cast<std::size_t>(ki)];
+    const double sigmaSk = Int(t.Mk * 1000000 / (A * t.tankolukuV * z));
+    if (std::isfinite(sigmaSk)) t.sigmaSk = sigmaSk;
+}
+
+bool leikkauksenVipuvarsi(Ohjelma& o) {
+    Suunnittelutila& t = o.tila;
+    if (storeInt16(t.z, 0.9 * t.dTanko)) return true;
+    return eiRatkaisua(o);
+}
+
+void kayttotila(Ohjelma& o, void (*kaksonen)(Ohjelma&)) {
+    o.tila.piirraKayttotila = false;
+    kaksonen(o);
+}
+
+void suhteellinenMomentti(Ohjelma& o, double b) {
+    Suunnittelutila& t = o.tila;
+    const double dT = t.dTanko;
+    const double myy = t.MEd * 1000000 / (b * (dT * dT) * t.fcd);
+    if (std::isfinite(myy)) t.myy = myy;
+    if (t.dTanko != 0) t.zd = yksittainen(t.zInt / t.dTanko);
+}
+
+void tankolukuKoteloon(Ohjelma& o) {
+    Devezavi& dz = o.Devezavi();
+    dz.Tankoluku_label[0].Caption = std::string("Tankoluku kpl ") + "(" + signBlank(o.tila.tankolukuV) + ")";
+    dz.Syottokotelo[17].setText("");
+    dz.Syottokotelo[17].setEnabled(true);
+}
+
+void kohdistus(Ohjelma& o, std::initializer_list<int> kotelot) {
+    const int k = o.tila.aktiivinenKotelo;
+    for (int i : kotelot)
+        if (k == i) o.Devezavi().Syottokotelo[k].SetFocus();
+}
+
+void palkinViimeistely(Ohjelma& o, void (*kaavio)(Ohjelma&, const double&), void (*kaksonen)(Ohjelma&), double b,
+                       std::initializer_list<int> kotelot) {
+    Suunnittelutila& t = o.tila;
+    kaavio(o, t.x);
+    tankojenpiirto(o, t.tankoIndeksi);
+    Pintaraudat(o);
+    kayttotila(o, kaksonen);
+    // With dTanko as the service state left it.
+    suhteellinenMomentti(o, b);
+    Num_tulostuksia(o);
+    palkinRaportti(o);
+    tankolukuKoteloon(o);
+    palkinHuomautukset(o);
+    kohdistus(o, kotelot);
+}
+
+void syvyysluvut(Ohjelma& o, double X, double Y, double h) {
+    const Suunnittelutila& t = o.tila;
+    morvik::Kuva& k = o.Kuva();
+    const std::string& rv = t.rivinvaihto;
+    k.setCurrentY(Y);
+    auto rivi = [&](const std::string& teksti) {
+        k.setCurrentX(X);
+        k.Print(teksti);
+    };
+    rivi("x=" + signBlank(t.xInt) + rv);
+    rivi("z=" + signBlank(t.zInt) + rv);
+    rivi("d=" + signBlank(t.dTanko2));
+    rivi("a=" + signBlank(h - t.dTanko2) + rv);
+}
+
+}  // namespace vaiheet
+
+namespace {
+
+constexpr const char* kPeitenootti =
+    "Kun raudoituksen betonipeite on yli 70 mm, käytettään säilyvyyden parantamiseksi pintaraudoitusverkkoa.  "
+    "SFS-EN 1992-1-1 Liite J ";
+
+enum class Peite { Ei, Nootti, NoottiJaViesti };
+
+// What sets the beam types' reports and notes apart.
+struct Palkkiasu {
+    // Left edge of block A: this share of the width from ScaleLeft, and 0 when that is
+    // not positive where rajattu.
+    double vasenOsuus;
+    bool vasenRajattu;
+    const char* alku;         // before lines A1, A3, A4, A5 and A6
+    const char* A1loppu;
+    bool raekokoKohtana;      // the aggregate size as a print item of its own
+    const char* A5;
+    double BKorkeus;          // block B from this share of the height
+    double BVasen;            // and this share of the width on every line; < 0 leaves CurrentX
+    const char* B1;
+    const char* B2;
+    bool liitos;              // the flange-web joint lines after the stirrup lines
+    bool DKorkeudesta;        // the depth column from the scale height whatever the proportions
+    double DJakaja;           // the depth figures start H·mk/DJakaja below the top
+    void (*huomautukset)(const Suunnittelutila&, PictureBox&);
+    Peite peite;
+};
+
+void suorakaiteenNootit(const Suunnittelutila& t, PictureBox& p) {
+    p.Print(" - Rakennemallissa vapaasti tuetuksi oletettuun palkin päähän (esim. liityttäessä betoniseinään "
+            "monoliittisesti) asennetaan vetoraudoitus,  ");
+    p.Print("   joka mitoitetaan vähintään 0.15 kertaiselle viereisen kentän maksimimomentille. SFS-EN 1992  "
+            "9.2.1.1  ");
+    p.Print(" - Kentän vetoteräksistä viedään ja ankkuroidaan reuna- ja välituille vähintään 25% kentän "
+            "vetoraudoituksesta. SFS_EN 1992  9.2.1.4-5 ");
+    p.Print("   Ankkurointipituus suorilla tangoilla vähintään 10x vetoterästen halkaisija. ");
+    p.Print("   Ankkurointipituus tuen reunasta koukuilla ja taivutuksilla väh. 2x taivutustelan halkaisija, D16 mm "
+            "tai suuremmilla väh. 1x taivutustelan halkaisija.");
+    p.Print("  " + t.paaTeksti + " -tangolla taivutustelan vähimmäishalkaisija = " + signBlank(t.telaDPaa) + " mm");
+    p.Print("  - Betonielementtirakenteissa tukipinnat SFS-EN 1992 kohdan 10.9.5 mukaan. ");
+    if (t.VEd < t.VRdc) {
+        p.Print("  - Kun leikkausvoima Ved jää pienemmäksi kuin Vrd,c, ei laskennallista leikkausraudoitusta "
+                "tarvita, mutta käytetään silti vähimmäisleikkausraudoitusta.");
+        p.Print("    Palkkien vähimmäisraudoitus voidaan jättää pois merkitykseltään vähäisistä rakenneosista, "
+                "(esim. ylityspalkeista jv < 2 metriä)jotka eivät ");
+        p.Print("    merkittävästi vaikuta rakenteen kokonaiskestvyyteen ja -stabiiliuuteen. SFS-EN 1992 kohta "
+                "6.2.1 ");
+    }
+    if (t.MAsmin > 1.2 * t.MEd) {
+        p.Print(" - Sekundäärirakenteissa, joissa voidaan sallia haurasmurtumariskiä, voidaan minimiraudoituksena "
+                "käyttää 1.2 kertaista murtorajatarkastelussa");
+        p.Print("  saatua raudoituspinta-alaa. Ei ole huomioitu tämän ohjelman laskentatuloksissa. ");
+    }
+    const double ki = t.tankoIndeksi;
+    if (ki >= 1 && ki <= 15 && t.tankoD[static_cast<std::size_t>(ki)] > 12) {
+        p.Print(" - Puristetuksi tuleva raudoitus (esim. jatkuvien palkkien välituilla) sidotaan nurjahtamista "
+                "vastaan haoilla, jakoväli enintään 15xpääter. halkaisija.");
+        p.Print("  Ei ole erikseen huomioitu tämän ohjelman laskentatulostuksissa. RIL 202-2011 9.2.1.2 /  "
+                "SFS-EN 1992-1-1 kohta 9.2.1.2 ");
+    }
+    if (t.H >= 1000) {
+        p.Print(" - Kun palkin korkeus on vähintään 1 metri, ja jonka raudoitus on keskittynyt vain pienelle osalle "
+                "palkin vetopuolen korkeutta, niin sivupinnoille ");
+        p.Print("  asetetaan pintaraudoitus, joka jaetaan tasan poikkileikkauksen vedetylle osalle. As/puoli vähint. "
+                "mm2  " +
+                defaultText(t.AsPuoliMin) + "  SFS-EN 1992 kohta 7.3.3 ");
+    }
+}
+
+void tPalkinNootit(const Suunnittelutila& t, PictureBox& p) {
+    p.Print(" - Laskenta suoritettu poikkileikkaukselle, jossa laippa on puristettuna.");
+    p.Print(" - Jos laippa vedetty, valitaan suorakaidepoikkileikkaus. Vetoraud. sijoitus laipan toimivalle "
+            "leveydelle SFS-EN 1992 9.2.1.2.");
+    p.Print(" - Poikittainen raudoitus As laatan raudoituksen määrityksen mukaan minimiraudoitus huomioiden.");
+    p.Print(" - Toimivan leveyden määritys SFS-EN 1992 kohdan 5.3.2.1 mukaan.");
+    p.Print(" - Vetoraudoitussuhde on laskettu As/bw*d ");
+    p.Print(" - Uuman ja laipan leikkausraudoitus (Asf) on ilmoitettu 1:n metrin pituudelle tarvittavana "
+            "teräspinta-alana.(cot =2.0)");
+    p.Print(" - Jos tarkasteltava pituus on oltava tätä pienempi (SFS-EN-1992 kohta 6.2.4), niin raudoitus on "
+            "tarkistettava.");
+    p.Print(" - Raudoitusta oltava yhteensä vähintään suurempi arvoista Asf ja  As + Asf/2 (SFS-EN-1992 kohta "
+            "6.2.4).");
+    p.Print(" - Kun laipan ja uuman rajakohdan leikkausjännitys ved < 0.4*fctd, ei poikittaista raudoitusta "
+            "(normaaliraud. lisäksi) tarvita. ");
+    if (t.H >= 1000) {
+        p.Print(" -Kun palkin kokonaiskorkeus on vähintään 1 metri, ja jonka raudoitus on keskittynyt vain pienelle "
+                "osalle palkin vetopuolelle, niin sivupinnoille ");
+        p.Print("  asetetaan pintaraudoitusta, joka jaetaan tasan poikkileikkauksen vedetylle osalle. As/puoli "
+                "vähint. mm2  " +
+                defaultText(t.AsPuoliMin) + "  SFS-EN 1992 kohta 7.3.3 ");
+    }
+}
+
+void leukapalkinNootit(const Suunnittelutila&, PictureBox& p) {
+    p.Print(" - Leuan raudoitus eri tarkastelun mukaan. ");
+    p.Print(" - Jos leukapalkki on moniaukkoinen, voidaan tukialueen (yläpinta vedetty) raudoitus määrittää "
+            "T-palkin mukaaan.  ");
+    p.Print(" - Kun suuriläpimittainen vetoteräs on määrittänyt betonipeitteen (vähint.tangon läpim.), niin samaa "
+            "arvoa on käytetty myös puristuspuolella.");
+    p.Print(" - Leikkaustarkasteluissa kaikissa poikkileikkausmuodoissa on oletettu z=0.9d. SFS-EN 1992-1-1 kohta "
+            "6.2.3." +
+            std::string(32, ' '));
+    p.Print(" - Pääraudoituksen vähimmäisalaa laskettaessa palkin leveytenä käytetään vetopuolen keskimääräistä "
+            "leveyttä.");
+    p.Print(" - Vetoraudoitussuhde on laskettu As/bw*d taipumatarkastelussa.");
+}
+
+constexpr const char* kB1 = " Ohjeelliset max-jännemitat L (vapaa 1-aukk, reunakenttä, keskikenttä, uloke, ";
+constexpr const char* kB2 = " kun laskettavana on ollut ao.jänteen momentti.";
+
+constexpr Palkkiasu kSuorakaide{
+    0.35, true, "", " kNm )", false, "Halkeaman leveys wk pitkäaikaiskuormat ", 0.82, -1,
+    " Ohjeelliset max-jännemitat L (vapaa 1-aukk, reunakenttä, keskikenttä, uloke), ",
+    " kun tarkasteltavana on ollut ao.jänteen maksimimomentti. SFS-EN 1992-1-1 7.4.2", false, false, 4,
+    suorakaiteenNootit, Peite::NoottiJaViesti};
+constexpr Palkkiasu kTPalkki{
+    0.4, false, "", "  kNm)", true, "Halkeaman leveys wk pitkäaikaiset kuormat ", 0.83, 0.25, kB1, kB2, true, true, 3,
+    tPalkinNootit, Peite::Nootti};
+constexpr Palkkiasu kLeukapalkki{
+    0.35, true, " ", "  kNm)", false, "Halkeaman leveys wk pitkäaikaiset kuormat ", 0.82, -1, kB1, kB2, false, true, 3,
+    leukapalkinNootit, Peite::Ei};
+
+const Palkkiasu& asu(const Suunnittelutila& t) {
+    if (t.tyyppi == "Laattapalkki") return kTPalkki;
+    if (t.tyyppi == "Leukapalkki") return kLeukapalkki;
+    return kSuorakaide;
+}
+
+void raportti(Ohjelma& o, const Palkkiasu& a) {
+    const Suunnittelutila& t = o.tila;
+    morvik::Kuva& k = o.Kuva();
+    const char sep = o.locale().decimalSeparator;
+    auto plain = [sep](double v) { return defaultText(v, sep); };
+    const std::string alku = a.alku;
+    // The service values are printed only when this run found the service state.
+    const bool kt = t.kayttotilaLaskettu;
+
+    // Materials and moments.
+    const double L0 = k.ScaleLeft() + a.vasenOsuus * k.ScaleWidth();
+    const double L = a.vasenRajattu && !(L0 > 0) ? 0 : L0;
+    k.setCurrentY(k.ScaleTop() + 0.05 * k.ScaleHeight());
+    auto rivi = [&](std::initializer_list<PrintArg> osat) {
+        k.setCurrentX(L);
+        k.Print(osat);
+    };
+    rivi({alku + "Murtorajatilan mitoitusarvo MEd=" + formatNumber(t.MEd, "####.#", sep) + " kNm" + "  (" +
+          " Laskettu kapasiteetti " + defaultText(t.MRd, sep) + a.A1loppu});
+    rivi({"Käyttörajatilan mitoitusarvot MEk/MEkp=" + formatNumber(t.Mk, "####.#", sep) + " " +
+          formatNumber(t.Mkp, "####.#", sep) + " Teräsjännitys=" + formatNumber(t.sigmaSk, "000.0", sep) + " MPa"});
+    rivi({alku + t.betoniluokka + " " + formatNumber(t.fcd, "00.0", sep) + " " + t.terasLaatu + " " +
+              formatNumber(t.fyd, "####", sep) + " ",
+          t.gammaC, "/",
+          defaultText(t.gammaS, sep) + "  KI " + t.kayttoika + "v" + " RL voya " + t.rasitusluokkaVasp + " " +
+              t.rasitusluokkaOikp + " " + t.rasitusluokkaYlap + " " + t.rasitusluokkaAlap + " " + t.rasitusluokkaXF});
+    const std::string poikkeamat = " M_poikk voya " + plain(t.dcdevSivu1) + " " + defaultText(t.dcdevSivu2) + " " +
+                                   plain(t.dcdevYla) + " " + plain(t.dcdev) + " mm";
+    if (a.raekokoKohtana) rivi({alku + "Kiviaineksen maksimi raekoko ", t.raekoko, poikkeamat});
+    else rivi({alku + "Kiviaineksen maksimi raekoko " + defaultText(t.raekoko) + poikkeamat});
+    rivi({alku + a.A5 + (kt ? formatNumber(t.wk, "0.00", sep) : std::string())});
+    rivi({alku + "Edellytetty palonkesto " + t.paloluokka + " " + " palkin jatkuvuus " + t.tuenta});
+    rivi({"Toteutusluokka (työmaalla valmist. rakenne) ", t.toteutusluokka, "  Toleranssiluokka ",
+          t.toleranssiluokka});
+
+    // Guideline spans.
+    k.setCurrentY(k.ScaleTop() + a.BKorkeus * k.ScaleHeight());
+    auto rivib = [&](std::initializer_list<PrintArg> osat) {
+        if (a.BVasen >= 0) k.setCurrentX(k.ScaleLeft() + a.BVasen * k.ScaleWidth());
+        k.Print(osat);
+    };
+    rivib({a.B1});
+    rivib({a.B2});
+    if (kt) {
+        rivib({t.Lmax1, t.Lmax2, t.Lmax3, t.Lmax5});
+        rivib({t.LmaxKorj1, t.LmaxKorj2, t.LmaxKorj3,
+               plain(t.LmaxKorj5) + "  (Kun kantaa herkästi vaurioituvia rakenteita)"});
+    } else {
+        rivib({});
+        rivib({"  (Kun kantaa herkästi vaurioituvia rakenteita)"});
+    }
+
+    // Shear, at the top left.
+    const double C = k.ScaleLeft() + 0.05 * k.ScaleWidth();
+    k.setCurrentY(k.ScaleTop() + 0.05 * k.ScaleHeight());
+    auto rivic = [&](std::initializer_list<PrintArg> osat) {
+        k.setCurrentX(C);
+        k.Print(osat);
+    };
+    rivic({"VEd/ripustettu osuus VEd:sta " + plain(t.VEd) + "/" + defaultText(t.ripustettu, sep)});
+    if (t.VRdmax >= t.VEd) {
+        rivic({t.hakatekstiT});
+        rivic({"Asw / Aswmin", Int(t.AswS), " ", Int(t.AswMin)});
+        rivic({"Laskettu kulmalla cot=" + signBlank(t.cotTheta)});
+        rivic({"Haan T" + signBlank(t.Dw) + " mitat ulkomittoja"});
+        if (a.liitos) {
+            rivic({"Laipan ja uuman liitoksen raud. Asf "});
+            if (t.vEdf1 > t.kFctd) rivic({"Vasen " + signBlank(Int(t.AsfSf1)) + " mm2/metrille"});
+            if (t.vEdf2 > t.kFctd) rivic({"Oikea  " + signBlank(Int(t.AsfSf2)) + " mm2/metrille"});
+        }
+    } else {
+        rivic({"LEIKKAUSKESTÄVYYS YLITTYY!"});
+    }
+
+    // Depth figures beside the section; d and a as the service state left them.
+    const double X = a.DKorkeudesta || t.H / t.B < 1 ? k.ScaleLeft() + 0.8 * k.ScaleHeight()
+                                                      : k.ScaleLeft() + 0.8 * k.ScaleWidth();
+    vaiheet::syvyysluvut(o, X, t.y0 + t.H * t.mk / a.DJakaja, t.H);
+}
+
+void huomautukset(Ohjelma& o, const Palkkiasu& a) {
+    const Suunnittelutila& t = o.tila;
+    Devezavi& dz = o.Devezavi();
+    PictureBox& p = dz.Ohjelokero;
+    dz.Ohjelokero_esille();
+    p.Cls();
+    a.huomautukset(t, p);
+    // The top cover is not tested.
+    if (a.peite != Peite::Ei && (t.cSivu1 > 70 || t.cSivu2 > 70 || t.cAla > 70)) {
+        p.Print(std::string(" - ") + kPeitenootti);
+        if (a.peite == Peite::NoottiJaViesti) o.app().MsgBox(kPeitenootti);
+    }
+}
+
+}  // namespace
+
+void palkinRaportti(Ohjelma& o) { raportti(o, asu(o.tila)); }
+void palkinHuomautukset(Ohjelma& o) { huomautukset(o, asu(o.tila)); }
+void suorakaiteenRaportti(Ohjelma& o) { raportti(o, kSuorakaide); }
+void suorakaiteenHuomautukset(Ohjelma& o) { huomautukset(o, kSuorakaide); }
+
+}  // namespace morvik
