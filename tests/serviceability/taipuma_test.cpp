@@ -87,6 +87,10 @@ TEST_F(TaipumaFixture, DefaultsApplyOnceAtTheFirstOpening) {
     avaa();
     EXPECT_EQ(t().a, 0);
     EXPECT_EQ(w().Syottokotelo[7].Text(), " 0");
+    // The title-bar box hides the window as "Sulje" does.
+    app().userClose(w());
+    EXPECT_FALSE(w().Visible());
+    EXPECT_TRUE(o().Taipuma.loaded());
 }
 
 // Every row changes only the given inputs of the worked example.
