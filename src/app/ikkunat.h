@@ -9,3 +9,5 @@
 #include "materials/rasitusikkunat.h"
 #include "materials/osavarmuus.h"
 #include "materials/kayttoaikaohje.h"
+#include "serviceability/taipuma.h"
+#include "serviceability/halkeama.h"

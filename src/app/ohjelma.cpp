@@ -20,7 +20,9 @@ Ohjelma::Ohjelma(Services services, Locale locale)
       Rasitusluokat2([this] { return std::make_unique<morvik::Rasitusluokat2>(*this); }),
       Materiaaliosavarmuusluvut([this] { return std::make_unique<morvik::Materiaaliosavarmuusluvut>(*this); }),
       Varoitus([this] { return std::make_unique<morvik::Varoitus>(*this); }),
-      Kayttoaikaohje([this] { return std::make_unique<morvik::Kayttoaikaohje>(*this); }) {
+      Kayttoaikaohje([this] { return std::make_unique<morvik::Kayttoaikaohje>(*this); }),
+      Taipuma([this] { return std::make_unique<morvik::Taipuma>(*this); }),
+      Halkeama([this] { return std::make_unique<morvik::Halkeama>(*this); }) {
     // The titles hold their texts before anything is loaded.
     tila.ohjelmanNimi = kOhjelmanNimi;
     tila.lyhytNimi = kLyhytNimi;
@@ -36,6 +38,8 @@ Ohjelma::Ohjelma(Services services, Locale locale)
     rekisteroi("Materiaaliosavarmuusluvut", Materiaaliosavarmuusluvut);
     rekisteroi("Varoitus", Varoitus);
     rekisteroi("Kayttoaikaohje", Kayttoaikaohje);
+    rekisteroi("Taipuma", Taipuma);
+    rekisteroi("Halkeama", Halkeama);
     // What the calculation runs after its checks: the actions, the stirrups, the
     // drawings, the top bars and the bending routine of the section type.
     laskennanLoppuosa = [this] { Laskennan_loppuosa(*this); };

@@ -444,6 +444,7 @@ void Devezavi::rakennaOhjaimet() {
 
 void Devezavi::kytkeTapahtumat() {
     Command2.onClick = [this] { Command2_Click(); };
+    Command3.onClick = [this] { Command3_Click(); };
     for (int i : Tulostuskotelo.indexes())
         Tulostuskotelo[i].onKeyDown = [this, i](int& code, int shift) { Tulostuskotelo_KeyDown(i, code, shift); };
     kytkeMuokkaustapahtumat();
@@ -451,6 +452,8 @@ void Devezavi::kytkeTapahtumat() {
     kytkeMateriaalitapahtumat();
     kytkeRasitustapahtumat();
     Laskentakasky.onClick = [this] { Laskentakasky_Click(); };
+    // No control opens the crack-width window; it is reached as a procedure.
+    ohjelma_.addProcedure("Devezavi", "Halkeamaikkunan_avaus", [this] { Halkeamaikkunan_avaus(); });
 }
 
 }  // namespace morvik

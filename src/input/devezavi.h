@@ -55,6 +55,10 @@ public:
     void Form_Load() override;
     void closeBoxPressed() override;
     void Command2_Click();
+    // The deflection window, opened and filled from the last calculation.
+    void Command3_Click();
+    // The crack-width window of the older national method; no control opens it.
+    void Halkeamaikkunan_avaus();
     void Tulostuskotelo_KeyDown(int Index, int& KeyCode, int Shift);
 
     // Drawing of the four section-type icons at start-up.

@@ -10,8 +10,9 @@ namespace morvik {
 
 // Called from a box's key handler before the key lands. The first key after an
 // input box got the focus empties the box (Backspace, Tab, Enter and the copy keys
-// Ctrl+C / Ctrl+X excepted); every key then marks typing as started. The state is
-// the one program-wide tila.kirjoitusAlkanut, whichever window the box is on.
+// Ctrl+C / Ctrl+X excepted; a read-only box is never emptied); every key then marks
+// typing as started. The state is the one program-wide tila.kirjoitusAlkanut,
+// whichever window the box is on.
 // KeyAscii is left as it is.
 void Kotelon_tyhjennys(Suunnittelutila& tila, platform::TextBox& kotelo, int& KeyAscii);
 

@@ -26,6 +26,8 @@ class Rasitusluokat2;
 class Materiaaliosavarmuusluvut;
 class Varoitus;
 class Kayttoaikaohje;
+class Taipuma;
+class Halkeama;
 
 class Ohjelma {
     // Declared first so that it outlives every window.
@@ -61,6 +63,8 @@ public:
     platform::FormRef<morvik::Materiaaliosavarmuusluvut> Materiaaliosavarmuusluvut;
     platform::FormRef<morvik::Varoitus> Varoitus;
     platform::FormRef<morvik::Kayttoaikaohje> Kayttoaikaohje;
+    platform::FormRef<morvik::Taipuma> Taipuma;
+    platform::FormRef<morvik::Halkeama> Halkeama;
 
     // Starts the program as main() does: the frame first, whose load handler shows
     // the main window.

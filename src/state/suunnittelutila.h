@@ -245,6 +245,31 @@ struct Suunnittelutila {
     std::string hakatyyppi;           // stirrup shape "A", "B" or "C"
     double piirtoY = 0;               // vertical offset of the stirrup figures, picture units
     double mk0 = 0;                   // scale of the section while the detail is drawn
+    // ---- Deflection window ----
+    // Inputs that belong to the window.
+    float jannemitta = 0;             // span, mm
+    double viruma = 0;                // creep coefficient
+    double kutistuma = 0;             // free shrinkage strain, per mille
+    // Results of its last calculation (stiffnesses MN m2, curvature 1/m, deflections mm).
+    double yPainop = 0;               // centroid of the uncracked section below the compressed face, mm
+    double EIid = 0, EIhalk = 0, EIef = 0;
+    double kaarevuus = 0;
+    double fKimm = 0, fViruma = 0, fKok = 0;
+    // Texts of the reports that always stay empty.
+    std::string tyhjaTeksti, tyonLuokka;
+
+    // ---- Crack-width window of the older national method ----
+    double Ace = 0, AceArvio = 0;     // effective concrete area used and its estimate, mm2
+    double bHalk = 0, hHalk = 0, dHalk = 0;  // width, height and effective depth used, mm
+    double paaterKoko = 0;            // bar diameter, mm
+    double Asv = 0;                   // tension steel, mm2
+    double cMin = 0;                  // minimum cover, mm
+    double xHalk = 0;                 // neutral-axis depth of the cracked section, mm
+    double MrHalk = 0;                // cracking moment, N mm
+    double sigmaSHalk = 0;            // steel stress under Mk, MPa
+    float epsSm = 0;                  // mean steel strain
+    float wkBY = 0;                   // characteristic crack width, mm
+
     // Reduced factors: execution and tolerance classes, pink of the lists.
     std::int16_t toteutusluokka = 0, toleranssiluokka = 0;
     double punainen = 0, sininen = 0;

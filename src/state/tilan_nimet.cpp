@@ -82,6 +82,14 @@ const std::map<std::string, Lukija>& kentat() {
         KENTTA(hakaSuora), KENTTA(hakaSuora2), KENTTA(hakaSuoraB), KENTTA(hakaSuora90), KENTTA(hakatyyppi),
         KENTTA(piirtoY), KENTTA(mk0), KENTTA(toteutusluokka), KENTTA(toleranssiluokka), KENTTA(punainen),
         KENTTA(sininen), KENTTA(vihrea),
+        // Deflection window.
+        KENTTA(jannemitta), KENTTA(viruma), KENTTA(kutistuma), KENTTA(yPainop), KENTTA(EIid), KENTTA(EIhalk),
+        KENTTA(EIef), KENTTA(kaarevuus), KENTTA(fKimm), KENTTA(fViruma), KENTTA(fKok), KENTTA(tyhjaTeksti),
+        KENTTA(tyonLuokka),
+        // Crack-width window of the older national method.
+        KENTTA(Ace), KENTTA(AceArvio), KENTTA(bHalk), KENTTA(hHalk), KENTTA(dHalk), KENTTA(paaterKoko),
+        KENTTA(Asv), KENTTA(cMin), KENTTA(xHalk), KENTTA(MrHalk), KENTTA(sigmaSHalk), KENTTA(epsSm),
+        KENTTA(wkBY),
     };
     return taulu;
 }

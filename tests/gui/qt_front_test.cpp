@@ -694,26 +694,6 @@ TEST(QtMessageBoxes, ButtonsTitlesAndClosing) {
     EXPECT_EQ(beforeShow, 5);
 }
 
-// Points the user's documents folder somewhere else while it lives.
-class DocumentsFolder {
-public:
-    explicit DocumentsFolder(const QString& home)
-        : home_(qgetenv("HOME")), config_(qgetenv("XDG_CONFIG_HOME")) {
-        qputenv("HOME", home.toUtf8());
-        qputenv("XDG_CONFIG_HOME", (home + "/.config-none").toUtf8());
-    }
-    ~DocumentsFolder() {
-        qputenv("HOME", home_);
-        if (config_.isEmpty())
-            qunsetenv("XDG_CONFIG_HOME");
-        else
-            qputenv("XDG_CONFIG_HOME", config_);
-    }
-
-private:
-    QByteArray home_, config_;
-};
-
 TEST(QtPrinting, WithoutAPrinterPagesAndScreenCopiesGoToAPdfInTheDocumentsFolder) {
     QTemporaryDir tmp;
     ASSERT_TRUE(tmp.isValid());

@@ -104,6 +104,26 @@ inline QRect expectedRect(const platform::Control& c) {
                  static_cast<int>(std::lround(r.w)), static_cast<int>(std::lround(r.h)));
 }
 
+// Points the user's documents folder somewhere else while it lives.
+class DocumentsFolder {
+public:
+    explicit DocumentsFolder(const QString& home)
+        : home_(qgetenv("HOME")), config_(qgetenv("XDG_CONFIG_HOME")) {
+        qputenv("HOME", home.toUtf8());
+        qputenv("XDG_CONFIG_HOME", (home + "/.config-none").toUtf8());
+    }
+    ~DocumentsFolder() {
+        qputenv("HOME", home_);
+        if (config_.isEmpty())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", config_);
+    }
+
+private:
+    QByteArray home_, config_;
+};
+
 // ------------------------------------------------------------------ the real program
 
 struct ProgramFixture : testing::Test {

@@ -1,274 +1,385 @@
-// The crack width of the service state and of the stand-alone routine, and the
-// guideline spans of the span/depth rule.
+// The crack-width window of the older national method: its opener, its calculation
+// with the Ace rules, the geometry stops and the refusals, its box handlers and its
+// printing; and the exit with both serviceability windows open.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
+#include <functional>
 #include <string>
+#include <vector>
 
-#include "kayttotila_fixture.h"
+#include "analysis/taivutus_fixture.h"
+#include "platform/ui/keys.h"
+#include "serviceability/halkeama.h"
+#include "serviceability/halkeamalaskenta.h"
 
-using namespace morvik;
-using morvik::testing::KayttotilaFixture;
-
+namespace morvik::testing {
 namespace {
 
-// The rectangle's material values (fctm 2.9, Es 200000, Ecm 33000), four T20 at 447.
-struct HalkeamaTest : KayttotilaFixture {
-    void SetUp() override {
-        KayttotilaFixture::SetUp();
-        suorakaide("200");
-        yksiRivi(6, 4, 447, 55, 63);
+using platform::MsgAnswer;
+
+constexpr const char* kKielto = "Halkeaman leveyttä ei voitu laskea. Tarkista lähtöarvot!";
+constexpr const char* kPoikkeama = "Ohjelma ei salli suuria poikkeamia laskettuun Ace:arvoon";
+constexpr const char* kKorkeus =
+    "Tarkista D ja H! Annettu tehollinen korkeus lienee liian suuri poikkileikkauksen korkeuteen suhteutettuna! ";
+constexpr const char* kPeite = "Tarkista D ja c vähimmäisarvo!";
+
+struct HalkeamaFixture : TaivutusFixture {
+    void SetUp() override { valmista(','); }
+    // A calculated program whose state is then set to the worked example: b 300, h 500,
+    // d 450, T16 with 804 mm2 at bar index 5, Mk 100, kw .085, Ec 33000, fctk 2.03.
+    void valmista(char erotin) {
+        ohjelma.reset();
+        boxes.clearShown();
+        kaynnista(erotin);
+        dz().Combo_paater_D.setText("20");
+        paina();
+        t().tyyppi = "Suorakaide";
+        t().B = 300;
+        t().H = 500;
+        t().d = 450;
+        t().D = 16;
+        t().tankoIndeksi = 5;
+        t().tankosijoittelu.asetaAsTaulu(5, 804);
+        t().Mk = 100;
+        t().kw = 0.085f;
+        t().Ec = 33000;
+        t().fctk = 2.03;
+        t().Es = 200000;
     }
-    Kayttotilasaannot saannot(Kayttotilatyyppi k) { return kayttotilanSaannot(t(), k); }
+    Halkeama& w() { return o().Halkeama(); }
+    void avaa() { dz().Halkeamaikkunan_avaus(); }
+    void laske() { app().userClick(w().Laskehalk_nappula); }
+    std::vector<std::string> lohko() { return pelkatTekstit(w().htulostuslaatikko); }
 };
 
-// h_c,eff: (h - x)/3, 2.5 (h - d) or h/2, the later only when strictly smaller.
-TEST_F(HalkeamaTest, EffectiveHeight) {
-    struct Tapaus {
-        double H, dTanko, x, hc;
-    };
-    const Tapaus tapaukset[] = {
-        {500, 440, 150.9, 350.0 / 3},  // (500 - 150)/3 = 116.67 below 150
-        {500, 460, 100, 100},          // 2.5 · 40
-        {500, 300, 50, 150},           // (500 - 50)/3 = 150 below 500; h/2 = 250 stays out
-        {500, 350, 200, 100},          //
-        {400, 200, 10, 130},           // 130 below 200 = h/2 and 500
-        {1000, 100, 100, 300},         // 300 below 2250 and 500
-    };
-    for (const Tapaus& c : tapaukset) {
-        SCOPED_TRACE(c.hc);
-        t().H = c.H;
-        t().dTanko = static_cast<std::int16_t>(c.dTanko);
-        t().x = c.x;
-        t().sigmaSqp = 250;
-        ASSERT_TRUE(halkeamaleveys(o(), saannot(Kayttotilatyyppi::Suorakaide)));
-        EXPECT_NEAR(t().AcEff, 300 * c.hc, 1e-9);
-    }
-    // Bars at or below the bottom face (negative covers): no effective area, no
-    // crack width.
-    t().H = 500;
-    t().dTanko = 500;
-    t().wk = 0;
-    EXPECT_FALSE(halkeamaleveys(o(), saannot(Kayttotilatyyppi::Suorakaide)));
-    EXPECT_EQ(t().wk, 0);
+TEST_F(HalkeamaFixture, TheOpenerFillsTheWindowFromTheLastCalculation) {
+    avaa();
+    EXPECT_TRUE(w().Visible());
+    EXPECT_EQ(w().Laskettu_varoitus.Caption, "Halkeaman leveys laskematta. LASKE!");
+    EXPECT_FALSE(w().Tulosta_nappi.Enabled());
+    EXPECT_EQ(t().Ace, 51000);
+    EXPECT_EQ(t().AceArvio, 51000);
+    EXPECT_EQ(w().Ace_lokero.Text(), " 51000");
+    EXPECT_EQ(w().cvahimm_lokero.Text(), " 42");
+    EXPECT_EQ(w().Mk_lokero.Text(), " 100");
+    EXPECT_EQ(w().kw_lokero.Text(), " .085");
+    EXPECT_EQ(w().Asv_lokero.Text(), " 804");
+    EXPECT_EQ(w().Paater_koko_lokero.Text(), " 16");
+    EXPECT_EQ(w().Bhalk_lokero.Text(), " 300");
+    EXPECT_EQ(w().Hhalk_lokero.Text(), " 500");
+    EXPECT_EQ(w().Dhalk_lokero.Text(), " 450");
+    EXPECT_EQ(w().Oik_lokero.Text(), "");
 }
 
-// What the four types take for the effective area, the cover and the bar spacing.
-TEST_F(HalkeamaTest, TypeRules) {
-    Suunnittelutila& s = t();
-    s.H = 500;
-    s.dTanko = 447;
-    s.x = 172.1;
-    s.sigmaSqp = 312.48;
-    s.bf1 = s.bf2 = 300;
-    s.hf = 100;
-    s.bLeuka1 = 150;
-    s.bLeuka2 = 150;
-    s.bLaatta = 1000;
-    s.hLaatta = 500;
-    s.tankosijoittelu.asetaJako(6, 187.6);
-    const double hc = (500 - 172.0) / 3;  // 109.33
-    struct Tapaus {
-        const char* nimi;
-        Kayttotilatyyppi tyyppi;
-        double hLeuka;
-        double AcEff;
-        double peite;  // cover of the crack-spacing formula
-        int sTanko;
-    };
-    const Tapaus tapaukset[] = {
-        {"rectangle", Kayttotilatyyppi::Suorakaide, 0, 300 * hc, 35 + 8, 63},
-        {"T-beam: the web only", Kayttotilatyyppi::TPalkki, 0, 300 * hc, 35 + 8, 63},
-        {"ledge above h_c,eff", Kayttotilatyyppi::Leukapalkki, 240, 600 * hc, 35 + 8, 63},
-        {"ledge within h_c,eff", Kayttotilatyyppi::Leukapalkki, 80, 300 * hc + 300 * 80, 35 + 8, 63},
-        {"slab: no stirrup, the spacing", Kayttotilatyyppi::Laatta, 0, 1000 * hc, 35, 188},
-    };
-    for (const Tapaus& c : tapaukset) {
-        SCOPED_TRACE(c.nimi);
-        s.hLeuka = c.hLeuka;
-        s.sTanko = 0;
-        ASSERT_TRUE(halkeamaleveys(o(), saannot(c.tyyppi)));
-        EXPECT_NEAR(s.AcEff, c.AcEff, 1e-9);
-        const float rho = static_cast<float>(4 * 314 / c.AcEff);
-        EXPECT_FLOAT_EQ(s.rhoPEff, rho);
-        EXPECT_FLOAT_EQ(s.srMax, static_cast<float>(3.4 * c.peite + 0.17 * 20 / rho));
-        EXPECT_FLOAT_EQ(s.wk, s.srMax * s.epsSmCm);
-        EXPECT_EQ(s.sTanko, c.sTanko);
-    }
-}
-
-// eps_sm - eps_cm: the formula with Es/Ecm = 6.0606, or its floor 0.6 sigma / Es.
-TEST_F(HalkeamaTest, StrainDifferenceAndItsFloor) {
-    Suunnittelutila& s = t();
-    s.H = 500;
-    s.dTanko = 447;
-    s.x = 172.1;
-    struct Tapaus {
-        double sigma;
-        bool lattia;
-    };
-    for (const Tapaus& c : {Tapaus{312.476005, false}, Tapaus{120, false}, Tapaus{50, true}, Tapaus{1, true}}) {
-        SCOPED_TRACE(c.sigma);
-        s.sigmaSqp = c.sigma;
-        ASSERT_TRUE(halkeamaleveys(o(), saannot(Kayttotilatyyppi::Suorakaide)));
-        const double rho = s.rhoPEff;
-        const double kaava = (c.sigma - 0.4 * (2.9f / rho) * (1 + 200000.0 / 33000 * rho)) / 200000;
-        EXPECT_FLOAT_EQ(s.epsSmCm, static_cast<float>(c.lattia ? 0.6 * c.sigma / 200000 : kaava));
-    }
-    s.sigmaSqp = 312.476005;
-    ASSERT_TRUE(halkeamaleveys(o(), saannot(Kayttotilatyyppi::Suorakaide)));
-    EXPECT_FLOAT_EQ(s.epsSmCm, 0.001375764f);  // 0.0013761 with a whole-number ratio 6
-}
-
-// The spacing kept for the stand-alone routine: the first two bars of the bottom row
-// from three bars on, B/2 for two (halves to even), B for one bar in all; one bar in
-// the bottom row with rows above leaves it.
-TEST_F(HalkeamaTest, BarSpacingRules) {
-    Suunnittelutila& s = t();
-    s.H = 500;
-    s.dTanko = 447;
-    s.x = 172.1;
-    s.sigmaSqp = 250;
-    struct Tapaus {
-        const char* nimi;
-        int n1, rivi2;
-        double B;
-        int odotus;
-    };
-    const Tapaus tapaukset[] = {
-        {"three bars", 3, 0, 300, 63}, {"two bars", 2, 0, 301, 150}, {"two bars, 303", 2, 0, 303, 152},
-        {"one bar", 1, 0, 300, 300},   {"one bar below two", 1, 2, 300, -7},
-    };
-    for (const Tapaus& c : tapaukset) {
-        SCOPED_TRACE(c.nimi);
-        yksiRivi(6, c.n1, 447, 55, 63);
-        if (c.rivi2) {
-            s.tankosijoittelu.asetaRivitKoko(6, 2);
-            s.tankosijoittelu.asetaNRivi(6, 2, c.rivi2);
-            s.tankolukuV = c.n1 + c.rivi2;
-        }
-        s.B = c.B;
-        s.sTanko = -7;
-        ASSERT_TRUE(halkeamaleveys(o(), saannot(Kayttotilatyyppi::Suorakaide)));
-        EXPECT_EQ(s.sTanko, c.odotus);
-    }
-}
-
-// The stand-alone routine: the service stress, and 1.3 (h - x) for bars spaced wider
-// than 5 (c + D/2) = 225.
-TEST_F(HalkeamaTest, StandAloneCrackWidth) {
-    Suunnittelutila& s = t();
-    s.H = 500;
-    s.dTanko = 450;
-    s.x = 150.7;
-    s.xKt = 150;
-    s.sigmaSk = 300;
-    s.sigmaSqp = 1;
-    struct Tapaus {
-        int n1;
-        double jako;
-        bool leveä;
-    };
-    for (const Tapaus& c : {Tapaus{2, 63, false}, Tapaus{2, 225, false}, Tapaus{2, 226, true}, Tapaus{1, 0, true}}) {
-        SCOPED_TRACE(c.jako);
-        yksiRivi(6, c.n1, 450, 55, c.jako);
-        if (c.n1 == 1) s.sTanko = 400;  // kept from before
-        Ec_halk(o());
-        EXPECT_NEAR(s.AcEff, 300 * 350.0 / 3, 1e-9);  // (500 - 150)/3 = 116.67 below 125
-        const double rho = s.rhoPEff;
-        const double eps = (300 - 0.4 * (2.9f / rho) * (1 + 200000.0 / 33000 * rho)) / 200000;
-        // One bar alone is a low ratio: its value falls to the floor.
-        EXPECT_FLOAT_EQ(s.epsSmCm, static_cast<float>(std::max(eps, 0.6 * 300 / 200000)));
-        if (c.leveä) EXPECT_FLOAT_EQ(s.srMax, 1.3f * 350);
-        else EXPECT_FLOAT_EQ(s.srMax, static_cast<float>(3.4 * 43 + 0.17 * 20 / rho));
-        EXPECT_FLOAT_EQ(s.wk, s.srMax * s.epsSmCm);
-    }
-    // A low stress falls to the floor.
-    s.sigmaSk = 20;
-    Ec_halk(o());
-    EXPECT_FLOAT_EQ(s.epsSmCm, static_cast<float>(0.6 * 20 / 200000));
-}
-
-// ---- The span/depth rule ---------------------------------------------------------
-
-struct JannemitatTest : HalkeamaTest {
-    std::vector<double> L() const {
-        const Suunnittelutila& s = t_();
-        return {s.Lmax1, s.Lmax2, s.Lmax3, s.Lmax4, s.Lmax5};
-    }
-    std::vector<double> K() const {
-        const Suunnittelutila& s = t_();
-        return {s.LmaxKorj1, s.LmaxKorj2, s.LmaxKorj3, s.LmaxKorj4, s.LmaxKorj5};
-    }
-    const Suunnittelutila& t_() const { return const_cast<JannemitatTest*>(this)->t(); }
-    void aseta(float fck, double As0, double B, std::int16_t dTanko, double sigmaS) {
-        Suunnittelutila& s = t();
-        s.tyyppi = "Suorakaide";
-        s.fck = fck;
-        s.As0 = As0;
-        s.B = B;
-        s.dTanko = dTanko;
-        s.sigmaS = sigmaS;
-        s.Lmax1 = s.Lmax2 = s.Lmax3 = s.Lmax4 = s.Lmax5 = -1;
-        s.LmaxKorj1 = s.LmaxKorj2 = s.LmaxKorj3 = s.LmaxKorj4 = s.LmaxKorj5 = -1;
-    }
-};
-
-TEST_F(JannemitatTest, WorkedSpans) {
-    // rho0 0.005477 < rho 0.006667: l/d 17.75, the stress factor 1.24.
-    aseta(30, 1000, 300, 500, 250);
-    Taipumatarkasteluja(o());
-    EXPECT_EQ(L(), (std::vector<double>{11000, 14300, 16500, 13200, 4400}));
-    EXPECT_EQ(K(), (std::vector<double>{8700, 10000, 10700, -1, 4400}));  // no flat-slab correction
-}
-
-TEST_F(JannemitatTest, RatioAtTheReferenceTinyAndNone) {
-    // rho = rho0 exactly (fck 25: 0.005): the first formula, 11 + 1.5 · 5 = 18.5; with
-    // sigma 310 the spans are 18.5 d and its multiples, the caps cutting the interior
-    // span and the cantilever.
-    aseta(25, 750, 300, 500, 310);
-    Taipumatarkasteluja(o());
-    EXPECT_EQ(L(), (std::vector<double>{9200, 12000, 13800, 11100, 3700}));
-    // fck 30 at rho0 within rounding: 19.216.
-    aseta(30, std::sqrt(30.0) * 0.001 * 300 * 500, 300, 500, 310);
-    Taipumatarkasteluja(o());
-    EXPECT_EQ(t().Lmax1, 9600);  // 19.216 · 500 = 9608
-    // A tiny ratio: every system at its cap before the stress factor 310/155 = 2.
-    aseta(30, 1, 300, 500, 155);
-    Taipumatarkasteluja(o());
-    EXPECT_EQ(L(), (std::vector<double>{20000, 26000, 30000, 24000, 8000}));
-    // No steel ratio at all: the caps directly.
-    aseta(30, 0, 300, 500, 155);
-    Taipumatarkasteluja(o());
-    EXPECT_EQ(L(), (std::vector<double>{20000, 26000, 30000, 24000, 8000}));
-    EXPECT_EQ(t().LmaxKorj5, 7400);  // sqrt(7000 · 16 · 500) = 7483
-}
-
-TEST_F(JannemitatTest, SevenMetresAndTheSlabWidth) {
-    // Cap 20 · 310/310 · 350 = 7000: not corrected.
-    aseta(30, 1, 300, 350, 310);
-    Taipumatarkasteluja(o());
-    EXPECT_EQ(t().Lmax1, 7000);
-    EXPECT_EQ(t().LmaxKorj1, 7000);
-
-    // A slab takes its calculation width; B is left as it was.
-    aseta(30, 1000, 300, 500, 250);
+TEST_F(HalkeamaFixture, ASlabEstimatesFromItsOwnDimensions) {
+    // B and H hold the hidden beam boxes; the slab's strip is 1000 wide, h - d 30, T10.
     t().tyyppi = "Laatta";
     t().bLaatta = 1000;
-    Taipumatarkasteluja(o());
-    EXPECT_EQ(t().B, 300);
-    // rho 0.002 < rho0: 11 + 1.5 √30 · 2.7386 + 3.2 √30 · 1.7386^1.5 = 65.2, capped.
-    EXPECT_EQ(L(), (std::vector<double>{12400, 16100, 18600, 14800, 4900}));
+    t().hLaatta = 200;
+    t().dLaatta = 170;
+    t().D = 10;
+    for (const auto& [jako, Ace] : {std::pair{200.0, 78750.0}, std::pair{100.0, 105000.0}}) {
+        t().tankojako = jako;
+        avaa();
+        EXPECT_EQ(t().Ace, Ace) << jako;
+        EXPECT_EQ(w().cvahimm_lokero.Text(), " 25");
+        EXPECT_EQ(w().Bhalk_lokero.Text(), " 1000");
+    }
 }
 
-TEST_F(JannemitatTest, NoSpansWithoutAStress) {
-    for (double sigma : {0.0, -5.0}) {
-        aseta(30, 1000, 300, 500, sigma);
-        Taipumatarkasteluja(o());
-        EXPECT_EQ(L(), (std::vector<double>{-1, -1, -1, -1, -1}));
-        EXPECT_FALSE(ohjeellisetJannemitat(o()));
+TEST_F(HalkeamaFixture, TheSmallBarSizesOpenToo) {
+    t().tankoIndeksi = 12;
+    t().tankosijoittelu.asetaAsTaulu(12, 254.5);
+    avaa();
+    EXPECT_TRUE(w().Visible());
+    EXPECT_EQ(w().Asv_lokero.Text(), " 254");
+}
+
+TEST_F(HalkeamaFixture, OpeningBeforeACalculationOpensNothing) {
+    for (double indeksi : {0.0, 16.0, 5.0}) {
+        t().tankoIndeksi = indeksi;
+        t().tankosijoittelu.asetaAsTaulu(5, 0);
+        ok();
+        avaa();
+        EXPECT_EQ(viestit().back(), "Laske poikkileikkaus ensin!");
+        EXPECT_FALSE(o().Halkeama.loaded());
     }
+}
+
+TEST_F(HalkeamaFixture, TheWorkedExampleInBothLocales) {
+    for (char erotin : {',', '.'}) {
+        SCOPED_TRACE(erotin);
+        valmista(erotin);
+        t().tunnus = "Palkki P1";
+        avaa();
+        w().cvahimm_lokero.setText("30");
+        laske();
+        EXPECT_TRUE(boxes.shown().empty());
+        EXPECT_EQ(t().halkeamaLaskettu, 1);
+        EXPECT_EQ(t().tankojako, 249);
+        EXPECT_NEAR(t().xHalk, 105.75, 0.005);
+        EXPECT_NEAR(t().zV, 414.75, 0.005);
+        EXPECT_NEAR(t().MrHalk / 1e6, 43.14, 0.005);
+        EXPECT_NEAR(t().sigmaSHalk, 299.89, 0.005);
+        EXPECT_NEAR(t().epsSm, 0.0013681, 0.00000005);
+        EXPECT_NEAR(t().wkBY, 0.262, 0.0005);
+        EXPECT_EQ(w().Laskettu_varoitus.Caption, "Halkeaman leveyden laskenta BY50 2004 mukaan. ");
+        EXPECT_TRUE(w().Tulosta_nappi.Enabled());
+        EXPECT_EQ(w().kohdelokero.Text(), "Palkki P1");
+        const auto r = lohko();
+        // Twelve lines; the third puts kw at the next print zone, a text of its own.
+        ASSERT_EQ(r.size(), 13u) << ::testing::PrintToString(r);
+        const std::string s(1, erotin);
+        EXPECT_EQ(r[0], "\"Halkeaman ominaisleveyden laskennan tulokset\"");
+        EXPECT_EQ(r[2], "\"Teräslaatu/kerroin kw      A500HW\"");
+        EXPECT_EQ(r[3], "\" " + s + "085 \"");
+        EXPECT_EQ(r[4], "\"Toimiva vetoteräspinta-ala Asv [mm2]= 804     ( T 16  )\"");
+        EXPECT_EQ(r[7], "\"Laskettu puristuspinnan korkeus x käyttötilassa [mm]=105" + s + "75\"");
+        EXPECT_EQ(r[9], "\"Laskettu halkeamamomentti Mr [kNm]=43" + s + "14 kNm\"");
+        EXPECT_EQ(r[11], "\"Laskettu raudoituksen venyma käyttötilassa=" + s + "0013681\"");
+        EXPECT_EQ(r[12], "\"Laskettu halkeaman ominaisleveys rakenteen pinnassa [mm]=0" + s + "262\"");
+    }
+}
+
+TEST_F(HalkeamaFixture, ATypedAceIsKeptNearTheEstimate) {
+    struct Rivi {
+        const char* kirjoitettu;
+        double Ace;
+        bool viesti;
+    };
+    for (const Rivi& r : {Rivi{"70000", 61200, true}, Rivi{"30000", 40800, true}, Rivi{"40800", 40800, false},
+                          Rivi{"61200", 61200, false}, Rivi{"", 51000, false}}) {
+        SCOPED_TRACE(r.kirjoitettu);
+        avaa();
+        w().cvahimm_lokero.setText("30");
+        w().Ace_lokero.setText(r.kirjoitettu);
+        boxes.clearShown();
+        if (r.viesti) ok();
+        laske();
+        EXPECT_EQ(t().Ace, r.Ace);
+        EXPECT_EQ(w().Ace_lokero.Text(), " " + std::to_string(static_cast<int>(r.Ace)));
+        if (r.viesti) {
+            ASSERT_EQ(viestit().size(), 1u);
+            EXPECT_EQ(viestit()[0], kPoikkeama);
+        } else {
+            EXPECT_TRUE(viestit().empty());
+        }
+    }
+}
+
+TEST_F(HalkeamaFixture, ASmallMomentTakesTheStrainFloor) {
+    t().Mk = 35;
+    avaa();
+    w().cvahimm_lokero.setText("30");
+    laske();
+    const double sigmaS = t().sigmaSHalk;
+    EXPECT_EQ(t().epsSm, static_cast<float>(0.4 * sigmaS / 200000));
+    EXPECT_EQ(lohko()[12], "\"Laskettu halkeaman ominaisleveys rakenteen pinnassa [mm]=0,040\"");
+}
+
+TEST_F(HalkeamaFixture, ImplausibleGeometryStopsTheRun) {
+    struct Rivi {
+        double h, d;
+        const char* cMin;
+        const char* viesti;  // nullptr: the run goes through
+    };
+    for (const Rivi& r : {Rivi{464, 450, "5", kKorkeus}, Rivi{500, 450, "42", nullptr},
+                          Rivi{500, 450, "43", kPeite}, Rivi{500, 450, "60", kKorkeus}}) {
+        SCOPED_TRACE(r.cMin);
+        t().H = r.h;
+        t().d = r.d;
+        avaa();
+        w().cvahimm_lokero.setText(r.cMin);
+        boxes.clearShown();
+        if (r.viesti) ok();
+        laske();
+        if (!r.viesti) {
+            EXPECT_TRUE(viestit().empty());
+            EXPECT_EQ(t().halkeamaLaskettu, 1);
+            continue;
+        }
+        ASSERT_EQ(viestit().size(), 1u);
+        EXPECT_EQ(viestit()[0], r.viesti);
+        // A stopped run is no result: the flag is down, the block is empty.
+        EXPECT_EQ(t().halkeamaLaskettu, 0);
+        EXPECT_TRUE(w().Tulosta_nappi.Enabled());
+        EXPECT_EQ(w().Laskettu_varoitus.Caption, "Halkeaman leveyden laskenta BY50 2004 mukaan. ");
+        EXPECT_TRUE(lohko().empty());
+    }
+}
+
+TEST_F(HalkeamaFixture, InputsThatGiveNoCrackWidthAreRefused) {
+    struct Rivi {
+        const char* nimi;
+        std::function<void(HalkeamaFixture&)> muuta;  // after opening
+    };
+    const Rivi rivit[] = {
+        {"bar diameter 0", [](HalkeamaFixture& f) { f.w().Paater_koko_lokero.setText("0"); }},
+        {"service moment 0", [](HalkeamaFixture& f) { f.t().Mk = 0; }},
+        {"kw 0", [](HalkeamaFixture& f) { f.t().kw = 0; }},
+        {"Ec 0", [](HalkeamaFixture& f) { f.t().Ec = 0; }},
+        {"no estimate", [](HalkeamaFixture& f) { f.t().AceArvio = 0; }},
+        {"width 0", [](HalkeamaFixture& f) { f.t().B = 0; }},
+        {"depth 0", [](HalkeamaFixture& f) { f.t().d = 0; }},
+        {"spacing 0 on a metre strip",
+         [](HalkeamaFixture& f) {
+             f.t().B = 1000;
+             f.w().Paater_koko_lokero.setText("1");
+             f.w().Ace_lokero.setText("");
+         }},
+    };
+    for (const Rivi& r : rivit) {
+        SCOPED_TRACE(r.nimi);
+        valmista(',');
+        avaa();
+        w().cvahimm_lokero.setText("30");
+        laske();
+        ASSERT_EQ(t().halkeamaLaskettu, 1);
+        r.muuta(*this);
+        boxes.clearShown();
+        ok();
+        laske();
+        ASSERT_EQ(viestit().size(), 1u);
+        EXPECT_EQ(viestit()[0], kKielto);
+        EXPECT_EQ(t().halkeamaLaskettu, 0);
+        for (const platform::TextBox* b : {&w().Asv_lokero, &w().Ace_lokero, &w().cvahimm_lokero})
+            EXPECT_EQ(b->Text().find_first_of("NI"), std::string::npos) << b->Text();
+        EXPECT_TRUE(lohko().empty());
+    }
+}
+
+TEST_F(HalkeamaFixture, TheSteelAreaIsRaisedToTheLaidOutArea) {
+    avaa();
+    w().cvahimm_lokero.setText("30");
+    w().Asv_lokero.setText("500");
+    ok();
+    laske();
+    ASSERT_GE(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].title, "Tarkista teräspinta-ala");
+    EXPECT_EQ(boxes.shown()[0].text, "Annettu teräsmäärä pienempi kuin palkin/laatan mitoituksessa laskettu!");
+    EXPECT_EQ(w().Asv_lokero.Text(), " 804");
+    EXPECT_EQ(t().Asv, 804);
+}
+
+TEST_F(HalkeamaFixture, FlagsFocusAndTheBackgroundClick) {
+    avaa();
+    w().cvahimm_lokero.setText("30");
+    app().userClick(w().Ace_lokero);
+    EXPECT_EQ(w().Ace_lokero.BackColor(), platform::RGB(255, 255, 0));
+    EXPECT_EQ(w().aktiivinenKoteloHalk, 4);
+    app().userClick(w().Laskehalk_nappula);
+    EXPECT_EQ(t().halkeamaLaskettu, 1);
+    EXPECT_EQ(app().focusedControl(), &w().Ace_lokero);
+    // A calculation in the main window puts the flag down and leaves the window's texts.
+    paina();
+    EXPECT_EQ(t().halkeamaLaskettu, 0);
+    EXPECT_EQ(lohko().size(), 13u);
+
+    // A click on the background puts the provided area back, without the sign place.
+    valmista(',');
+    avaa();
+    w().Asv_lokero.setText("9999");
+    const auto ennen = boxes.shown().size();
+    app().userClickForm(w());
+    EXPECT_EQ(w().Asv_lokero.Text(), "804");
+    EXPECT_EQ(boxes.shown().size(), ennen);
+}
+
+TEST_F(HalkeamaFixture, TheBoxesTypeOverAndTheReadOnlyOnesKeepTheirText) {
+    avaa();
+    app().userClick(w().Paater_koko_lokero);
+    app().userType("2");
+    EXPECT_EQ(w().Paater_koko_lokero.Text(), "2");
+    EXPECT_EQ(w().Laskettu_varoitus.Caption, "Halkeaman leveyden laskenta uudistamatta. LASKE!");
+    // Tabbing through the read-only boxes Mk .. h changes nothing; d lights up and marks
+    // the results out of date, and a key there leaves its depth.
+    valmista(',');
+    avaa();
+    app().userClick(w().Mk_lokero);
+    for (int i = 0; i < 6; ++i) app().userTab();
+    EXPECT_EQ(w().Laskettu_varoitus.Caption, "Halkeaman leveys laskematta. LASKE!");
+    EXPECT_NE(w().Hhalk_lokero.BackColor(), platform::RGB(255, 255, 0));
+    app().userTab();
+    EXPECT_EQ(app().focusedControl(), &w().Dhalk_lokero);
+    EXPECT_EQ(w().Dhalk_lokero.BackColor(), platform::RGB(255, 255, 0));
+    EXPECT_EQ(w().Laskettu_varoitus.Caption, "Halkeaman leveyden laskenta uudistamatta. LASKE!");
+    app().userType("7");
+    EXPECT_EQ(w().Dhalk_lokero.Text(), " 450");
+}
+
+struct HalkeamaTulosteFixture : HalkeamaFixture {
+    std::vector<std::pair<const platform::Control*, platform::Color>> varit() {
+        std::vector<std::pair<const platform::Control*, platform::Color>> v;
+        for (const platform::Control* c : w().controls()) v.emplace_back(c, c->BackColor());
+        v.emplace_back(nullptr, w().BackColor());
+        return v;
+    }
+};
+
+TEST_F(HalkeamaTulosteFixture, CancelChangesNothingWhateverTheFirstAnswer) {
+    avaa();
+    w().cvahimm_lokero.setText("30");
+    laske();
+    const auto ennen = varit();
+    for (MsgAnswer ensin : {MsgAnswer::Yes, MsgAnswer::No}) {
+        boxes.queue(ensin);
+        boxes.queue(MsgAnswer::Cancel);
+        app().userClick(w().Tulosta_nappi);
+        EXPECT_TRUE(screenCopies.printed.empty());
+        EXPECT_EQ(varit(), ennen);
+        EXPECT_FALSE(o().TulostusKaynnissa.loaded());
+    }
+}
+
+TEST_F(HalkeamaTulosteFixture, PrintingLeavesEveryColourAsItWas) {
+    avaa();
+    w().cvahimm_lokero.setText("30");
+    laske();
+    const auto ennen = varit();
+    // The labels had the default background and the white ones: each gets its own back.
+    ASSERT_NE(w().Label3.BackColor(), w().Label1.BackColor());
+    for (bool epaonnistuu : {false, true}) {
+        SCOPED_TRACE(epaonnistuu);
+        screenCopies.fail = epaonnistuu;
+        boxes.clearShown();
+        boxes.queue(MsgAnswer::Yes);
+        ok(epaonnistuu ? 2 : 1);
+        app().userClick(w().Tulosta_nappi);
+        EXPECT_EQ(varit(), ennen);
+        EXPECT_FALSE(o().TulostusKaynnissa().Visible());
+        if (epaonnistuu)
+            EXPECT_EQ(viestit().back(), " Ei voitu tulostaa.");
+        else
+            EXPECT_EQ(viestit().size(), 2u);
+    }
+}
+
+TEST_F(HalkeamaFixture, TheExitUnloadsBothWindowsInItsOrder) {
+    avaa();
+    app().userClick(dz().Command3);
+    std::vector<std::string> puretut;
+    o().ikkunaPurettu = [&puretut](const std::string& n) { puretut.push_back(n); };
+    ok();
+    dz().Command2_Click();
+    const auto paikka = [&puretut](const char* n) { return std::find(puretut.begin(), puretut.end(), n); };
+    ASSERT_NE(paikka("Halkeama"), puretut.end());
+    ASSERT_NE(paikka("Taipuma"), puretut.end());
+    EXPECT_LT(paikka("Devezavi"), paikka("Halkeama"));
+    EXPECT_LT(paikka("Halkeama"), paikka("Kuva"));
+    EXPECT_LT(paikka("Kuva"), paikka("Taipuma"));
+    EXPECT_LT(paikka("Taipuma"), paikka("Emo"));
+}
+
+TEST(HalkeamaLaskenta, TheWorkedExampleAsAPureFunction) {
+    Halkeamalahtotiedot s;
+    s.b = 300; s.h = 500; s.d = 450; s.D = 16; s.As = 804; s.cMin = 30; s.Ace = 51000;
+    s.Mk = 100; s.kw = 0.085f; s.Es = 200000; s.Ec = 33000; s.fctk = 2.03;
+    const auto r = halkeamanLaskenta(s);
+    ASSERT_TRUE(r);
+    EXPECT_NEAR(r->sigmaSr, 129.36, 0.005);
+    EXPECT_NEAR(r->wk, 0.262, 0.0005);
 }
 
 }  // namespace
+}  // namespace morvik::testing

@@ -1,0 +1,435 @@
+#include "serviceability/taipuma.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "materials/materiaalit.h"
+#include "platform/text/numbers.h"
+#include "platform/ui/keys.h"
+#include "serviceability/taipumalaskenta.h"
+#include "serviceability/tulostusilmoitus.h"
+#include "state/moduuli1.h"
+#include "state/ohjelma.h"
+
+namespace morvik {
+
+using namespace platform;
+
+namespace {
+
+constexpr Color kValkoinen = RGB(255, 255, 255);
+
+struct Syottorivi {
+    double y;
+    const char* selite;
+};
+// Input captions, top to bottom in the index order, at the y of their boxes (twips).
+constexpr std::array<Syottorivi, 13> kSyottorivit = {{
+    {600, "Betonin luj  (Esim C30/37)=30)"},
+    {1080, "Murtorajatilan mom Mud="},
+    {1320, "Käyttötilan momentti (kNm)"},
+    {1560, "Jännemitta (mm)"},
+    {1920, "B(mm)"},
+    {2160, "H(mm)"},
+    {2400, "D(mm)"},
+    {2640, "c' (mm) pur ter et yläreunasta"},
+    {3120, "Asv(mm2)"},
+    {3360, "Asp(mm2)"},
+    {3720, "Virumaluku"},
+    {3960, "Kutistuma prom (esim 0.40)"},
+    {4200, "Pys kuorm osuus (esim 0.6) "},
+}};
+
+constexpr const char* kKieltoviesti = "Taipumaa ei voitu laskea. Tarkista lähtöarvot!";
+
+// A whole number cut downwards, in the sign-blank form of the result column.
+std::string kokonaisena(double v) { return signBlank(Int(v)); }
+
+}  // namespace
+
+// Client area 500 x 327 pixels: the outer size 7740 x 5355 twips less the frame.
+Taipuma::Taipuma(Ohjelma& o)
+    : Form(o.app(), "Taipuma", 500, 327),
+      Label3(*this, nullptr, "Label3"),
+      Label2(*this, nullptr, "Label2"),
+      Text1(*this, nullptr, "Text1"),
+      Text3(*this, nullptr, "Text3"),
+      Text2(*this, nullptr, "Text2"),
+      Command1(*this, nullptr, "Command1"),
+      Command2(*this, nullptr, "Command2"),
+      Tulosta_nappi(*this, nullptr, "Tulosta_nappi"),
+      ohjelma_(o) {
+    opensBesideFrame = true;
+    Label3.Move(240, 240, 2775, 255);
+    Label3.Caption = "LÄHTÖARVOT";
+    Label3.setFontBold(true);
+    int tab = 0;
+    for (int i = 0; i <= 12; ++i) {
+        Label& l = Label1.add(*this, nullptr, "Label1", i);
+        l.Move(240, kSyottorivit[static_cast<std::size_t>(i)].y, 2775, 255);
+        l.Caption = kSyottorivit[static_cast<std::size_t>(i)].selite;
+        TextBox& t = Syottokotelo.add(*this, nullptr, "Syottokotelo", i);
+        t.Move(3120, kSyottorivit[static_cast<std::size_t>(i)].y, 1095, 285);
+        t.TabIndex = tab++;
+        t.onKeyDown = [this, i](int& code, int shift) { Syottokotelo_KeyDown(i, code, shift); };
+        t.onKeyPress = [this, i](int& ascii) { Syottokotelo_KeyPress(i, ascii); };
+        t.onLostFocus = [this, i] { Syottokotelo_LostFocus(i); };
+    }
+    Command1.Move(4560, 240, 2895, 975);
+    Command1.Caption = "&Laske";
+    Command1.TabIndex = tab++;
+    Command1.onClick = [this] { Command1_Click(); };
+    Label2.Move(4560, 1320, 2895, 255);
+    Label2.Caption = "TULOSTUS";
+    Label2.setFontBold(true);
+    Command2.Move(4560, 4080, 2895, 375);
+    Command2.Caption = "Sulje";
+    Command2.TabIndex = tab++;
+    Command2.onClick = [this] { Command2_Click(); };
+    Tulosta_nappi.Move(4560, 4680, 2895, 375);
+    Tulosta_nappi.Caption = "&Tulosta";
+    Tulosta_nappi.TabIndex = tab++;
+    Text1.Move(4560, 1680, 1695, 2295);
+    Text3.Move(6360, 1680, 255, 2295);
+    Text2.Move(6600, 1680, 855, 2295);
+    for (TextBox* t : {&Text1, &Text2, &Text3}) {
+        t->MultiLine = true;
+        t->TabIndex = tab++;
+    }
+    Text1.onKeyDown = [this](int& code, int shift) { Text1_KeyDown(code, shift); };
+    // The print button has no handler: the report is reached as a procedure.
+    o.addProcedure("Taipuma", "Taipuman_tulostuskysely", [this] { Taipuman_tulostuskysely(); });
+    for (Control* c : controls())
+        if (c->kind() == ControlKind::Label) c->TabIndex = tab++;
+}
+
+void Taipuma::Form_Load() {
+    Suunnittelutila& t = ohjelma_.tila;
+    Caption = t.lyhytNimi;
+    // Defaults only where the shared value was never set; a and the long-term share
+    // reach the main window this way too.
+    if (t.viruma == 0) t.viruma = 3;
+    if (t.a == 0) t.a = 50;
+    if (t.jannemitta == 0) t.jannemitta = 6000;
+    if (t.kutistuma == 0) t.kutistuma = 0.25;
+    if (t.MkpMk == 0) t.MkpMk = 0.6;
+    laatikotTilasta();
+}
+
+void Taipuma::laatikotTilasta() {
+    const Suunnittelutila& t = ohjelma_.tila;
+    const bool laatta = t.poikkileikkaus() == Tyyppi::Laatta;
+    Syottokotelo[0].setText(signBlank(t.fckLuokka));
+    Syottokotelo[1].setText(signBlank(t.MEd));
+    Syottokotelo[2].setText(signBlank(Int(t.Mk)));
+    Syottokotelo[3].setText(signBlank(t.jannemitta));
+    Syottokotelo[4].setText(signBlank(laatta ? t.bLaatta : t.B));
+    Syottokotelo[5].setText(signBlank(laatta ? t.hLaatta : t.H));
+    Syottokotelo[6].setText(signBlank(t.dTanko));
+    Syottokotelo[7].setText(signBlank(t.a));
+    Syottokotelo[8].setText(signBlank(Int(t.As)));
+    // The compression steel is never taken from the main calculation.
+    Syottokotelo[9].setText(signBlank(0LL));
+    Syottokotelo[10].setText(signBlank(t.viruma));
+    Syottokotelo[11].setText(signBlank(t.kutistuma));
+    Syottokotelo[12].setText(signBlank(t.MkpMk));
+}
+
+void Taipuma::Command1_Click() {
+    Suunnittelutila& t = ohjelma_.tila;
+    t.taipumaLaskettu = 1;
+    if (!Taipuman_laskenta()) {
+        // No column may keep numbers of an earlier run beside the inputs just typed,
+        // and the reports must not take them for this run's.
+        t.taipumaLaskettu = 0;
+        Text1.setText("");
+        Text3.setText("");
+        Text2.setText("");
+        app().MsgBox(kKieltoviesti);
+        return;
+    }
+    t.rivinvaihto = "\r\n";
+    const std::string& rv = t.rivinvaihto;
+    static const std::array<const char*, 10> selitteet = {
+        "Halk momentti  ", "EI halkeill    ", "EI id          ", "EI ef          ", "x(mm)          ",
+        "",                "f kimm         ", "f kimm +viruma ", "f kok          ", "Vrt L/250     ",
+    };
+    // The depth shown is the service-state depth of the main calculation, and only
+    // when that calculation found one: an earlier section's depth must not pass for it.
+    const std::array<std::string, 10> arvot = {
+        kokonaisena(t.Mr),
+        kokonaisena(t.EIhalk),
+        kokonaisena(t.EIid),
+        kokonaisena(t.EIef),
+        t.kayttotilaLaskettu ? kokonaisena(t.xKt) : std::string(),
+        "",
+        kokonaisena(t.fKimm),
+        kokonaisena(t.fViruma),
+        kokonaisena(t.fKok),
+        kokonaisena(static_cast<double>(t.jannemitta) / 250),
+    };
+    std::string s1, s3, s2;
+    for (std::size_t i = 0; i < 10; ++i) {
+        s1 += selitteet[i] + rv;
+        s3 += (i == 5 ? " " : "=") + rv;
+        s2 += arvot[i] + rv;
+    }
+    Text1.setText(s1);
+    Text3.setText(s3);
+    Text2.setText(s2);
+}
+
+bool Taipuma::Taipuman_laskenta() {
+    Suunnittelutila& t = ohjelma_.tila;
+    auto luku = [this](int i) { return Desimaaliluku(Syottokotelo[i].Text()); };
+
+    // Read in the order 0, 2, 3 .. 12, each substitution in that order.
+    const double fckLuettu = luku(0);
+    double Mk = std::abs(luku(2));
+    if (Mk == 0) Mk = t.MEd;
+    const double LLuettu = luku(3);
+    double B = luku(4);
+    if (B <= 0) B = 300;
+    double H = luku(5);
+    if (H <= 0) H = 900;
+    double d = luku(6);
+    if (d <= 0) d = H;
+    const double a = luku(7);
+    const double As = luku(8);
+    const double Asp = luku(9);
+    const double viruma = luku(10);
+    const double kutistuma = luku(11);
+    const double MkpMk = luku(12);
+    // The two singles must hold what was typed; nothing is stored until both do.
+    float fck = 0, L = 0;
+    if (!storeSingle(fck, fckLuettu) || !storeSingle(L, LLuettu)) return false;
+
+    t.fckLuokka = fck;
+    t.Mk = Mk;
+    t.jannemitta = L;
+    t.B = B;
+    t.H = H;
+    t.d = d;
+    t.a = a;
+    t.As = As;
+    t.Asp = Asp;
+    t.viruma = viruma;
+    t.kutistuma = kutistuma;
+    t.MkpMk = MkpMk;
+
+    // The boxes show the values as they were taken, the substitutions included.
+    Syottokotelo[0].setText(signBlank(t.fckLuokka));
+    Syottokotelo[1].setText(signBlank(t.MEd));
+    Syottokotelo[2].setText(signBlank(t.Mk));
+    Syottokotelo[3].setText(signBlank(t.jannemitta));
+    Syottokotelo[4].setText(signBlank(t.B));
+    Syottokotelo[5].setText(signBlank(t.H));
+    Syottokotelo[6].setText(signBlank(t.d));
+    Syottokotelo[7].setText(signBlank(t.a));
+    Syottokotelo[8].setText(signBlank(t.As));
+    Syottokotelo[9].setText(signBlank(t.Asp));
+    Syottokotelo[10].setText(signBlank(t.viruma));
+    Syottokotelo[11].setText(signBlank(t.kutistuma));
+    Syottokotelo[12].setText(signBlank(t.MkpMk));
+
+    // Material values from the strength just read; no values, no deflection.
+    if (!betelu(ohjelma_)) return false;
+
+    Taipumalahtotiedot s;
+    s.B = t.B;
+    s.H = t.H;
+    s.d = t.d;
+    s.a = t.a;
+    s.As = t.As;
+    s.Asp = t.Asp;
+    s.n = t.nSuhde;
+    s.Ec = t.Ec;
+    s.fctk = t.fctk;
+    s.Mk = t.Mk;
+    s.L = t.jannemitta;
+    s.viruma = t.viruma;
+    s.kutistuma = t.kutistuma;
+    s.MkpMk = t.MkpMk;
+    const auto r = taipumanLaskenta(s);
+    if (!r) return false;
+    t.yPainop = r->yPainop;
+    t.EIid = r->EIid;
+    t.EIhalk = r->EIhalk;
+    t.Mr = r->Mr;
+    t.EIef = r->EIef;
+    t.kaarevuus = r->kaarevuus;
+    t.fKimm = r->fKimm;
+    t.fViruma = r->fViruma;
+    t.fKok = r->fKok;
+    return true;
+}
+
+void Taipuma::Command2_Click() { Hide(); }
+
+void Taipuma::Syottokotelo_KeyDown(int Index, int& KeyCode, int) {
+    Suunnittelutila& t = ohjelma_.tila;
+    t.rivinvaihto = "\r\n";
+    if (KeyCode != keys::F1) return;
+    const std::string& rv = t.rivinvaihto;
+    std::string otsikko, teksti;
+    switch (Index) {
+        case 0:
+            otsikko = "Betonin lujuusluokka ";
+            teksti = "Anna pelkkä lukuarvo, esim 25" + rv;
+            break;
+        case 1:
+            otsikko = "Murtorajatilan momentti  ";
+            teksti = "Murtorajatilan mukainen laskentamomentti [kNm]Ei vaikutusta taipumaa laskettaessa ";
+            break;
+        case 2:
+            otsikko = "Käyttötilan max momentti Md [kNm]. ";
+            teksti = "Käyttötilan momentti Md 1-aukk palkin keskellä [kNm] "
+                     "Kuormien osavarmuuskertoimena käytetään arvoa 1. ";
+            break;
+        case 3:
+            otsikko = "Jännemitta [mm] ";
+            teksti = "1-aukkoisen palkin jännemitta L [mm]."
+                     " Tämä ohjelma laskee 1-aukkoisen palkin taipuman."
+                     " Jatkuvan palkin tai ulokkeen tapauksessa on ohjelman "
+                     "antama arvo kerrottava kirjallisuudesta saatavilla sopivilla "
+                     "korjauskertoimella.";
+            break;
+        case 4:
+            otsikko = "Palkin leveys ";
+            teksti = "Palkin leveys B [mm]";
+            break;
+        case 5:
+            otsikko = "Palkin korkeus  ";
+            teksti = "Palkin kokonaiskorkeus H [mm]";
+            break;
+        case 6:
+            otsikko = "Palkin tehollinen korkeus D  ";
+            teksti = "Palkin tehollinen korkeus D [mm]"
+                     "Vetoterästen painopisteen etäisyys puristetun puolen reunasta. ";
+            break;
+        case 7:
+            otsikko = "Puristuspuolen terästen sijainti  ";
+            teksti = "Mahdollisten puristusterästen painopisteen etäisyys "
+                     "puristuspuolen reunasta. Puristuspuolella sijaitseva "
+                     "otetaan huomioon taipuman laskennassa. ";
+            break;
+        case 8:
+            otsikko = "Vetoteräkset ";
+            teksti = "Poikkileikkauksen vetoterästen määrä. "
+                     "Valitaan maksimimomentin kohdalla sijaitseva raudoitus. ";
+            break;
+        case 9:
+            otsikko = "Puristupuolen teräkset ";
+            teksti = "Poikkileikkauksen puristusraudoituksen määrä [mm2]  ";
+            break;
+        case 10:
+            otsikko = "Viruma (hiipuma) ";
+            teksti = "Virumaluku voidaan arvioida esim RakMk B4 kohdan 2.1.5.4 ohj mukaan. "
+                     "Käytännön rakenteissa voidaan käyttää atvoa 2.5-3. ";
+            break;
+        case 11:
+            otsikko = "Kutistuma ";
+            teksti = "Kutistuma promillea"
+                     "Voidaan arvioida esim RakMk B4 kohdan 2.1.5.3 ohj mukaan. "
+                     "Käytännön vaihtelualue 0.15-0.45 promillea.(Vedessä 0) ";
+            break;
+        case 12:
+            otsikko = "Pitkäaikaisen kuorman osuus ";
+            teksti = "Pitkäaikaisen kuorman suhteellinen osuus. "
+                     "Vaikuttaa virumasta aiheutuvan lopputaipuman suuruuteen. ";
+            break;
+        default:
+            return;
+    }
+    app().MsgBox(teksti, MsgButtons::OK, otsikko);
+}
+
+void Taipuma::Syottokotelo_KeyPress(int Index, int& KeyAscii) {
+    Kotelon_tyhjennys(ohjelma_.tila, Syottokotelo[Index], KeyAscii);
+}
+
+void Taipuma::Syottokotelo_LostFocus(int Index) { Syottokotelo[Index].setBackColor(kValkoinen); }
+
+void Taipuma::Text1_KeyDown(int& KeyCode, int) {
+    Suunnittelutila& t = ohjelma_.tila;
+    t.rivinvaihto = "\r\n";
+    if (KeyCode != keys::F1) return;
+    const std::string& rv = t.rivinvaihto;
+    const std::string teksti =
+        std::string("Halkeamamomentti on laskettu kimmoteorian mukaisesti poikkileikkauksen") +
+        " veto- ja puristusteräkset huomioiden kaavasta Mr=Wc*1.7*Fctk. " +
+        " Täysin halkeilleen poikkileikkauksen jäykkyys EI halk on laskettu  " + " kaavasta EI halk=Es*As*Z*(D-X)." +
+        rv + " EI ideaalinen on halkeilemattoman poikkileikkauksen jäykkyys." +
+        " Tehollinen taivutusjäykkyys on laskettu kaavasta EIef=k*EIid+(1-k)*EIhalk. " + " k=(Halk_mom/Md)^3<=1" +
+        rv + " x=poikkileikkauksen puristuspuolen korkeus käyttötilassa. " + rv + " Ks RakMk B4 kohta 2.3.2.2 ";
+    app().MsgBox(teksti, MsgButtons::OK, std::string("Poikkileikkauksen taivutusjäykkyys ja taipumat "));
+}
+
+void Taipuma::Taipuman_tulostuskysely() {
+    Application& a = app();
+    if (a.MsgBox("Tulostetaan oletuskirjoittimella", MsgButtons::OKCancel, std::string("Kirjoitintulostus")) !=
+        MsgAnswer::OK)
+        return;
+    tulostusilmoitus(app(), true);
+    const bool tulostui = Taipumatulostus();
+    tulostusilmoitus(app(), false);
+    if (!tulostui) a.MsgBox(" Ei voitu tulostaa.");
+}
+
+bool Taipuma::Taipumatulostus() {
+    const Suunnittelutila& t = ohjelma_.tila;
+    Printer& p = app().printer();
+    p.setScaleMode(ScaleMode::Millimeters);
+    p.Scale(0, 0, 2100, 2970);
+    // Line n stands at y 200 + 37 (n - 1), counting the lines that print nothing.
+    auto rivi = [&p](int n, std::vector<PrintArg> osat) {
+        p.setCurrentX(150);
+        p.setCurrentY(200 + 37 * (n - 1));
+        if (!osat.empty()) p.Print(osat);
+    };
+    auto arvo = [&rivi](int n, const std::string& selite, PrintArg v, int sarake = 50) {
+        rivi(n, {selite, PrintArg::Tab(sarake), std::move(v)});
+    };
+    rivi(1, {t.lyhytNimi});
+    rivi(2, {t.tunnus});
+    rivi(3, {PrintArg::Tab(50), " Pvm " + app().today()});
+    rivi(4, {t.tyhjaTeksti});
+    arvo(5, "Työn luokka=", t.tyonLuokka);
+    arvo(6, "Betonin lujuusluokka ", t.betoniluokka);
+    arvo(7, "Teräs", t.terasLaatu, 51);
+    arvo(8, "Poikkileikkauksen leveys B[mm]=", t.B);
+    arvo(9, "Poikkileikkauksen korkeus H[mm]=", t.H);
+    arvo(10, "Poikkileikk tehollinen kork D[mm]=", t.d);
+    arvo(11, "Murtorajatilan momentti Mud[kNm]=", t.MEd);
+    arvo(12, "Käyttötilan momentti Mk[kNm]=", t.Mk);
+    arvo(13, "1-aukkoinen vapaan jänne  L=", t.jannemitta);
+    rivi(14, {" "});
+    rivi(15, {"********  Taipumatulostus  *********"});
+    arvo(16, "Puristuster et reunasta (mm)", signBlank(t.a));
+    arvo(17, "Palkin vetoteräsmäärä (mm2)", Int(t.As));
+    arvo(18, "Palkin puristusteräsala (mm2) ", Int(t.Asp));
+    arvo(19, "Virumaluku ", signBlank(t.viruma));
+    arvo(20, "Kutistuma promillea ", signBlank(t.kutistuma));
+    arvo(21, "Pysyvän kuorman suht osuus ", signBlank(t.MkpMk));
+    arvo(22, "Halkeamamomentti ", Int(t.Mr));
+    arvo(23, "EI halkeillut poikkil ", Int(t.EIhalk));
+    arvo(24, "EI id  ", Int(t.EIid));
+    arvo(25, "EI efektiivinen ", Int(t.EIef));
+    // As in the window: the depth only when the last calculation found the service state.
+    if (t.kayttotilaLaskettu)
+        arvo(26, "Puristuspuolen kork X (mm) ", Int(t.xKt));
+    else
+        rivi(26, {"Puristuspuolen kork X (mm) "});
+    rivi(27, {});
+    rivi(28, {"--------------------------"});
+    rivi(29, {"Taipumaosuudet:"});
+    // The deflections are rounded here, where the window cuts them.
+    arvo(30, "f kimmoinen  ", Int(t.fKimm + 0.5));
+    arvo(31, "f kimmoinen +viruma ", Int(t.fViruma + 0.5));
+    arvo(32, "f kokonais  ", Int(t.fKok + 0.5));
+    arvo(33, "Vrt L/250  =", static_cast<float>(Int(static_cast<double>(t.jannemitta) / 250)));
+    return p.EndDoc();
+}
+
+}  // namespace morvik

@@ -1,0 +1,135 @@
+// The deflection window and the crack-width window in the real windows: opened from
+// the calculated default rectangle, calculated, pictured; and the crack-width window
+// printed where there is no printer.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <string>
+
+#include "qt_test_support.h"
+#include "serviceability/halkeama.h"
+#include "serviceability/taipuma.h"
+
+namespace {
+
+using namespace morvik_gui;
+
+TEST_F(LaskentaFixture, DeflectionWindowOpensFromTheMainWindowAndCalculates) {
+    poimi(dz().Combo_paater_D, "20");
+    laske();
+    click(adapter->widgetFor(dz().Command3));
+    settle();
+    morvik::Taipuma& w = ohjelma->Taipuma();
+    QWidget* ikkuna = adapter->clientWidget(w);
+    ASSERT_NE(ikkuna, nullptr);
+    EXPECT_TRUE(ikkuna->window()->isVisible());
+    EXPECT_EQ(ikkuna->window()->windowTitle().toStdString(),
+              " Morvik-3 v.1.2 Morvik-2:n mukainen yksinkertainen likimääräislaskenta (vertaileva)");
+    auto* laatikko2 = qobject_cast<QLineEdit*>(adapter->widgetFor(w.Syottokotelo[2]));
+    ASSERT_NE(laatikko2, nullptr);
+    EXPECT_EQ(laatikko2->text(), QStringLiteral(" 150"));
+    EXPECT_EQ(qobject_cast<QLineEdit*>(adapter->widgetFor(w.Syottokotelo[4]))->text(), QStringLiteral(" 300"));
+    EXPECT_EQ(ohjelma->app().focusedControl(), &w.Syottokotelo[2]);
+    EXPECT_FALSE(adapter->widgetFor(w.Tulosta_nappi)->isVisible());
+
+    // The worked example: the other boxes from the model, the moment typed in the window.
+    for (const auto& [i, s] : std::vector<std::pair<int, const char*>>{
+             {0, "30"}, {3, "6000"}, {4, "300"}, {5, "550"}, {6, "500"}, {7, "50"}, {8, "1000"},
+             {9, "0"}, {10, "3"}, {11, ".25"}, {12, ".6"}})
+        w.Syottokotelo[i].setText(s);
+    adapter->sync();
+    settle();
+    key(laatikko2, Qt::Key_End);
+    for (int i = 0; i < 4; ++i) key(laatikko2, Qt::Key_Backspace);
+    for (QChar ch : QStringLiteral("100")) key(laatikko2, 0, QString(ch));
+    settle();
+    EXPECT_EQ(w.Syottokotelo[2].Text(), "100");
+    click(adapter->widgetFor(w.Command1));
+    settle();
+    const std::string x = ohjelma->tila.kayttotilaLaskettu ? " " + std::to_string(static_cast<int>(ohjelma->tila.xKt)) : "";
+    EXPECT_EQ(w.Text2.Text(), " 56\r\n 34\r\n 145\r\n 54\r\n" + x + "\r\n\r\n 6\r\n 9\r\n 11\r\n 24\r\n");
+    EXPECT_TRUE(ikkuna->grab().toImage().save(pngPath("taipuma.png")));
+
+    // "Sulje" hides it; opening again writes the boxes from the shared state.
+    click(adapter->widgetFor(w.Command2));
+    settle();
+    EXPECT_FALSE(ikkuna->window()->isVisible());
+    click(adapter->widgetFor(dz().Command3));
+    settle();
+    EXPECT_TRUE(ikkuna->window()->isVisible());
+    EXPECT_EQ(laatikko2->text(), QStringLiteral(" 100"));
+    EXPECT_EQ(qobject_cast<QLineEdit*>(adapter->widgetFor(w.Syottokotelo[6]))->text(), QStringLiteral(" 497"));
+}
+
+TEST_F(LaskentaFixture, CrackWidthWindowCalculatesItsBlock) {
+    poimi(dz().Combo_paater_D, "20");
+    laske();
+    dz().Halkeamaikkunan_avaus();
+    adapter->sync();
+    settle();
+    morvik::Halkeama& w = ohjelma->Halkeama();
+    QWidget* ikkuna = adapter->clientWidget(w);
+    ASSERT_NE(ikkuna, nullptr);
+    w.cvahimm_lokero.setText("30");
+    adapter->sync();
+    click(adapter->widgetFor(w.Laskehalk_nappula));
+    settle();
+    EXPECT_EQ(ohjelma->tila.halkeamaLaskettu, 1);
+    EXPECT_FALSE(w.htulostuslaatikko.displayList().empty());
+    EXPECT_TRUE(ikkuna->grab().toImage().save(pngPath("halkeama.png")));
+}
+
+TEST(KayttorajaTulostus, TheCrackWidthWindowGoesToAPdfWithoutAPrinter) {
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    platform::ScriptedMessageBoxes boxes{true};
+    platform::FixedClock clock{"12-12-2026"};
+    morvik::qtui::QtPrintOutput out(morvik::qtui::QtPrintOutput::Destination::PdfOnly);
+    morvik::qtui::QtPrintSink sink(out);
+    morvik::qtui::QtScreenCopies copies(out);
+    platform::Services s;
+    s.messageBoxes = &boxes;
+    s.clock = &clock;
+    s.printSink = &sink;
+    s.screenCopies = &copies;
+    {
+        morvik::Ohjelma ohjelma(s, platform::Locale{','});
+        QtAdapter adapter(ohjelma.app());
+        out.notify = [&ohjelma](const std::string& t) { ohjelma.app().MsgBox(t); };
+        copies.beforeCopy = [&adapter] { adapter.sync(); };
+        copies.clientWidget = [&adapter](platform::Form& f) { return adapter.clientWidget(f); };
+        ohjelma.kaynnista();
+        ohjelma.Devezavi().Combo_paater_D.setText("20");
+        ohjelma.Devezavi().Laskentakasky_Click();
+        ohjelma.Devezavi().Halkeamaikkunan_avaus();
+        morvik::Halkeama& w = ohjelma.Halkeama();
+        w.cvahimm_lokero.setText("30");
+        w.Laskehalk_nappula_Click();
+        adapter.sync();
+        settle();
+        boxes.queue(MsgAnswer::No);
+        boxes.queue(MsgAnswer::OK);
+        boxes.queue(MsgAnswer::OK);  // the note that names the file
+        {
+            DocumentsFolder docs(tmp.path());
+            w.Tulosta_nappi_Click();
+        }
+        ASSERT_EQ(boxes.shown().size(), 3u);
+        const QString pdf = out.lastPdfPath();
+        EXPECT_TRUE(pdf.startsWith(tmp.path() + "/Documents/")) << pdf.toStdString();
+        EXPECT_NE(boxes.shown()[2].text.find(pdf.toStdString()), std::string::npos) << boxes.shown()[2].text;
+        QFile file(pdf);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.readAll().startsWith("%PDF"));
+        EXPECT_EQ(w.BackColor(), platform::RGB(192, 192, 192));
+        out.notify = nullptr;
+        copies.beforeCopy = nullptr;
+        copies.clientWidget = nullptr;
+    }
+    settle();
+}
+
+}  // namespace
