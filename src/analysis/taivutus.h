@@ -58,7 +58,7 @@ struct Hakusaannot {
     // Called for every strip of a full step with its centre depth and force (the
     // slab draws them); may be empty.
     std::function<void(double y, double F)> kaistanPiirto;
-    // Steps 9 and 10 of a full step: lever arm, required steel and the acceptance.
+    // The end of a full step: lever arm, required steel and the acceptance.
     // False when a step cannot be judged (its value does not fit); the search then
     // ends as at its limit.
     std::function<bool(Ohjelma&, bool& hyvaksytty)> hyvaksynta;

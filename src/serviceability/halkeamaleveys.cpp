@@ -104,7 +104,7 @@ bool ohjeellisetJannemitat(Ohjelma& o) {
     Suunnittelutila& t = o.tila;
     if (!(t.sigmaS > 0) || !(t.dTanko > 0) || !(t.fck >= 0)) return false;
     // A slab is taken by its calculation width; B itself stays.
-    const double b = t.tyyppi == "Laatta" ? t.bLaatta : t.B;
+    const double b = t.poikkileikkaus() == Tyyppi::Laatta ? t.bLaatta : t.B;
 
     const double juuri = std::sqrt(static_cast<double>(t.fck));
     const double rho0 = juuri * 0.001;

@@ -20,7 +20,7 @@ Vetotangot vetotangot(Ohjelma& o) {
     if (!(ki >= 1 && ki <= Tankosijoittelu::kKokoja)) return v;
     const int k = static_cast<int>(ki);
     const double A = t.tankoA[static_cast<std::size_t>(k)];
-    const bool laatta = t.tyyppi == "Laatta";
+    const bool laatta = t.poikkileikkaus() == Tyyppi::Laatta;
 
     // The outer bars of the bottom row go back to the depths they had before the
     // bending design lifted them for the stirrup's bend; the record keeps them so.
