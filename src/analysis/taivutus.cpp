@@ -111,7 +111,54 @@ void kaistat(const Kaistaleveys& k, int N, double x, double epsC, double fcd, do
     M = m;
 }
 
+// No single-precision number lies from a to b (0 < a <= b): every comparison of a
+// single with a number of that range comes out alike.
+bool eiYksittaistaValilla(double a, double b) {
+    if (!(a > 0 && a <= b && b < static_cast<double>(FLT_MAX))) return false;
+    float f = static_cast<float>(b);
+    if (static_cast<double>(f) > b) f = std::nextafter(f, 0.0f);
+    return static_cast<double>(f) < a;
+}
+
 }  // namespace
+
+bool puristuskaistojenRajat(double leveys, int N, double x, double epsC, double fcd, double& FcAla, double& FcYla,
+                            double& MAla, double& MYla) {
+    // Below this strain the parabola's rounding (a few 2^-53 on factors near 0) would
+    // weigh in the sums; the search never comes near it once a block can carry MEd.
+    if (N <= 0 || N > 100000 || !(epsC >= 1e-5 && epsC <= 1)) return false;
+    const float t = yksittainen(x / N);
+    const double td = t;
+    const double tasainen = td * leveys * fcd;
+    if (!(td > 1e-100 && td < 1e100 && tasainen > 1e-100 && tasainen < 1e100)) return false;
+    // Counted from the bottom strip j = 1, the upper edge of strip j has the strain
+    // epsC·j/N, that is rho·j of 0.002. The J lowest strips lie on the parabola, the m
+    // above them at full strength.
+    const double n = N;
+    const double rho = epsC / n / 0.002;
+    double J = rho * n <= 1 ? n : std::floor(1 / rho);
+    if (J > n) J = n;
+    if (J < 0) J = 0;
+    const double m = n - J;
+    // Sums of j, j^2 and j^3 over the parabola strips, whole numbers held exactly.
+    const double S1 = J * (J + 1) / 2;
+    const double S2 = J * (J + 1) * (2 * J + 1) / 6;
+    const double S3 = S1 * S1;
+    // The factors 2·rho·j - (rho·j)^2 summed, plain and weighted by the strip centre
+    // depth in thicknesses, i - 1/2 = N - j + 1/2.
+    const double parabeli = 2 * rho * S1 - rho * rho * S2;
+    const double summa = m + parabeli;
+    const double momentti = m * m / 2 + (n + 0.5) * parabeli - (2 * rho * S2 - rho * rho * S3);
+    const double Fc = tasainen * summa;
+    const double M = tasainen * td * momentti;
+    if (!(Fc > 1e-100 && Fc < 1e100 && M > 1e-100 && M < 1e100)) return false;
+    constexpr double vara = 1e-9;
+    FcAla = Fc * (1 - vara);
+    FcYla = Fc * (1 + vara);
+    MAla = M * (1 - vara);
+    MYla = M * (1 + vara);
+    return true;
+}
 
 // The previous section's results must not stand as if they were this one's: the rows
 // are blanked as leaving an input box blanks them, and its notes go with them.
@@ -152,6 +199,10 @@ bool neutraaliakselinHaku(Ohjelma& o, const Hakusaannot& s) {
     t.x = 0;
     const double tarve = t.MEd * 1000000 / (0.95 * s.d);
 
+    // Where the block has one width and draws nothing, a step may be judged on bounds of
+    // the strip sums instead of the sums themselves (see below).
+    const bool rajoista = s.summaRajoista && s.kaistat.tapa == Kaistaleveys::Raja::Ei && !s.kaistanPiirto;
+
     for (;;) {
         // Next depth.
         const double edellinen = t.x;
@@ -159,6 +210,18 @@ bool neutraaliakselinHaku(Ohjelma& o, const Hakusaannot& s) {
         if (!(t.x > edellinen)) return eiRatkaisua(o);
         t.Fc = 0;
         double M = 0;
+        // Set while Fc holds the upper bound of the block's force instead of the force.
+        bool rajalla = false;
+        auto kaistoittain = [&] {
+            puristuskaistat(s.kaistat, s.kaistoja ? s.kaistoja(t.x) : 1000, t.x, t.epsC, t.fcd, t.Fc, M,
+                            s.kaistanPiirto);
+            t.ac = yksittainen(M / t.Fc);
+        };
+        // Whatever ends the search leaves the force itself, strip by strip.
+        auto loppuu = [&] {
+            if (rajalla) kaistoittain();
+            return eiRatkaisua(o);
+        };
 
         // Top strain and stress.
         if (t.x <= 0.259 * dr) t.epsC = 0.01 * t.x / (dr - t.x);
@@ -169,19 +232,39 @@ bool neutraaliakselinHaku(Ohjelma& o, const Hakusaannot& s) {
         // for the strips and the bar layout.
         if (!s.esitesti || 0.8 * t.x * s.esitestiLeveys * sc > tarve) {
             // Strips, then the bars laid out for their force, then the type's judgement.
-            puristuskaistat(s.kaistat, s.kaistoja ? s.kaistoja(t.x) : 1000, t.x, t.epsC, t.fcd, t.Fc, M,
-                            s.kaistanPiirto);
-            t.ac = yksittainen(M / t.Fc);
-            if (!Taivutusveto(o, t.x, t.Fc)) return eiRatkaisua(o);
+            const int N = s.kaistoja ? s.kaistoja(t.x) : 1000;
+            // The sums need not be taken strip by strip where their bounds already fix
+            // all the step does with them: ac rounds to the same single from every
+            // force and moment within the bounds, and no single (every steel force of
+            // the layout is one) lies within the force's bounds, so the layout stops at
+            // the same bar. The upper bound then stands in for Fc; the acceptance only
+            // grows with Fc, so a step it rejects with the bound is one it rejects.
+            double FcAla = 0, FcYla = 0, MAla = 0, MYla = 0;
+            rajalla = rajoista &&
+                      puristuskaistojenRajat(s.kaistat.ylaLeveys, N, t.x, t.epsC, t.fcd, FcAla, FcYla, MAla, MYla) &&
+                      yksittainen(MAla / FcYla) == yksittainen(MYla / FcAla) && eiYksittaistaValilla(FcAla, FcYla);
+            if (rajalla) {
+                t.Fc = FcYla;
+                t.ac = yksittainen(MAla / FcYla);
+            } else {
+                kaistoittain();
+            }
+            if (!Taivutusveto(o, t.x, t.Fc)) return loppuu();
             bool hyvaksytty = false;
-            if (!s.hyvaksynta(o, hyvaksytty)) return eiRatkaisua(o);
+            if (!s.hyvaksynta(o, hyvaksytty)) return loppuu();
+            if (hyvaksytty && rajalla) {
+                // Accepted on the bound: judged again on the force itself.
+                kaistoittain();
+                rajalla = false;
+                if (!s.hyvaksynta(o, hyvaksytty)) return eiRatkaisua(o);
+            }
             if (hyvaksytty) return true;
         }
 
         // Depth limit, with dTanko as the latest layout left it.
         const double raja = s.rajaYksinkertaisena ? static_cast<double>(yksittainen(s.rajaKerroin * t.dTanko))
                                                   : s.rajaKerroin * t.dTanko;
-        if (t.x >= raja) return eiRatkaisua(o);
+        if (t.x >= raja) return loppuu();
     }
 }
 
@@ -252,6 +335,7 @@ Hakusaannot suorakaiteenHakusaannot(Ohjelma& o) {
     s.kaistat.alaLeveys = t.B;
     s.kaistoja = [](double) { return 1000; };
     s.hyvaksynta = suorakaiteenHyvaksynta;
+    s.summaRajoista = true;
     s.rajaKerroin = t.xRajaSuhde;
     return s;
 }
