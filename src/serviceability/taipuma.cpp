@@ -383,7 +383,7 @@ bool Taipuma::Taipumatulostus() {
     p.setScaleMode(ScaleMode::Millimeters);
     p.Scale(0, 0, 2100, 2970);
     // Line n stands at y 200 + 37 (n - 1), counting the lines that print nothing.
-    auto rivi = [&p](int n, std::vector<PrintArg> osat) {
+    auto rivi = [&p](int n, const std::vector<PrintArg>& osat) {
         p.setCurrentX(150);
         p.setCurrentY(200 + 37 * (n - 1));
         if (!osat.empty()) p.Print(osat);
