@@ -311,6 +311,26 @@ TEST_F(TyypitTest, BeamAcceptanceFlags) {
     EXPECT_EQ(s.As0, 7);
 }
 
+// The service state a calculate press found after the bending: its depth (x, and xKt as the
+// report shows it), steel stress, crack width and guideline spans; the corrected spans where the
+// type has them.
+struct Kayttotila {
+    double x, xKt, sigmaSk, wk;
+    std::vector<double> jannemitat, korjatut;
+};
+
+void kayttotilaOn(const Suunnittelutila& s, const Kayttotila& k) {
+    EXPECT_TRUE(s.kayttotilaLaskettu);
+    EXPECT_NEAR(s.x, k.x, 0.005);
+    EXPECT_NEAR(s.xKt, k.xKt, 0.005);
+    EXPECT_NEAR(s.sigmaSk, k.sigmaSk, 0.005);
+    EXPECT_NEAR(s.wk, k.wk, 0.00005);
+    EXPECT_EQ((std::vector<double>{s.Lmax1, s.Lmax2, s.Lmax3, s.Lmax4, s.Lmax5}), k.jannemitat);
+    if (!k.korjatut.empty()) {
+        EXPECT_EQ((std::vector<double>{s.LmaxKorj1, s.LmaxKorj2, s.LmaxKorj3, s.LmaxKorj5}), k.korjatut);
+    }
+}
+
 // ---- The worked sections -------------------------------------------------------------------
 
 TEST_F(TyypitTest, WorkedTBeam) {
@@ -331,15 +351,8 @@ TEST_F(TyypitTest, WorkedTBeam) {
     EXPECT_NEAR(s.myy, 250e6 / (900.0 * 447 * 447 * s.fcd), 1e-12);
     EXPECT_EQ(rivi(1), "As=   1365");
     EXPECT_EQ(dz().Tankoluku_label[0].Caption, "Tankoluku kpl ( 5)");
-    // The service state found after the bending: its depth, stress, crack width and spans.
-    EXPECT_NEAR(s.x, 118.86, 0.005);
-    EXPECT_EQ(s.xKt, 118);
+    kayttotilaOn(s, {118.86, 118, 292.96, 0.2950, {7200, 9400, 10900, 8700, 2900}, {7100, 8100, 8700, 2900}});
     EXPECT_EQ(s.dTanko, 447);
-    EXPECT_NEAR(s.sigmaSk, 292.96, 0.005);
-    EXPECT_NEAR(s.wk, 0.2950, 0.00005);
-    EXPECT_TRUE(s.kayttotilaLaskettu);
-    EXPECT_EQ((std::vector<double>{s.Lmax1, s.Lmax2, s.Lmax3, s.Lmax4, s.Lmax5}), (std::vector<double>{7200, 9400, 10900, 8700, 2900}));
-    EXPECT_EQ((std::vector<double>{s.LmaxKorj1, s.LmaxKorj2, s.LmaxKorj3, s.LmaxKorj5}), (std::vector<double>{7100, 8100, 8700, 2900}));
 
     const std::vector<std::string> v = kuvanTekstit();
     ASSERT_GE(v.size(), 22u);
@@ -369,15 +382,9 @@ TEST_F(TyypitTest, WorkedLedgeBeam) {
     EXPECT_EQ(s.MAsminLeuka, 78);
     EXPECT_EQ(s.MAsmin, 0);  // the rectangle's field is left alone
     EXPECT_EQ(dz().Syottokotelo[6].ToolTipText, "Minimiraudoitusta vastaava momentti ~ 78");
-    // The service state found after the bending: its depth, stress, crack width and spans.
-    EXPECT_NEAR(s.x, 170.12, 0.005);
-    EXPECT_NEAR(s.xKt, 170.12, 0.005);
+    // The ledge beam keeps the depth itself, uncut, in xKt.
+    kayttotilaOn(s, {170.12, 170.12, 329.27, 0.4859, {9800, 12700, 14700, 11800, 3900}, {8200, 9400, 10100, 3900}});
     EXPECT_EQ(s.dTanko, 547);
-    EXPECT_NEAR(s.sigmaSk, 329.27, 0.005);
-    EXPECT_NEAR(s.wk, 0.4859, 0.00005);
-    EXPECT_TRUE(s.kayttotilaLaskettu);
-    EXPECT_EQ((std::vector<double>{s.Lmax1, s.Lmax2, s.Lmax3, s.Lmax4, s.Lmax5}), (std::vector<double>{9800, 12700, 14700, 11800, 3900}));
-    EXPECT_EQ((std::vector<double>{s.LmaxKorj1, s.LmaxKorj2, s.LmaxKorj3, s.LmaxKorj5}), (std::vector<double>{8200, 9400, 10100, 3900}));
 
     const std::vector<std::string> v = kuvanTekstit();
     EXPECT_EQ(v[0], "\" Murtorajatilan mitoitusarvo MEd=200, kNm  ( Laskettu kapasiteetti 205  kNm)\"");
@@ -405,15 +412,8 @@ TEST_F(TyypitTest, WorkedWideSlab) {
     EXPECT_EQ(s.mk, 1);
     EXPECT_EQ(dz().Tankoluku_label[0].Caption, "Tankojako k/k ( 221)");
     EXPECT_GT(harmaitaViivoja(), 0);
-    // The service state found after the bending.
-    EXPECT_NEAR(s.x, 43.66, 0.005);
-    EXPECT_EQ(s.xKt, 43);
+    kayttotilaOn(s, {43.66, 43, 306.28, 0.2738, {3500, 4500, 5200, 4200, 1400}, {}});
     EXPECT_EQ(s.AsvKt, 565);
-    EXPECT_NEAR(s.sigmaSk, 306.28, 0.005);
-    EXPECT_NEAR(s.wk, 0.2738, 0.00005);
-    EXPECT_TRUE(s.kayttotilaLaskettu);
-    EXPECT_EQ((std::vector<double>{s.Lmax1, s.Lmax2, s.Lmax3, s.Lmax4, s.Lmax5}),
-              (std::vector<double>{3500, 4500, 5200, 4200, 1400}));
 }
 
 TEST_F(TyypitTest, WorkedNarrowSlab) {
