@@ -3,6 +3,13 @@
 // force reaches the concrete force; then the spacing and the centre of every bar.
 // Beams, narrow slabs and the wide slab strip differ in the free width, the bar depth
 // and the spacing.
+//
+// The searches lay the bars out at every depth they try, so the layout is written twice
+// over one body: bar by bar, every record field through its checked setter and the row
+// width asked of the rule for every bar, as the steps read; and row by row, with what a
+// row shares worked out once (how many bars fit, the depth, the strain and the stress)
+// and the record's slot resolved once. Both take the same steps in the same order with
+// the same numbers: each bar's force is still added on its own, in single precision.
 #include <cmath>
 
 #include "analysis/detaljointi.h"
@@ -18,9 +25,48 @@ namespace {
 
 enum class Leveys { Palkki, Kapea, Levea };
 
-}  // namespace
+// The record's slot of one bar index: through the checked setters bar by bar, or
+// directly once the slot is known. The direct writer stays within the rows and bars the
+// loops below allow, and stores every 16-bit value by the same checked store.
+template <bool Suoraan>
+class Tallenne;
 
-bool Taivutusveto(Ohjelma& o, const double& x, const double& Fc) {
+template <>
+class Tallenne<false> {
+public:
+    Tallenne(Tankosijoittelu& ts, int k) : ts_(ts), k_(k) {}
+    void AsTaulu(double v) { ts_.asetaAsTaulu(k_, v); }
+    void rivitKoko(int r) { ts_.asetaRivitKoko(k_, r); }
+    void nRivi(int r, double v) { ts_.asetaNRivi(k_, r, v); }
+    bool xTanko(int r, int j, double v) { return ts_.asetaXTanko(k_, r, j, v); }
+    bool yTanko(int r, int j, double v) { return ts_.asetaYTanko(k_, r, j, v); }
+    double yTankoArvo(int r, int j) const { return ts_.yTanko(k_, r, j); }
+
+private:
+    Tankosijoittelu& ts_;
+    int k_;
+};
+
+template <>
+class Tallenne<true> {
+public:
+    Tallenne(Tankosijoittelu& ts, int k) : p_(ts.kentat(k)) {}
+    void AsTaulu(double v) { p_.AsTaulu = v; }
+    void rivitKoko(int r) { p_.rivitKoko = static_cast<std::int16_t>(r); }
+    void nRivi(int r, double v) { storeInt16(p_.nRivi[static_cast<std::size_t>(r)], v); }
+    bool xTanko(int r, int j, double v) { return storeInt16(solu(p_.xTanko, r, j), v); }
+    bool yTanko(int r, int j, double v) { return storeInt16(solu(p_.yTanko, r, j), v); }
+    double yTankoArvo(int r, int j) const { return solu(p_.yTanko, r, j); }
+
+private:
+    static std::int16_t& solu(Tankosijoittelu::Koordinaatit& c, int r, int j) {
+        return c[static_cast<std::size_t>(r)][static_cast<std::size_t>(j)];
+    }
+    Tankosijoittelu::Kentat p_;
+};
+
+template <bool Riveittain>
+bool tangot(Ohjelma& o, const double& x, const double& Fc) {
     Suunnittelutila& t = o.tila;
     Tankosijoittelu& ts = t.tankosijoittelu;
     const double ki = t.tankoIndeksi;
@@ -28,6 +74,7 @@ bool Taivutusveto(Ohjelma& o, const double& x, const double& Fc) {
     const int k = static_cast<int>(ki);
     const double D = t.tankoD[static_cast<std::size_t>(k)];
     const double A = t.tankoA[static_cast<std::size_t>(k)];
+    Tallenne<Riveittain> tl(ts, k);
 
     const Leveys laji = t.poikkileikkaus() != Tyyppi::Laatta          ? Leveys::Palkki
                         : t.laattatyyppi == "Kapea" ? Leveys::Kapea
@@ -67,36 +114,66 @@ bool Taivutusveto(Ohjelma& o, const double& x, const double& Fc) {
         return laatta ? t.hLaatta - (t.cAla + D / 2 + (rivi - 1) * t.rivivali)
                       : t.H - (t.cAla + t.Dw + D / 2 + (rivi - 1) * t.rivivali);
     };
+    // Whether the row-width rule fits this many bars in the free width.
+    auto mahtuu = [&](int tankoja) {
+        double leveys = 0;
+        Tankorivin_leveys(tankoja, D, 0, 0, t.tankovali, leveys);
+        return !(leveys > t.vapaaLeveys);
+    };
+    // Every row holds as many bars as the rule fits: asked once when the layout goes row
+    // by row.
+    int rivinTangot = 0;
+    if constexpr (Riveittain)
+        while (rivinTangot < Tankosijoittelu::kRivinTankoja && mahtuu(rivinTangot + 1)) ++rivinTangot;
 
     // Bars are added row by row, each as wide as the free width allows, until the steel
     // force balances the concrete's.
     bool valmis = false;
     for (int rivi = 1; rivi <= 10 && !valmis; ++rivi) {
         int rivissa = 0;
+        // What every bar of the row shares: its depth as the record holds it (a whole
+        // millimetre, which serves the compression-zone test, the strain and the moment
+        // sum alike), the strain from the plane section and the stress, capped at the
+        // design strength. Bar by bar each bar works them out again.
+        std::int16_t yRivi = 0;
+        bool yMahtuu = false;
+        double y = 0, eps = 0, sigma = 0;
+        auto jannitys = [&] {
+            eps = t.epsC * (y - x) / x;
+            sigma = kTeraksenKimmomoduuli * eps;
+            if (sigma >= t.fyd) sigma = t.fyd;
+        };
+        if constexpr (Riveittain) {
+            yMahtuu = storeInt16(yRivi, t.y0 + t.mk * syvyys(rivi));
+            y = yRivi;
+            jannitys();
+        }
         for (int tanko = 1; tanko <= Tankosijoittelu::kRivinTankoja; ++tanko) {
-            double leveys = 0;
-            Tankorivin_leveys(tanko, D, 0, 0, t.tankovali, leveys);
-            if (leveys > t.vapaaLeveys) break;
+            if constexpr (Riveittain) {
+                if (tanko > rivinTangot) break;
+            } else {
+                if (!mahtuu(tanko)) break;
+            }
             t.tankolukuV = t.tankolukuV + 1;
             ++rivissa;
-            ts.asetaAsTaulu(k, A * t.tankolukuV);
-            ts.asetaRivitKoko(k, rivi);
-            ts.asetaNRivi(k, rivi, rivissa);
+            tl.AsTaulu(A * t.tankolukuV);
+            tl.rivitKoko(rivi);
+            tl.nRivi(rivi, rivissa);
 
-            // The bar's depth is the whole millimetre the record holds; it serves
-            // the compression-zone test, the strain and the moment sum alike.
-            if (!ts.asetaYTanko(k, rivi, tanko, t.y0 + t.mk * syvyys(rivi))) return false;
-            const double y = ts.yTanko(k, rivi, tanko);
+            if constexpr (Riveittain) {
+                if (!yMahtuu) return false;
+                tl.yTanko(rivi, tanko, yRivi);
+            } else {
+                if (!tl.yTanko(rivi, tanko, t.y0 + t.mk * syvyys(rivi))) return false;
+                y = tl.yTankoArvo(rivi, tanko);
+                jannitys();
+            }
             if (y <= x) {
                 t.rasitusaste = 1;
                 return true;
             }
 
-            // The bar's strain from the plane section, and its stress, capped at the design strength.
-            const double eps = t.epsC * (y - x) / x;
             if (rivi == 1) t.epsS1 = yksittainen(eps);
-            double sigma = kTeraksenKimmomoduuli * eps;
-            if (sigma >= t.fyd) sigma = t.fyd;
             t.sigmaS = sigma;
 
             // The last bar of a slab's given spacing may count in part.
@@ -174,8 +251,8 @@ bool Taivutusveto(Ohjelma& o, const double& x, const double& Fc) {
             // A shorter upper row keeps its last bar at the right-hand side.
             if (rivi > 1 && tanko == n && n <= n1) xt = laatta ? t.bLaatta - t.cSivu2 - D / 2 : t.B - t.cSivu2 - t.Dw - D / 2;
 
-            if (!ts.asetaXTanko(k, rivi, tanko, t.x0 + t.mk * xt)) return false;
-            if (!ts.asetaYTanko(k, rivi, tanko, t.y0 + t.mk * y)) return false;
+            if (!tl.xTanko(rivi, tanko, t.x0 + t.mk * xt)) return false;
+            if (!tl.yTanko(rivi, tanko, t.y0 + t.mk * y)) return false;
 
             if (laji == Leveys::Kapea) {
                 morvik::Kuva& kuva = o.Kuva();
@@ -185,6 +262,12 @@ bool Taivutusveto(Ohjelma& o, const double& x, const double& Fc) {
         }
     }
     return true;
+}
+
+}  // namespace
+
+bool Taivutusveto(Ohjelma& o, const double& x, const double& Fc) {
+    return o.nopeutukset.riveittainenAsettelu ? tangot<true>(o, x, Fc) : tangot<false>(o, x, Fc);
 }
 
 }  // namespace morvik

@@ -44,6 +44,12 @@ public:
 
     Suunnittelutila tila;
 
+    // Shortcuts of the calculation, each giving exactly what the steps it shortens give,
+    // bit for bit; a test turns one off to compare the two.
+    struct Nopeutukset {
+        bool riveittainenAsettelu = true;  // the tension-bar layout worked row by row
+    } nopeutukset;
+
     // What the calculation runs after its checks: reading the actions, the drawing
     // and the bending routine of the section type. The program sets it to the
     // calculation's tail; when it is empty (tests, timing) the driver runs its checks

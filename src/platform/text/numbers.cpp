@@ -307,7 +307,6 @@ double Int(double v) { return std::floor(v); }
 double Fix(double v) { return std::trunc(v); }
 
 // ---- checked stores ------------------------------------------------------------------------
-bool storeInt16(std::int16_t& target, double v) { return storeRounded(target, v); }
 bool storeInt32(std::int32_t& target, double v) { return storeRounded(target, v); }
 
 bool storeSingle(float& target, double v)
@@ -320,7 +319,7 @@ bool storeSingle(float& target, double v)
     return true;
 }
 
-std::int16_t nearestInt16(double v) { return nearestRounded<std::int16_t>(v); }
+std::int16_t detail::nearestInt16OutOfRange(double v) { return nearestRounded<std::int16_t>(v); }
 std::int32_t nearestInt32(double v) { return nearestRounded<std::int32_t>(v); }
 
 float detail::nearestSingleOutOfRange(double v) {
