@@ -83,7 +83,7 @@ const double* kaistojenKertoimet(int N, double epsC) {
 // strip's force is its full force times its factor (times 1 exactly beyond 0.002).
 template <bool Leveysraja, bool Piirto>
 void kaistat(const Kaistaleveys& k, int N, double x, double epsC, double fcd, double& Fc, double& M,
-             const std::function<void(double, double)>& piirto) {
+             const Kaistojenpiirto& piirto) {
     if (N <= 0) {
         Fc = M = 0;
         return;
@@ -94,6 +94,12 @@ void kaistat(const Kaistaleveys& k, int N, double x, double epsC, double fcd, do
     const double puoli = td / 2;
     const double tasainen = td * k.ylaLeveys * fcd;
     double fc = 0, m = 0;
+    // The strips to draw, told at once.
+    thread_local std::vector<double> ys, Fs;
+    if constexpr (Piirto) {
+        ys.resize(static_cast<std::size_t>(N));
+        Fs.resize(static_cast<std::size_t>(N));
+    }
     for (int i = 1; i <= N; ++i) {
         double tbf = tasainen;
         if constexpr (Leveysraja) {
@@ -105,8 +111,12 @@ void kaistat(const Kaistaleveys& k, int N, double x, double epsC, double fcd, do
         const double y = (i - 1) * td + puoli;
         fc += F;
         m += y * F;
-        if constexpr (Piirto) piirto(y, F);
+        if constexpr (Piirto) {
+            ys[static_cast<std::size_t>(i - 1)] = y;
+            Fs[static_cast<std::size_t>(i - 1)] = F;
+        }
     }
+    if constexpr (Piirto) piirto(ys, Fs);
     Fc = fc;
     M = m;
 }
@@ -173,7 +183,7 @@ bool haettavissa(const Suunnittelutila& t, double leveys, double d) {
 }
 
 void puristuskaistat(const Kaistaleveys& k, int N, double x, double epsC, double fcd, double& Fc, double& M,
-                     const std::function<void(double y, double F)>& piirto) {
+                     const Kaistojenpiirto& piirto) {
     const bool raja = k.tapa != Kaistaleveys::Raja::Ei;
     const bool piirretaan = static_cast<bool>(piirto);
     if (raja && piirretaan) kaistat<true, true>(k, N, x, epsC, fcd, Fc, M, piirto);
@@ -389,12 +399,20 @@ Hakusaannot laatanHakusaannot(Ohjelma& o) {
         const double n = Int(x) + 100;
         return n > 1000 ? 1000 : static_cast<int>(n);
     };
-    // Every strip of every depth tried leaves a grey line of its force beside the slab.
+    // Every strip of every depth tried leaves a grey line of its force beside the slab:
+    // Line (xe, y0 + y mk)-Step(F kF, 0), strip by strip.
     const double kF = kuva.ScaleWidth() / (20 * t.fcd * t.bLaatta);
     const double xe = t.x0 + t.bLaatta * t.mk;
     const double y0 = t.y0, mk = t.mk;
-    s.kaistanPiirto = [&kuva, kF, xe, y0, mk](double y, double F) {
-        kuva.Line(Pt{xe, y0 + y * mk}, Pt{F * kF, 0, true}, QBColor(8));
+    s.kaistanPiirto = [&kuva, kF, xe, y0, mk](std::span<const double> y, std::span<const double> F) {
+        thread_local std::vector<double> ys, dxs;
+        ys.resize(y.size());
+        dxs.resize(y.size());
+        for (std::size_t i = 0; i < y.size(); ++i) {
+            ys[i] = y0 + y[i] * mk;
+            dxs[i] = F[i] * kF;
+        }
+        kuva.StepLines(xe, ys, dxs, QBColor(8));
     };
     s.hyvaksynta = laatanHyvaksynta;
     s.rajaKerroin = t.xRajaSuhde;

@@ -7,6 +7,7 @@
 #include <cfloat>
 #include <cstdint>
 #include <functional>
+#include <span>
 
 #include "state/ohjelma.h"
 #include "platform/text/numbers.h"
@@ -45,6 +46,9 @@ struct Kaistaleveys {
     Raja tapa = Raja::Ei;
 };
 
+// What is told the centre depth y[i] and force F[i] of every strip of a block, top down.
+using Kaistojenpiirto = std::function<void(std::span<const double> y, std::span<const double> F)>;
+
 // How one section type runs the search; everything not named here is common to the
 // four types.
 struct Hakusaannot {
@@ -55,9 +59,9 @@ struct Hakusaannot {
     Kaistaleveys kaistat;
     // Strip count at depth x.
     int (*kaistoja)(double x) = nullptr;
-    // Called for every strip of a full step with its centre depth and force (the
-    // slab draws them); may be empty.
-    std::function<void(double y, double F)> kaistanPiirto;
+    // Called once a full step with the centre depth and force of every strip, top down
+    // (the slab draws them); may be empty.
+    Kaistojenpiirto kaistanPiirto;
     // The end of a full step: lever arm, required steel and the acceptance.
     // False when a step cannot be judged (its value does not fit); the search then
     // ends as at its limit.
@@ -75,9 +79,9 @@ struct Hakusaannot {
 // The compression block at depth x and top strain epsC in N strips of thickness x/N
 // (a single) from the top face, each at the parabola-rectangle stress of its upper
 // edge: the force Fc and its first moment M about the top face, summed strip by strip.
-// piirto, when given, is called with every strip's centre depth and force.
+// piirto, when given, is told every strip's centre depth and force.
 void puristuskaistat(const Kaistaleveys& k, int N, double x, double epsC, double fcd, double& Fc, double& M,
-                     const std::function<void(double y, double F)>& piirto = {});
+                     const Kaistojenpiirto& piirto = {});
 
 // Bounds of what puristuskaistat gives for a block of one width: the force and the
 // moment from closed sums over the strips, widened by a margin far beyond the

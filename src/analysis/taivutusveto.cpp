@@ -4,12 +4,15 @@
 // Beams, narrow slabs and the wide slab strip differ in the free width, the bar depth
 // and the spacing.
 //
-// The searches lay the bars out at every depth they try, so the layout is written twice
-// over one body: bar by bar, every record field through its checked setter and the row
-// width asked of the rule for every bar, as the steps read; and row by row, with what a
-// row shares worked out once (how many bars fit, the depth, the strain and the stress)
-// and the record's slot resolved once. Both take the same steps in the same order with
-// the same numbers: each bar's force is still added on its own, in single precision.
+// The searches lay the bars out at every depth they try, up to 300 bars each time, so
+// the placing of the bars and their coordinates are written twice: bar by bar, every
+// record field through its checked setter and the row width asked of the rule for
+// every bar, as the steps read; and row by row, with what a row shares worked out once
+// (how many bars fit, the depth, the strain and the stress, the bars' x), the record's
+// slot resolved once and its fields written once a row. Both leave the same state and
+// the same record, bit for bit: each bar's force is still added on its own, in single
+// precision, and every early end leaves what it leaves bar by bar.
+#include <algorithm>
 #include <cmath>
 
 #include "analysis/detaljointi.h"
@@ -25,79 +28,59 @@ namespace {
 
 enum class Leveys { Palkki, Kapea, Levea };
 
-// The record's slot of one bar index: through the checked setters bar by bar, or
-// directly once the slot is known. The direct writer stays within the rows and bars the
-// loops below allow, and stores every 16-bit value by the same checked store.
-template <bool Suoraan>
-class Tallenne;
+// How the placing of the bars ended: a value that does not fit its store, a bar in the
+// compression zone (the call ends there), or the layout complete or out of rows.
+enum class Loppu { EiMahdu, Puristusvyohyke, Valmis };
 
-template <>
-class Tallenne<false> {
-public:
-    Tallenne(Tankosijoittelu& ts, int k) : ts_(ts), k_(k) {}
-    void AsTaulu(double v) { ts_.asetaAsTaulu(k_, v); }
-    void rivitKoko(int r) { ts_.asetaRivitKoko(k_, r); }
-    void nRivi(int r, double v) { ts_.asetaNRivi(k_, r, v); }
-    bool xTanko(int r, int j, double v) { return ts_.asetaXTanko(k_, r, j, v); }
-    bool yTanko(int r, int j, double v) { return ts_.asetaYTanko(k_, r, j, v); }
-    double yTankoArvo(int r, int j) const { return ts_.yTanko(k_, r, j); }
+// What the preparation settles for the whole layout.
+struct Asettelu {
+    int k = 0;  // bar index
+    double D = 0, A = 0;
+    Leveys laji = Leveys::Palkki;
+    bool laatta = false;
+    double sc = 0;  // corner shift
 
-private:
-    Tankosijoittelu& ts_;
-    int k_;
-};
-
-template <>
-class Tallenne<true> {
-public:
-    Tallenne(Tankosijoittelu& ts, int k) : p_(ts.kentat(k)) {}
-    void AsTaulu(double v) { p_.AsTaulu = v; }
-    void rivitKoko(int r) { p_.rivitKoko = static_cast<std::int16_t>(r); }
-    void nRivi(int r, double v) { storeInt16(p_.nRivi[static_cast<std::size_t>(r)], v); }
-    bool xTanko(int r, int j, double v) { return storeInt16(solu(p_.xTanko, r, j), v); }
-    bool yTanko(int r, int j, double v) { return storeInt16(solu(p_.yTanko, r, j), v); }
-    double yTankoArvo(int r, int j) const { return solu(p_.yTanko, r, j); }
-
-private:
-    static std::int16_t& solu(Tankosijoittelu::Koordinaatit& c, int r, int j) {
-        return c[static_cast<std::size_t>(r)][static_cast<std::size_t>(j)];
+    // Depth of a bar centre of a row, before the corner shift.
+    double syvyys(const Suunnittelutila& t, int rivi) const {
+        return laatta ? t.hLaatta - (t.cAla + D / 2 + (rivi - 1) * t.rivivali)
+                      : t.H - (t.cAla + t.Dw + D / 2 + (rivi - 1) * t.rivivali);
     }
-    Tankosijoittelu::Kentat p_;
 };
 
-template <bool Riveittain>
-bool tangot(Ohjelma& o, const double& x, const double& Fc) {
-    Suunnittelutila& t = o.tila;
-    Tankosijoittelu& ts = t.tankosijoittelu;
-    const double ki = t.tankoIndeksi;
-    if (!(ki >= 1 && ki <= Tankosijoittelu::kKokoja)) return false;
-    const int k = static_cast<int>(ki);
-    const double D = t.tankoD[static_cast<std::size_t>(k)];
-    const double A = t.tankoA[static_cast<std::size_t>(k)];
-    Tallenne<Riveittain> tl(ts, k);
+// Whether the row-width rule fits this many bars in the free width.
+bool mahtuu(const Suunnittelutila& t, const Asettelu& a, int tankoja) {
+    double leveys = 0;
+    Tankorivin_leveys(tankoja, a.D, 0, 0, t.tankovali, leveys);
+    return !(leveys > t.vapaaLeveys);
+}
 
-    const Leveys laji = t.poikkileikkaus() != Tyyppi::Laatta          ? Leveys::Palkki
-                        : t.laattatyyppi == "Kapea" ? Leveys::Kapea
-                                                    : Leveys::Levea;
-    const bool laatta = laji != Leveys::Palkki;
+// Steps 1 to 6: the working quantities, the minimum bar count, an empty layout.
+Asettelu valmistelu(Suunnittelutila& t, int k) {
+    Asettelu a;
+    a.k = k;
+    a.D = t.tankoD[static_cast<std::size_t>(k)];
+    a.A = t.tankoA[static_cast<std::size_t>(k)];
+    a.laji = t.poikkileikkaus() != Tyyppi::Laatta ? Leveys::Palkki
+             : t.laattatyyppi == "Kapea"          ? Leveys::Kapea
+                                                  : Leveys::Levea;
+    a.laatta = a.laji != Leveys::Palkki;
 
-    // The steel force, its moment sum and the bars' depth start from nothing.
+    // The steel force and the bars' depth start from nothing.
     t.Fs = 0;
-    double summa = 0;  // first moment of the bar forces about the top face
     t.dTanko2 = 0;
 
     // The stirrup's bend moves the outer bars of the bottom row in and up, and
     // sets the pitch of the rows.
     t.telaD28 = nearestInt16(Taivutustelanhalk(t.terasLaatu, t.Dw));
-    const double sc = 0.16 * (t.telaD28 - t.tankoD[static_cast<std::size_t>(k)]);
+    a.sc = 0.16 * (t.telaD28 - t.tankoD[static_cast<std::size_t>(k)]);
     t.tankovali = t.raekoko >= 17 ? static_cast<std::int16_t>(t.raekoko + 3) : std::int16_t{20};
-    if (D > t.tankovali) t.tankovali = nearestInt16(D);
-    t.rivivali = nearestInt16(D + t.tankovali + sc);
+    if (a.D > t.tankovali) t.tankovali = nearestInt16(a.D);
+    t.rivivali = nearestInt16(a.D + t.tankovali + a.sc);
 
     // The width free for bars, and the fewest bars it takes.
-    if (laji == Leveys::Palkki) t.vapaaLeveys = yksittainen(t.B - t.cSivu1 - t.cSivu2 - 2 * t.Dw);
-    if (laji == Leveys::Kapea) t.vapaaLeveys = yksittainen(t.bLaatta - t.cSivu1 - t.cSivu2 - 2 * t.Dw);
-    if (laji == Leveys::Levea) t.vapaaLeveys = yksittainen(1000.0 - t.tankovali);
+    if (a.laji == Leveys::Palkki) t.vapaaLeveys = yksittainen(t.B - t.cSivu1 - t.cSivu2 - 2 * t.Dw);
+    if (a.laji == Leveys::Kapea) t.vapaaLeveys = yksittainen(t.bLaatta - t.cSivu1 - t.cSivu2 - 2 * t.Dw);
+    if (a.laji == Leveys::Levea) t.vapaaLeveys = yksittainen(1000.0 - t.tankovali);
     const double w = t.vapaaLeveys;
     if (w >= 900) t.tankolukuMin = 5;
     else if (w >= 600) t.tankolukuMin = 4;
@@ -107,84 +90,61 @@ bool tangot(Ohjelma& o, const double& x, const double& Fc) {
 
     // The layout starts empty.
     t.tankolukuV = 0;
-    ts.nollaaRivit(k);
+    t.tankosijoittelu.nollaaRivit(k);
+    return a;
+}
 
-    // Depth of a bar centre of a row, before the corner shift.
-    auto syvyys = [&](int rivi) {
-        return laatta ? t.hLaatta - (t.cAla + D / 2 + (rivi - 1) * t.rivivali)
-                      : t.H - (t.cAla + t.Dw + D / 2 + (rivi - 1) * t.rivivali);
-    };
-    // Whether the row-width rule fits this many bars in the free width.
-    auto mahtuu = [&](int tankoja) {
-        double leveys = 0;
-        Tankorivin_leveys(tankoja, D, 0, 0, t.tankovali, leveys);
-        return !(leveys > t.vapaaLeveys);
-    };
-    // Every row holds as many bars as the rule fits: asked once when the layout goes row
-    // by row.
-    int rivinTangot = 0;
-    if constexpr (Riveittain)
-        while (rivinTangot < Tankosijoittelu::kRivinTankoja && mahtuu(rivinTangot + 1)) ++rivinTangot;
+// The bar's area that counts: the last bar of a slab's given spacing may count in part.
+double tehollinenAla(const Suunnittelutila& t, const Asettelu& a) {
+    if (a.laatta && t.tankolukuV == t.tankoluku && t.viimeisenTangonOsuus > 0) return a.A * t.viimeisenTangonOsuus;
+    return a.A;
+}
 
-    // Bars are added row by row, each as wide as the free width allows, until the steel
-    // force balances the concrete's.
+// The bar's stress from the plane section at depth y, capped at the design strength.
+double jannitys(const Suunnittelutila& t, double x, double y, double& eps) {
+    eps = t.epsC * (y - x) / x;
+    double sigma = kTeraksenKimmomoduuli * eps;
+    if (sigma >= t.fyd) sigma = t.fyd;
+    return sigma;
+}
+
+// Steps 7 to 13, bar by bar.
+Loppu sijoitaTangoittain(Suunnittelutila& t, const Asettelu& a, double x, double Fc) {
+    Tankosijoittelu& ts = t.tankosijoittelu;
+    const int k = a.k;
+    double summa = 0;  // first moment of the bar forces about the top face
     bool valmis = false;
     for (int rivi = 1; rivi <= 10 && !valmis; ++rivi) {
         int rivissa = 0;
-        // What every bar of the row shares: its depth as the record holds it (a whole
-        // millimetre, which serves the compression-zone test, the strain and the moment
-        // sum alike), the strain from the plane section and the stress, capped at the
-        // design strength. Bar by bar each bar works them out again.
-        std::int16_t yRivi = 0;
-        bool yMahtuu = false;
-        double y = 0, eps = 0, sigma = 0;
-        auto jannitys = [&] {
-            eps = t.epsC * (y - x) / x;
-            sigma = kTeraksenKimmomoduuli * eps;
-            if (sigma >= t.fyd) sigma = t.fyd;
-        };
-        if constexpr (Riveittain) {
-            yMahtuu = storeInt16(yRivi, t.y0 + t.mk * syvyys(rivi));
-            y = yRivi;
-            jannitys();
-        }
         for (int tanko = 1; tanko <= Tankosijoittelu::kRivinTankoja; ++tanko) {
-            if constexpr (Riveittain) {
-                if (tanko > rivinTangot) break;
-            } else {
-                if (!mahtuu(tanko)) break;
-            }
+            if (!mahtuu(t, a, tanko)) break;
             t.tankolukuV = t.tankolukuV + 1;
             ++rivissa;
-            tl.AsTaulu(A * t.tankolukuV);
-            tl.rivitKoko(rivi);
-            tl.nRivi(rivi, rivissa);
+            ts.asetaAsTaulu(k, a.A * t.tankolukuV);
+            ts.asetaRivitKoko(k, rivi);
+            ts.asetaNRivi(k, rivi, rivissa);
 
-            if constexpr (Riveittain) {
-                if (!yMahtuu) return false;
-                tl.yTanko(rivi, tanko, yRivi);
-            } else {
-                if (!tl.yTanko(rivi, tanko, t.y0 + t.mk * syvyys(rivi))) return false;
-                y = tl.yTankoArvo(rivi, tanko);
-                jannitys();
-            }
+            // The bar's depth is the whole millimetre the record holds; it serves
+            // the compression-zone test, the strain and the moment sum alike.
+            if (!ts.asetaYTanko(k, rivi, tanko, t.y0 + t.mk * a.syvyys(t, rivi))) return Loppu::EiMahdu;
+            const double y = ts.yTanko(k, rivi, tanko);
             if (y <= x) {
                 t.rasitusaste = 1;
-                return true;
+                return Loppu::Puristusvyohyke;
             }
 
+            double eps = 0;
+            const double sigma = jannitys(t, x, y, eps);
             if (rivi == 1) t.epsS1 = yksittainen(eps);
             t.sigmaS = sigma;
 
-            // The last bar of a slab's given spacing may count in part.
-            double Aeff = A;
-            if (laatta && t.tankolukuV == t.tankoluku && t.viimeisenTangonOsuus > 0) Aeff = A * t.viimeisenTangonOsuus;
+            const double Aeff = tehollinenAla(t, a);
             t.Fs = yksittainen(t.Fs + sigma * Aeff);
             summa += sigma * Aeff * y;
 
             // The depth of the steel's resultant, to the whole millimetre.
             std::int16_t dT = 0;
-            if (!storeInt16(dT, summa / t.Fs)) return false;
+            if (!storeInt16(dT, summa / t.Fs)) return Loppu::EiMahdu;
             t.dTanko = dT;
             t.dTanko2 = dT;
 
@@ -196,7 +156,103 @@ bool tangot(Ohjelma& o, const double& x, const double& Fc) {
         }
         if (t.Fs >= Fc) valmis = true;
     }
+    return Loppu::Valmis;
+}
 
+// The bars a row holds by the row-width rule, asked for 1, 2, ... bars until one more
+// does not fit. The rule depends only on the bar, the clear spacing and the free width,
+// so the last answer is kept.
+int rivinTangot(const Suunnittelutila& t, const Asettelu& a) {
+    thread_local double D = -1, vali = -1;
+    thread_local float vapaa = -1;
+    thread_local int n = 0;
+    if (a.D == D && t.tankovali == vali && t.vapaaLeveys == vapaa) return n;
+    int m = 0;
+    while (m < Tankosijoittelu::kRivinTankoja && mahtuu(t, a, m + 1)) ++m;
+    D = a.D;
+    vali = t.tankovali;
+    vapaa = t.vapaaLeveys;
+    n = m;
+    return m;
+}
+
+// Steps 7 to 13 row by row, ending as sijoitaTangoittain ends.
+Loppu sijoitaRiveittain(Suunnittelutila& t, const Asettelu& a, double x, double Fc) {
+    Tankosijoittelu::Kentat p = t.tankosijoittelu.kentat(a.k);
+    const int mahtuvat = rivinTangot(t, a);
+    float Fs = t.Fs;
+    double summa = 0;
+    // The depth of the resultant after the last bar placed, once the call has one.
+    std::int16_t dT = 0;
+    bool dAsetettu = false;
+    // At every end of a row and of the call: the row's fields as bar by bar leaves them
+    // after its last bar counted (yTankoja of them with a depth stored), the force and
+    // the depth.
+    int rivi = 1, rivissa = 0;
+    auto kirjaa = [&](int yTankoja, std::int16_t yRivi) {
+        p.AsTaulu = a.A * t.tankolukuV;
+        p.rivitKoko = static_cast<std::int16_t>(rivi);
+        p.nRivi[static_cast<std::size_t>(rivi)] = static_cast<std::int16_t>(rivissa);
+        std::fill_n(p.yTanko[static_cast<std::size_t>(rivi)].begin() + 1, yTankoja, yRivi);
+        t.Fs = Fs;
+        if (dAsetettu) t.dTanko = t.dTanko2 = dT;
+    };
+
+    bool valmis = false;
+    for (; rivi <= 10 && !valmis; ++rivi) {
+        rivissa = 0;
+        if (mahtuvat > 0) {
+            std::int16_t yRivi = 0;
+            const bool yMahtuu = storeInt16(yRivi, t.y0 + t.mk * a.syvyys(t, rivi));
+            const double y = yRivi;
+            // The row's first bar: counted, then its depth stored and tested.
+            t.tankolukuV = t.tankolukuV + 1;
+            rivissa = 1;
+            if (!yMahtuu) {
+                kirjaa(0, 0);
+                return Loppu::EiMahdu;
+            }
+            if (y <= x) {
+                kirjaa(1, yRivi);
+                t.rasitusaste = 1;
+                return Loppu::Puristusvyohyke;
+            }
+            double eps = 0;
+            const double sigma = jannitys(t, x, y, eps);
+            if (rivi == 1) t.epsS1 = yksittainen(eps);
+            t.sigmaS = sigma;
+            for (int tanko = 1;; ++tanko) {
+                if (tanko > 1) {
+                    t.tankolukuV = t.tankolukuV + 1;
+                    ++rivissa;
+                }
+                const double Aeff = tehollinenAla(t, a);
+                Fs = yksittainen(Fs + sigma * Aeff);
+                summa += sigma * Aeff * y;
+                std::int16_t d = 0;
+                if (!storeInt16(d, summa / Fs)) {
+                    kirjaa(rivissa, yRivi);
+                    return Loppu::EiMahdu;
+                }
+                dT = d;
+                dAsetettu = true;
+                if (Fs >= Fc) {
+                    valmis = true;
+                    break;
+                }
+                if (tanko == mahtuvat) break;
+            }
+            kirjaa(rivissa, yRivi);
+        }
+        if (Fs >= Fc) valmis = true;
+    }
+    return Loppu::Valmis;
+}
+
+// Step 14 and the spacing of step 15.
+void sulkeminen(Suunnittelutila& t, const Asettelu& a) {
+    Tankosijoittelu& ts = t.tankosijoittelu;
+    const int k = a.k;
     // The bar count, the lever arm and the area this layout requires.
     ts.asetaNKoko(k, t.tankolukuV);
     t.tankolukuI = nearestInt16(t.tankolukuV);
@@ -206,40 +262,55 @@ bool tangot(Ohjelma& o, const double& x, const double& Fc) {
 
     // The spacing spreads row 1 over the free width; a wide slab takes the spacing
     // that gives the required area per metre, or the one the user gave.
-    const int riveja = ts.rivitKoko(k);
-    if (riveja < 1) return true;
+    if (ts.rivitKoko(k) < 1) return;
     int n1 = ts.nRivi(k, 1);
-    if (n1 > 1) ts.asetaJako(k, (t.vapaaLeveys - D) / (n1 - 1));
+    if (n1 > 1) ts.asetaJako(k, (t.vapaaLeveys - a.D) / (n1 - 1));
     else {
         n1 = 1;
         ts.asetaNRivi(k, 1, 1);
     }
-    if (laji == Leveys::Levea) {
+    if (a.laji == Leveys::Levea) {
         // No required area (no design moment): the widest spacing.
         double j = t.As0 != 0 ? ts.AsTaulu(k) * (1000.0 / n1) / t.As0 : 1000.0;
         if (t.annettuTankolukuI != 0) j = t.annettuJako;
         if (!(yksittainen(j) <= 1000)) j = 1000;
         ts.asetaJako(k, j);
     }
-    const double jako = ts.jako(k);
+}
 
-    // Every bar's centre across the width, the outer bars of the bottom row shifted by the bend.
+// Steps 16 and 17: every bar's centre across the width, the outer bars of the bottom row
+// shifted by the bend; a narrow slab's circles. Row by row, each row's bars' x and depth
+// are worked out once and a row like the one before it takes its x from there.
+template <bool Riveittain>
+bool koordinaatit(Ohjelma& o, const Asettelu& a) {
+    Suunnittelutila& t = o.tila;
+    Tankosijoittelu& ts = t.tankosijoittelu;
+    const int k = a.k, riveja = ts.rivitKoko(k), n1 = std::max<int>(ts.nRivi(k, 1), 1);
+    const double D = a.D, sc = a.sc, jako = ts.jako(k);
     const double L = t.cAla + t.DristI + 4 + sc;
     const double ympyraY = t.y0 + t.mk * (t.cYla + 8) + 4;
+    Tankosijoittelu::Kentat p = ts.kentat(k);
+    int nEdella = -1;
     for (int rivi = 1; rivi <= riveja && rivi <= Tankosijoittelu::kKoordinaattirivit; ++rivi) {
         const int n = ts.nRivi(k, rivi);
+        const auto r = static_cast<std::size_t>(rivi);
+        // What the bars of the row share: the left end of the spacing and the depth.
+        double xAlku = 0;
+        if (a.laji == Leveys::Palkki) xAlku = t.cSivu1 + t.Dw + D / 2;
+        if (a.laji == Leveys::Kapea) xAlku = t.cSivu1 + t.DristI + D / 2;
+        if (a.laji == Leveys::Levea) xAlku = (1000 - (n - 1) * jako) / 2;
+        const double yRivi = a.syvyys(t, rivi);
+        std::int16_t yTallenne = 0;
+        const bool yMahtuu = storeInt16(yTallenne, t.y0 + t.mk * yRivi);
+        // An upper row of as many bars as the one below it, above row 2, has its x.
+        const bool kuinEdella = Riveittain && rivi > 2 && n == nEdella && a.laji != Leveys::Kapea;
+        nEdella = n;
         for (int tanko = 1; tanko <= n && tanko <= Tankosijoittelu::kRivinTankoja; ++tanko) {
+            const auto j = static_cast<std::size_t>(tanko);
             const bool ensimmainen = rivi == 1 && tanko == 1;
             const bool viimeinen = rivi == 1 && tanko == n;
-            double xt = 0;
-            if (laji == Leveys::Palkki) xt = t.cSivu1 + t.Dw + D / 2 + (tanko - 1) * jako;
-            if (laji == Leveys::Kapea) xt = t.cSivu1 + t.DristI + D / 2 + (tanko - 1) * jako;
-            if (laji == Leveys::Levea) xt = (1000 - (n - 1) * jako) / 2 + (tanko - 1) * jako;
-            if (ensimmainen) xt += sc;
-            if (viimeinen) xt -= sc;
-
-            double y = syvyys(rivi);
-            if (!laatta) t.yRivi2 = yksittainen(y);
+            double y = yRivi;
+            if (!a.laatta) t.yRivi2 = yksittainen(y);
             if (ensimmainen) {
                 t.yTankoTalteen = y;
                 y -= sc;
@@ -248,13 +319,33 @@ bool tangot(Ohjelma& o, const double& x, const double& Fc) {
                 t.yTankoTalteen2 = y;
                 y -= sc;
             }
-            // A shorter upper row keeps its last bar at the right-hand side.
-            if (rivi > 1 && tanko == n && n <= n1) xt = laatta ? t.bLaatta - t.cSivu2 - D / 2 : t.B - t.cSivu2 - t.Dw - D / 2;
+            if (kuinEdella) {
+                p.xTanko[r][j] = p.xTanko[r - 1][j];
+            } else {
+                double xt = xAlku + (tanko - 1) * jako;
+                if (ensimmainen) xt += sc;
+                if (viimeinen) xt -= sc;
+                // A shorter upper row keeps its last bar at the right-hand side.
+                if (rivi > 1 && tanko == n && n <= n1)
+                    xt = a.laatta ? t.bLaatta - t.cSivu2 - D / 2 : t.B - t.cSivu2 - t.Dw - D / 2;
+                if constexpr (Riveittain) {
+                    if (!storeInt16(p.xTanko[r][j], t.x0 + t.mk * xt)) return false;
+                } else {
+                    if (!ts.asetaXTanko(k, rivi, tanko, t.x0 + t.mk * xt)) return false;
+                }
+            }
+            if constexpr (Riveittain) {
+                if (ensimmainen || viimeinen) {
+                    if (!storeInt16(p.yTanko[r][j], t.y0 + t.mk * y)) return false;
+                } else {
+                    if (!yMahtuu) return false;
+                    p.yTanko[r][j] = yTallenne;
+                }
+            } else {
+                if (!ts.asetaYTanko(k, rivi, tanko, t.y0 + t.mk * y)) return false;
+            }
 
-            if (!tl.xTanko(rivi, tanko, t.x0 + t.mk * xt)) return false;
-            if (!tl.yTanko(rivi, tanko, t.y0 + t.mk * y)) return false;
-
-            if (laji == Leveys::Kapea) {
+            if (a.laji == Leveys::Kapea) {
                 morvik::Kuva& kuva = o.Kuva();
                 if (tanko == 1) kuva.Circle(t.x0 + t.mk * L, ympyraY, 4 * t.mk);
                 if (tanko == n) kuva.Circle(t.x0 + t.mk * (t.bLaatta - L), ympyraY, 4 * t.mk);
@@ -267,7 +358,17 @@ bool tangot(Ohjelma& o, const double& x, const double& Fc) {
 }  // namespace
 
 bool Taivutusveto(Ohjelma& o, const double& x, const double& Fc) {
-    return o.nopeutukset.riveittainenAsettelu ? tangot<true>(o, x, Fc) : tangot<false>(o, x, Fc);
+    Suunnittelutila& t = o.tila;
+    const double ki = t.tankoIndeksi;
+    if (!(ki >= 1 && ki <= Tankosijoittelu::kKokoja)) return false;
+    const Asettelu a = valmistelu(t, static_cast<int>(ki));
+    const bool riveittain = o.nopeutukset.riveittainenAsettelu;
+    const Loppu loppu = riveittain ? sijoitaRiveittain(t, a, x, Fc) : sijoitaTangoittain(t, a, x, Fc);
+    if (loppu == Loppu::EiMahdu) return false;
+    // A bar in the compression zone ends the call before the closing steps.
+    if (loppu == Loppu::Puristusvyohyke) return true;
+    sulkeminen(t, a);
+    return riveittain ? koordinaatit<true>(o, a) : koordinaatit<false>(o, a);
 }
 
 }  // namespace morvik

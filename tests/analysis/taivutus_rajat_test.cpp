@@ -13,10 +13,14 @@
 #include "analysis/taivutus.h"
 #include "app/ikkunat.h"
 #include "analysis/taivutus_fixture.h"
+#include "analysis/haku_jalki.h"
 
 using namespace morvik;
 using namespace platform;
 using morvik::testing::TaivutusFixture;
+using morvik::testing::Jalki;
+using morvik::testing::jalki;
+using morvik::testing::samat;
 
 namespace {
 
@@ -50,74 +54,6 @@ TEST(Kaistarajat, HoldTheStripSums) {
     EXPECT_FALSE(puristuskaistojenRajat(0, 1000, 100, 0.0035, 17, a, b, c, d));
 }
 
-template <class T>
-std::uint64_t bitit(T v) {
-    std::uint64_t b = 0;
-    std::memcpy(&b, &v, sizeof v);
-    return b;
-}
-
-// Everything a search can leave: its answer, each state field the search, the layout
-// and the acceptance write (by their bits), every slot of the bar layout, the result
-// rows, the help panel and the picture's display list.
-struct Jalki {
-    bool loytyi = false;
-    std::vector<std::pair<std::string, std::uint64_t>> kentat;
-    std::vector<std::string> rivit, ohje, kuva;
-};
-
-Jalki jalki(bool loytyi, const Suunnittelutila& s, Devezavi& dz, const std::vector<std::string>& kuva) {
-    Jalki j;
-    j.loytyi = loytyi;
-#define KENTTA(n) j.kentat.emplace_back(#n, bitit(s.n))
-    KENTTA(x);
-    KENTTA(Fc);
-    KENTTA(epsC);
-    KENTTA(ac);
-    KENTTA(Fs);
-    KENTTA(dTanko);
-    KENTTA(dTanko2);
-    KENTTA(telaD28);
-    KENTTA(tankovali);
-    KENTTA(rivivali);
-    KENTTA(vapaaLeveys);
-    KENTTA(tankolukuMin);
-    KENTTA(tankolukuV);
-    KENTTA(tankolukuI);
-    KENTTA(rasitusaste);
-    KENTTA(epsS1);
-    KENTTA(sigmaS);
-    KENTTA(zV);
-    KENTTA(zInt);
-    KENTTA(xInt);
-    KENTTA(As0);
-    KENTTA(yRivi2);
-    KENTTA(yTankoTalteen);
-    KENTTA(yTankoTalteen2);
-    KENTTA(MRdL);
-#undef KENTTA
-    const Tankosijoittelu& ts = s.tankosijoittelu;
-    for (int i = 1; i <= Tankosijoittelu::kKokoja; ++i) {
-        const std::string k = "(" + std::to_string(i);
-        j.kentat.emplace_back("nKoko" + k, bitit(ts.nKoko(i)));
-        j.kentat.emplace_back("rivitKoko" + k, bitit(ts.rivitKoko(i)));
-        j.kentat.emplace_back("jako" + k, bitit(ts.jako(i)));
-        j.kentat.emplace_back("AsTaulu" + k, bitit(ts.AsTaulu(i)));
-        for (int r = 1; r <= Tankosijoittelu::kRivilukuja; ++r)
-            j.kentat.emplace_back("nRivi" + k + "," + std::to_string(r), bitit(ts.nRivi(i, r)));
-        for (int r = 1; r <= Tankosijoittelu::kKoordinaattirivit; ++r)
-            for (int b = 1; b <= Tankosijoittelu::kRivinTankoja; ++b) {
-                const std::string p = k + "," + std::to_string(r) + "," + std::to_string(b);
-                j.kentat.emplace_back("xTanko" + p, bitit(ts.xTanko(i, r, b)));
-                j.kentat.emplace_back("yTanko" + p, bitit(ts.yTanko(i, r, b)));
-            }
-    }
-    for (int r = 1; r <= 17; ++r) j.rivit.push_back(dz.Tulostuskotelo[r].Text());
-    j.ohje = dz.Ohjelokero.dump();
-    j.kuva = kuva;
-    return j;
-}
-
 struct RajatTest : TaivutusFixture {
     // Picks the section type by its picture, like the user; the service moments follow
     // the design moment.
@@ -145,7 +81,7 @@ struct RajatTest : TaivutusFixture {
         // drawn must not take them.
         s.summaRajoista = rajoista;
         const bool l = neutraaliakselinHaku(o(), s);
-        return jalki(l, t(), dz(), o().Kuva().dump());
+        return jalki(l, o());
     }
 };
 
@@ -214,13 +150,7 @@ TEST_F(RajatTest, BoundsLeaveWhatStripSumsLeave) {
                 const Jalki b = haku(alku, true);
                 const std::string tapaus = std::string(c.nimi) + ", width " + std::to_string(leveys) + ", MEd " +
                                            std::to_string(MEd);
-                EXPECT_EQ(a.loytyi, b.loytyi) << tapaus;
-                ASSERT_EQ(a.kentat.size(), b.kentat.size());
-                for (std::size_t i = 0; i < a.kentat.size(); ++i)
-                    EXPECT_EQ(a.kentat[i], b.kentat[i]) << tapaus;
-                EXPECT_EQ(a.rivit, b.rivit) << tapaus;
-                EXPECT_EQ(a.ohje, b.ohje) << tapaus;
-                EXPECT_EQ(a.kuva, b.kuva) << tapaus;
+                samat(a, b, tapaus);
                 (a.loytyi ? loydetty : rajalla)++;
                 ++verrattu;
             }

@@ -165,21 +165,325 @@ Rgb toRgb(Color c)
                static_cast<std::uint8_t>(blueOf(c))};
 }
 
-DisplayList::DisplayList(DrawState defaults) : defaults_(std::move(defaults)), revision_(nextRevision()) {}
+namespace {
+
+// The row of a horizontal line one pixel wide from dx1 to dx2 at dy on the device, when
+// it may coalesce: left to right, finite, and clear of the rows' boundaries.
+bool coalescingRow(double dx1, double dx2, double dy, std::int64_t& row)
+{
+    if (!(dx2 > dx1) || !std::isfinite(dx1) || !std::isfinite(dx2) || !(std::fabs(dy) < 1e9)) return false;
+    const double f = std::floor(dy);
+    const double frac = dy - f;
+    if (frac < 1e-6 || frac > 1 - 1e-6) return false;
+    row = static_cast<std::int64_t>(f);
+    return true;
+}
+
+bool coalescingRow(const DrawOp& op, const DrawState& s, double& dx1, double& dx2, std::int64_t& row)
+{
+    if (op.kind != OpKind::Line || op.y1 != op.y2 || s.penWidthPx() != 1) return false;
+    const ScaleSnapshot& sc = s.scale;
+    dx1 = sc.toDeviceX(op.x1);
+    dx2 = sc.toDeviceX(op.x2);
+    return coalescingRow(dx1, dx2, sc.toDeviceY(op.y1), row);
+}
+
+// Whether the operation paints nothing but opaque pixels of colour c (or nothing at all).
+bool paintsOnly(const DrawOp& op, const DrawState& s, Color c)
+{
+    const bool pen = s.drawStyle == 5 || op.color == c;
+    const bool fill = s.fillStyle != 0 || s.fillColor == c;
+    switch (op.kind) {
+        case OpKind::Annotation: return true;
+        case OpKind::Line:
+        case OpKind::Arc: return pen;
+        case OpKind::Dot:
+        case OpKind::FilledBox: return op.color == c;
+        case OpKind::Box:
+        case OpKind::Circle: return pen && fill;
+        case OpKind::Text: return false;  // its edges blend with what lies below
+    }
+    return false;
+}
+
+// The device box the operation may paint (rows r0..r1, x up to xRight), with a margin; false
+// when that cannot be told.
+bool deviceBox(const DrawOp& op, const DrawState& s, std::int64_t& r0, std::int64_t& r1, double& xRight)
+{
+    const ScaleSnapshot& sc = s.scale;
+    const double x1 = sc.toDeviceX(op.x1), y1 = sc.toDeviceY(op.y1);
+    double lo = y1, hi = y1, right = x1;
+    double margin = s.penWidthPx() + 2.0;
+    switch (op.kind) {
+        case OpKind::Line:
+        case OpKind::Box:
+        case OpKind::FilledBox: {
+            const double y2 = sc.toDeviceY(op.y2);
+            lo = std::min(y1, y2);
+            hi = std::max(y1, y2);
+            right = std::max(x1, sc.toDeviceX(op.x2));
+            break;
+        }
+        case OpKind::Circle:
+        case OpKind::Arc: {
+            const double ry = op.radius * std::fabs(sc.pixelsPerUnitY);
+            lo = y1 - ry;
+            hi = y1 + ry;
+            right = x1 + op.radius * std::fabs(sc.pixelsPerUnitX);
+            break;
+        }
+        case OpKind::Text: {
+            const FontSpec f = s.font();
+            const FontMetricsPx m = fontMetrics(f);
+            hi = y1 + m.height;
+            right = x1 + textWidthPx(f, op.text);
+            margin += m.pixelSize;  // slanted and overhanging glyphs
+            break;
+        }
+        case OpKind::Dot:
+        case OpKind::Annotation: break;
+    }
+    lo -= margin;
+    hi += margin;
+    right += margin;
+    if (!(lo > -1e12 && hi < 1e12 && std::isfinite(right))) return false;
+    r0 = static_cast<std::int64_t>(std::floor(lo));
+    r1 = static_cast<std::int64_t>(std::ceil(hi));
+    xRight = right;
+    return true;
+}
+
+// Rows beyond this many from the first ones seen of a group go to its map.
+constexpr std::int64_t kRowWindow = 1 << 16;
+
+}  // namespace
+
+DisplayList::DisplayList(DrawState defaults, bool coalesce)
+    : defaults_(std::move(defaults)), revision_(nextRevision()), coalesce_(coalesce)
+{
+}
+
+std::uint32_t DisplayList::stateIndex(const DrawState& state)
+{
+    if (states_.empty() || !(states_.back() == state)) states_.push_back(state);
+    return static_cast<std::uint32_t>(states_.size() - 1);
+}
 
 void DisplayList::add(DrawOp op, const DrawState& state)
 {
-    if (states_.empty() || !(states_.back() == state)) states_.push_back(state);
-    op.state = static_cast<std::uint32_t>(states_.size() - 1);
-    ops_.push_back(std::move(op));
+    record(std::move(op), state);
     revision_ = nextRevision();
+}
+
+void DisplayList::addLines(std::span<const LineSegment> lines, Color color, const DrawState& state)
+{
+    if (lines.empty()) return;
+    revision_ = nextRevision();
+    DrawOp op;
+    op.kind = OpKind::Line;
+    op.color = color;
+    auto set = [&op](const LineSegment& l) {
+        op.x1 = l.x1;
+        op.y1 = l.y1;
+        op.x2 = l.x2;
+        op.y2 = l.y2;
+    };
+    if (!coalesce_) {
+        op.state = stateIndex(state);
+        ops_.reserve(ops_.size() + lines.size());
+        for (const LineSegment& l : lines) {
+            set(l);
+            ops_.push_back(op);
+        }
+        return;
+    }
+    // What record() does line by line, with the state, the group and the row of the line
+    // before kept while they hold. Every line of the run has this one colour and state.
+    const ScaleSnapshot& sc = state.scale;
+    const bool thin = state.penWidthPx() == 1;
+    const PenStyle style = penStyleOf(state.drawStyle);
+    std::uint32_t ix = 0;
+    bool ixKnown = false;
+    auto index = [&] {
+        if (!ixKnown) ix = stateIndex(state);
+        ixKnown = true;
+        return ix;
+    };
+    LineGroup* g = nullptr;
+    float gx = 0;
+    double dx1 = 0;
+    std::int64_t lastRow = 0;
+    bool rowKnown = false;
+    Live l;
+    for (const LineSegment& s : lines) {
+        double dx2 = 0;
+        std::int64_t row = 0;
+        bool fast = thin && s.y1 == s.y2;
+        if (fast) {
+            if (!g || s.x1 != gx) {
+                dx1 = sc.toDeviceX(s.x1);
+                gx = s.x1;
+                g = nullptr;
+                rowKnown = false;
+            }
+            dx2 = sc.toDeviceX(s.x2);
+            fast = coalescingRow(dx1, dx2, sc.toDeviceY(s.y1), row);
+        }
+        if (!fast) {
+            set(s);
+            record(op, state);
+            g = nullptr;
+            rowKnown = false;
+            continue;
+        }
+        if (!rowKnown || row != lastRow) {
+            // Lines of other colours in this row may no longer take a later place.
+            if (state.drawStyle != 5)
+                for (LineGroup& o : groups_)
+                    if (o.color != color) endRows(o, row, row);
+            if (!g) g = &group(color, style, dx1);
+            l = live(*g, row);
+            lastRow = row;
+            rowKnown = true;
+        }
+        if (*l.op != 0) {
+            if (dx2 <= *l.x2) continue;
+            DrawOp& kept = ops_[*l.op - 1];
+            kept.x1 = s.x1;
+            kept.y1 = s.y1;
+            kept.x2 = s.x2;
+            kept.y2 = s.y2;
+            kept.state = index();
+            *l.x2 = dx2;
+            continue;
+        }
+        set(s);
+        op.state = index();
+        ops_.push_back(op);
+        *l.op = static_cast<std::uint32_t>(ops_.size());
+        *l.x2 = dx2;
+    }
 }
 
 void DisplayList::clear()
 {
     ops_.clear();
     states_.clear();
+    groups_.clear();
     revision_ = nextRevision();
+}
+
+void DisplayList::setCoalescing(bool on)
+{
+    coalesce_ = on;
+    groups_.clear();
+}
+
+
+void DisplayList::record(DrawOp op, const DrawState& state)
+{
+    double dx1 = 0, dx2 = 0;
+    std::int64_t row = 0;
+    if (!coalesce_ || !coalescingRow(op, state, dx1, dx2, row)) {
+        if (coalesce_ && !groups_.empty()) endRows(op, state);
+        op.state = stateIndex(state);
+        ops_.push_back(std::move(op));
+        return;
+    }
+    // Lines of other colours in this row may no longer take a later place.
+    for (LineGroup& g : groups_)
+        if (g.color != op.color && state.drawStyle != 5) endRows(g, row, row);
+    LineGroup& g = group(op.color, penStyleOf(state.drawStyle), dx1);
+    const Live l = live(g, row);
+    if (*l.op != 0) {
+        // The live line covers this one: nothing to record.
+        if (dx2 <= *l.x2) return;
+        // This one covers the live line: it takes the live line's place.
+        DrawOp& kept = ops_[*l.op - 1];
+        kept.x1 = op.x1;
+        kept.y1 = op.y1;
+        kept.x2 = op.x2;
+        kept.y2 = op.y2;
+        kept.state = stateIndex(state);
+        *l.x2 = dx2;
+        return;
+    }
+    op.state = stateIndex(state);
+    ops_.push_back(std::move(op));
+    *l.op = static_cast<std::uint32_t>(ops_.size());
+    *l.x2 = dx2;
+}
+
+DisplayList::LineGroup& DisplayList::group(Color color, PenStyle style, double dx1)
+{
+    for (LineGroup& g : groups_)
+        if (g.color == color && g.style == style && g.x1 == dx1) return g;
+    LineGroup g;
+    g.color = color;
+    g.style = style;
+    g.x1 = dx1;
+    groups_.push_back(std::move(g));
+    return groups_.back();
+}
+
+DisplayList::Live DisplayList::live(LineGroup& g, std::int64_t row)
+{
+    const auto size = static_cast<std::int64_t>(g.op.size());
+    if (size == 0) {
+        g.base = row - 256;
+        g.op.assign(1024, 0);
+        g.x2.assign(1024, 0);
+    } else if (row < g.base || row >= g.base + size) {
+        const std::int64_t lo = std::min(row, g.base), hi = std::max(row + 1, g.base + size);
+        if (hi - lo > kRowWindow) {
+            auto& e = g.far[row];
+            return Live{&e.first, &e.second};
+        }
+        // The window grows to the new row and half as much again beyond it.
+        const std::int64_t extra = (hi - lo) / 2;
+        const std::int64_t newLo = row < g.base ? std::max(lo - extra, g.base + size - kRowWindow) : g.base;
+        const std::int64_t newHi = row < g.base ? hi : std::min(hi + extra, newLo + kRowWindow);
+        std::vector<std::uint32_t> op(static_cast<std::size_t>(newHi - newLo), 0);
+        std::vector<double> x2(op.size(), 0);
+        std::copy(g.op.begin(), g.op.end(), op.begin() + (g.base - newLo));
+        std::copy(g.x2.begin(), g.x2.end(), x2.begin() + (g.base - newLo));
+        g.op = std::move(op);
+        g.x2 = std::move(x2);
+        g.base = newLo;
+    }
+    const auto i = static_cast<std::size_t>(row - g.base);
+    return Live{&g.op[i], &g.x2[i]};
+}
+
+void DisplayList::endRows(LineGroup& g, std::int64_t r0, std::int64_t r1)
+{
+    const std::int64_t lo = std::max(r0, g.base);
+    const std::int64_t hi = std::min(r1 + 1, g.base + static_cast<std::int64_t>(g.op.size()));
+    if (lo < hi) std::fill(g.op.begin() + (lo - g.base), g.op.begin() + (hi - g.base), 0u);
+    if (g.far.empty()) return;
+    if (r1 - r0 < static_cast<std::int64_t>(g.far.size())) {
+        for (std::int64_t r = r0; r <= r1; ++r) g.far.erase(r);
+    } else {
+        std::erase_if(g.far, [&](const auto& e) { return e.first >= r0 && e.first <= r1; });
+    }
+}
+
+void DisplayList::endRows(const DrawOp& op, const DrawState& s)
+{
+    std::int64_t r0 = 0, r1 = 0;
+    double xRight = 0;
+    const bool known = deviceBox(op, s, r0, r1, xRight);
+    for (LineGroup& g : groups_) {
+        if (paintsOnly(op, s, g.color)) continue;
+        if (known) {
+            // The group's lines paint no column left of the one their start lies in.
+            if (xRight < g.x1 - 1) continue;
+            endRows(g, r0, r1);
+        } else {
+            std::fill(g.op.begin(), g.op.end(), 0u);
+            g.far.clear();
+        }
+    }
 }
 
 std::vector<std::string> DisplayList::dump() const

@@ -3,7 +3,9 @@
 // scale, pen, fill and font in force at the time. It converts to device pixels only on
 // request (deviceOps), and prints itself as a stable text (dump) that tests compare.
 #include <cstdint>
+#include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/draw/color.h"
@@ -104,13 +106,42 @@ struct DeviceOp {
     bool bold = false, italic = false;
 };
 
+// One straight line of addLines, in user units as a Line records them.
+struct LineSegment {
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
 class DisplayList {
 public:
     // `defaults` is the state a fresh surface starts with; the dump names only what differs.
-    explicit DisplayList(DrawState defaults = {});
+    // With `coalesce`, see setCoalescing.
+    explicit DisplayList(DrawState defaults = {}, bool coalesce = false);
 
     void add(DrawOp op, const DrawState& state);
+    // Lines in one colour and one state: the same as adding each as a Line op, in order.
+    void addLines(std::span<const LineSegment> lines, Color color, const DrawState& state);
     void clear();
+
+    // Coalescing keeps the list of a surface shown one user pixel to one device pixel from
+    // growing without bound under many lines drawn over each other, while the painted
+    // picture stays the same pixel for pixel. It touches only horizontal lines one pixel
+    // wide, drawn left to right, that start at the same device x in the same colour and pen
+    // style: the painter fills pixel row floor(y) of such a line from the column of its start
+    // to the column of its end, dashes counted from its start, so a longer line of the group
+    // in the same row covers every pixel of a shorter one. Of such lines a row keeps one:
+    //   - a line the live one covers is not recorded;
+    //   - a line that covers the live one takes its place in the list (painted earlier,
+    //     which leaves the same pixels, since nothing painted since in those rows had another
+    //     colour);
+    // and anything recorded that may paint those rows in another colour (or blend, as text
+    // does) ends the row's live line, so the next one of the row is recorded anew. Lines
+    // whose y lies within a millionth of a pixel of a row boundary are always recorded, so
+    // that a painter offset by whole pixels finds the same rows. A line that was not recorded
+    // still moves the surface's current point. Off, every operation is recorded; turning it
+    // off forgets what was live.
+    void setCoalescing(bool on);
+    bool coalescing() const { return coalesce_; }
+
     bool empty() const { return ops_.empty(); }
     // Changes with every add and clear. The numbers come from one counter for all lists in the
     // program, and a new list takes a fresh one, so a number once seen stands for one content
@@ -143,10 +174,39 @@ public:
     std::vector<DeviceOp> deviceOps() const;
 
 private:
+    // The live line of each pixel row of one group of lines (colour, pen style and device
+    // start): its op index + 1 (0 none) and its device end. Rows near the ones seen are
+    // held in a window; rows far from them in a map.
+    struct LineGroup {
+        Color color = 0;
+        PenStyle style = PenStyle::Solid;
+        double x1 = 0;
+        std::int64_t base = 0;
+        std::vector<std::uint32_t> op;
+        std::vector<double> x2;
+        std::unordered_map<std::int64_t, std::pair<std::uint32_t, double>> far;
+    };
+    struct Live {
+        std::uint32_t* op = nullptr;
+        double* x2 = nullptr;
+    };
+
+    std::uint32_t stateIndex(const DrawState& state);
+    // Records an operation, coalescing it where it may.
+    void record(DrawOp op, const DrawState& state);
+    LineGroup& group(Color color, PenStyle style, double dx1);
+    static Live live(LineGroup& g, std::int64_t row);
+    // Ends the live lines of the rows the operation may paint, in every group whose colour it
+    // may paint over.
+    void endRows(const DrawOp& op, const DrawState& s);
+    static void endRows(LineGroup& g, std::int64_t r0, std::int64_t r1);
+
     DrawState defaults_;
     std::vector<DrawOp> ops_;
     std::vector<DrawState> states_;
     std::uint64_t revision_;
+    bool coalesce_ = false;
+    std::vector<LineGroup> groups_;
 };
 
 }  // namespace platform

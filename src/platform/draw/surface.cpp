@@ -33,7 +33,8 @@ DrawState defaultsFor(SurfaceKind kind)
 
 }  // namespace
 
-Surface::Surface(SurfaceKind kind) : kind_(kind), defaults_(defaultsFor(kind)), list_(defaults_)
+Surface::Surface(SurfaceKind kind)
+    : kind_(kind), defaults_(defaultsFor(kind)), list_(defaults_, kind != SurfaceKind::Printer)
 {
     resetState();
 }
@@ -57,7 +58,7 @@ void Surface::resetState()
 DisplayList Surface::takeDisplayList()
 {
     DisplayList page = std::move(list_);
-    list_ = DisplayList(defaults_);
+    list_ = DisplayList(defaults_, kind_ != SurfaceKind::Printer);
     return page;
 }
 
@@ -248,6 +249,28 @@ void Surface::LineTo(double x, double y, std::optional<Color> color) { Line(std:
 void Surface::LineStep(double dx, double dy, std::optional<Color> color)
 {
     Line(std::nullopt, Pt{dx, dy, true}, color);
+}
+
+void Surface::StepLines(double x, std::span<const double> ys, std::span<const double> dxs,
+                        std::optional<Color> color)
+{
+    // Each line as Line(Pt{x, y}, Pt{dx, 0, true}) records it.
+    const auto x1 = static_cast<float>(x);
+    const auto dy = static_cast<float>(0.0);
+    std::vector<LineSegment> lines;
+    lines.reserve(ys.size());
+    float endX = curX_, endY = curY_;
+    for (std::size_t i = 0; i < ys.size() && i < dxs.size(); ++i) {
+        const auto y1 = static_cast<float>(ys[i]);
+        const float x2 = x1 + static_cast<float>(dxs[i]);
+        const float y2 = y1 + dy;
+        if (!finite(x1) || !finite(y1) || !finite(x2) || !finite(y2)) continue;
+        lines.push_back(LineSegment{x1, y1, x2, y2});
+        endX = x2;
+        endY = y2;
+    }
+    list_.addLines(lines, color.value_or(foreColor_), currentState());
+    moveTo(endX, endY);
 }
 
 void Surface::Box(double x1, double y1, double x2, double y2, std::optional<Color> color)

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -156,6 +157,9 @@ public:
     void Line(double x1, double y1, double x2, double y2, std::optional<Color> color = {});
     void LineTo(double x, double y, std::optional<Color> color = {});     // Line -(x,y)
     void LineStep(double dx, double dy, std::optional<Color> color = {});  // Line -Step(dx,dy)
+    // Line (x, ys[i])-Step(dxs[i], 0) for every i in order, as that many calls: horizontal
+    // lines from one x, each its own length. ys and dxs are of one length.
+    void StepLines(double x, std::span<const double> ys, std::span<const double> dxs, std::optional<Color> color = {});
     void Box(double x1, double y1, double x2, double y2, std::optional<Color> color = {});
     void BoxFilled(double x1, double y1, double x2, double y2, std::optional<Color> color = {});
     // A dot DrawWidth pixels wide in the colour (or ForeColor); the current point moves there.
@@ -200,6 +204,9 @@ public:
     ScaleSnapshot snapshot() const;
 
     // ---- The recording -----------------------------------------------------------------------
+    // Windows and picture boxes coalesce the lines their list keeps (DisplayList::setCoalescing);
+    // the printer's pages keep every operation. Off, from now on every line is kept.
+    void setLineCoalescing(bool on) { list_.setCoalescing(on); }
     const DisplayList& displayList() const { return list_; }
     std::vector<std::string> dump() const { return list_.dump(); }
     std::vector<DeviceOp> deviceOps() const { return list_.deviceOps(); }

@@ -1,0 +1,227 @@
+// The calculation's shortcuts leave what the steps they shorten leave, bit for bit: the
+// tension-bar layout worked row by row against the layout bar by bar, in the search of
+// every section type and in whole presses of the calculate button.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "analysis/haku_jalki.h"
+#include "analysis/taivutus.h"
+#include "analysis/taivutus_fixture.h"
+#include "app/ikkunat.h"
+
+using namespace morvik;
+using namespace platform;
+using morvik::testing::Jalki;
+using morvik::testing::jalki;
+using morvik::testing::samat;
+using morvik::testing::TaivutusFixture;
+
+namespace {
+
+struct NopeutusTest : TaivutusFixture {
+    // Picks the section type by its picture, like the user; the service moments follow
+    // the design moment.
+    void tyyppi(int kuva) {
+        PictureBox* p[] = {nullptr, &dz().Picture1, &dz().Picture2, &dz().Picture3, &dz().Picture4};
+        app().userClick(*p[kuva]);
+        syota(20, "0");
+        syota(21, "0");
+    }
+
+    // The search of the current type from the state `alku`, with the layout row by row
+    // or bar by bar; what it leaves. The rows carry a mark, so that blanking them shows.
+    Jalki haku(const Suunnittelutila& alku, bool riveittain) {
+        t() = alku;
+        for (int r = 1; r <= 17; ++r) dz().Tulostuskotelo[r].setText("merkki");
+        o().Kuva().Cls();
+        Hakusaannot s;
+        const Tyyppi tp = t().poikkileikkaus();
+        if (tp == Tyyppi::Suorakaide) s = suorakaiteenHakusaannot(o());
+        else if (tp == Tyyppi::Laattapalkki) s = tPalkinHakusaannot(o());
+        else if (tp == Tyyppi::Leukapalkki) s = leukapalkinHakusaannot(o());
+        else s = laatanHakusaannot(o());
+        o().nopeutukset.riveittainenAsettelu = riveittain;
+        const bool l = neutraaliakselinHaku(o(), s);
+        o().nopeutukset.riveittainenAsettelu = true;
+        return jalki(l, o());
+    }
+};
+
+struct Osio {
+    const char* nimi;
+    std::function<void(NopeutusTest&)> syotteet;
+    // Changes to the state after a first press, one search each.
+    std::vector<std::function<void(Suunnittelutila&)>> muutokset;
+};
+
+std::function<void(Suunnittelutila&)> momentti(double MEd) {
+    return [MEd](Suunnittelutila& s) { s.MEd = MEd; };
+}
+
+std::vector<std::function<void(Suunnittelutila&)>> momentit(std::initializer_list<double> v) {
+    std::vector<std::function<void(Suunnittelutila&)>> m;
+    for (double MEd : v) m.push_back(momentti(MEd));
+    return m;
+}
+
+// Over the four types and the slab's two kinds, moments from light to beyond the depth
+// limit, a given bar count, a web with room for one bar a row, rows all full, bars that
+// reach the compression zone, and layouts that end on a value that fits no store, the
+// search with the layout row by row leaves exactly what the layout bar by bar leaves.
+TEST_F(NopeutusTest, LayoutByRowsLeavesWhatTheLayoutBarByBarLeaves) {
+    const std::vector<Osio> osiot = {
+        {"rectangle", [](NopeutusTest&) {}, momentit({15, 120, 199, 300, 460, 600, 900})},
+        {"rectangle, six bars given", [](NopeutusTest& f) { f.syota(17, "6"); }, momentit({60, 199, 460})},
+        {"rectangle, 12 mm in a narrow web, one bar a row",
+         [](NopeutusTest& f) {
+             f.dz().Combo_paater_D.setText("12");
+             f.syota(3, "120");
+         },
+         momentit({5, 20, 45, 80})},
+        {"rectangle, deep, all ten rows full",
+         [](NopeutusTest& f) {
+             f.dz().Combo_paater_D.setText("12");
+             f.syota(4, "3000");
+         },
+         momentit({3000, 8000, 20000})},
+        {"rectangle, shallow, rows up to the compression zone",
+         [](NopeutusTest& f) {
+             f.dz().Combo_paater_D.setText("10");
+             f.syota(4, "250");
+         },
+         momentit({150, 250, 400})},
+        {"rectangle, odd states",
+         [](NopeutusTest&) {},
+         {[](Suunnittelutila& s) { s.fyd = 0; }, [](Suunnittelutila& s) { s.tankoA[6] = 0; },
+          [](Suunnittelutila& s) { s.H = 32760; },
+          [](Suunnittelutila& s) {
+              s.y0 = 32300;
+              s.MEd = 300;
+          },
+          [](Suunnittelutila& s) {
+              s.x0 = 32600;
+              s.MEd = 300;
+          }}},
+        {"T-beam",
+         [](NopeutusTest& f) {
+             f.tyyppi(2);
+             f.syota(3, "300");
+             f.syota(4, "500");
+             f.syota(1, "100");
+             f.syota(2, "300");
+             f.syota(7, "300");
+         },
+         momentit({60, 250, 420, 700})},
+        {"ledge beam",
+         [](NopeutusTest& f) {
+             f.tyyppi(3);
+             f.syota(3, "300");
+             f.syota(4, "600");
+             f.syota(8, "150");
+             f.syota(14, "150");
+             f.syota(11, "240");
+         },
+         momentit({60, 200, 400, 700})},
+        {"wide slab",
+         [](NopeutusTest& f) {
+             f.tyyppi(4);
+             f.dz().Combo_paater_D.setText("12");
+             f.syota(15, "220");
+         },
+         momentit({10, 40, 90, 200})},
+        {"wide slab, spacing 150 given (a share of the seventh bar)",
+         [](NopeutusTest& f) {
+             f.tyyppi(4);
+             f.dz().Combo_paater_D.setText("12");
+             f.syota(15, "220");
+             f.syota(17, "150");
+         },
+         momentit({10, 40, 90})},
+        {"narrow slab",
+         [](NopeutusTest& f) {
+             f.tyyppi(4);
+             f.dz().Combo_paater_D.setText("10");
+             f.dz().Check3.setValue(1);
+             f.syota(16, "600");
+             f.syota(15, "120");
+         },
+         momentit({5, 10, 30, 60, 100})},
+    };
+
+    int verrattu = 0, loydetty = 0;
+    for (const Osio& c : osiot) {
+        alusta();
+        c.syotteet(*this);
+        syota(6, "100");
+        ok(4);
+        paina();
+        const Suunnittelutila perus = t();
+        for (std::size_t i = 0; i < c.muutokset.size(); ++i) {
+            Suunnittelutila alku = perus;
+            c.muutokset[i](alku);
+            const Jalki a = haku(alku, false);
+            const Jalki b = haku(alku, true);
+            samat(a, b, std::string(c.nimi) + ", case " + std::to_string(i + 1));
+            loydetty += a.loytyi;
+            ++verrattu;
+        }
+    }
+    EXPECT_EQ(verrattu, 7 + 3 + 4 + 3 + 3 + 5 + 4 + 4 + 4 + 3 + 5);
+    EXPECT_GT(loydetty, 15);
+    EXPECT_LT(loydetty, verrattu - 10);
+}
+
+// Whole presses of the calculate button, the service state and the report included,
+// over the types, with the layout row by row and bar by bar.
+TEST_F(NopeutusTest, PressesLeaveTheSameWithTheLayoutByRows) {
+    const std::vector<std::function<void(NopeutusTest&)>> painallukset = {
+        [](NopeutusTest& f) { f.syota(6, "199"); },
+        [](NopeutusTest& f) { f.syota(6, "600"); },
+        [](NopeutusTest& f) {
+            f.syota(17, "5");
+            f.syota(6, "150");
+        },
+        [](NopeutusTest& f) {
+            f.tyyppi(2);
+            f.syota(6, "250");
+        },
+        [](NopeutusTest& f) {
+            f.tyyppi(3);
+            f.syota(6, "200");
+        },
+        [](NopeutusTest& f) {
+            f.tyyppi(4);
+            f.syota(15, "220");
+            f.syota(6, "40");
+        },
+        [](NopeutusTest& f) {
+            f.tyyppi(4);
+            f.dz().Check3.setValue(1);
+            f.syota(16, "600");
+            f.syota(15, "120");
+            f.syota(6, "10");
+        },
+    };
+    int i = 0;
+    for (const auto& p : painallukset) {
+        ++i;
+        Jalki j[2];
+        std::vector<std::string> viesti[2];
+        for (int riveittain = 0; riveittain < 2; ++riveittain) {
+            alusta();
+            p(*this);
+            o().nopeutukset.riveittainenAsettelu = riveittain != 0;
+            ok(4);
+            paina();
+            j[riveittain] = jalki(true, o());
+            viesti[riveittain] = viestit();
+        }
+        samat(j[0], j[1], "press " + std::to_string(i));
+        EXPECT_EQ(viesti[0], viesti[1]) << i;
+    }
+}
+
+}  // namespace
