@@ -290,7 +290,6 @@ void DisplayList::addLines(std::span<const LineSegment> lines, Color color, cons
     };
     if (!coalesce_) {
         op.state = stateIndex(state);
-        ops_.reserve(ops_.size() + lines.size());
         for (const LineSegment& l : lines) {
             set(l);
             ops_.push_back(op);
