@@ -48,6 +48,7 @@ public:
     // bit for bit; a test turns one off to compare the two.
     struct Nopeutukset {
         bool riveittainenAsettelu = true;  // the tension-bar layout worked row by row
+        bool kayttotilaRyhmittain = true;  // the service trials' bars summed a run of one depth at a time
     } nopeutukset;
 
     // What the calculation runs after its checks: reading the actions, the drawing

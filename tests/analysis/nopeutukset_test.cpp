@@ -175,14 +175,24 @@ TEST_F(NopeutusTest, LayoutByRowsLeavesWhatTheLayoutBarByBarLeaves) {
 }
 
 // Whole presses of the calculate button, the service state and the report included,
-// over the types, with the layout row by row and bar by bar.
-TEST_F(NopeutusTest, PressesLeaveTheSameWithTheLayoutByRows) {
+// over the types, with every shortcut and with each one of them off.
+TEST_F(NopeutusTest, PressesLeaveTheSameWithEachShortcutOff) {
+    using Kytkin = bool Ohjelma::Nopeutukset::*;
+    const std::vector<std::pair<const char*, Kytkin>> kytkimet = {
+        {"layout by rows", &Ohjelma::Nopeutukset::riveittainenAsettelu},
+        {"service trials by runs of bars", &Ohjelma::Nopeutukset::kayttotilaRyhmittain},
+    };
     const std::vector<std::function<void(NopeutusTest&)>> painallukset = {
         [](NopeutusTest& f) { f.syota(6, "199"); },
         [](NopeutusTest& f) { f.syota(6, "600"); },
         [](NopeutusTest& f) {
             f.syota(17, "5");
             f.syota(6, "150");
+        },
+        [](NopeutusTest& f) {
+            f.dz().Combo_paater_D.setText("12");
+            f.syota(4, "1500");
+            f.syota(6, "1500");
         },
         [](NopeutusTest& f) {
             f.tyyppi(2);
@@ -199,28 +209,37 @@ TEST_F(NopeutusTest, PressesLeaveTheSameWithTheLayoutByRows) {
         },
         [](NopeutusTest& f) {
             f.tyyppi(4);
+            f.syota(15, "220");
+            f.syota(17, "150");
+            f.syota(6, "40");
+        },
+        [](NopeutusTest& f) {
+            f.tyyppi(4);
             f.dz().Check3.setValue(1);
             f.syota(16, "600");
             f.syota(15, "120");
             f.syota(6, "10");
         },
     };
+    // The service moments as the boxes give them, so that the service search runs.
+    auto paina = [&](const std::function<void(NopeutusTest&)>& p, Kytkin pois) {
+        alusta();
+        p(*this);
+        syota(20, "100");
+        syota(21, "80");
+        if (pois) o().nopeutukset.*pois = false;
+        ok(6);
+        NopeutusTest::paina();
+        Jalki j = jalki(true, o());
+        j.kotelot.push_back("viestit:");
+        for (const std::string& v : viestit()) j.kotelot.push_back(v);
+        return j;
+    };
     int i = 0;
     for (const auto& p : painallukset) {
         ++i;
-        Jalki j[2];
-        std::vector<std::string> viesti[2];
-        for (int riveittain = 0; riveittain < 2; ++riveittain) {
-            alusta();
-            p(*this);
-            o().nopeutukset.riveittainenAsettelu = riveittain != 0;
-            ok(4);
-            paina();
-            j[riveittain] = jalki(true, o());
-            viesti[riveittain] = viestit();
-        }
-        samat(j[0], j[1], "press " + std::to_string(i));
-        EXPECT_EQ(viesti[0], viesti[1]) << i;
+        const Jalki kaikki = paina(p, nullptr);
+        for (const auto& [nimi, kytkin] : kytkimet) samat(kaikki, paina(p, kytkin), "press " + std::to_string(i) + " without " + nimi);
     }
 }
 

@@ -169,13 +169,15 @@ namespace {
 
 // The row of a horizontal line one pixel wide from dx1 to dx2 at dy on the device, when
 // it may coalesce: left to right, finite, and clear of the rows' boundaries.
-bool coalescingRow(double dx1, double dx2, double dy, std::int64_t& row)
+inline bool coalescingRow(double dx1, double dx2, double dy, std::int64_t& row)
 {
-    if (!(dx2 > dx1) || !std::isfinite(dx1) || !std::isfinite(dx2) || !(std::fabs(dy) < 1e9)) return false;
-    const double f = std::floor(dy);
-    const double frac = dy - f;
-    if (frac < 1e-6 || frac > 1 - 1e-6) return false;
-    row = static_cast<std::int64_t>(f);
+    // Every comparison fails on a NaN; dx2 > dx1 > -1e300 and dx2 < 1e300 hold both finite.
+    if (!(dx2 > dx1 && dx1 > -1e300 && dx2 < 1e300 && dy > -1e9 && dy < 1e9)) return false;
+    auto r = static_cast<std::int64_t>(dy);  // toward zero, then down to the floor
+    if (static_cast<double>(r) > dy) --r;
+    const double frac = dy - static_cast<double>(r);  // exact
+    if (!(frac >= 1e-6 && frac <= 1 - 1e-6)) return false;
+    row = r;
     return true;
 }
 
@@ -296,11 +298,55 @@ void DisplayList::addLines(std::span<const LineSegment> lines, Color color, cons
         }
         return;
     }
-    // What record() does line by line, with the state, the group and the row of the line
-    // before kept while they hold. Every line of the run has this one colour and state.
+    // What record() does line by line, taken a run at a time: a run is lines in a row that
+    // may coalesce, of one start, one after the other. Line by line, the first one of the run
+    // longer than the row's live line takes its place, then the first one longer than that,
+    // and so on: what stays is the run's first longest line, where it is longer than the
+    // live one. The lines' device ends and rows are worked out first, without branches
+    // where they can be.
     const ScaleSnapshot& sc = state.scale;
     const bool thin = state.penWidthPx() == 1;
     const PenStyle style = penStyleOf(state.drawStyle);
+    struct Run {
+        std::size_t best = 0;  // the first longest line
+        std::int64_t row = 0;
+        double end = 0;        // its device end
+        float x1 = 0;          // the start of every line of the run
+        bool coalesces = false;
+    };
+    const std::size_t n = lines.size();
+    thread_local std::vector<double> ends;
+    thread_local std::vector<std::int64_t> rowOf;
+    thread_local std::vector<unsigned char> coalesces;
+    thread_local std::vector<Run> runs;
+    ends.resize(n);
+    rowOf.resize(n);
+    coalesces.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const LineSegment& l = lines[i];
+        const double dx1 = sc.toDeviceX(l.x1), dx2 = sc.toDeviceX(l.x2);
+        ends[i] = dx2;
+        coalesces[i] = thin && l.y1 == l.y2 && coalescingRow(dx1, dx2, sc.toDeviceY(l.y1), rowOf[i]);
+    }
+    // The runs: a line that continues the run before it makes it longer, any other one
+    // starts a run of its own; runs[k] is the run of line i.
+    runs.resize(n);
+    std::size_t k = 0;
+    Run cur{0, rowOf[0], ends[0], lines[0].x1, coalesces[0] != 0};
+    runs[0] = cur;
+    for (std::size_t i = 1; i < n; ++i) {
+        const bool c = coalesces[i] != 0;
+        const bool continues = c && cur.coalesces && rowOf[i] == cur.row && lines[i].x1 == cur.x1;
+        const bool longer = ends[i] > cur.end;
+        Run next{i, rowOf[i], ends[i], lines[i].x1, c};
+        next.best = continues ? (longer ? i : cur.best) : i;
+        next.end = continues ? (longer ? ends[i] : cur.end) : ends[i];
+        k += continues ? 0 : 1;
+        cur = next;
+        runs[k] = cur;
+    }
+    runs.resize(k + 1);
+
     std::uint32_t ix = 0;
     bool ixKnown = false;
     auto index = [&] {
@@ -308,59 +354,34 @@ void DisplayList::addLines(std::span<const LineSegment> lines, Color color, cons
         ixKnown = true;
         return ix;
     };
-    LineGroup* g = nullptr;
-    float gx = 0;
-    double dx1 = 0;
-    std::int64_t lastRow = 0;
-    bool rowKnown = false;
-    Live l;
-    for (const LineSegment& s : lines) {
-        double dx2 = 0;
-        std::int64_t row = 0;
-        bool fast = thin && s.y1 == s.y2;
-        if (fast) {
-            if (!g || s.x1 != gx) {
-                dx1 = sc.toDeviceX(s.x1);
-                gx = s.x1;
-                g = nullptr;
-                rowKnown = false;
-            }
-            dx2 = sc.toDeviceX(s.x2);
-            fast = coalescingRow(dx1, dx2, sc.toDeviceY(s.y1), row);
-        }
-        if (!fast) {
-            set(s);
+    for (const Run& r : runs) {
+        const LineSegment& l = lines[r.best];
+        if (!r.coalesces) {
+            set(l);
             record(op, state);
-            g = nullptr;
-            rowKnown = false;
             continue;
         }
-        if (!rowKnown || row != lastRow) {
-            // Lines of other colours in this row may no longer take a later place.
-            if (state.drawStyle != 5)
-                for (LineGroup& o : groups_)
-                    if (o.color != color) endRows(o, row, row);
-            if (!g) g = &group(color, style, dx1);
-            l = live(*g, row);
-            lastRow = row;
-            rowKnown = true;
-        }
-        if (*l.op != 0) {
-            if (dx2 <= *l.x2) continue;
-            DrawOp& kept = ops_[*l.op - 1];
-            kept.x1 = s.x1;
-            kept.y1 = s.y1;
-            kept.x2 = s.x2;
-            kept.y2 = s.y2;
+        // Lines of other colours in this row may no longer take a later place.
+        if (state.drawStyle != 5)
+            for (LineGroup& o : groups_)
+                if (o.color != color) endRows(o, r.row, r.row);
+        const Live live = this->live(group(color, style, sc.toDeviceX(l.x1)), r.row);
+        if (*live.op != 0) {
+            if (r.end <= *live.x2) continue;
+            DrawOp& kept = ops_[*live.op - 1];
+            kept.x1 = l.x1;
+            kept.y1 = l.y1;
+            kept.x2 = l.x2;
+            kept.y2 = l.y2;
             kept.state = index();
-            *l.x2 = dx2;
+            *live.x2 = r.end;
             continue;
         }
-        set(s);
+        set(l);
         op.state = index();
         ops_.push_back(op);
-        *l.op = static_cast<std::uint32_t>(ops_.size());
-        *l.x2 = dx2;
+        *live.op = static_cast<std::uint32_t>(ops_.size());
+        *live.x2 = r.end;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/draw/surface.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -254,22 +255,25 @@ void Surface::LineStep(double dx, double dy, std::optional<Color> color)
 void Surface::StepLines(double x, std::span<const double> ys, std::span<const double> dxs,
                         std::optional<Color> color)
 {
-    // Each line as Line(Pt{x, y}, Pt{dx, 0, true}) records it.
+    // Each line as Line(Pt{x, y}, Pt{dx, 0, true}) records it: in single precision, the end
+    // point the start plus the step, nothing of a line with a coordinate that is no number.
     const auto x1 = static_cast<float>(x);
     const auto dy = static_cast<float>(0.0);
-    std::vector<LineSegment> lines;
-    lines.reserve(ys.size());
+    const std::size_t n = std::min(ys.size(), dxs.size());
+    thread_local std::vector<LineSegment> lines;
+    lines.resize(n);
+    std::size_t m = 0;
     float endX = curX_, endY = curY_;
-    for (std::size_t i = 0; i < ys.size() && i < dxs.size(); ++i) {
+    for (std::size_t i = 0; i < n; ++i) {
         const auto y1 = static_cast<float>(ys[i]);
         const float x2 = x1 + static_cast<float>(dxs[i]);
         const float y2 = y1 + dy;
         if (!finite(x1) || !finite(y1) || !finite(x2) || !finite(y2)) continue;
-        lines.push_back(LineSegment{x1, y1, x2, y2});
+        lines[m++] = LineSegment{x1, y1, x2, y2};
         endX = x2;
         endY = y2;
     }
-    list_.addLines(lines, color.value_or(foreColor_), currentState());
+    list_.addLines(std::span<const LineSegment>(lines.data(), m), color.value_or(foreColor_), currentState());
     moveTo(endX, endY);
 }
 
