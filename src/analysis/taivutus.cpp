@@ -81,7 +81,25 @@ const double* kaistojenKertoimet(int N, double epsC) {
 
 // The sums are part of the results: they are taken strip by strip, in order. A
 // strip's force is its full force times its factor (times 1 exactly beyond 0.002).
-template <bool Leveysraja, bool Piirto>
+// How many strips from the top have the upper width: those whose lower edge i·td lies
+// within the boundary (at it too, or short of it, by the rule). The lower edges deepen
+// strip by strip, so they are the first ones.
+int ylaKaistoja(const Kaistaleveys& k, int N, double td) {
+    if (k.tapa == Kaistaleveys::Raja::Ei) return N;
+    auto yla = [&](int i) {
+        const double alareuna = i * td;
+        return k.tapa == Kaistaleveys::Raja::AlareunaEnintaan ? alareuna <= k.raja : alareuna < k.raja;
+    };
+    const double arvio = k.raja / td;
+    int K = !(arvio > 0) ? 0 : arvio >= N ? N : static_cast<int>(arvio);
+    while (K < N && yla(K + 1)) ++K;
+    while (K > 0 && !yla(K)) --K;
+    return K;
+}
+
+// The sums are part of the results: they are taken strip by strip, in order. A
+// strip's force is its full force times its factor (times 1 exactly beyond 0.002).
+template <bool Piirto>
 void kaistat(const Kaistaleveys& k, int N, double x, double epsC, double fcd, double& Fc, double& M,
              const Kaistojenpiirto& piirto) {
     if (N <= 0) {
@@ -92,7 +110,8 @@ void kaistat(const Kaistaleveys& k, int N, double x, double epsC, double fcd, do
     const float t = yksittainen(x / N);
     const double td = t;
     const double puoli = td / 2;
-    const double tasainen = td * k.ylaLeveys * fcd;
+    const int K = ylaKaistoja(k, N, td);
+    const double ylempi = td * k.ylaLeveys * fcd, alempi = td * k.alaLeveys * fcd;
     double fc = 0, m = 0;
     // The strips to draw, told at once.
     thread_local std::vector<double> ys, Fs;
@@ -100,13 +119,7 @@ void kaistat(const Kaistaleveys& k, int N, double x, double epsC, double fcd, do
         ys.resize(static_cast<std::size_t>(N));
         Fs.resize(static_cast<std::size_t>(N));
     }
-    for (int i = 1; i <= N; ++i) {
-        double tbf = tasainen;
-        if constexpr (Leveysraja) {
-            const double alareuna = i * td;
-            const bool yla = k.tapa == Kaistaleveys::Raja::AlareunaEnintaan ? alareuna <= k.raja : alareuna < k.raja;
-            tbf = td * (yla ? k.ylaLeveys : k.alaLeveys) * fcd;
-        }
+    auto kaista = [&](int i, double tbf) {
         const double F = tbf * kk[i - 1];
         const double y = (i - 1) * td + puoli;
         fc += F;
@@ -115,7 +128,9 @@ void kaistat(const Kaistaleveys& k, int N, double x, double epsC, double fcd, do
             ys[static_cast<std::size_t>(i - 1)] = y;
             Fs[static_cast<std::size_t>(i - 1)] = F;
         }
-    }
+    };
+    for (int i = 1; i <= K; ++i) kaista(i, ylempi);
+    for (int i = K + 1; i <= N; ++i) kaista(i, alempi);
     if constexpr (Piirto) piirto(ys, Fs);
     Fc = fc;
     M = m;
@@ -132,35 +147,55 @@ bool eiYksittaistaValilla(double a, double b) {
 
 }  // namespace
 
-bool puristuskaistojenRajat(double leveys, int N, double x, double epsC, double fcd, double& FcAla, double& FcYla,
-                            double& MAla, double& MYla) {
+bool puristuskaistojenRajat(const Kaistaleveys& k, int N, double x, double epsC, double fcd, double& FcAla,
+                            double& FcYla, double& MAla, double& MYla) {
     // Below this strain the parabola's rounding (a few 2^-53 on factors near 0) would
-    // weigh in the sums; the search never comes near it once a block can carry MEd.
-    if (N <= 0 || N > 100000 || !(epsC >= 1e-5 && epsC <= 1)) return false;
+    // weigh in the sums; the search never comes near it once a block can carry MEd. Up to
+    // ten thousand strips the sums of j^3 below are whole numbers held exactly.
+    if (N <= 0 || N > 10000 || !(epsC >= 1e-5 && epsC <= 1)) return false;
     const float t = yksittainen(x / N);
     const double td = t;
-    const double tasainen = td * leveys * fcd;
-    if (!(td > 1e-100 && td < 1e100 && tasainen > 1e-100 && tasainen < 1e100)) return false;
+    const double ylempi = td * k.ylaLeveys * fcd, alempi = td * k.alaLeveys * fcd;
+    const int K = ylaKaistoja(k, N, td);
+    if (!(td > 1e-100 && td < 1e100)) return false;
+    for (double w : {ylempi, alempi})
+        if (!(w > 1e-100 && w < 1e100)) return false;
     // Counted from the bottom strip j = 1, the upper edge of strip j has the strain
-    // epsC·j/N, that is rho·j of 0.002. The J lowest strips lie on the parabola, the m
-    // above them at full strength.
+    // epsC·j/N, that is rho·j of 0.002. The J lowest strips lie on the parabola, the ones
+    // above them at full strength. The K strips at the top (j > N - K) have the upper width.
     const double n = N;
     const double rho = epsC / n / 0.002;
     double J = rho * n <= 1 ? n : std::floor(1 / rho);
     if (J > n) J = n;
     if (J < 0) J = 0;
-    const double m = n - J;
-    // Sums of j, j^2 and j^3 over the parabola strips, whole numbers held exactly.
-    const double S1 = J * (J + 1) / 2;
-    const double S2 = J * (J + 1) * (2 * J + 1) / 6;
-    const double S3 = S1 * S1;
-    // The factors 2·rho·j - (rho·j)^2 summed, plain and weighted by the strip centre
-    // depth in thicknesses, i - 1/2 = N - j + 1/2.
-    const double parabeli = 2 * rho * S1 - rho * rho * S2;
-    const double summa = m + parabeli;
-    const double momentti = m * m / 2 + (n + 0.5) * parabeli - (2 * rho * S2 - rho * rho * S3);
-    const double Fc = tasainen * summa;
-    const double M = tasainen * td * momentti;
+    // Sums of j, j^2 and j^3 from 1 to q, whole numbers held exactly.
+    auto T1 = [](double q) { return q * (q + 1) / 2; };
+    auto T2 = [](double q) { return q * (q + 1) * (2 * q + 1) / 6; };
+    auto T3 = [&](double q) { return T1(q) * T1(q); };
+    // Over the strips j = a..b: the factors summed, plain and weighted by the strip centre
+    // depth in thicknesses, i - 1/2 = N - j + 1/2. On the parabola the factor is
+    // 2·rho·j - (rho·j)^2, at full strength 1.
+    auto summat = [&](double a, double b, double& summa, double& momentti) {
+        summa = momentti = 0;
+        const double pa = a, pb = std::min(b, J);
+        if (pa <= pb) {
+            const double S1 = T1(pb) - T1(pa - 1), S2 = T2(pb) - T2(pa - 1), S3 = T3(pb) - T3(pa - 1);
+            const double parabeli = 2 * rho * S1 - rho * rho * S2;
+            summa += parabeli;
+            momentti += (n + 0.5) * parabeli - (2 * rho * S2 - rho * rho * S3);
+        }
+        const double ta = std::max(a, J + 1), tb = b;
+        if (ta <= tb) {
+            const double m = tb - ta + 1;
+            summa += m;
+            momentti += m * (n + 0.5) - (T1(tb) - T1(ta - 1));
+        }
+    };
+    double sy = 0, my = 0, sa = 0, ma = 0;
+    summat(n - K + 1, n, sy, my);
+    summat(1, n - K, sa, ma);
+    const double Fc = ylempi * sy + alempi * sa;
+    const double M = (ylempi * my + alempi * ma) * td;
     if (!(Fc > 1e-100 && Fc < 1e100 && M > 1e-100 && M < 1e100)) return false;
     constexpr double vara = 1e-9;
     FcAla = Fc * (1 - vara);
@@ -184,12 +219,8 @@ bool haettavissa(const Suunnittelutila& t, double leveys, double d) {
 
 void puristuskaistat(const Kaistaleveys& k, int N, double x, double epsC, double fcd, double& Fc, double& M,
                      const Kaistojenpiirto& piirto) {
-    const bool raja = k.tapa != Kaistaleveys::Raja::Ei;
-    const bool piirretaan = static_cast<bool>(piirto);
-    if (raja && piirretaan) kaistat<true, true>(k, N, x, epsC, fcd, Fc, M, piirto);
-    else if (raja) kaistat<true, false>(k, N, x, epsC, fcd, Fc, M, piirto);
-    else if (piirretaan) kaistat<false, true>(k, N, x, epsC, fcd, Fc, M, piirto);
-    else kaistat<false, false>(k, N, x, epsC, fcd, Fc, M, piirto);
+    if (piirto) kaistat<true>(k, N, x, epsC, fcd, Fc, M, piirto);
+    else kaistat<false>(k, N, x, epsC, fcd, Fc, M, piirto);
 }
 
 void minimiraudoitus(Suunnittelutila& t, double b, double d) {
@@ -209,9 +240,9 @@ bool neutraaliakselinHaku(Ohjelma& o, const Hakusaannot& s) {
     t.x = 0;
     const double tarve = t.MEd * 1000000 / (0.95 * s.d);
 
-    // Where the block has one width and draws nothing, a step may be judged on bounds of
-    // the strip sums instead of the sums themselves (see below).
-    const bool rajoista = s.summaRajoista && s.kaistat.tapa == Kaistaleveys::Raja::Ei && !s.kaistanPiirto;
+    // Where the block draws nothing, a step may be judged on bounds of the strip sums
+    // instead of the sums themselves (see below).
+    const bool rajoista = s.summaRajoista && !s.kaistanPiirto;
 
     for (;;) {
         // Next depth.
@@ -251,7 +282,7 @@ bool neutraaliakselinHaku(Ohjelma& o, const Hakusaannot& s) {
             // grows with Fc, so a step it rejects with the bound is one it rejects.
             double FcAla = 0, FcYla = 0, MAla = 0, MYla = 0;
             rajalla = rajoista &&
-                      puristuskaistojenRajat(s.kaistat.ylaLeveys, N, t.x, t.epsC, t.fcd, FcAla, FcYla, MAla, MYla) &&
+                      puristuskaistojenRajat(s.kaistat, N, t.x, t.epsC, t.fcd, FcAla, FcYla, MAla, MYla) &&
                       yksittainen(MAla / FcYla) == yksittainen(MYla / FcAla) && eiYksittaistaValilla(FcAla, FcYla);
             if (rajalla) {
                 t.Fc = FcYla;

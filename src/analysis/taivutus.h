@@ -66,10 +66,10 @@ struct Hakusaannot {
     // False when a step cannot be judged (its value does not fit); the search then
     // ends as at its limit.
     std::function<bool(Ohjelma&, bool& hyvaksytty)> hyvaksynta;
-    // A step of a block of one width that draws nothing may be judged on bounds of its
-    // strip sums where they fix the outcome; only for an acceptance that grows with Fc,
-    // writes nothing that depends on it and gives the same when run again. Off, every
-    // step is summed strip by strip; the results are the same.
+    // A step of a block that draws nothing may be judged on bounds of its strip sums where
+    // they fix the outcome; only for an acceptance that grows with Fc, writes nothing that
+    // depends on it and gives the same when run again. Off, every step is summed strip by
+    // strip; the results are the same.
     bool summaRajoista = false;
     // Depth limit x >= rajaKerroin · dTanko, the product in single precision or not.
     double rajaKerroin = 0;
@@ -83,12 +83,12 @@ struct Hakusaannot {
 void puristuskaistat(const Kaistaleveys& k, int N, double x, double epsC, double fcd, double& Fc, double& M,
                      const Kaistojenpiirto& piirto = {});
 
-// Bounds of what puristuskaistat gives for a block of one width: the force and the
-// moment from closed sums over the strips, widened by a margin far beyond the
-// rounding of the strip-by-strip sums. False, with no bounds, for a strain below
-// 10^-5 or numbers outside the range the margin holds for.
-bool puristuskaistojenRajat(double leveys, int N, double x, double epsC, double fcd, double& FcAla, double& FcYla,
-                            double& MAla, double& MYla);
+// Bounds of what puristuskaistat gives: the force and the moment from closed sums over
+// the strips of each width, widened by a margin far beyond the rounding of the
+// strip-by-strip sums. False, with no bounds, for a strain below 10^-5, more than ten
+// thousand strips or numbers outside the range the margin holds for.
+bool puristuskaistojenRajat(const Kaistaleveys& k, int N, double x, double epsC, double fcd, double& FcAla,
+                            double& FcYla, double& MAla, double& MYla);
 
 // Minimum tension steel of width b and effective depth d into Asmin.
 void minimiraudoitus(Suunnittelutila& t, double b, double d);

@@ -26,32 +26,41 @@ namespace {
 
 // The bounds hold what the strips sum to, over the strains of the whole search (the
 // parabola alone, partly and mostly at full strength), thin and thick strips, odd
-// widths and strengths, and strip counts other than the beams' thousand.
+// widths and strengths, strip counts other than the beams' thousand, and blocks whose
+// strips narrow or widen below a boundary (the T-beam's flange, the ledges), the
+// boundary above the block, within it and below it.
 TEST(Kaistarajat, HoldTheStripSums) {
+    using R = Kaistaleveys::Raja;
     int rajattuja = 0;
     for (int N : {100, 137, 1000, 1001})
         for (double x : {0.7, 13.3, 102.0, 149.99, 333.3})
             for (double epsC : {1e-5, 0.0003, 0.0019999, 0.002, 0.0020001, 0.00271, 0.0035})
-                for (double b : {237.0, 300.0, 1000.0})
+                for (const Kaistaleveys& k :
+                     {Kaistaleveys{237, 237, 0, R::Ei}, Kaistaleveys{1000, 1000, 0, R::Ei},
+                      Kaistaleveys{900, 300, 100, R::AlareunaEnintaan}, Kaistaleveys{900, 300, 0.5, R::AlareunaEnintaan},
+                      Kaistaleveys{300, 600, 61.7, R::AlareunaAlle}, Kaistaleveys{300, 600, 400, R::AlareunaAlle}})
                     for (double fcd : {8.0, 17.0, 30.2}) {
                         double FcAla = 0, FcYla = 0, MAla = 0, MYla = 0;
-                        ASSERT_TRUE(puristuskaistojenRajat(b, N, x, epsC, fcd, FcAla, FcYla, MAla, MYla));
+                        ASSERT_TRUE(puristuskaistojenRajat(k, N, x, epsC, fcd, FcAla, FcYla, MAla, MYla));
                         double Fc = 0, M = 0;
-                        puristuskaistat({b, b, 0, Kaistaleveys::Raja::Ei}, N, x, epsC, fcd, Fc, M);
-                        EXPECT_TRUE(FcAla <= Fc && Fc <= FcYla) << N << " " << x << " " << epsC;
-                        EXPECT_TRUE(MAla <= M && M <= MYla) << N << " " << x << " " << epsC;
+                        puristuskaistat(k, N, x, epsC, fcd, Fc, M);
+                        EXPECT_TRUE(FcAla <= Fc && Fc <= FcYla) << N << " " << x << " " << epsC << " " << k.raja;
+                        EXPECT_TRUE(MAla <= M && M <= MYla) << N << " " << x << " " << epsC << " " << k.raja;
                         // Bounds much wider than needed would only cost speed; these
                         // are within a millionth.
                         EXPECT_LT(FcYla - FcAla, 1e-6 * Fc);
                         ++rajattuja;
                     }
-    EXPECT_EQ(rajattuja, 4 * 5 * 7 * 3 * 3);
+    EXPECT_EQ(rajattuja, 4 * 5 * 7 * 6 * 3);
     // No bounds where they would not hold or mean nothing.
+    const Kaistaleveys b300{300, 300, 0, R::Ei};
     double a = 0, b = 0, c = 0, d = 0;
-    EXPECT_FALSE(puristuskaistojenRajat(300, 1000, 100, 1e-7, 17, a, b, c, d));
-    EXPECT_FALSE(puristuskaistojenRajat(300, 1000, 100, -0.001, 17, a, b, c, d));
-    EXPECT_FALSE(puristuskaistojenRajat(300, 0, 100, 0.0035, 17, a, b, c, d));
-    EXPECT_FALSE(puristuskaistojenRajat(0, 1000, 100, 0.0035, 17, a, b, c, d));
+    EXPECT_FALSE(puristuskaistojenRajat(b300, 1000, 100, 1e-7, 17, a, b, c, d));
+    EXPECT_FALSE(puristuskaistojenRajat(b300, 1000, 100, -0.001, 17, a, b, c, d));
+    EXPECT_FALSE(puristuskaistojenRajat(b300, 0, 100, 0.0035, 17, a, b, c, d));
+    EXPECT_FALSE(puristuskaistojenRajat(b300, 20000, 100, 0.0035, 17, a, b, c, d));
+    EXPECT_FALSE(puristuskaistojenRajat({0, 0, 0, R::Ei}, 1000, 100, 0.0035, 17, a, b, c, d));
+    EXPECT_FALSE(puristuskaistojenRajat({300, 0, 50, R::AlareunaAlle}, 1000, 100, 0.0035, 17, a, b, c, d));
 }
 
 struct RajatTest : TaivutusFixture {
@@ -77,8 +86,8 @@ struct RajatTest : TaivutusFixture {
         else if (tp == Tyyppi::Laattapalkki) s = tPalkinHakusaannot(o());
         else if (tp == Tyyppi::Leukapalkki) s = leukapalkinHakusaannot(o());
         else s = laatanHakusaannot(o());
-        // Every type is offered the bounds: those whose strips change width or are
-        // drawn must not take them.
+        // Every type is offered the bounds: the slab, whose strips are drawn, must not
+        // take them.
         s.summaRajoista = rajoista;
         const bool l = neutraaliakselinHaku(o(), s);
         return jalki(l, o());
