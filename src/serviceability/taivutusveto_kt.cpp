@@ -81,7 +81,12 @@ inline double jannitys(const Suunnittelutila& t, const Vetotangot::Tanko& b, dou
 // The resultant's depth after a bar, cut to whole millimetres. The force is a single
 // and the moment a double, so the quotient of bars all at one depth falls a hair below
 // that depth: the tolerance keeps it from cutting to the millimetre above.
-inline double resultantinSyvyys(double summa, float Fs) { return std::trunc(summa / Fs + 0.001); }
+inline double resultantinSyvyys(double summa, float Fs) {
+    const double q = summa / Fs + 0.001;
+    // Toward zero; through a whole number of 64 bits where q is one of that range.
+    if (q > -1e15 && q < 1e15) return static_cast<double>(static_cast<long long>(q));
+    return std::trunc(q);
+}
 inline bool mahtuu(double q) { return q >= INT16_MIN && q <= INT16_MAX; }
 
 }  // namespace
@@ -103,10 +108,10 @@ void vetoKt(Suunnittelutila& t, const Vetotangot& v, double x) {
             if (b.alarivi) t.epsS1 = yksittainen((b.y - x) / x * t.epsC);
             const double sigma = jannitys(t, b, x);
             t.sigmaS = sigma;
-            const double F = b.Aeff * sigma;
+            const double F = b.Aeff * sigma, Fy = F * b.y;
             for (std::size_t i = r.alku; i < r.loppu; ++i) {
                 Fs = yksittainen(Fs + F);
-                summa += F * b.y;
+                summa += Fy;
                 if (Fs > 0) {
                     summaViimeksi = summa;
                     FsViimeksi = Fs;
