@@ -13,6 +13,7 @@
 // the same record, bit for bit: each bar's force is still added on its own, in single
 // precision, and every early end leaves what it leaves bar by bar.
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "analysis/detaljointi.h"
@@ -176,12 +177,45 @@ int rivinTangot(const Suunnittelutila& t, const Asettelu& a) {
     return m;
 }
 
+// What rows laid out before left, bar by bar: the force and its moment after each bar and
+// the depth of the resultant (or that it fits no store). A row's bars give the same
+// numbers whenever the rows below it did and it has the same depth and stress: deep in a
+// section every bar yields, and the searches lay out the same full rows at depth after
+// depth.
+struct Rivimuisti {
+    static constexpr int kTankoja = 10 * Tankosijoittelu::kRivinTankoja;
+    // For the whole layout.
+    double A = -1, tankoluku = -1;
+    float osuus = -1;
+    bool laatta = false;
+    int mahtuvat = -1;
+    // Rows 1..rivit are known, with the depth and the stress each had.
+    int rivit = 0;
+    std::array<std::int16_t, 11> y{};
+    std::array<double, 11> sigma{};
+    std::array<float, 11> FsSuurin{};  // the greatest force within the row
+    std::array<int, 11> eiMahdu{};      // the row's first bar whose resultant fits no store, or 0
+    // For bar k of the layout, k = 1..; element 0 is the start of the layout.
+    std::array<float, kTankoja + 1> Fs{};
+    std::array<double, kTankoja + 1> summa{};
+    std::array<std::int16_t, kTankoja + 1> dT{};
+};
+
 // Steps 7 to 13 row by row, ending as sijoitaTangoittain ends.
 Loppu sijoitaRiveittain(Suunnittelutila& t, const Asettelu& a, double x, double Fc) {
     Tankosijoittelu::Kentat p = t.tankosijoittelu.kentat(a.k);
     const int mahtuvat = rivinTangot(t, a);
+    thread_local Rivimuisti m;
+    if (m.A != a.A || m.tankoluku != t.tankoluku || m.osuus != t.viimeisenTangonOsuus || m.laatta != a.laatta ||
+        m.mahtuvat != mahtuvat) {
+        m.A = a.A;
+        m.tankoluku = t.tankoluku;
+        m.osuus = t.viimeisenTangonOsuus;
+        m.laatta = a.laatta;
+        m.mahtuvat = mahtuvat;
+        m.rivit = 0;
+    }
     float Fs = t.Fs;
-    double summa = 0;
     // The depth of the resultant after the last bar placed, once the call has one.
     std::int16_t dT = 0;
     bool dAsetettu = false;
@@ -221,27 +255,56 @@ Loppu sijoitaRiveittain(Suunnittelutila& t, const Asettelu& a, double x, double 
             const double sigma = jannitys(t, x, y, eps);
             if (rivi == 1) t.epsS1 = yksittainen(eps);
             t.sigmaS = sigma;
-            for (int tanko = 1;; ++tanko) {
-                if (tanko > 1) {
-                    t.tankolukuV = t.tankolukuV + 1;
-                    ++rivissa;
+            // Every row below was laid out whole, so this row's bars follow bar `alku`.
+            const auto r = static_cast<std::size_t>(rivi);
+            const int alku = (rivi - 1) * mahtuvat;
+            if (!(rivi <= m.rivit && m.y[r] == yRivi && m.sigma[r] == sigma)) {
+                // The row's bars worked out and kept, each bar's force added on its own.
+                float F = m.Fs[static_cast<std::size_t>(alku)];
+                double S = m.summa[static_cast<std::size_t>(alku)];
+                float suurin = F;
+                int ensin = 0;
+                for (int j = 1; j <= mahtuvat; ++j) {
+                    const auto k = static_cast<std::size_t>(alku + j);
+                    const double Aeff =
+                        a.laatta && alku + j == t.tankoluku && t.viimeisenTangonOsuus > 0 ? a.A * t.viimeisenTangonOsuus
+                                                                                          : a.A;
+                    F = yksittainen(F + sigma * Aeff);
+                    S += sigma * Aeff * y;
+                    m.Fs[k] = F;
+                    m.summa[k] = S;
+                    if (!storeInt16(m.dT[k], S / F) && ensin == 0) ensin = j;
+                    if (j == 1 || F > suurin) suurin = F;
                 }
-                const double Aeff = tehollinenAla(t, a);
-                Fs = yksittainen(Fs + sigma * Aeff);
-                summa += sigma * Aeff * y;
-                std::int16_t d = 0;
-                if (!storeInt16(d, summa / Fs)) {
-                    kirjaa(rivissa, yRivi);
-                    return Loppu::EiMahdu;
-                }
-                dT = d;
-                dAsetettu = true;
-                if (Fs >= Fc) {
-                    valmis = true;
-                    break;
-                }
-                if (tanko == mahtuvat) break;
+                m.y[r] = yRivi;
+                m.sigma[r] = sigma;
+                m.FsSuurin[r] = suurin;
+                m.eiMahdu[r] = ensin;
+                m.rivit = rivi;
             }
+            // The bar with which the force reaches Fc, or the row's last one.
+            int j = mahtuvat;
+            if (m.FsSuurin[r] >= Fc) {
+                j = 1;
+                while (m.Fs[static_cast<std::size_t>(alku + j)] < Fc) ++j;
+                valmis = true;
+            }
+            // A resultant beyond the store ends the layout at its bar.
+            const int vika = m.eiMahdu[r];
+            const int loppu = vika != 0 && vika <= j ? vika : j;
+            t.tankolukuV = t.tankolukuV + (loppu - 1);
+            rivissa = loppu;
+            Fs = m.Fs[static_cast<std::size_t>(alku + loppu)];
+            if (loppu > 1) {
+                dT = m.dT[static_cast<std::size_t>(alku + loppu - 1)];
+                dAsetettu = true;
+            }
+            if (loppu == vika) {
+                kirjaa(rivissa, yRivi);
+                return Loppu::EiMahdu;
+            }
+            dT = m.dT[static_cast<std::size_t>(alku + loppu)];
+            dAsetettu = true;
             kirjaa(rivissa, yRivi);
         }
         if (Fs >= Fc) valmis = true;
@@ -302,9 +365,18 @@ bool koordinaatit(Ohjelma& o, const Asettelu& a) {
         const double yRivi = a.syvyys(t, rivi);
         std::int16_t yTallenne = 0;
         const bool yMahtuu = storeInt16(yTallenne, t.y0 + t.mk * yRivi);
-        // An upper row of as many bars as the one below it, above row 2, has its x.
+        // An upper row of as many bars as the one below it, above row 2, has its x, and
+        // every bar the row's depth.
         const bool kuinEdella = Riveittain && rivi > 2 && n == nEdella && a.laji != Leveys::Kapea;
         nEdella = n;
+        if (kuinEdella && n >= 1 && n <= Tankosijoittelu::kRivinTankoja) {
+            if (!a.laatta) t.yRivi2 = yksittainen(yRivi);
+            p.xTanko[r][1] = p.xTanko[r - 1][1];
+            if (!yMahtuu) return false;
+            std::copy_n(p.xTanko[r - 1].begin() + 1, n, p.xTanko[r].begin() + 1);
+            std::fill_n(p.yTanko[r].begin() + 1, n, yTallenne);
+            continue;
+        }
         for (int tanko = 1; tanko <= n && tanko <= Tankosijoittelu::kRivinTankoja; ++tanko) {
             const auto j = static_cast<std::size_t>(tanko);
             const bool ensimmainen = rivi == 1 && tanko == 1;

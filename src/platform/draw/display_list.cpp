@@ -306,7 +306,6 @@ void DisplayList::addLines(std::span<const LineSegment> lines, Color color, cons
     // where they can be.
     const ScaleSnapshot& sc = state.scale;
     const bool thin = state.penWidthPx() == 1;
-    const PenStyle style = penStyleOf(state.drawStyle);
     struct Run {
         std::size_t best = 0;  // the first longest line
         std::int64_t row = 0;
@@ -347,42 +346,97 @@ void DisplayList::addLines(std::span<const LineSegment> lines, Color color, cons
     }
     runs.resize(k + 1);
 
-    std::uint32_t ix = 0;
-    bool ixKnown = false;
-    auto index = [&] {
-        if (!ixKnown) ix = stateIndex(state);
-        ixKnown = true;
-        return ix;
-    };
+    StateOf st{state};
     for (const Run& r : runs) {
         const LineSegment& l = lines[r.best];
-        if (!r.coalesces) {
+        if (r.coalesces) {
+            coalesceLine(l, r.row, sc.toDeviceX(l.x1), r.end, color, st);
+        } else {
             set(l);
             record(op, state);
-            continue;
         }
-        // Lines of other colours in this row may no longer take a later place.
-        if (state.drawStyle != 5)
-            for (LineGroup& o : groups_)
-                if (o.color != color) endRows(o, r.row, r.row);
-        const Live live = this->live(group(color, style, sc.toDeviceX(l.x1)), r.row);
-        if (*live.op != 0) {
-            if (r.end <= *live.x2) continue;
-            DrawOp& kept = ops_[*live.op - 1];
-            kept.x1 = l.x1;
-            kept.y1 = l.y1;
-            kept.x2 = l.x2;
-            kept.y2 = l.y2;
-            kept.state = index();
-            *live.x2 = r.end;
-            continue;
-        }
-        set(l);
-        op.state = index();
-        ops_.push_back(op);
-        *live.op = static_cast<std::uint32_t>(ops_.size());
-        *live.x2 = r.end;
     }
+}
+
+bool DisplayList::addStepLineRun(const StepLineRun& run, Color color, const DrawState& state)
+{
+    const std::size_t n = std::min(run.ys.size(), run.dxs.size());
+    const ScaleSnapshot& sc = state.scale;
+    if (!coalesce_ || n == 0 || state.penWidthPx() != 1 || !(sc.pixelsPerUnitX > 0)) return false;
+    // Top down, lengths never growing, all finite: the first and the last line then hold
+    // every line between them.
+    if (!std::isfinite(run.ys[0]) || !std::isfinite(run.dxs[0]) || !std::isfinite(run.ys[n - 1]) ||
+        !std::isfinite(run.dxs[n - 1]))
+        return false;
+    // Four at a time, without branches.
+    const double* ys = run.ys.data();
+    const double* dxs = run.dxs.data();
+    bool m0 = true, m1 = true, m2 = true, m3 = true;
+    std::size_t i = 1;
+    for (; i + 3 < n; i += 4) {
+        m0 &= (ys[i - 1] <= ys[i]) & (dxs[i - 1] >= dxs[i]);
+        m1 &= (ys[i] <= ys[i + 1]) & (dxs[i] >= dxs[i + 1]);
+        m2 &= (ys[i + 1] <= ys[i + 2]) & (dxs[i + 1] >= dxs[i + 2]);
+        m3 &= (ys[i + 2] <= ys[i + 3]) & (dxs[i + 2] >= dxs[i + 3]);
+    }
+    for (; i < n; ++i) m0 &= (ys[i - 1] <= ys[i]) & (dxs[i - 1] >= dxs[i]);
+    if (!(m0 && m1 && m2 && m3)) return false;
+    // Every line left to right (the last, shortest one is), finite and in rows the painter
+    // can take; the device ends never grow (pixelsPerUnitX > 0) and the rows move one way.
+    const LineSegment first = run.line(0), last = run.line(n - 1);
+    const double dx1 = sc.toDeviceX(run.x1), ende = sc.toDeviceX(last.x2), alku = sc.toDeviceX(first.x2);
+    const double ylin = sc.toDeviceY(first.y1), alin = sc.toDeviceY(last.y1);
+    if (!(ende > dx1 && dx1 > -1e300 && alku < 1e300 && std::fabs(ylin) < 1e9 && std::fabs(alin) < 1e9)) return false;
+
+    revision_ = nextRevision();
+    StateOf st{state};
+    auto dy = [&](std::size_t i) { return sc.toDeviceY(static_cast<float>(run.ys[i])); };
+    auto rowOf = [](double y) {
+        auto r = static_cast<std::int64_t>(y);
+        if (static_cast<double>(r) > y) --r;
+        return r;
+    };
+    // The rows of the lines fall on a straight line but for the rounding of each line's y to
+    // single precision: the end of each row is guessed from it and then found exactly.
+    const double a0 = dy(0), slope = n > 1 ? (dy(n - 1) - a0) / static_cast<double>(n - 1) : 0;
+    for (std::size_t i = 0; i < n;) {
+        const double yi = dy(i);
+        const std::int64_t row = rowOf(yi);
+        // The first line p of another row, if any: the guess, then steps to the exact place.
+        std::size_t p = n;
+        if (slope != 0) {
+            // The first line past the row by the straight line; near enough is good enough.
+            const double raja = slope > 0 ? static_cast<double>(row + 1) : static_cast<double>(row);
+            const double arvio = (raja - a0) / slope;
+            p = !(arvio > static_cast<double>(i)) ? i + 1
+                : arvio >= static_cast<double>(n - 1) ? n
+                                                      : static_cast<std::size_t>(arvio) + 1;
+        }
+        while (p > i + 1 && rowOf(dy(p - 1)) != row) --p;
+        while (p < n && rowOf(dy(p)) == row) ++p;
+        const std::size_t j = p - 1;
+        const double fi = yi - static_cast<double>(row), fj = dy(j) - static_cast<double>(row);
+        if (fi >= 1e-6 && fi <= 1 - 1e-6 && fj >= 1e-6 && fj <= 1 - 1e-6) {
+            // The run's first line is its longest: it settles the row for all of them.
+            const LineSegment l = run.line(i);
+            coalesceLine(l, row, dx1, sc.toDeviceX(l.x2), color, st);
+        } else {
+            // A line at a row boundary: each line of the run on its own.
+            for (std::size_t k = i; k <= j; ++k) {
+                const LineSegment l = run.line(k);
+                DrawOp op;
+                op.kind = OpKind::Line;
+                op.x1 = l.x1;
+                op.y1 = l.y1;
+                op.x2 = l.x2;
+                op.y2 = l.y2;
+                op.color = color;
+                record(op, state);
+            }
+        }
+        i = p;
+    }
+    return true;
 }
 
 void DisplayList::clear()
@@ -410,28 +464,49 @@ void DisplayList::record(DrawOp op, const DrawState& state)
         ops_.push_back(std::move(op));
         return;
     }
+    StateOf st{state};
+    coalesceLine(LineSegment{op.x1, op.y1, op.x2, op.y2}, row, dx1, dx2, op.color, st);
+}
+
+std::uint32_t DisplayList::stateIndex(StateOf& s)
+{
+    if (!s.known) s.index = stateIndex(s.state);
+    s.known = true;
+    return s.index;
+}
+
+void DisplayList::coalesceLine(const LineSegment& l, std::int64_t row, double dx1, double dx2, Color color,
+                               StateOf& st)
+{
     // Lines of other colours in this row may no longer take a later place.
-    for (LineGroup& g : groups_)
-        if (g.color != op.color && state.drawStyle != 5) endRows(g, row, row);
-    LineGroup& g = group(op.color, penStyleOf(state.drawStyle), dx1);
-    const Live l = live(g, row);
-    if (*l.op != 0) {
+    if (st.state.drawStyle != 5)
+        for (LineGroup& o : groups_)
+            if (o.color != color) endRows(o, row, row);
+    const Live live = this->live(group(color, penStyleOf(st.state.drawStyle), dx1), row);
+    if (*live.op != 0) {
         // The live line covers this one: nothing to record.
-        if (dx2 <= *l.x2) return;
+        if (dx2 <= *live.x2) return;
         // This one covers the live line: it takes the live line's place.
-        DrawOp& kept = ops_[*l.op - 1];
-        kept.x1 = op.x1;
-        kept.y1 = op.y1;
-        kept.x2 = op.x2;
-        kept.y2 = op.y2;
-        kept.state = stateIndex(state);
-        *l.x2 = dx2;
+        DrawOp& kept = ops_[*live.op - 1];
+        kept.x1 = l.x1;
+        kept.y1 = l.y1;
+        kept.x2 = l.x2;
+        kept.y2 = l.y2;
+        kept.state = stateIndex(st);
+        *live.x2 = dx2;
         return;
     }
-    op.state = stateIndex(state);
+    DrawOp op;
+    op.kind = OpKind::Line;
+    op.x1 = l.x1;
+    op.y1 = l.y1;
+    op.x2 = l.x2;
+    op.y2 = l.y2;
+    op.color = color;
+    op.state = stateIndex(st);
     ops_.push_back(std::move(op));
-    *l.op = static_cast<std::uint32_t>(ops_.size());
-    *l.x2 = dx2;
+    *live.op = static_cast<std::uint32_t>(ops_.size());
+    *live.x2 = dx2;
 }
 
 DisplayList::LineGroup& DisplayList::group(Color color, PenStyle style, double dx1)

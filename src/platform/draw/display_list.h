@@ -111,6 +111,18 @@ struct LineSegment {
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 };
 
+// Horizontal lines from one x, as Surface::StepLines records them: line i runs from
+// (x1, float(ys[i])) by the step float(dxs[i]) in single precision.
+struct StepLineRun {
+    float x1 = 0;
+    std::span<const double> ys, dxs;
+    LineSegment line(std::size_t i) const
+    {
+        const auto y = static_cast<float>(ys[i]);
+        return LineSegment{x1, y, x1 + static_cast<float>(dxs[i]), y + static_cast<float>(0.0)};
+    }
+};
+
 class DisplayList {
 public:
     // `defaults` is the state a fresh surface starts with; the dump names only what differs.
@@ -120,6 +132,12 @@ public:
     void add(DrawOp op, const DrawState& state);
     // Lines in one colour and one state: the same as adding each as a Line op, in order.
     void addLines(std::span<const LineSegment> lines, Color color, const DrawState& state);
+    // The same for a run of step lines drawn top down with lengths that never grow (ys
+    // never falling, dxs never rising, every value finite), when the list coalesces, the
+    // pen is one pixel wide and the lines run left to right: a run of such lines in one
+    // pixel row is settled by its first line, the longest, so only the lines at the rows'
+    // ends are worked out. False, with nothing added, for a run that is not such a run.
+    bool addStepLineRun(const StepLineRun& run, Color color, const DrawState& state);
     void clear();
 
     // Coalescing keeps the list of a surface shown one user pixel to one device pixel from
@@ -196,6 +214,16 @@ private:
     void record(DrawOp op, const DrawState& state);
     LineGroup& group(Color color, PenStyle style, double dx1);
     static Live live(LineGroup& g, std::int64_t row);
+    // The lines that may coalesce settled one by one: the live line of their row covers a
+    // line, or a line takes its place, or a line becomes the row's first.
+    // The state's index is looked up once for many lines of one state.
+    struct StateOf {
+        const DrawState& state;
+        std::uint32_t index = 0;
+        bool known = false;
+    };
+    std::uint32_t stateIndex(StateOf& s);
+    void coalesceLine(const LineSegment& l, std::int64_t row, double dx1, double dx2, Color color, StateOf& state);
     // Ends the live lines of the rows the operation may paint, in every group whose colour it
     // may paint over.
     void endRows(const DrawOp& op, const DrawState& s);

@@ -260,6 +260,14 @@ void Surface::StepLines(double x, std::span<const double> ys, std::span<const do
     const auto x1 = static_cast<float>(x);
     const auto dy = static_cast<float>(0.0);
     const std::size_t n = std::min(ys.size(), dxs.size());
+    // Strips drawn top down with lengths that never grow are taken a pixel row at a time.
+    const StepLineRun run{x1, ys.first(n), dxs.first(n)};
+    const Color c = color.value_or(foreColor_);
+    if (n > 0 && list_.addStepLineRun(run, c, currentState())) {
+        const LineSegment l = run.line(n - 1);
+        moveTo(l.x2, l.y2);
+        return;
+    }
     thread_local std::vector<LineSegment> lines;
     lines.resize(n);
     std::size_t m = 0;
@@ -273,7 +281,7 @@ void Surface::StepLines(double x, std::span<const double> ys, std::span<const do
         endX = x2;
         endY = y2;
     }
-    list_.addLines(std::span<const LineSegment>(lines.data(), m), color.value_or(foreColor_), currentState());
+    list_.addLines(std::span<const LineSegment>(lines.data(), m), c, currentState());
     moveTo(endX, endY);
 }
 
