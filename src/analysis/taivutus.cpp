@@ -436,14 +436,7 @@ Hakusaannot laatanHakusaannot(Ohjelma& o) {
     const double xe = t.x0 + t.bLaatta * t.mk;
     const double y0 = t.y0, mk = t.mk;
     s.kaistanPiirto = [&kuva, kF, xe, y0, mk](std::span<const double> y, std::span<const double> F) {
-        thread_local std::vector<double> ys, dxs;
-        ys.resize(y.size());
-        dxs.resize(y.size());
-        for (std::size_t i = 0; i < y.size(); ++i) {
-            ys[i] = y0 + y[i] * mk;
-            dxs[i] = F[i] * kF;
-        }
-        kuva.StepLines(xe, ys, dxs, QBColor(8));
+        kuva.StepLines(xe, y0, mk, y, kF, F, QBColor(8));
     };
     s.hyvaksynta = laatanHyvaksynta;
     s.rajaKerroin = t.xRajaSuhde;

@@ -365,8 +365,8 @@ bool DisplayList::addStepLineRun(const StepLineRun& run, Color color, const Draw
     if (!coalesce_ || n == 0 || state.penWidthPx() != 1 || !(sc.pixelsPerUnitX > 0)) return false;
     // Top down, lengths never growing, all finite: the first and the last line then hold
     // every line between them.
-    if (!std::isfinite(run.ys[0]) || !std::isfinite(run.dxs[0]) || !std::isfinite(run.ys[n - 1]) ||
-        !std::isfinite(run.dxs[n - 1]))
+    if (!(run.ky > 0) || !(run.kx > 0) || !std::isfinite(run.y(0)) || !std::isfinite(run.dx(0)) ||
+        !std::isfinite(run.y(n - 1)) || !std::isfinite(run.dx(n - 1)))
         return false;
     // Four at a time, without branches.
     const double* ys = run.ys.data();
@@ -390,7 +390,7 @@ bool DisplayList::addStepLineRun(const StepLineRun& run, Color color, const Draw
 
     revision_ = nextRevision();
     StateOf st{state};
-    auto dy = [&](std::size_t i) { return sc.toDeviceY(static_cast<float>(run.ys[i])); };
+    auto dy = [&](std::size_t i) { return sc.toDeviceY(static_cast<float>(run.y(i))); };
     auto rowOf = [](double y) {
         auto r = static_cast<std::int64_t>(y);
         if (static_cast<double>(r) > y) --r;

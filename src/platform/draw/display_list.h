@@ -112,14 +112,17 @@ struct LineSegment {
 };
 
 // Horizontal lines from one x, as Surface::StepLines records them: line i runs from
-// (x1, float(ys[i])) by the step float(dxs[i]) in single precision.
+// (x1, y0 + ys[i]·ky) by the step dxs[i]·kx, each in single precision.
 struct StepLineRun {
     float x1 = 0;
     std::span<const double> ys, dxs;
+    double y0 = 0, ky = 1, kx = 1;
+    double y(std::size_t i) const { return y0 + ys[i] * ky; }
+    double dx(std::size_t i) const { return dxs[i] * kx; }
     LineSegment line(std::size_t i) const
     {
-        const auto y = static_cast<float>(ys[i]);
-        return LineSegment{x1, y, x1 + static_cast<float>(dxs[i]), y + static_cast<float>(0.0)};
+        const auto yf = static_cast<float>(y(i));
+        return LineSegment{x1, yf, x1 + static_cast<float>(dx(i)), yf + static_cast<float>(0.0)};
     }
 };
 
@@ -133,7 +136,8 @@ public:
     // Lines in one colour and one state: the same as adding each as a Line op, in order.
     void addLines(std::span<const LineSegment> lines, Color color, const DrawState& state);
     // The same for a run of step lines drawn top down with lengths that never grow (ys
-    // never falling, dxs never rising, every value finite), when the list coalesces, the
+    // never falling, dxs never rising, ky and kx positive, every value finite), when the
+    // list coalesces, the
     // pen is one pixel wide and the lines run left to right: a run of such lines in one
     // pixel row is settled by its first line, the longest, so only the lines at the rows'
     // ends are worked out. False, with nothing added, for a run that is not such a run.

@@ -255,14 +255,19 @@ void Surface::LineStep(double dx, double dy, std::optional<Color> color)
 void Surface::StepLines(double x, std::span<const double> ys, std::span<const double> dxs,
                         std::optional<Color> color)
 {
-    // Each line as Line(Pt{x, y}, Pt{dx, 0, true}) records it: in single precision, the end
-    // point the start plus the step, nothing of a line with a coordinate that is no number.
-    const auto x1 = static_cast<float>(x);
-    const auto dy = static_cast<float>(0.0);
+    StepLines(x, 0, 1, ys, 1, dxs, color);
+}
+
+void Surface::StepLines(double x, double y0, double ky, std::span<const double> ys, double kx,
+                        std::span<const double> dxs, std::optional<Color> color)
+{
+    // Each line as Line(Pt{x, y0 + y ky}, Pt{dx kx, 0, true}) records it: in single
+    // precision, the end point the start plus the step, nothing of a line with a coordinate
+    // that is no number.
     const std::size_t n = std::min(ys.size(), dxs.size());
-    // Strips drawn top down with lengths that never grow are taken a pixel row at a time.
-    const StepLineRun run{x1, ys.first(n), dxs.first(n)};
+    const StepLineRun run{static_cast<float>(x), ys.first(n), dxs.first(n), y0, ky, kx};
     const Color c = color.value_or(foreColor_);
+    // Strips drawn top down with lengths that never grow are taken a pixel row at a time.
     if (n > 0 && list_.addStepLineRun(run, c, currentState())) {
         const LineSegment l = run.line(n - 1);
         moveTo(l.x2, l.y2);
@@ -273,13 +278,11 @@ void Surface::StepLines(double x, std::span<const double> ys, std::span<const do
     std::size_t m = 0;
     float endX = curX_, endY = curY_;
     for (std::size_t i = 0; i < n; ++i) {
-        const auto y1 = static_cast<float>(ys[i]);
-        const float x2 = x1 + static_cast<float>(dxs[i]);
-        const float y2 = y1 + dy;
-        if (!finite(x1) || !finite(y1) || !finite(x2) || !finite(y2)) continue;
-        lines[m++] = LineSegment{x1, y1, x2, y2};
-        endX = x2;
-        endY = y2;
+        const LineSegment l = run.line(i);
+        if (!finite(l.x1) || !finite(l.y1) || !finite(l.x2) || !finite(l.y2)) continue;
+        lines[m++] = l;
+        endX = l.x2;
+        endY = l.y2;
     }
     list_.addLines(std::span<const LineSegment>(lines.data(), m), c, currentState());
     moveTo(endX, endY);
