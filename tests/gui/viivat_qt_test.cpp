@@ -182,7 +182,7 @@ TEST(Viivat, RandomLinesAmongOtherDrawings) {
                     s.setDrawStyle(tyyli);
                     s.Line(platform::Pt{x, y}, platform::Pt{L, 0, true}, c);
                 });
-            } else if (r < 0.9) {
+            } else if (r < 0.7) {
                 // A run of lines from one x, told at once.
                 std::vector<double> ys, dxs;
                 for (int j = 0, n = 1 + static_cast<int>(8 * u(rng)); j < n; ++j) {
@@ -192,6 +192,21 @@ TEST(Viivat, RandomLinesAmongOtherDrawings) {
                 kumpaankin([&](platform::Surface& s) {
                     s.setDrawStyle(tyyli);
                     s.StepLines(x, ys, dxs, c);
+                });
+            } else if (r < 0.9) {
+                // Strips of a block: top down, never longer, many to a pixel row, scaled
+                // as the slab scales them; some of them exactly on a row's edge.
+                std::vector<double> ys, dxs;
+                const int n = 1 + static_cast<int>(300 * u(rng));
+                const double t = 0.02 + 0.5 * u(rng), y0 = -8 + 20 * u(rng), L = 40 * u(rng);
+                for (int j = 0; j < n; ++j) {
+                    ys.push_back(j * t);
+                    dxs.push_back(L * (1 - 0.9 * j / n));
+                }
+                if (u(rng) < 0.3) ys[static_cast<std::size_t>(n / 2)] = ys[static_cast<std::size_t>(n / 2 + (n > 1))];
+                kumpaankin([&](platform::Surface& s) {
+                    s.setDrawStyle(tyyli);
+                    s.StepLines(x, y0, 1.0, ys, 0.7, dxs, c);
                 });
             } else if (r < 0.93) {
                 const double cx = 100 * u(rng) - 3, cy = 48 * u(rng) - 7;

@@ -399,10 +399,15 @@ bool DisplayList::addStepLineRun(const StepLineRun& run, Color color, const Draw
     // The rows of the lines fall on a straight line but for the rounding of each line's y to
     // single precision: the end of each row is guessed from it and then found exactly.
     const double a0 = dy(0), slope = n > 1 ? (dy(n - 1) - a0) / static_cast<double>(n - 1) : 0;
+    // Every line is of this one group; rows of other colours end where a line is settled.
+    LineGroup* g = &group(color, penStyleOf(state.drawStyle), dx1);
+    bool others = false;
+    for (const LineGroup& o : groups_) others |= o.color != color;
+    double yi = a0;
     for (std::size_t i = 0; i < n;) {
-        const double yi = dy(i);
         const std::int64_t row = rowOf(yi);
-        // The first line p of another row, if any: the guess, then steps to the exact place.
+        // The first line p of another row, if any: the guess, then steps to the exact place;
+        // yl is the row's last line's y, yp the next line's.
         std::size_t p = n;
         if (slope != 0) {
             // The first line past the row by the straight line; near enough is good enough.
@@ -412,14 +417,28 @@ bool DisplayList::addStepLineRun(const StepLineRun& run, Color color, const Draw
                 : arvio >= static_cast<double>(n - 1) ? n
                                                       : static_cast<std::size_t>(arvio) + 1;
         }
-        while (p > i + 1 && rowOf(dy(p - 1)) != row) --p;
-        while (p < n && rowOf(dy(p)) == row) ++p;
+        double yl = p - 1 == i ? yi : dy(p - 1);
+        while (rowOf(yl) != row) {
+            --p;
+            yl = p - 1 == i ? yi : dy(p - 1);
+        }
+        double yp = p < n ? dy(p) : 0;
+        while (p < n && rowOf(yp) == row) {
+            yl = yp;
+            ++p;
+            yp = p < n ? dy(p) : 0;
+        }
         const std::size_t j = p - 1;
-        const double fi = yi - static_cast<double>(row), fj = dy(j) - static_cast<double>(row);
+        const double fi = yi - static_cast<double>(row), fj = yl - static_cast<double>(row);
         if (fi >= 1e-6 && fi <= 1 - 1e-6 && fj >= 1e-6 && fj <= 1 - 1e-6) {
             // The run's first line is its longest: it settles the row for all of them.
             const LineSegment l = run.line(i);
-            coalesceLine(l, row, dx1, sc.toDeviceX(l.x2), color, st);
+            if (others) {
+                coalesceLine(l, row, dx1, sc.toDeviceX(l.x2), color, st);
+                g = &group(color, penStyleOf(state.drawStyle), dx1);
+            } else {
+                settle(*g, l, row, sc.toDeviceX(l.x2), color, st);
+            }
         } else {
             // A line at a row boundary: each line of the run on its own.
             for (std::size_t k = i; k <= j; ++k) {
@@ -433,8 +452,12 @@ bool DisplayList::addStepLineRun(const StepLineRun& run, Color color, const Draw
                 op.color = color;
                 record(op, state);
             }
+            g = &group(color, penStyleOf(state.drawStyle), dx1);
+            others = false;
+            for (const LineGroup& o : groups_) others |= o.color != color;
         }
         i = p;
+        yi = yp;
     }
     return true;
 }
@@ -482,7 +505,12 @@ void DisplayList::coalesceLine(const LineSegment& l, std::int64_t row, double dx
     if (st.state.drawStyle != 5)
         for (LineGroup& o : groups_)
             if (o.color != color) endRows(o, row, row);
-    const Live live = this->live(group(color, penStyleOf(st.state.drawStyle), dx1), row);
+    settle(group(color, penStyleOf(st.state.drawStyle), dx1), l, row, dx2, color, st);
+}
+
+void DisplayList::settle(LineGroup& g, const LineSegment& l, std::int64_t row, double dx2, Color color, StateOf& st)
+{
+    const Live live = this->live(g, row);
     if (*live.op != 0) {
         // The live line covers this one: nothing to record.
         if (dx2 <= *live.x2) return;

@@ -228,6 +228,8 @@ private:
     };
     std::uint32_t stateIndex(StateOf& s);
     void coalesceLine(const LineSegment& l, std::int64_t row, double dx1, double dx2, Color color, StateOf& state);
+    // The same in a group already found, no other colour's rows to end.
+    void settle(LineGroup& g, const LineSegment& l, std::int64_t row, double dx2, Color color, StateOf& state);
     // Ends the live lines of the rows the operation may paint, in every group whose colour it
     // may paint over.
     void endRows(const DrawOp& op, const DrawState& s);
