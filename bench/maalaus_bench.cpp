@@ -1,0 +1,114 @@
+// The picture window's first paint after a calculate press, in the real Qt widgets on
+// the offscreen platform: the press runs untimed, then the window paints once, its
+// drawing turned into device operations for that revision and painted. The pictures
+// are listed in one table below; the drawings the program gains add theirs to it. The
+// process's peak memory is reported beside each, and its growth over the started
+// program's.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QWidget>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "app/ikkunat.h"
+#include "input/devezavi.h"
+#include "palvelut.h"
+#include "qt/adapter.h"
+#include "qt/app_setup.h"
+#include "state/ohjelma.h"
+
+namespace {
+
+double huippuMt() {
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return static_cast<double>(r.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
+
+// The peak of the process once the program and its windows were up, before any press.
+double kaynnistettyMt = 0;
+
+struct Kuvatapaus {
+    const char* nimi;
+    // The inputs of the picture's calculation, as a user types them; the press follows.
+    std::function<void(morvik::Devezavi&)> syotteet;
+};
+
+void laatta(morvik::Devezavi& dz, const char* h, const char* MEd) {
+    dz.Combo_paater_D.setText("12");
+    dz.Syottokotelo[15].setText(h);
+    dz.Syottokotelo[6].setText(MEd);
+}
+
+// Every picture whose first paint is timed.
+const std::vector<Kuvatapaus> kKuvat = {
+    {"BM_MaalausLaatta", [](morvik::Devezavi& dz) { laatta(dz, "220", "40"); }},
+    {"BM_MaalausLaatta1mRajalle", [](morvik::Devezavi& dz) { laatta(dz, "1000", "20000"); }},
+    {"BM_MaalausLaatta2mRajalle", [](morvik::Devezavi& dz) { laatta(dz, "2000", "50000"); }},
+    {"BM_MaalausLaatta32mRajalle", [](morvik::Devezavi& dz) { laatta(dz, "32000", "10000000"); }},
+};
+
+void maalaus(benchmark::State& state, const Kuvatapaus& k) {
+    morvik::bench::Palvelut palvelut{false};
+    auto o = morvik::bench::kaynnistetty(palvelut);
+    morvik::qtui::QtAdapter adapter(o->app());
+    adapter.sync();
+    morvik::Devezavi& dz = o->Devezavi();
+    o->app().userClick(dz.Picture4);
+    k.syotteet(dz);
+    dz.Syottokotelo[20].setText("0");
+    dz.Syottokotelo[21].setText("0");
+    for (auto _ : state) {
+        state.PauseTiming();
+        o->app().userClick(dz.Laskentakasky);
+        adapter.sync();
+        QWidget* w = adapter.clientWidget(o->Kuva());
+        if (!w) {
+            state.SkipWithError("the picture window has no widget");
+            break;
+        }
+        QImage kuva(w->size(), QImage::Format_RGB32);
+        state.ResumeTiming();
+        w->render(&kuva);
+        benchmark::DoNotOptimize(kuva.bits());
+    }
+    state.counters["huippumuisti_MB"] = huippuMt();
+    state.counters["kasvu_MB"] = huippuMt() - kaynnistettyMt;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    morvik::qtui::setUpApplication();
+    {
+        // The program up with its windows, as a user starts it, gives the baseline.
+        morvik::bench::Palvelut palvelut{false};
+        auto o = morvik::bench::kaynnistetty(palvelut);
+        morvik::qtui::QtAdapter adapter(o->app());
+        adapter.sync();
+        QApplication::processEvents();
+        kaynnistettyMt = huippuMt();
+    }
+    for (const Kuvatapaus& k : kKuvat)
+        benchmark::RegisterBenchmark(k.nimi, [&k](benchmark::State& s) { maalaus(s, k); })
+            ->Unit(benchmark::kMillisecond)
+            // Each paint follows a press of its own, which the clock does not count.
+            ->Iterations(3)
+            ->Repetitions(5)
+            ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
+            ->ReportAggregatesOnly(true);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::printf("peak memory of the process: %.1f MB (started program %.1f MB)\n", huippuMt(), kaynnistettyMt);
+    return 0;
+}
