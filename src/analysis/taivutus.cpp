@@ -115,22 +115,24 @@ void kaistat(const Kaistaleveys& k, int N, double x, double epsC, double fcd, do
     double fc = 0, m = 0;
     // The strips to draw, told at once.
     thread_local std::vector<double> ys, Fs;
+    double* yp = nullptr;
+    double* Fp = nullptr;
     if constexpr (Piirto) {
         ys.resize(static_cast<std::size_t>(N));
         Fs.resize(static_cast<std::size_t>(N));
+        yp = ys.data();
+        Fp = Fs.data();
     }
-    auto kaista = [&](int i, double tbf) {
-        const double F = tbf * kk[i - 1];
+    for (int i = 1; i <= N; ++i) {
+        const double F = (i <= K ? ylempi : alempi) * kk[i - 1];
         const double y = (i - 1) * td + puoli;
         fc += F;
         m += y * F;
         if constexpr (Piirto) {
-            ys[static_cast<std::size_t>(i - 1)] = y;
-            Fs[static_cast<std::size_t>(i - 1)] = F;
+            yp[i - 1] = y;
+            Fp[i - 1] = F;
         }
-    };
-    for (int i = 1; i <= K; ++i) kaista(i, ylempi);
-    for (int i = K + 1; i <= N; ++i) kaista(i, alempi);
+    }
     if constexpr (Piirto) piirto(ys, Fs);
     Fc = fc;
     M = m;
