@@ -66,16 +66,22 @@ void kertoimet(int N, double epsC, double* k) {
 }
 
 // The factors of the last strip set, kept while the top strain and the strip count
-// stay the same from one depth to the next (always beyond 0.259 of the depth).
-const double* kaistojenKertoimet(int N, double epsC) {
+// stay the same from one depth to the next (always beyond 0.259 of the depth); with
+// them, whether no factor is greater than the one before it.
+const double* kaistojenKertoimet(int N, double epsC, bool* laskevat = nullptr) {
     thread_local std::vector<double> kerroin;
     thread_local int viimeN = -1;
     thread_local double viimeEps = 0;
-    if (N == viimeN && epsC == viimeEps) return kerroin.data();
-    if (kerroin.size() < static_cast<std::size_t>(N)) kerroin.resize(static_cast<std::size_t>(N));
-    kertoimet(N, epsC, kerroin.data());
-    viimeN = N;
-    viimeEps = epsC;
+    thread_local bool laskee = false;
+    if (N != viimeN || epsC != viimeEps) {
+        if (kerroin.size() < static_cast<std::size_t>(N)) kerroin.resize(static_cast<std::size_t>(N));
+        kertoimet(N, epsC, kerroin.data());
+        viimeN = N;
+        viimeEps = epsC;
+        laskee = true;
+        for (int i = 1; i < N; ++i) laskee &= kerroin[static_cast<std::size_t>(i)] <= kerroin[static_cast<std::size_t>(i - 1)];
+    }
+    if (laskevat) *laskevat = laskee;
     return kerroin.data();
 }
 
@@ -99,41 +105,33 @@ int ylaKaistoja(const Kaistaleveys& k, int N, double td) {
 
 // The sums are part of the results: they are taken strip by strip, in order. A
 // strip's force is its full force times its factor (times 1 exactly beyond 0.002).
-template <bool Piirto>
 void kaistat(const Kaistaleveys& k, int N, double x, double epsC, double fcd, double& Fc, double& M,
              const Kaistojenpiirto& piirto) {
     if (N <= 0) {
         Fc = M = 0;
         return;
     }
-    const double* kk = kaistojenKertoimet(N, epsC);
+    Kaistajako j;
+    j.N = N;
+    j.kerroin = kaistojenKertoimet(N, epsC, &j.kertoimetLaskevat);
     const float t = yksittainen(x / N);
-    const double td = t;
-    const double puoli = td / 2;
-    const int K = ylaKaistoja(k, N, td);
-    const double ylempi = td * k.ylaLeveys * fcd, alempi = td * k.alaLeveys * fcd;
+    j.td = t;
+    j.puoli = j.td / 2;
+    j.K = ylaKaistoja(k, N, j.td);
+    j.ylempi = j.td * k.ylaLeveys * fcd;
+    j.alempi = j.td * k.alaLeveys * fcd;
+    // As j.F(i) and j.y(i) give them, written out: the loop is the search's hottest.
+    const double* kk = j.kerroin;
+    const double ylempi = j.ylempi, alempi = j.alempi, td = j.td, puoli = j.puoli;
+    const int K = j.K;
     double fc = 0, m = 0;
-    // The strips to draw, told at once.
-    thread_local std::vector<double> ys, Fs;
-    double* yp = nullptr;
-    double* Fp = nullptr;
-    if constexpr (Piirto) {
-        ys.resize(static_cast<std::size_t>(N));
-        Fs.resize(static_cast<std::size_t>(N));
-        yp = ys.data();
-        Fp = Fs.data();
-    }
     for (int i = 1; i <= N; ++i) {
         const double F = (i <= K ? ylempi : alempi) * kk[i - 1];
         const double y = (i - 1) * td + puoli;
         fc += F;
         m += y * F;
-        if constexpr (Piirto) {
-            yp[i - 1] = y;
-            Fp[i - 1] = F;
-        }
     }
-    if constexpr (Piirto) piirto(ys, Fs);
+    if (piirto) piirto(j);
     Fc = fc;
     M = m;
 }
@@ -221,8 +219,7 @@ bool haettavissa(const Suunnittelutila& t, double leveys, double d) {
 
 void puristuskaistat(const Kaistaleveys& k, int N, double x, double epsC, double fcd, double& Fc, double& M,
                      const Kaistojenpiirto& piirto) {
-    if (piirto) kaistat<true>(k, N, x, epsC, fcd, Fc, M, piirto);
-    else kaistat<false>(k, N, x, epsC, fcd, Fc, M, piirto);
+    kaistat(k, N, x, epsC, fcd, Fc, M, piirto);
 }
 
 void minimiraudoitus(Suunnittelutila& t, double b, double d) {
@@ -437,8 +434,21 @@ Hakusaannot laatanHakusaannot(Ohjelma& o) {
     const double kF = kuva.ScaleWidth() / (20 * t.fcd * t.bLaatta);
     const double xe = t.x0 + t.bLaatta * t.mk;
     const double y0 = t.y0, mk = t.mk;
-    s.kaistanPiirto = [&kuva, kF, xe, y0, mk](std::span<const double> y, std::span<const double> F) {
-        kuva.StepLines(xe, y0, mk, y, kF, F, QBColor(8));
+    s.kaistanPiirto = [&kuva, kF, xe, y0, mk](const Kaistajako& j) {
+        StepLineRun r;
+        r.x1 = static_cast<float>(xe);
+        r.y0 = y0;
+        r.ky = mk;
+        r.kx = kF;
+        r.n = static_cast<std::size_t>(j.N);
+        r.upper = static_cast<std::size_t>(j.K);
+        r.yStep = j.td;
+        r.yStart = j.puoli;
+        r.lenUpper = j.ylempi;
+        r.lenLower = j.alempi;
+        r.factor = j.kerroin;
+        r.factorsNeverGrow = j.kertoimetLaskevat;
+        kuva.StepLines(r, QBColor(8));
     };
     s.hyvaksynta = laatanHyvaksynta;
     s.rajaKerroin = t.xRajaSuhde;

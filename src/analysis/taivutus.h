@@ -46,8 +46,19 @@ struct Kaistaleveys {
     Raja tapa = Raja::Ei;
 };
 
-// What is told the centre depth y[i] and force F[i] of every strip of a block, top down.
-using Kaistojenpiirto = std::function<void(std::span<const double> y, std::span<const double> F)>;
+// The strips of a block as the sums take them: strip i = 1..N lies with its centre at
+// the depth (i - 1)·td + puoli and has the force (i <= K ? ylempi : alempi)·kerroin[i - 1].
+struct Kaistajako {
+    int N = 0, K = 0;
+    double td = 0, puoli = 0, ylempi = 0, alempi = 0;
+    const double* kerroin = nullptr;
+    bool kertoimetLaskevat = false;  // no factor is greater than the one above it
+    double y(int i) const { return (i - 1) * td + puoli; }
+    double F(int i) const { return (i <= K ? ylempi : alempi) * kerroin[i - 1]; }
+};
+
+// What is told the strips of a block, top down.
+using Kaistojenpiirto = std::function<void(const Kaistajako&)>;
 
 // How one section type runs the search; everything not named here is common to the
 // four types.
@@ -59,8 +70,7 @@ struct Hakusaannot {
     Kaistaleveys kaistat;
     // Strip count at depth x.
     int (*kaistoja)(double x) = nullptr;
-    // Called once a full step with the centre depth and force of every strip, top down
-    // (the slab draws them); may be empty.
+    // Told the strips of every full step (the slab draws them); may be empty.
     Kaistojenpiirto kaistanPiirto;
     // The end of a full step: lever arm, required steel and the acceptance.
     // False when a step cannot be judged (its value does not fit); the search then
@@ -79,7 +89,7 @@ struct Hakusaannot {
 // The compression block at depth x and top strain epsC in N strips of thickness x/N
 // (a single) from the top face, each at the parabola-rectangle stress of its upper
 // edge: the force Fc and its first moment M about the top face, summed strip by strip.
-// piirto, when given, is told every strip's centre depth and force.
+// piirto, when given, is told the strips.
 void puristuskaistat(const Kaistaleveys& k, int N, double x, double epsC, double fcd, double& Fc, double& M,
                      const Kaistojenpiirto& piirto = {});
 

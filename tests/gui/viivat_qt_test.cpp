@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <random>
@@ -195,18 +196,27 @@ TEST(Viivat, RandomLinesAmongOtherDrawings) {
                 });
             } else if (r < 0.9) {
                 // Strips of a block: top down, never longer, many to a pixel row, scaled
-                // as the slab scales them; some of them exactly on a row's edge.
-                std::vector<double> ys, dxs;
-                const int n = 1 + static_cast<int>(300 * u(rng));
-                const double t = 0.02 + 0.5 * u(rng), y0 = -8 + 20 * u(rng), L = 40 * u(rng);
-                for (int j = 0; j < n; ++j) {
-                    ys.push_back(j * t);
-                    dxs.push_back(L * (1 - 0.9 * j / n));
-                }
-                if (u(rng) < 0.3) ys[static_cast<std::size_t>(n / 2)] = ys[static_cast<std::size_t>(n / 2 + (n > 1))];
+                // as the slab scales them; the factors a falling table, with repeats.
+                const auto n = static_cast<std::size_t>(1 + 300 * u(rng));
+                std::vector<double> kerroin(n);
+                for (double& k : kerroin) k = u(rng) < 0.2 ? 1.0 : u(rng);
+                std::sort(kerroin.begin(), kerroin.end(), std::greater<>());
+                platform::StepLineRun run;
+                run.x1 = static_cast<float>(x);
+                run.y0 = -8 + 20 * u(rng);
+                run.ky = 1;
+                run.kx = 0.7;
+                run.n = n;
+                run.upper = static_cast<std::size_t>(static_cast<double>(n) * u(rng));
+                run.yStep = 0.02 + 0.5 * u(rng);
+                run.yStart = run.yStep / 2;
+                run.lenUpper = 60 * u(rng);
+                run.lenLower = run.lenUpper * u(rng);
+                run.factor = kerroin.data();
+                run.factorsNeverGrow = true;
                 kumpaankin([&](platform::Surface& s) {
                     s.setDrawStyle(tyyli);
-                    s.StepLines(x, y0, 1.0, ys, 0.7, dxs, c);
+                    s.StepLines(run, c);
                 });
             } else if (r < 0.93) {
                 const double cx = 100 * u(rng) - 3, cy = 48 * u(rng) - 7;

@@ -360,7 +360,7 @@ void DisplayList::addLines(std::span<const LineSegment> lines, Color color, cons
 
 bool DisplayList::addStepLineRun(const StepLineRun& run, Color color, const DrawState& state)
 {
-    const std::size_t n = std::min(run.ys.size(), run.dxs.size());
+    const std::size_t n = run.size();
     const ScaleSnapshot& sc = state.scale;
     if (!coalesce_ || n == 0 || state.penWidthPx() != 1 || !(sc.pixelsPerUnitX > 0)) return false;
     // Top down, lengths never growing, all finite: the first and the last line then hold
@@ -368,19 +368,28 @@ bool DisplayList::addStepLineRun(const StepLineRun& run, Color color, const Draw
     if (!(run.ky > 0) || !(run.kx > 0) || !std::isfinite(run.y(0)) || !std::isfinite(run.dx(0)) ||
         !std::isfinite(run.y(n - 1)) || !std::isfinite(run.dx(n - 1)))
         return false;
-    // Four at a time, without branches.
-    const double* ys = run.ys.data();
-    const double* dxs = run.dxs.data();
-    bool m0 = true, m1 = true, m2 = true, m3 = true;
-    std::size_t i = 1;
-    for (; i + 3 < n; i += 4) {
-        m0 &= (ys[i - 1] <= ys[i]) & (dxs[i - 1] >= dxs[i]);
-        m1 &= (ys[i] <= ys[i + 1]) & (dxs[i] >= dxs[i + 1]);
-        m2 &= (ys[i + 1] <= ys[i + 2]) & (dxs[i + 1] >= dxs[i + 2]);
-        m3 &= (ys[i + 2] <= ys[i + 3]) & (dxs[i + 2] >= dxs[i + 3]);
+    if (run.n) {
+        // A progression: y grows with i, and the lengths fall with the factors where the
+        // upper lines have the longer base (or all lines one base).
+        const bool lens = run.upper == 0 || run.upper >= n || run.lenUpper >= run.lenLower;
+        if (!(run.yStep >= 0) || !run.factorsNeverGrow || !run.factor || !lens || !(run.lenLower >= 0) ||
+            !(run.lenUpper >= 0))
+            return false;
+    } else {
+        // Four at a time, without branches.
+        const double* ys = run.ys.data();
+        const double* dxs = run.dxs.data();
+        bool m0 = true, m1 = true, m2 = true, m3 = true;
+        std::size_t i = 1;
+        for (; i + 3 < n; i += 4) {
+            m0 &= (ys[i - 1] <= ys[i]) & (dxs[i - 1] >= dxs[i]);
+            m1 &= (ys[i] <= ys[i + 1]) & (dxs[i] >= dxs[i + 1]);
+            m2 &= (ys[i + 1] <= ys[i + 2]) & (dxs[i + 1] >= dxs[i + 2]);
+            m3 &= (ys[i + 2] <= ys[i + 3]) & (dxs[i + 2] >= dxs[i + 3]);
+        }
+        for (; i < n; ++i) m0 &= (ys[i - 1] <= ys[i]) & (dxs[i - 1] >= dxs[i]);
+        if (!(m0 && m1 && m2 && m3)) return false;
     }
-    for (; i < n; ++i) m0 &= (ys[i - 1] <= ys[i]) & (dxs[i - 1] >= dxs[i]);
-    if (!(m0 && m1 && m2 && m3)) return false;
     // Every line left to right (the last, shortest one is), finite and in rows the painter
     // can take; the device ends never grow (pixelsPerUnitX > 0) and the rows move one way.
     const LineSegment first = run.line(0), last = run.line(n - 1);

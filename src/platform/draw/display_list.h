@@ -2,6 +2,7 @@
 // The retained drawing of a surface: what was drawn, in the user units it was given, with the
 // scale, pen, fill and font in force at the time. It converts to device pixels only on
 // request (deviceOps), and prints itself as a stable text (dump) that tests compare.
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -112,13 +113,24 @@ struct LineSegment {
 };
 
 // Horizontal lines from one x, as Surface::StepLines records them: line i runs from
-// (x1, y0 + ys[i]·ky) by the step dxs[i]·kx, each in single precision.
+// (x1, y0 + y(i)·ky) by the step dx(i)·kx, each in single precision. The lines' own y and
+// length are given in ys and dxs; or, where n is set, they follow a progression: y(i) =
+// i·yStep + yStart, dx(i) = (i < upper ? lenUpper : lenLower)·factor[i], for i = 0..n-1,
+// with factorsNeverGrow telling that the caller found factor[i + 1] <= factor[i] for all.
 struct StepLineRun {
     float x1 = 0;
-    std::span<const double> ys, dxs;
     double y0 = 0, ky = 1, kx = 1;
-    double y(std::size_t i) const { return y0 + ys[i] * ky; }
-    double dx(std::size_t i) const { return dxs[i] * kx; }
+    std::span<const double> ys, dxs;
+    std::size_t n = 0, upper = 0;
+    double yStep = 0, yStart = 0, lenUpper = 0, lenLower = 0;
+    const double* factor = nullptr;
+    bool factorsNeverGrow = false;
+
+    std::size_t size() const { return n ? n : std::min(ys.size(), dxs.size()); }
+    double yOf(std::size_t i) const { return n ? static_cast<double>(i) * yStep + yStart : ys[i]; }
+    double dxOf(std::size_t i) const { return n ? (i < upper ? lenUpper : lenLower) * factor[i] : dxs[i]; }
+    double y(std::size_t i) const { return y0 + yOf(i) * ky; }
+    double dx(std::size_t i) const { return dxOf(i) * kx; }
     LineSegment line(std::size_t i) const
     {
         const auto yf = static_cast<float>(y(i));

@@ -255,17 +255,19 @@ void Surface::LineStep(double dx, double dy, std::optional<Color> color)
 void Surface::StepLines(double x, std::span<const double> ys, std::span<const double> dxs,
                         std::optional<Color> color)
 {
-    StepLines(x, 0, 1, ys, 1, dxs, color);
+    StepLineRun run;
+    run.x1 = static_cast<float>(x);
+    run.ys = ys;
+    run.dxs = dxs;
+    StepLines(run, color);
 }
 
-void Surface::StepLines(double x, double y0, double ky, std::span<const double> ys, double kx,
-                        std::span<const double> dxs, std::optional<Color> color)
+void Surface::StepLines(const StepLineRun& run, std::optional<Color> color)
 {
-    // Each line as Line(Pt{x, y0 + y ky}, Pt{dx kx, 0, true}) records it: in single
-    // precision, the end point the start plus the step, nothing of a line with a coordinate
-    // that is no number.
-    const std::size_t n = std::min(ys.size(), dxs.size());
-    const StepLineRun run{static_cast<float>(x), ys.first(n), dxs.first(n), y0, ky, kx};
+    // Each line as Line(Pt{x1, y}, Pt{dx, 0, true}) records it: in single precision, the
+    // end point the start plus the step, nothing of a line with a coordinate that is no
+    // number.
+    const std::size_t n = run.size();
     const Color c = color.value_or(foreColor_);
     // Strips drawn top down with lengths that never grow are taken a pixel row at a time.
     if (n > 0 && list_.addStepLineRun(run, c, currentState())) {

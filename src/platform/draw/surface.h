@@ -160,9 +160,8 @@ public:
     // Line (x, ys[i])-Step(dxs[i], 0) for every i in order, as that many calls: horizontal
     // lines from one x, each its own length. ys and dxs are of one length.
     void StepLines(double x, std::span<const double> ys, std::span<const double> dxs, std::optional<Color> color = {});
-    // The same with Line (x, y0 + ys[i]·ky)-Step(dxs[i]·kx, 0).
-    void StepLines(double x, double y0, double ky, std::span<const double> ys, double kx, std::span<const double> dxs,
-                   std::optional<Color> color = {});
+    // The same for the lines of a run: Line (x1, y0 + y(i)·ky)-Step(dx(i)·kx, 0).
+    void StepLines(const StepLineRun& run, std::optional<Color> color = {});
     void Box(double x1, double y1, double x2, double y2, std::optional<Color> color = {});
     void BoxFilled(double x1, double y1, double x2, double y2, std::optional<Color> color = {});
     // A dot DrawWidth pixels wide in the colour (or ForeColor); the current point moves there.
