@@ -85,8 +85,6 @@ const double* kaistojenKertoimet(int N, double epsC, bool* laskevat = nullptr) {
     return kerroin.data();
 }
 
-// The sums are part of the results: they are taken strip by strip, in order. A
-// strip's force is its full force times its factor (times 1 exactly beyond 0.002).
 // How many strips from the top have the upper width: those whose lower edge i·td lies
 // within the boundary (at it too, or short of it, by the rule). The lower edges deepen
 // strip by strip, so they are the first ones.
@@ -103,6 +101,24 @@ int ylaKaistoja(const Kaistaleveys& k, int N, double td) {
     return K;
 }
 
+}  // namespace
+
+Kaistajako kaistajako(const Kaistaleveys& k, int N, double x, double epsC, double fcd) {
+    Kaistajako j;
+    j.N = N;
+    if (N <= 0) return j;
+    j.kerroin = kaistojenKertoimet(N, epsC, &j.kertoimetLaskevat);
+    const float t = yksittainen(x / N);
+    j.td = t;
+    j.puoli = j.td / 2;
+    j.K = ylaKaistoja(k, N, j.td);
+    j.ylempi = j.td * k.ylaLeveys * fcd;
+    j.alempi = j.td * k.alaLeveys * fcd;
+    return j;
+}
+
+namespace {
+
 // The sums are part of the results: they are taken strip by strip, in order. A
 // strip's force is its full force times its factor (times 1 exactly beyond 0.002).
 void kaistat(const Kaistaleveys& k, int N, double x, double epsC, double fcd, double& Fc, double& M,
@@ -111,15 +127,7 @@ void kaistat(const Kaistaleveys& k, int N, double x, double epsC, double fcd, do
         Fc = M = 0;
         return;
     }
-    Kaistajako j;
-    j.N = N;
-    j.kerroin = kaistojenKertoimet(N, epsC, &j.kertoimetLaskevat);
-    const float t = yksittainen(x / N);
-    j.td = t;
-    j.puoli = j.td / 2;
-    j.K = ylaKaistoja(k, N, j.td);
-    j.ylempi = j.td * k.ylaLeveys * fcd;
-    j.alempi = j.td * k.alaLeveys * fcd;
+    const Kaistajako j = kaistajako(k, N, x, epsC, fcd);
     // As j.F(i) and j.y(i) give them, written out: the loop is the search's hottest.
     const double* kk = j.kerroin;
     const double ylempi = j.ylempi, alempi = j.alempi, td = j.td, puoli = j.puoli;
@@ -239,9 +247,9 @@ bool neutraaliakselinHaku(Ohjelma& o, const Hakusaannot& s) {
     t.x = 0;
     const double tarve = t.MEd * 1000000 / (0.95 * s.d);
 
-    // Where the block draws nothing, a step may be judged on bounds of the strip sums
-    // instead of the sums themselves (see below).
-    const bool rajoista = s.summaRajoista && !s.kaistanPiirto;
+    // A step may be judged on bounds of the strip sums instead of the sums themselves
+    // (see below).
+    const bool rajoista = s.summaRajoista;
 
     for (;;) {
         // Next depth.
@@ -252,9 +260,12 @@ bool neutraaliakselinHaku(Ohjelma& o, const Hakusaannot& s) {
         double M = 0;
         // Set while Fc holds the upper bound of the block's force instead of the force.
         bool rajalla = false;
+        // The strips of a depth are drawn once.
+        bool piirretty = false;
         auto kaistoittain = [&] {
             puristuskaistat(s.kaistat, s.kaistoja ? s.kaistoja(t.x) : 1000, t.x, t.epsC, t.fcd, t.Fc, M,
-                            s.kaistanPiirto);
+                            piirretty ? Kaistojenpiirto{} : s.kaistanPiirto);
+            piirretty = true;
             t.ac = yksittainen(M / t.Fc);
         };
         // Whatever ends the search leaves the force itself, strip by strip.
@@ -286,10 +297,20 @@ bool neutraaliakselinHaku(Ohjelma& o, const Hakusaannot& s) {
             if (rajalla) {
                 t.Fc = FcYla;
                 t.ac = yksittainen(MAla / FcYla);
+                if (s.kaistanPiirto) {
+                    s.kaistanPiirto(kaistajako(s.kaistat, N, t.x, t.epsC, t.fcd));
+                    piirretty = true;
+                }
             } else {
                 kaistoittain();
             }
             if (!Taivutusveto(o, t.x, t.Fc)) return loppuu();
+            // An acceptance that does not only grow with Fc is judged on the force itself
+            // unless both bounds give it the same.
+            if (rajalla && s.rajoillaAvoin && s.rajoillaAvoin(o, FcAla, FcYla)) {
+                kaistoittain();
+                rajalla = false;
+            }
             bool hyvaksytty = false;
             if (!s.hyvaksynta(o, hyvaksytty)) return loppuu();
             if (hyvaksytty && rajalla) {
@@ -363,6 +384,28 @@ bool laatanHyvaksynta(Ohjelma& o, bool& hyvaksytty) {
     const bool d = t.tankolukuI >= t.tankoluku;
     hyvaksytty = a && b && c && d;
     return true;
+}
+
+bool laatanRajatAvoimet(Ohjelma& o, double FcAla, double FcYla) {
+    Suunnittelutila& t = o.tila;
+    const double Fc = t.Fc;
+    // The acceptance at either bound; what it writes besides the capacity does not depend
+    // on Fc, and the capacity only grows with it.
+    bool hyvaksytty[2] = {false, false};
+    float MRdL[2] = {0, 0};
+    const double rajat[2] = {FcAla, FcYla};
+    bool avoin = false;
+    for (int i = 0; i < 2; ++i) {
+        t.Fc = rajat[i];
+        if (!laatanHyvaksynta(o, hyvaksytty[i])) avoin = true;
+        MRdL[i] = t.MRdL;
+        // The forces' difference rule is taken as decided only well clear of its limit.
+        const double Fs = t.Fs;
+        const double ero = std::abs(t.Fc - Fs) / ((t.Fc + Fs) / 2);
+        if (!(std::abs(ero - 0.15) > 1e-9)) avoin = true;
+    }
+    t.Fc = Fc;
+    return avoin || hyvaksytty[0] != hyvaksytty[1] || MRdL[0] != MRdL[1];
 }
 
 Hakusaannot suorakaiteenHakusaannot(Ohjelma& o) {
@@ -451,6 +494,10 @@ Hakusaannot laatanHakusaannot(Ohjelma& o) {
         kuva.StepLines(r, QBColor(8));
     };
     s.hyvaksynta = laatanHyvaksynta;
+    // The capacity as cut and the forces' difference do not only grow with Fc: a step is
+    // judged on the bounds where both give the same capacity, clear of the 15 % rule.
+    s.summaRajoista = true;
+    s.rajoillaAvoin = laatanRajatAvoimet;
     s.rajaKerroin = t.xRajaSuhde;
     return s;
 }

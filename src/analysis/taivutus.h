@@ -81,6 +81,10 @@ struct Hakusaannot {
     // depends on it and gives the same when run again. Off, every step is summed strip by
     // strip; the results are the same.
     bool summaRajoista = false;
+    // For an acceptance that does not only grow with Fc: given the bounds (with Fc at the
+    // upper one), true when the acceptance may come out otherwise somewhere between them;
+    // the step is then judged on the strip sums.
+    std::function<bool(Ohjelma&, double FcAla, double FcYla)> rajoillaAvoin;
     // Depth limit x >= rajaKerroin · dTanko, the product in single precision or not.
     double rajaKerroin = 0;
     bool rajaYksinkertaisena = true;
@@ -92,6 +96,9 @@ struct Hakusaannot {
 // piirto, when given, is told the strips.
 void puristuskaistat(const Kaistaleveys& k, int N, double x, double epsC, double fcd, double& Fc, double& M,
                      const Kaistojenpiirto& piirto = {});
+
+// The strips of a block, as puristuskaistat sums them.
+Kaistajako kaistajako(const Kaistaleveys& k, int N, double x, double epsC, double fcd);
 
 // Bounds of what puristuskaistat gives: the force and the moment from closed sums over
 // the strips of each width, widened by a margin far beyond the rounding of the
@@ -131,6 +138,8 @@ bool suorakaiteenHyvaksynta(Ohjelma& o, bool& hyvaksytty);
 // The slab strip's: uncut lever arm in zInt, uncut As0, the cut capacity MRdL against
 // MEd, the forces within 15 % of their mean, Fs at least Asmin·fyd, the given count.
 bool laatanHyvaksynta(Ohjelma& o, bool& hyvaksytty);
+// Whether the slab's acceptance may come out otherwise between the bounds of Fc.
+bool laatanRajatAvoimet(Ohjelma& o, double FcAla, double FcYla);
 
 // The search rules of each section type, from the design state. The slab's draws its
 // strips on the picture window.

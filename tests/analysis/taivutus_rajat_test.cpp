@@ -86,8 +86,8 @@ struct RajatTest : TaivutusFixture {
         else if (tp == Tyyppi::Laattapalkki) s = tPalkinHakusaannot(o());
         else if (tp == Tyyppi::Leukapalkki) s = leukapalkinHakusaannot(o());
         else s = laatanHakusaannot(o());
-        // Every type is offered the bounds: the slab, whose strips are drawn, must not
-        // take them.
+        // Every type is offered the bounds, the slab's drawn strips and its acceptance
+        // judged at both bounds included.
         s.summaRajoista = rajoista;
         const bool l = neutraaliakselinHaku(o(), s);
         return jalki(l, o());
@@ -141,6 +141,24 @@ TEST_F(RajatTest, BoundsLeaveWhatStripSumsLeave) {
          },
          {0},
          {10, 40, 90, 200}},
+        {"wide slab, 800 thick",
+         [](RajatTest& f) {
+             f.tyyppi(4);
+             f.dz().Combo_paater_D.setText("16");
+             f.syota(15, "800");
+         },
+         {0},
+         {150, 700, 2000, 9000}},
+        {"narrow slab",
+         [](RajatTest& f) {
+             f.tyyppi(4);
+             f.dz().Combo_paater_D.setText("10");
+             f.dz().Check3.setValue(1);
+             f.syota(16, "600");
+             f.syota(15, "120");
+         },
+         {0},
+         {5, 10, 30, 60}},
     };
 
     int loydetty = 0, rajalla = 0, verrattu = 0;
@@ -167,7 +185,7 @@ TEST_F(RajatTest, BoundsLeaveWhatStripSumsLeave) {
     // The table reaches both ends of a search.
     EXPECT_GT(loydetty, 40);
     EXPECT_GT(rajalla, 20);
-    EXPECT_EQ(verrattu, 4 * 10 + 2 * 10 * 4 + 4 * 3);
+    EXPECT_EQ(verrattu, 4 * 10 + 2 * 10 * 4 + 4 * 3 + 4 + 4);
 }
 
 }  // namespace
