@@ -66,23 +66,24 @@ void kertoimet(int N, double epsC, double* k) {
 }
 
 // The factors of the last strip set, kept while the top strain and the strip count
-// stay the same from one depth to the next (always beyond 0.259 of the depth); with
-// them, whether no factor is greater than the one before it.
-const double* kaistojenKertoimet(int N, double epsC, bool* laskevat = nullptr) {
+// stay the same from one depth to the next (always beyond 0.259 of the depth).
+const double* kaistojenKertoimet(int N, double epsC) {
     thread_local std::vector<double> kerroin;
     thread_local int viimeN = -1;
     thread_local double viimeEps = 0;
-    thread_local bool laskee = false;
     if (N != viimeN || epsC != viimeEps) {
         if (kerroin.size() < static_cast<std::size_t>(N)) kerroin.resize(static_cast<std::size_t>(N));
         kertoimet(N, epsC, kerroin.data());
         viimeN = N;
         viimeEps = epsC;
-        laskee = true;
-        for (int i = 1; i < N; ++i) laskee &= kerroin[static_cast<std::size_t>(i)] <= kerroin[static_cast<std::size_t>(i - 1)];
     }
-    if (laskevat) *laskevat = laskee;
     return kerroin.data();
+}
+
+// The factor of strip i alone, the same number the table holds for it.
+double kerroinYksin(int N, double epsC, int i) {
+    const double e = epsC * (N - i + 1) / N;
+    return e > 0.002 ? 1.0 : paraabeli(e);
 }
 
 // How many strips from the top have the upper width: those whose lower edge i·td lies
@@ -103,11 +104,14 @@ int ylaKaistoja(const Kaistaleveys& k, int N, double td) {
 
 }  // namespace
 
-Kaistajako kaistajako(const Kaistaleveys& k, int N, double x, double epsC, double fcd) {
+double Kaistajako::k(int i) const { return kerroin ? kerroin[i - 1] : kerroinYksin(N, epsC, i); }
+
+Kaistajako kaistajako(const Kaistaleveys& k, int N, double x, double epsC, double fcd, bool taulukko) {
     Kaistajako j;
     j.N = N;
+    j.epsC = epsC;
     if (N <= 0) return j;
-    j.kerroin = kaistojenKertoimet(N, epsC, &j.kertoimetLaskevat);
+    if (taulukko) j.kerroin = kaistojenKertoimet(N, epsC);
     const float t = yksittainen(x / N);
     j.td = t;
     j.puoli = j.td / 2;
@@ -298,7 +302,7 @@ bool neutraaliakselinHaku(Ohjelma& o, const Hakusaannot& s) {
                 t.Fc = FcYla;
                 t.ac = yksittainen(MAla / FcYla);
                 if (s.kaistanPiirto) {
-                    s.kaistanPiirto(kaistajako(s.kaistat, N, t.x, t.epsC, t.fcd));
+                    s.kaistanPiirto(kaistajako(s.kaistat, N, t.x, t.epsC, t.fcd, false));
                     piirretty = true;
                 }
             } else {
@@ -489,8 +493,15 @@ Hakusaannot laatanHakusaannot(Ohjelma& o) {
         r.yStart = j.puoli;
         r.lenUpper = j.ylempi;
         r.lenLower = j.alempi;
+        // The strain of the strips' upper edges falls strip by strip, and the factor with
+        // it: every step of its working (a product and quotient by positive numbers, the
+        // parabola on [0, 1]) keeps the order.
+        r.factorsNeverGrow = true;
         r.factor = j.kerroin;
-        r.factorsNeverGrow = j.kertoimetLaskevat;
+        r.factorContext = &j;
+        r.factorOf = [](const void* c, std::size_t i) {
+            return static_cast<const Kaistajako*>(c)->k(static_cast<int>(i) + 1);
+        };
         kuva.StepLines(r, QBColor(8));
     };
     s.hyvaksynta = laatanHyvaksynta;

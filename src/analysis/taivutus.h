@@ -48,13 +48,15 @@ struct Kaistaleveys {
 
 // The strips of a block as the sums take them: strip i = 1..N lies with its centre at
 // the depth (i - 1)·td + puoli and has the force (i <= K ? ylempi : alempi)·kerroin[i - 1].
+// The factors are those of a table, or, where there is none, worked out strip by strip
+// alike for the top strain epsC.
 struct Kaistajako {
     int N = 0, K = 0;
-    double td = 0, puoli = 0, ylempi = 0, alempi = 0;
+    double td = 0, puoli = 0, ylempi = 0, alempi = 0, epsC = 0;
     const double* kerroin = nullptr;
-    bool kertoimetLaskevat = false;  // no factor is greater than the one above it
     double y(int i) const { return (i - 1) * td + puoli; }
-    double F(int i) const { return (i <= K ? ylempi : alempi) * kerroin[i - 1]; }
+    double k(int i) const;
+    double F(int i) const { return (i <= K ? ylempi : alempi) * k(i); }
 };
 
 // What is told the strips of a block, top down.
@@ -97,8 +99,9 @@ struct Hakusaannot {
 void puristuskaistat(const Kaistaleveys& k, int N, double x, double epsC, double fcd, double& Fc, double& M,
                      const Kaistojenpiirto& piirto = {});
 
-// The strips of a block, as puristuskaistat sums them.
-Kaistajako kaistajako(const Kaistaleveys& k, int N, double x, double epsC, double fcd);
+// The strips of a block, as puristuskaistat sums them; their factors in a table when it
+// is asked for.
+Kaistajako kaistajako(const Kaistaleveys& k, int N, double x, double epsC, double fcd, bool taulukko = true);
 
 // Bounds of what puristuskaistat gives: the force and the moment from closed sums over
 // the strips of each width, widened by a margin far beyond the rounding of the

@@ -372,7 +372,7 @@ bool DisplayList::addStepLineRun(const StepLineRun& run, Color color, const Draw
         // A progression: y grows with i, and the lengths fall with the factors where the
         // upper lines have the longer base (or all lines one base).
         const bool lens = run.upper == 0 || run.upper >= n || run.lenUpper >= run.lenLower;
-        if (!(run.yStep >= 0) || !run.factorsNeverGrow || !run.factor || !lens || !(run.lenLower >= 0) ||
+        if (!(run.yStep >= 0) || !run.factorsNeverGrow || !(run.factor || run.factorOf) || !lens || !(run.lenLower >= 0) ||
             !(run.lenUpper >= 0))
             return false;
     } else {
@@ -399,7 +399,9 @@ bool DisplayList::addStepLineRun(const StepLineRun& run, Color color, const Draw
 
     revision_ = nextRevision();
     StateOf st{state};
-    auto dy = [&](std::size_t i) { return sc.toDeviceY(static_cast<float>(run.y(i))); };
+    // A line's y in single precision and on the device.
+    auto yf = [&](std::size_t i) { return static_cast<float>(run.y(i)); };
+    auto dev = [&](float y) { return sc.toDeviceY(y); };
     auto rowOf = [](double y) {
         auto r = static_cast<std::int64_t>(y);
         if (static_cast<double>(r) > y) --r;
@@ -407,41 +409,46 @@ bool DisplayList::addStepLineRun(const StepLineRun& run, Color color, const Draw
     };
     // The rows of the lines fall on a straight line but for the rounding of each line's y to
     // single precision: the end of each row is guessed from it and then found exactly.
-    const double a0 = dy(0), slope = n > 1 ? (dy(n - 1) - a0) / static_cast<double>(n - 1) : 0;
+    const float yf0 = yf(0);
+    const double a0 = dev(yf0), an = dev(yf(n - 1));
+    const double perLine = n > 1 ? (an - a0) / static_cast<double>(n - 1) : 0;
+    const double linesPerPixel = perLine != 0 ? 1 / perLine : 0;
     // Every line is of this one group; rows of other colours end where a line is settled.
     LineGroup* g = &group(color, penStyleOf(state.drawStyle), dx1);
     bool others = false;
     for (const LineGroup& o : groups_) others |= o.color != color;
+    float yfi = yf0;
     double yi = a0;
     for (std::size_t i = 0; i < n;) {
         const std::int64_t row = rowOf(yi);
         // The first line p of another row, if any: the guess, then steps to the exact place;
-        // yl is the row's last line's y, yp the next line's.
+        // yl is the row's last line's device y, yp the next line's.
         std::size_t p = n;
-        if (slope != 0) {
-            // The first line past the row by the straight line; near enough is good enough.
-            const double raja = slope > 0 ? static_cast<double>(row + 1) : static_cast<double>(row);
-            const double arvio = (raja - a0) / slope;
+        if (perLine != 0) {
+            const double raja = perLine > 0 ? static_cast<double>(row + 1) : static_cast<double>(row);
+            const double arvio = (raja - a0) * linesPerPixel;
             p = !(arvio > static_cast<double>(i)) ? i + 1
                 : arvio >= static_cast<double>(n - 1) ? n
                                                       : static_cast<std::size_t>(arvio) + 1;
         }
-        double yl = p - 1 == i ? yi : dy(p - 1);
+        double yl = p - 1 == i ? yi : dev(yf(p - 1));
         while (rowOf(yl) != row) {
             --p;
-            yl = p - 1 == i ? yi : dy(p - 1);
+            yl = p - 1 == i ? yi : dev(yf(p - 1));
         }
-        double yp = p < n ? dy(p) : 0;
+        float yfp = p < n ? yf(p) : 0.0f;
+        double yp = dev(yfp);
         while (p < n && rowOf(yp) == row) {
             yl = yp;
             ++p;
-            yp = p < n ? dy(p) : 0;
+            yfp = p < n ? yf(p) : 0.0f;
+            yp = dev(yfp);
         }
         const std::size_t j = p - 1;
         const double fi = yi - static_cast<double>(row), fj = yl - static_cast<double>(row);
         if (fi >= 1e-6 && fi <= 1 - 1e-6 && fj >= 1e-6 && fj <= 1 - 1e-6) {
             // The run's first line is its longest: it settles the row for all of them.
-            const LineSegment l = run.line(i);
+            const LineSegment l{run.x1, yfi, run.x1 + static_cast<float>(run.dx(i)), yfi + static_cast<float>(0.0)};
             if (others) {
                 coalesceLine(l, row, dx1, sc.toDeviceX(l.x2), color, st);
                 g = &group(color, penStyleOf(state.drawStyle), dx1);
@@ -467,6 +474,7 @@ bool DisplayList::addStepLineRun(const StepLineRun& run, Color color, const Draw
         }
         i = p;
         yi = yp;
+        yfi = yfp;
     }
     return true;
 }

@@ -115,8 +115,9 @@ struct LineSegment {
 // Horizontal lines from one x, as Surface::StepLines records them: line i runs from
 // (x1, y0 + y(i)·ky) by the step dx(i)·kx, each in single precision. The lines' own y and
 // length are given in ys and dxs; or, where n is set, they follow a progression: y(i) =
-// i·yStep + yStart, dx(i) = (i < upper ? lenUpper : lenLower)·factor[i], for i = 0..n-1,
-// with factorsNeverGrow telling that the caller found factor[i + 1] <= factor[i] for all.
+// i·yStep + yStart, dx(i) = (i < upper ? lenUpper : lenLower)·factor(i), for i = 0..n-1,
+// the factors from a table or worked out by a function when a line needs one, with
+// factorsNeverGrow telling that the caller knows factor(i + 1) <= factor(i) for all.
 struct StepLineRun {
     float x1 = 0;
     double y0 = 0, ky = 1, kx = 1;
@@ -124,11 +125,14 @@ struct StepLineRun {
     std::size_t n = 0, upper = 0;
     double yStep = 0, yStart = 0, lenUpper = 0, lenLower = 0;
     const double* factor = nullptr;
+    double (*factorOf)(const void* context, std::size_t i) = nullptr;
+    const void* factorContext = nullptr;
     bool factorsNeverGrow = false;
 
     std::size_t size() const { return n ? n : std::min(ys.size(), dxs.size()); }
     double yOf(std::size_t i) const { return n ? static_cast<double>(i) * yStep + yStart : ys[i]; }
-    double dxOf(std::size_t i) const { return n ? (i < upper ? lenUpper : lenLower) * factor[i] : dxs[i]; }
+    double factorAt(std::size_t i) const { return factor ? factor[i] : factorOf(factorContext, i); }
+    double dxOf(std::size_t i) const { return n ? (i < upper ? lenUpper : lenLower) * factorAt(i) : dxs[i]; }
     double y(std::size_t i) const { return y0 + yOf(i) * ky; }
     double dx(std::size_t i) const { return dxOf(i) * kx; }
     LineSegment line(std::size_t i) const
