@@ -43,7 +43,7 @@ void poikkileikkaus(Ohjelma& o, Piirrot& p) {
             break;
         case Tyyppi::Laattapalkki:
             p.Poikkileikkauksen_piirto_laattapalkki();
-            t.hakatyyppi = "A";
+            t.hakatyyppi.assign(1, 'A');  // not = "A": a false -Wrestrict of GCC 12 at -O3
             break;
         case Tyyppi::Leukapalkki: p.Poikkileikkauksen_piirto_leukapalkki(); break;
         case Tyyppi::Laatta: p.Poikkileikkauksen_piirto_laatta(); break;
@@ -163,7 +163,8 @@ void Haan_tiedot(Ohjelma& o) {
     // A 135-degree hook that does not fit across the web makes a closed stirrup with
     // straight 90-degree legs.
     const double W = t.B - t.cSivu1 - t.cSivu2;
-    t.hakatyyppi = 1.866 * (t.telaR + t.Dw) + 0.5 * t.hakaSuora >= W ? "C" : "A";
+    // Assigned as a character: `= "C"` draws a false -Wrestrict from GCC 12 at -O3.
+    t.hakatyyppi.assign(1, 1.866 * (t.telaR + t.Dw) + 0.5 * t.hakaSuora >= W ? 'C' : 'A');
 }
 
 void Osavarmuuksien_varit(Ohjelma& o) {

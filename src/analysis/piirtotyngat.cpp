@@ -108,13 +108,15 @@ void Piirrot::Poikkileikkauksen_piirto_laatta() {
     kehyksenArvot(o_, 0);
 }
 
-void Piirrot::Haan_ulkoreunan_piirto() { o_.tila.hakatyyppi = "A"; }
+// The stirrup kinds are stored with assign: GCC 12 at -O3 takes `= "A"` for an overlapping
+// copy (a false -Wrestrict).
+void Piirrot::Haan_ulkoreunan_piirto() { o_.tila.hakatyyppi.assign(1, 'A'); }
 
-void Piirrot::Haan_sisareunan_piirto() { o_.tila.hakatyyppi = "A"; }
+void Piirrot::Haan_sisareunan_piirto() { o_.tila.hakatyyppi.assign(1, 'A'); }
 
 void Piirrot::Haan_piirto_B(double, double, double, double, double, double& tela, int) {
     Suunnittelutila& t = o_.tila;
-    t.hakatyyppi = "B";
+    t.hakatyyppi.assign(1, 'B');
     tela = Taivutustelanhalk(t.terasLaatu, t.Dw);
     t.hakaSuora = std::max(70.0, 10 * t.Dw);
     t.hakaSuoraB = t.hakaSuora;
@@ -122,7 +124,7 @@ void Piirrot::Haan_piirto_B(double, double, double, double, double, double& tela
 
 void Piirrot::Haan_piirto_C(double, double, double, double, double, double& tela, int) {
     Suunnittelutila& t = o_.tila;
-    t.hakatyyppi = "C";
+    t.hakatyyppi.assign(1, 'C');
     tela = Taivutustelanhalk(t.terasLaatu, t.Dw);
     t.hakaSuora = 50;
     if (5 * t.Dw > 50) t.hakaSuora = 5 * t.Dw;

@@ -53,7 +53,16 @@ std::string fmt(double v, int decimals)
 }
 
 std::string coord(float v) { return fmt(v, 2); }
-std::string point(float x, float y) { return "(" + coord(x) + "," + coord(y) + ")"; }
+// Built by appending: "(" + ... draws a false -Wrestrict from GCC 12 at -O3.
+std::string point(float x, float y)
+{
+    std::string s(1, '(');
+    s += coord(x);
+    s += ',';
+    s += coord(y);
+    s += ')';
+    return s;
+}
 std::string fine(float v) { return fmt(v, 4); }
 
 std::string colorText(Color c)
