@@ -101,11 +101,14 @@ double tehollinenAla(const Suunnittelutila& t, const Asettelu& a) {
     return a.A;
 }
 
-// The bar's stress from the plane section at depth y, capped at the design strength.
-double jannitys(const Suunnittelutila& t, double x, double y, double& eps) {
-    eps = t.epsC * (y - x) / x;
+// The stress of a bar at depth y of row `rivi` from the plane section, capped at the
+// design strength; the bottom row's strain and the last bar's stress go to the state.
+double jannitys(Suunnittelutila& t, double x, double y, int rivi) {
+    const double eps = t.epsC * (y - x) / x;
     double sigma = kTeraksenKimmomoduuli * eps;
     if (sigma >= t.fyd) sigma = t.fyd;
+    if (rivi == 1) t.epsS1 = yksittainen(eps);
+    t.sigmaS = sigma;
     return sigma;
 }
 
@@ -134,10 +137,7 @@ Loppu sijoitaTangoittain(Suunnittelutila& t, const Asettelu& a, double x, double
                 return Loppu::Puristusvyohyke;
             }
 
-            double eps = 0;
-            const double sigma = jannitys(t, x, y, eps);
-            if (rivi == 1) t.epsS1 = yksittainen(eps);
-            t.sigmaS = sigma;
+            const double sigma = jannitys(t, x, y, rivi);
 
             const double Aeff = tehollinenAla(t, a);
             t.Fs = yksittainen(t.Fs + sigma * Aeff);
@@ -251,21 +251,19 @@ Loppu sijoitaRiveittain(Suunnittelutila& t, const Asettelu& a, double x, double 
                 t.rasitusaste = 1;
                 return Loppu::Puristusvyohyke;
             }
-            double eps = 0;
-            const double sigma = jannitys(t, x, y, eps);
-            if (rivi == 1) t.epsS1 = yksittainen(eps);
-            t.sigmaS = sigma;
+            const double sigma = jannitys(t, x, y, rivi);
             // Every row below was laid out whole, so this row's bars follow bar `alku`.
             const auto r = static_cast<std::size_t>(rivi);
             const int alku = (rivi - 1) * mahtuvat;
+            auto ix = [alku](int j) { return static_cast<std::size_t>(alku) + static_cast<std::size_t>(j); };
             if (!(rivi <= m.rivit && m.y[r] == yRivi && m.sigma[r] == sigma)) {
                 // The row's bars worked out and kept, each bar's force added on its own.
-                float F = m.Fs[static_cast<std::size_t>(alku)];
-                double S = m.summa[static_cast<std::size_t>(alku)];
+                float F = m.Fs[ix(0)];
+                double S = m.summa[ix(0)];
                 float suurin = F;
                 int ensin = 0;
                 for (int j = 1; j <= mahtuvat; ++j) {
-                    const auto k = static_cast<std::size_t>(alku + j);
+                    const auto k = ix(j);
                     const double Aeff =
                         a.laatta && alku + j == t.tankoluku && t.viimeisenTangonOsuus > 0 ? a.A * t.viimeisenTangonOsuus
                                                                                           : a.A;
@@ -286,7 +284,7 @@ Loppu sijoitaRiveittain(Suunnittelutila& t, const Asettelu& a, double x, double 
             int j = mahtuvat;
             if (m.FsSuurin[r] >= Fc) {
                 j = 1;
-                while (m.Fs[static_cast<std::size_t>(alku + j)] < Fc) ++j;
+                while (m.Fs[ix(j)] < Fc) ++j;
                 valmis = true;
             }
             // A resultant beyond the store ends the layout at its bar.
@@ -294,16 +292,16 @@ Loppu sijoitaRiveittain(Suunnittelutila& t, const Asettelu& a, double x, double 
             const int loppu = vika != 0 && vika <= j ? vika : j;
             t.tankolukuV = t.tankolukuV + (loppu - 1);
             rivissa = loppu;
-            Fs = m.Fs[static_cast<std::size_t>(alku + loppu)];
+            Fs = m.Fs[ix(loppu)];
             if (loppu > 1) {
-                dT = m.dT[static_cast<std::size_t>(alku + loppu - 1)];
+                dT = m.dT[ix(loppu - 1)];
                 dAsetettu = true;
             }
             if (loppu == vika) {
                 kirjaa(rivissa, yRivi);
                 return Loppu::EiMahdu;
             }
-            dT = m.dT[static_cast<std::size_t>(alku + loppu)];
+            dT = m.dT[ix(loppu)];
             dAsetettu = true;
             kirjaa(rivissa, yRivi);
         }

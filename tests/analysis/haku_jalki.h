@@ -7,10 +7,13 @@
 
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "analysis/taivutus.h"
+#include "analysis/taivutus_fixture.h"
 #include "app/ikkunat.h"
 #include "input/devezavi.h"
 #include "state/ohjelma.h"
@@ -83,5 +86,36 @@ inline void samat(const Jalki& a, const Jalki& b, const std::string& tapaus) {
     EXPECT_TRUE(a.kuva == b.kuva) << tapaus << ": the pictures differ (" << a.kuva.size() << " and "
                                   << b.kuva.size() << " lines)";
 }
+
+// A started program that runs the neutral-axis search of its section type alone, from a
+// state of its own, with its rules as a test changes them.
+struct HakuFixture : TaivutusFixture {
+    // Picks the section type by its picture, like the user; the service moments follow
+    // the design moment.
+    void tyyppi(int kuva) {
+        platform::PictureBox* p[] = {nullptr, &dz().Picture1, &dz().Picture2, &dz().Picture3, &dz().Picture4};
+        app().userClick(*p[kuva]);
+        syota(20, "0");
+        syota(21, "0");
+    }
+
+    // The search of the current type from the state `alku`; what it leaves. The rows carry
+    // a mark, so that blanking them shows, and the picture starts empty, so that its list
+    // is this search's drawing alone.
+    Jalki haku(const Suunnittelutila& alku, const std::function<void(Hakusaannot&)>& muutos = {}) {
+        t() = alku;
+        for (int r = 1; r <= 17; ++r) dz().Tulostuskotelo[r].setText("merkki");
+        o().Kuva().Cls();
+        Hakusaannot s;
+        const Tyyppi tp = t().poikkileikkaus();
+        if (tp == Tyyppi::Suorakaide) s = suorakaiteenHakusaannot(o());
+        else if (tp == Tyyppi::Laattapalkki) s = tPalkinHakusaannot(o());
+        else if (tp == Tyyppi::Leukapalkki) s = leukapalkinHakusaannot(o());
+        else s = laatanHakusaannot(o());
+        if (muutos) muutos(s);
+        const bool l = neutraaliakselinHaku(o(), s);
+        return jalki(l, o());
+    }
+};
 
 }  // namespace morvik::testing

@@ -21,32 +21,13 @@ using morvik::testing::TaivutusFixture;
 
 namespace {
 
-struct NopeutusTest : TaivutusFixture {
-    // Picks the section type by its picture, like the user; the service moments follow
-    // the design moment.
-    void tyyppi(int kuva) {
-        PictureBox* p[] = {nullptr, &dz().Picture1, &dz().Picture2, &dz().Picture3, &dz().Picture4};
-        app().userClick(*p[kuva]);
-        syota(20, "0");
-        syota(21, "0");
-    }
-
-    // The search of the current type from the state `alku`, with the layout row by row
-    // or bar by bar; what it leaves. The rows carry a mark, so that blanking them shows.
+struct NopeutusTest : morvik::testing::HakuFixture {
+    // The search with the layout row by row or bar by bar.
     Jalki haku(const Suunnittelutila& alku, bool riveittain) {
-        t() = alku;
-        for (int r = 1; r <= 17; ++r) dz().Tulostuskotelo[r].setText("merkki");
-        o().Kuva().Cls();
-        Hakusaannot s;
-        const Tyyppi tp = t().poikkileikkaus();
-        if (tp == Tyyppi::Suorakaide) s = suorakaiteenHakusaannot(o());
-        else if (tp == Tyyppi::Laattapalkki) s = tPalkinHakusaannot(o());
-        else if (tp == Tyyppi::Leukapalkki) s = leukapalkinHakusaannot(o());
-        else s = laatanHakusaannot(o());
         o().nopeutukset.riveittainenAsettelu = riveittain;
-        const bool l = neutraaliakselinHaku(o(), s);
+        Jalki j = HakuFixture::haku(alku);
         o().nopeutukset.riveittainenAsettelu = true;
-        return jalki(l, o());
+        return j;
     }
 };
 

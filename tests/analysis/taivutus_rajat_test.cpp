@@ -63,34 +63,11 @@ TEST(Kaistarajat, HoldTheStripSums) {
     EXPECT_FALSE(puristuskaistojenRajat({300, 0, 50, R::AlareunaAlle}, 1000, 100, 0.0035, 17, a, b, c, d));
 }
 
-struct RajatTest : TaivutusFixture {
-    // Picks the section type by its picture, like the user; the service moments follow
-    // the design moment.
-    void tyyppi(int kuva) {
-        PictureBox* p[] = {nullptr, &dz().Picture1, &dz().Picture2, &dz().Picture3, &dz().Picture4};
-        app().userClick(*p[kuva]);
-        syota(20, "0");
-        syota(21, "0");
-    }
-
-    // The search of the current type from the state `alku`, with the bounds or summing
-    // every step; what it leaves. The rows carry a mark, so that blanking them shows.
+struct RajatTest : morvik::testing::HakuFixture {
+    // The search with the bounds or summing every step. Every type is offered the bounds,
+    // the slab's drawn strips and its acceptance judged at both bounds included.
     Jalki haku(const Suunnittelutila& alku, bool rajoista) {
-        t() = alku;
-        for (int r = 1; r <= 17; ++r) dz().Tulostuskotelo[r].setText("merkki");
-        // The picture starts empty, so that its list is this search's drawing alone.
-        o().Kuva().Cls();
-        Hakusaannot s;
-        const Tyyppi tp = t().poikkileikkaus();
-        if (tp == Tyyppi::Suorakaide) s = suorakaiteenHakusaannot(o());
-        else if (tp == Tyyppi::Laattapalkki) s = tPalkinHakusaannot(o());
-        else if (tp == Tyyppi::Leukapalkki) s = leukapalkinHakusaannot(o());
-        else s = laatanHakusaannot(o());
-        // Every type is offered the bounds, the slab's drawn strips and its acceptance
-        // judged at both bounds included.
-        s.summaRajoista = rajoista;
-        const bool l = neutraaliakselinHaku(o(), s);
-        return jalki(l, o());
+        return HakuFixture::haku(alku, [rajoista](Hakusaannot& s) { s.summaRajoista = rajoista; });
     }
 };
 

@@ -264,6 +264,19 @@ bool deviceBox(const DrawOp& op, const DrawState& s, std::int64_t& r0, std::int6
     return true;
 }
 
+// The line as a Line operation records it.
+DrawOp lineOp(const LineSegment& l, Color color)
+{
+    DrawOp op;
+    op.kind = OpKind::Line;
+    op.x1 = l.x1;
+    op.y1 = l.y1;
+    op.x2 = l.x2;
+    op.y2 = l.y2;
+    op.color = color;
+    return op;
+}
+
 // Rows beyond this many from the first ones seen of a group go to its map.
 constexpr std::int64_t kRowWindow = 1 << 16;
 
@@ -290,20 +303,12 @@ void DisplayList::addLines(std::span<const LineSegment> lines, Color color, cons
 {
     if (lines.empty()) return;
     revision_ = nextRevision();
-    DrawOp op;
-    op.kind = OpKind::Line;
-    op.color = color;
-    auto set = [&op](const LineSegment& l) {
-        op.x1 = l.x1;
-        op.y1 = l.y1;
-        op.x2 = l.x2;
-        op.y2 = l.y2;
-    };
     if (!coalesce_) {
-        op.state = stateIndex(state);
+        const std::uint32_t ix = stateIndex(state);
         for (const LineSegment& l : lines) {
-            set(l);
-            ops_.push_back(op);
+            DrawOp op = lineOp(l, color);
+            op.state = ix;
+            ops_.push_back(std::move(op));
         }
         return;
     }
@@ -361,8 +366,7 @@ void DisplayList::addLines(std::span<const LineSegment> lines, Color color, cons
         if (r.coalesces) {
             coalesceLine(l, r.row, sc.toDeviceX(l.x1), r.end, color, st);
         } else {
-            set(l);
-            record(op, state);
+            record(lineOp(l, color), state);
         }
     }
 }
@@ -466,17 +470,7 @@ bool DisplayList::addStepLineRun(const StepLineRun& run, Color color, const Draw
             }
         } else {
             // A line at a row boundary: each line of the run on its own.
-            for (std::size_t k = i; k <= j; ++k) {
-                const LineSegment l = run.line(k);
-                DrawOp op;
-                op.kind = OpKind::Line;
-                op.x1 = l.x1;
-                op.y1 = l.y1;
-                op.x2 = l.x2;
-                op.y2 = l.y2;
-                op.color = color;
-                record(op, state);
-            }
+            for (std::size_t k = i; k <= j; ++k) record(lineOp(run.line(k), color), state);
             g = &group(color, penStyleOf(state.drawStyle), dx1);
             others = false;
             for (const LineGroup& o : groups_) others |= o.color != color;
@@ -550,13 +544,7 @@ void DisplayList::settle(LineGroup& g, const LineSegment& l, std::int64_t row, d
         *live.x2 = dx2;
         return;
     }
-    DrawOp op;
-    op.kind = OpKind::Line;
-    op.x1 = l.x1;
-    op.y1 = l.y1;
-    op.x2 = l.x2;
-    op.y2 = l.y2;
-    op.color = color;
+    DrawOp op = lineOp(l, color);
     op.state = stateIndex(st);
     ops_.push_back(std::move(op));
     *live.op = static_cast<std::uint32_t>(ops_.size());
