@@ -3,6 +3,7 @@
 // tension bars laid out for it at every full step, until the section type's
 // acceptance holds or the depth limit is reached.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -497,10 +498,11 @@ Hakusaannot laatanHakusaannot(Ohjelma& o) {
         // it: every step of its working (a product and quotient by positive numbers, the
         // parabola on [0, 1]) keeps the order.
         r.factorsNeverGrow = true;
-        r.factor = j.kerroin;
-        r.factorContext = &j;
-        r.factorOf = [](const void* c, std::size_t i) {
-            return static_cast<const Kaistajako*>(c)->k(static_cast<int>(i) + 1);
+        // Each factor worked out when a line needs it, as the table holds it: the strip
+        // count and the top strain are all it takes.
+        r.factorState = {static_cast<double>(j.N), j.epsC, 0, 0};
+        r.factorOf = [](const std::array<double, 4>& s, std::size_t i) {
+            return kerroinYksin(static_cast<int>(s[0]), s[1], static_cast<int>(i) + 1);
         };
         kuva.StepLines(r, QBColor(8));
     };

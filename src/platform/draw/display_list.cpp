@@ -302,6 +302,7 @@ void DisplayList::add(DrawOp op, const DrawState& state)
 void DisplayList::addLines(std::span<const LineSegment> lines, Color color, const DrawState& state)
 {
     if (lines.empty()) return;
+    settlePending();
     revision_ = nextRevision();
     if (!coalesce_) {
         const std::uint32_t ix = stateIndex(state);
@@ -371,11 +372,14 @@ void DisplayList::addLines(std::span<const LineSegment> lines, Color color, cons
     }
 }
 
-bool DisplayList::addStepLineRun(const StepLineRun& run, Color color, const DrawState& state)
+namespace {
+
+// Whether the run is one a pixel row at a time may settle.
+bool settlesByRows(const StepLineRun& run, const DrawState& state)
 {
     const std::size_t n = run.size();
     const ScaleSnapshot& sc = state.scale;
-    if (!coalesce_ || n == 0 || state.penWidthPx() != 1 || !(sc.pixelsPerUnitX > 0)) return false;
+    if (n == 0 || state.penWidthPx() != 1 || !(sc.pixelsPerUnitX > 0)) return false;
     // Top down, lengths never growing, all finite: the first and the last line then hold
     // every line between them.
     if (!(run.ky > 0) || !(run.kx > 0) || !std::isfinite(run.y(0)) || !std::isfinite(run.dx(0)) ||
@@ -408,18 +412,74 @@ bool DisplayList::addStepLineRun(const StepLineRun& run, Color color, const Draw
     const LineSegment first = run.line(0), last = run.line(n - 1);
     const double dx1 = sc.toDeviceX(run.x1), ende = sc.toDeviceX(last.x2), alku = sc.toDeviceX(first.x2);
     const double ylin = sc.toDeviceY(first.y1), alin = sc.toDeviceY(last.y1);
-    if (!(ende > dx1 && dx1 > -1e300 && alku < 1e300 && std::fabs(ylin) < 1e9 && std::fabs(alin) < 1e9)) return false;
+    return ende > dx1 && dx1 > -1e300 && alku < 1e300 && std::fabs(ylin) < 1e9 && std::fabs(alin) < 1e9;
+}
 
+// The device row of a device y.
+std::int64_t rowOf(double y)
+{
+    auto r = static_cast<std::int64_t>(y);
+    if (static_cast<double>(r) > y) --r;
+    return r;
+}
+
+// Whether run b, drawn right after run a in the same colour and state, covers every pixel
+// a paints: both progressions of one start, scale, length and factors, b's lines lower and
+// no shorter line by line (so b's first line in each of a's rows comes no later than a's,
+// and is no shorter), no pixel row between two of b's lines, and the same top row.
+bool covers(const StepLineRun& b, const StepLineRun& a, const DrawState& state)
+{
+    const ScaleSnapshot& sc = state.scale;
+    if (!(sc.pixelsPerUnitY > 0) || a.n != b.n || a.n < 2 || a.upper != b.upper || a.factor || b.factor ||
+        !a.factorOf || a.factorOf != b.factorOf || a.factorState != b.factorState)
+        return false;
+    if (!(a.x1 == b.x1 && a.y0 == b.y0 && a.ky == b.ky && a.kx == b.kx)) return false;
+    if (!(b.yStep >= a.yStep && b.yStart >= a.yStart && b.lenUpper >= a.lenUpper && b.lenLower >= a.lenLower))
+        return false;
+    const double b0 = sc.toDeviceY(static_cast<float>(b.y(0)));
+    const double bn = sc.toDeviceY(static_cast<float>(b.y(b.n - 1)));
+    if (!((bn - b0) / static_cast<double>(b.n - 1) <= 0.9)) return false;
+    return rowOf(b0) == rowOf(sc.toDeviceY(static_cast<float>(a.y(0))));
+}
+
+}  // namespace
+
+bool DisplayList::addStepLineRun(const StepLineRun& run, Color color, const DrawState& state)
+{
+    if (!coalesce_ || !settlesByRows(run, state)) return false;
     revision_ = nextRevision();
+    const bool asideable = run.n > 0 && !run.factor && run.factorOf;
+    if (pending_) {
+        if (asideable && pending_->color == color && pending_->state == state && covers(run, pending_->run, state)) {
+            pending_ = PendingRun{run, color, state};
+            return true;
+        }
+        settlePending();
+    }
+    if (asideable) {
+        pending_ = PendingRun{run, color, state};
+        return true;
+    }
+    return applyStepLineRun(run, color, state);
+}
+
+void DisplayList::settlePending() const
+{
+    if (!pending_) return;
+    const PendingRun p = std::move(*pending_);
+    pending_.reset();
+    const_cast<DisplayList*>(this)->applyStepLineRun(p.run, p.color, p.state);
+}
+
+bool DisplayList::applyStepLineRun(const StepLineRun& run, Color color, const DrawState& state)
+{
+    const std::size_t n = run.size();
+    const ScaleSnapshot& sc = state.scale;
+    const double dx1 = sc.toDeviceX(run.x1);
     StateOf st{state};
     // A line's y in single precision and on the device.
     auto yf = [&](std::size_t i) { return static_cast<float>(run.y(i)); };
     auto dev = [&](float y) { return sc.toDeviceY(y); };
-    auto rowOf = [](double y) {
-        auto r = static_cast<std::int64_t>(y);
-        if (static_cast<double>(r) > y) --r;
-        return r;
-    };
     // The rows of the lines fall on a straight line but for the rounding of each line's y to
     // single precision: the end of each row is guessed from it and then found exactly.
     const float yf0 = yf(0);
@@ -487,11 +547,13 @@ void DisplayList::clear()
     ops_.clear();
     states_.clear();
     groups_.clear();
+    pending_.reset();
     revision_ = nextRevision();
 }
 
 void DisplayList::setCoalescing(bool on)
 {
+    settlePending();
     coalesce_ = on;
     groups_.clear();
 }
@@ -499,6 +561,7 @@ void DisplayList::setCoalescing(bool on)
 
 void DisplayList::record(DrawOp op, const DrawState& state)
 {
+    settlePending();
     double dx1 = 0, dx2 = 0;
     std::int64_t row = 0;
     if (!coalesce_ || !coalescingRow(op, state, dx1, dx2, row)) {
@@ -625,6 +688,7 @@ void DisplayList::endRows(const DrawOp& op, const DrawState& s)
 
 std::vector<std::string> DisplayList::dump() const
 {
+    settlePending();
     std::vector<std::string> out;
     std::string lastScale;  // none shown yet
     Color lastColor = 0;
@@ -672,6 +736,7 @@ std::vector<std::string> DisplayList::dump() const
 
 std::vector<DeviceOp> DisplayList::deviceOps() const
 {
+    settlePending();
     std::vector<DeviceOp> out;
     out.reserve(ops_.size());
     for (const DrawOp& op : ops_) {

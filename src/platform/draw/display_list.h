@@ -3,7 +3,9 @@
 // scale, pen, fill and font in force at the time. It converts to device pixels only on
 // request (deviceOps), and prints itself as a stable text (dump) that tests compare.
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -116,8 +118,9 @@ struct LineSegment {
 // (x1, y0 + y(i)·ky) by the step dx(i)·kx, each in single precision. The lines' own y and
 // length are given in ys and dxs; or, where n is set, they follow a progression: y(i) =
 // i·yStep + yStart, dx(i) = (i < upper ? lenUpper : lenLower)·factor(i), for i = 0..n-1,
-// the factors from a table or worked out by a function when a line needs one, with
-// factorsNeverGrow telling that the caller knows factor(i + 1) <= factor(i) for all.
+// the factors from a table, or worked out when a line needs one by factorOf from the
+// numbers in factorState alone (two runs with the same function and numbers have the same
+// factors), with factorsNeverGrow telling that the caller knows factor(i + 1) <= factor(i).
 struct StepLineRun {
     float x1 = 0;
     double y0 = 0, ky = 1, kx = 1;
@@ -125,13 +128,13 @@ struct StepLineRun {
     std::size_t n = 0, upper = 0;
     double yStep = 0, yStart = 0, lenUpper = 0, lenLower = 0;
     const double* factor = nullptr;
-    double (*factorOf)(const void* context, std::size_t i) = nullptr;
-    const void* factorContext = nullptr;
+    double (*factorOf)(const std::array<double, 4>& state, std::size_t i) = nullptr;
+    std::array<double, 4> factorState{};
     bool factorsNeverGrow = false;
 
     std::size_t size() const { return n ? n : std::min(ys.size(), dxs.size()); }
     double yOf(std::size_t i) const { return n ? static_cast<double>(i) * yStep + yStart : ys[i]; }
-    double factorAt(std::size_t i) const { return factor ? factor[i] : factorOf(factorContext, i); }
+    double factorAt(std::size_t i) const { return factor ? factor[i] : factorOf(factorState, i); }
     double dxOf(std::size_t i) const { return n ? (i < upper ? lenUpper : lenLower) * factorAt(i) : dxs[i]; }
     double y(std::size_t i) const { return y0 + yOf(i) * ky; }
     double dx(std::size_t i) const { return dxOf(i) * kx; }
@@ -153,10 +156,17 @@ public:
     void addLines(std::span<const LineSegment> lines, Color color, const DrawState& state);
     // The same for a run of step lines drawn top down with lengths that never grow (ys
     // never falling, dxs never rising, ky and kx positive, every value finite), when the
-    // list coalesces, the
-    // pen is one pixel wide and the lines run left to right: a run of such lines in one
-    // pixel row is settled by its first line, the longest, so only the lines at the rows'
-    // ends are worked out. False, with nothing added, for a run that is not such a run.
+    // list coalesces, the pen is one pixel wide and the lines run left to right: a run of
+    // such lines in one pixel row is settled by its first line, the longest, so only the
+    // lines at the rows' ends are worked out. False, with nothing added, for a run that is
+    // not such a run.
+    //
+    // A progression whose factors are worked out from its own numbers is kept aside
+    // instead, until anything else is added or the list is read; a run of the same kind
+    // that follows it and covers every pixel of it in each row (its lines lower and no
+    // shorter, line by line, close enough to leave no pixel row between them, and from the
+    // same top row) takes its place without it ever being worked out, as the searches draw
+    // deeper blocks at depth after depth.
     bool addStepLineRun(const StepLineRun& run, Color color, const DrawState& state);
     void clear();
 
@@ -180,15 +190,23 @@ public:
     void setCoalescing(bool on);
     bool coalescing() const { return coalesce_; }
 
-    bool empty() const { return ops_.empty(); }
+    bool empty() const { return ops_.empty() && !pending_; }
     // Changes with every add and clear. The numbers come from one counter for all lists in the
     // program, and a new list takes a fresh one, so a number once seen stands for one content
     // only: an owner that painted a list at some revision need not paint it again while the
     // revision stays, even when the surface was handed a new list meanwhile. (A copy keeps its
     // original's revision, which is right while both hold the same.)
     std::uint64_t revision() const { return revision_; }
-    const std::vector<DrawOp>& ops() const { return ops_; }
-    const std::vector<DrawState>& states() const { return states_; }
+    const std::vector<DrawOp>& ops() const
+    {
+        settlePending();
+        return ops_;
+    }
+    const std::vector<DrawState>& states() const
+    {
+        settlePending();
+        return states_;
+    }
     const DrawState& stateOf(const DrawOp& op) const { return states_[op.state]; }
 
     // One line per operation, user coordinates rounded to 0.01, texts in double quotes;
@@ -230,6 +248,14 @@ private:
     };
 
     std::uint32_t stateIndex(const DrawState& state);
+    // A step-line run kept aside, and working it out into the list.
+    struct PendingRun {
+        StepLineRun run;
+        Color color = 0;
+        DrawState state;
+    };
+    void settlePending() const;
+    bool applyStepLineRun(const StepLineRun& run, Color color, const DrawState& state);
     // Records an operation, coalescing it where it may.
     void record(DrawOp op, const DrawState& state);
     LineGroup& group(Color color, PenStyle style, double dx1);
@@ -257,6 +283,7 @@ private:
     std::uint64_t revision_;
     bool coalesce_ = false;
     std::vector<LineGroup> groups_;
+    mutable std::optional<PendingRun> pending_;
 };
 
 }  // namespace platform
