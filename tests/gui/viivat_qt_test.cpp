@@ -155,8 +155,8 @@ TEST(Viivat, DashedAndWidePensToo) {
 }
 
 // Lines at random heights, lengths and starts in two colours and two styles, among circles,
-// boxes, dots and texts drawn over them, on a user scale with y up: the same pixels with the
-// lines coalesced, at the origin and at an offset of whole pixels.
+// boxes, dots and texts drawn over them, on a user scale with y up or down: the same pixels
+// with the lines coalesced, at the origin and at an offset of whole pixels.
 TEST(Viivat, RandomLinesAmongOtherDrawings) {
     std::mt19937 rng(7);
     std::uniform_real_distribution<double> u(0, 1);
@@ -166,7 +166,9 @@ TEST(Viivat, RandomLinesAmongOtherDrawings) {
         a.setLineCoalescing(false);
         for (platform::Surface* s : {&a, &b}) {
             s->setClientPixels(160, 120);
-            s->Scale(-3.3, 41.7, 97.1, -7.9);
+            // y up in every other round, down in the others.
+            if (kierros % 2) s->Scale(-3.3, 41.7, 97.1, -7.9);
+            else s->Scale(-3.3, -7.9, 97.1, 41.7);
         }
         auto kumpaankin = [&](const std::function<void(platform::Surface&)>& f) {
             f(a);
@@ -194,6 +196,37 @@ TEST(Viivat, RandomLinesAmongOtherDrawings) {
                     s.setDrawStyle(tyyli);
                     s.StepLines(x, ys, dxs, c);
                 });
+            } else if (r < 0.8) {
+                // Blocks deepening from one depth to the next, their factors worked out
+                // from two numbers: each run may set the one before it aside; now and then
+                // one that does not cover the one before.
+                platform::StepLineRun run;
+                run.x1 = static_cast<float>(x);
+                run.y0 = -8 + 20 * u(rng);
+                run.ky = 1;
+                run.kx = 0.7;
+                run.n = static_cast<std::size_t>(2 + 300 * u(rng));
+                run.upper = static_cast<std::size_t>(static_cast<double>(run.n) * u(rng));
+                run.yStep = 0.02 + 0.6 * u(rng);
+                run.lenUpper = 40 * u(rng);
+                run.lenLower = run.lenUpper * u(rng);
+                run.factorState = {static_cast<double>(run.n), 0.3 + 0.7 * u(rng), 0, 0};
+                run.factorOf = [](const std::array<double, 4>& s, std::size_t i) {
+                    // Falls from 1 to s[1] along the run.
+                    return 1 - (1 - s[1]) * static_cast<double>(i) / s[0];
+                };
+                run.factorsNeverGrow = true;
+                for (int syvyys = 0, m = 1 + static_cast<int>(5 * u(rng)); syvyys < m; ++syvyys) {
+                    run.yStart = run.yStep / 2;
+                    kumpaankin([&](platform::Surface& s) {
+                        s.setDrawStyle(tyyli);
+                        s.StepLines(run, c);
+                    });
+                    const bool kattaa = u(rng) < 0.8;
+                    run.yStep *= kattaa ? 1 + 0.01 * u(rng) : 1 - 0.05 * u(rng);
+                    run.lenUpper *= kattaa ? 1 + 0.05 * u(rng) : 0.9;
+                    run.lenLower *= kattaa ? 1 + 0.05 * u(rng) : 1.0;
+                }
             } else if (r < 0.9) {
                 // Strips of a block: top down, never longer, many to a pixel row, scaled
                 // as the slab scales them; the factors a falling table, with repeats.
