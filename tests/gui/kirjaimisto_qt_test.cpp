@@ -68,10 +68,23 @@ int muste(const QImage& kuva, int x0, int y0, int x1, int y1) {
     return n;
 }
 
+// A program object, not started: the writer needs its picture window and its locale.
+struct KirjaimistoPng : testing::Test {
+    platform::ScriptedMessageBoxes boxes{true};
+    platform::FixedClock clock{"12-12-2026"};
+    std::unique_ptr<morvik::Ohjelma> ohjelma;
+    void SetUp() override {
+        platform::Services palvelut;
+        palvelut.messageBoxes = &boxes;
+        palvelut.clock = &clock;
+        ohjelma = std::make_unique<morvik::Ohjelma>(palvelut, platform::Locale{','});
+    }
+};
+
 // Every glyph in a grid of cells. Upright, the origin sits low in its cell and the glyph
 // stands above its baseline; upwards, the origin sits low and right, the baseline runs up
 // and the glyph lies to its left. Only the comma lies mostly on the other side.
-TEST(KirjaimistoPng, EveryGlyphReadsUprightAndUpwards) {
+TEST_F(KirjaimistoPng, EveryGlyphReadsUprightAndUpwards) {
     struct Asento {
         double kulma;
         int ox, oy;  // the origin within its cell
@@ -116,13 +129,7 @@ TEST(KirjaimistoPng, EveryGlyphReadsUprightAndUpwards) {
 
 // The writer's lines: figures, a decimal comma, the stirrup detail's signs and the two
 // Finnish capitals, left to right and upwards.
-TEST(KirjaimistoPng, TheWritersLines) {
-    platform::ScriptedMessageBoxes boxes{true};
-    platform::FixedClock clock{"12-12-2026"};
-    platform::Services palvelut;
-    palvelut.messageBoxes = &boxes;
-    palvelut.clock = &clock;
-    morvik::Ohjelma o(palvelut, platform::Locale{','});
+TEST_F(KirjaimistoPng, TheWritersLines) {
     platform::Surface s(platform::SurfaceKind::PictureBox);
     constexpr int w = 1300, h = 900;
     s.setClientPixels(w, h);
@@ -131,13 +138,13 @@ TEST(KirjaimistoPng, TheWritersLines) {
     double y = 110;
     for (const char* r : rivit) {
         double x = 20, yy = y;
-        morvik::kirjoita(o, s, r, x, yy, 0.8, 0, 2);
+        morvik::kirjoita(*ohjelma, s, r, x, yy, 0.8, 0, 2);
         y += 140;
     }
     double x = 960;
     for (const char* r : rivit) {
         double xx = x, yy = 880;
-        morvik::kirjoita(o, s, r, xx, yy, 0.5, -1.5707, 1);
+        morvik::kirjoita(*ohjelma, s, r, xx, yy, 0.5, -1.5707, 1);
         x += 75;
     }
     s.setDrawWidth(2);
@@ -150,16 +157,10 @@ TEST(KirjaimistoPng, TheWritersLines) {
 
 // The rotation's test figure on the picture window, in a scale that shows both rectangles:
 // the second lies above and to the right of the picture's (0, 0), not about the first.
-TEST(KirjaimistoPng, TheRotationsTestFigure) {
-    platform::ScriptedMessageBoxes boxes{true};
-    platform::FixedClock clock{"12-12-2026"};
-    platform::Services palvelut;
-    palvelut.messageBoxes = &boxes;
-    palvelut.clock = &clock;
-    morvik::Ohjelma o(palvelut, platform::Locale{','});
+TEST_F(KirjaimistoPng, TheRotationsTestFigure) {
     // The main window's start marks the picture stale; the figure goes on a clean picture.
-    morvik::Devezavi& dz = o.Devezavi();
-    morvik::Kuva& kuva = o.Kuva();
+    morvik::Devezavi& dz = ohjelma->Devezavi();
+    morvik::Kuva& kuva = ohjelma->Kuva();
     kuva.Cls();
     kuva.Scale(-50, -200, 300, 150);
     dz.nelio();
