@@ -9,6 +9,7 @@
 #include "analysis/taivutus.h"
 #include "diagrams/kuva.h"
 #include "input/devezavi.h"
+#include "lettering/kirjaimisto.h"
 #include "platform/draw/color.h"
 #include "platform/text/numbers.h"
 
@@ -256,5 +257,10 @@ void Laskennan_loppuosa(Ohjelma& o) {
 void Piirrot::Palkkikaavionpiirto() { o_.Devezavi().Palkkikaavionpiirto(); }
 
 void Piirrot::Taivutuspuristus_suorakaide() { morvik::Taivutuspuristus_suorakaide(o_); }
+
+void Piirrot::kirjoita(platform::Surface& kohde, const std::string& teksti, double& x, double& y, double koko,
+                       double kulma, int kynanLeveys) {
+    morvik::kirjoita(o_, kohde, std::string_view(teksti), x, y, koko, kulma, kynanLeveys);
+}
 
 }  // namespace morvik

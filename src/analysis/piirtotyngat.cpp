@@ -1,4 +1,4 @@
-// The section, stirrup and lettering routines whose drawing is not built yet, and the
+// The section and stirrup routines whose drawing is not built yet, and the
 // bending routines of the T-beam, the ledge beam and the slab strip. The drawing
 // routines draw nothing; each sets what the later steps of the calculation read of it.
 #include <algorithm>
@@ -135,8 +135,6 @@ void Piirrot::U_hakavas(platform::Surface&, double, double, double, double, doub
 void Piirrot::Hakamittojen_tulostus_A() {}
 void Piirrot::Hakamittojen_tulostus_B() {}
 void Piirrot::Hakamittojen_tulostus_C() {}
-
-void Piirrot::kirjoita(platform::Surface&, const std::string&, double&, double&, double, double, int) {}
 
 void Piirrot::Taivutuspuristus_T_palkki() { morvik::Taivutuspuristus_T_palkki(o_); }
 void Piirrot::Taivutuspuristus_leukapalkki() { morvik::Taivutuspuristus_leukapalkki(o_); }

@@ -452,8 +452,10 @@ void Devezavi::kytkeTapahtumat() {
     kytkeMateriaalitapahtumat();
     kytkeRasitustapahtumat();
     Laskentakasky.onClick = [this] { Laskentakasky_Click(); };
-    // No control opens the crack-width window; it is reached as a procedure.
+    // No control opens the crack-width window or draws the rotation's test figure; both are
+    // reached as procedures.
     ohjelma_.addProcedure("Devezavi", "Halkeamaikkunan_avaus", [this] { Halkeamaikkunan_avaus(); });
+    ohjelma_.addProcedure("Devezavi", "nelio", [this] { nelio(); });
 }
 
 }  // namespace morvik

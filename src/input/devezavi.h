@@ -59,6 +59,10 @@ public:
     void Command3_Click();
     // The crack-width window of the older national method; no control opens it.
     void Halkeamaikkunan_avaus();
+    // The test figure of the stroke font's rotation on the picture window: a rectangle and
+    // the same turned by -0.785 rad about (0, 0). No control starts it; it reads neither
+    // argument.
+    void nelio(double a = 0, double b = 0);
     void Tulostuskotelo_KeyDown(int Index, int& KeyCode, int Shift);
 
     // Drawing of the four section-type icons at start-up.
