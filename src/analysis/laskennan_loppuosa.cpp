@@ -234,6 +234,7 @@ void Laskennan_loppuosa(Ohjelma& o, Piirrot& p) {
     // The bending design of the type. The rectangle runs before the service-view flag
     // goes down, the other types after it.
     const Tyyppi tyyppi = t.poikkileikkaus();
+    t.taivutusKeskeytyi = false;
     if (tyyppi == Tyyppi::Suorakaide) p.Taivutuspuristus_suorakaide();
     t.piirraKayttotila = false;
     switch (tyyppi) {
@@ -244,8 +245,11 @@ void Laskennan_loppuosa(Ohjelma& o, Piirrot& p) {
         case Tyyppi::Muu: break;
     }
 
-    // The depth of the bars as laid out; the run itself is counted by the driver.
-    tehollinenKorkeusKoteloon(o, defaultText(t.dTanko));
+    // The depth of the bars as laid out; the run itself is counted by the driver. A
+    // bending that found no design laid out no bars that are the section's: the box
+    // keeps the depth from the covers.
+    if (!t.taivutusKeskeytyi) tehollinenKorkeusKoteloon(o, defaultText(t.dTanko));
+    else tehollinenKorkeusKoteloon(o, defaultText(tyyppi == Tyyppi::Laatta ? t.dLaatta : t.d, o.locale().decimalSeparator));
 }
 
 void Laskennan_loppuosa(Ohjelma& o) {

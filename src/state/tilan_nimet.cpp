@@ -54,9 +54,11 @@ const std::map<std::string, Lukija>& kentat() {
         KENTTA(rasitusluokkaXF),
         // Calculation driver and bar layouts.
         KENTTA(laskentaPyydetty), KENTTA(piirraKayttotila), KENTTA(mitoituskuva), KENTTA(laskettu),
-        KENTTA(palkki), KENTTA(halkeamaLaskettu), KENTTA(taipumaLaskettu), KENTTA(kayttotilaLaskettu), KENTTA(tunnus), KENTTA(raekoko),
+        KENTTA(palkki), KENTTA(halkeamaLaskettu), KENTTA(taipumaLaskettu), KENTTA(kayttotilaLaskettu),
+        KENTTA(kayttotilaEiLoytynyt), KENTTA(jannemitatLaskettu), KENTTA(taivutusKeskeytyi), KENTTA(tunnus),
+        KENTTA(raekoko),
         KENTTA(tankoluku), KENTTA(annettuTankoluku), KENTTA(annettuTankolukuI), KENTTA(annettuJako),
-        KENTTA(jakoMaxAs), KENTTA(viimeisenTangonOsuus), KENTTA(As0), KENTTA(paaTeksti), KENTTA(hakaTeksti),
+        KENTTA(jakoMaxAs), KENTTA(tankolukuHuomautus), KENTTA(viimeisenTangonOsuus), KENTTA(As0), KENTTA(paaTeksti), KENTTA(hakaTeksti),
         KENTTA(tankoIndeksi), KENTTA(tankoIndeksi2), KENTTA(tankoIndeksiI), KENTTA(smaxPaaMax),
         KENTTA(smaxPaaMuu), KENTTA(smaxJakoMax), KENTTA(smaxJakoMuu), KENTTA(telaDPaa), KENTTA(bmin2leik),
         KENTTA(laattatyyppi), KENTTA(tankovali),

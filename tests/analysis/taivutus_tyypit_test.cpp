@@ -654,7 +654,8 @@ TEST_F(TyypitTest, NarrowSlabRatioIsCut) {
 // ---- Failed and unsearchable sections -------------------------------------------------------
 
 // A moment beyond the capacity: the rows and the notes of the section before are blanked,
-// its label and box 17 stay, the focus is not moved; a slab keeps its grey lines.
+// its label and box 17 stay, the focus is not moved; a slab keeps its grey lines. The
+// help panel says why; the slab's spacing of 4 mm was not used either, and says so.
 TEST_F(TyypitTest, FailedSearchByType) {
     for (int tyyppiNo : {2, 3, 4}) {
         SCOPED_TRACE(tyyppiNo);
@@ -670,7 +671,12 @@ TEST_F(TyypitTest, FailedSearchByType) {
         ok(2);
         paina();
         for (int i = 1; i <= 17; ++i) EXPECT_EQ(rivi(i), " ") << i;
-        EXPECT_TRUE(nootit().empty());
+        std::vector<std::string> selitys = rivit(keskeytyksenSelitys(Keskeytys::Tasapaino));
+        if (tyyppiNo == 4) {
+            for (const std::string& r : rivit(tankolukuEiKaytetty(EiKaytetty::JakoRajoista, "4"))) selitys.push_back(r);
+        }
+        EXPECT_EQ(nootit(), selitys);
+        EXPECT_TRUE(dz().Ohjelokero.Visible());
         EXPECT_EQ(dz().Tankoluku_label[0].Caption, kuvateksti);
         EXPECT_EQ(dz().Syottokotelo[17].Text(), "4");
         EXPECT_EQ(app().focusedControl(), &dz().Laskentakasky);
@@ -715,7 +721,7 @@ TEST_F(TyypitTest, UnsearchableSections) {
         c.rutiini(o());
         EXPECT_EQ(s.Asmin, Asmin);
         EXPECT_EQ(rivi(1), " ");
-        EXPECT_TRUE(nootit().empty());
+        EXPECT_EQ(nootit(), rivit(keskeytyksenSelitys(Keskeytys::Mitat)));
         EXPECT_TRUE(std::isfinite(s.x) && std::isfinite(s.As0) && std::isfinite(s.zV));
     }
 }
