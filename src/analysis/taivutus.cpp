@@ -165,7 +165,11 @@ bool puristuskaistojenRajat(double leveys, int N, double x, double epsC, double 
 // for the notes, and says why there are no results instead.
 bool eiRatkaisua(Ohjelma& o, Keskeytys syy) {
     Devezavi& dz = o.Devezavi();
-    o.tila.taivutusKeskeytyi = true;
+    Suunnittelutila& t = o.tila;
+    t.taivutusKeskeytyi = true;
+    // Nor has it a service state: an earlier section's must not be read as this one's
+    // (the deflection window shows its depth).
+    t.kayttotilaLaskettu = t.jannemitatLaskettu = t.kayttotilaEiLoytynyt = false;
     dz.rivitTyhjiksi(1, 17);
     dz.Ohjelokero_esille();
     dz.Ohjelokero.Cls();
