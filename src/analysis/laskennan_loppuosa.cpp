@@ -248,8 +248,9 @@ void Laskennan_loppuosa(Ohjelma& o, Piirrot& p) {
     // The depth of the bars as laid out; the run itself is counted by the driver. A
     // bending that found no design laid out no bars that are the section's: the box
     // keeps the depth from the covers.
-    if (!t.taivutusKeskeytyi) tehollinenKorkeusKoteloon(o, defaultText(t.dTanko));
-    else tehollinenKorkeusKoteloon(o, defaultText(tyyppi == Tyyppi::Laatta ? t.dLaatta : t.d, o.locale().decimalSeparator));
+    const double kansista = tyyppi == Tyyppi::Laatta ? t.dLaatta : t.d;
+    tehollinenKorkeusKoteloon(
+        o, t.taivutusKeskeytyi ? defaultText(kansista, o.locale().decimalSeparator) : defaultText(t.dTanko));
 }
 
 void Laskennan_loppuosa(Ohjelma& o) {

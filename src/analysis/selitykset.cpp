@@ -25,9 +25,10 @@ std::string keskeytyksenSelitys(Keskeytys syy) {
             return kaksi(" - Laskenta keskeytyi, koska laskettu arvo ei mahtunut lukualueeseensa. Tuloksia ei ole.",
                          "   Tarkista annetut mitat ja kuormat.");
         case Keskeytys::Mitat:
-            return kaksi(" - Poikkileikkausta ei voitu laskea: leveys, tehollinen korkeus tai betonin lujuus ei ole "
-                         "positiivinen.",
-                         "   Tarkista annetut mitat.");
+            return kaksi(
+                " - Poikkileikkausta ei voitu laskea: leveys, tehollinen korkeus tai betonin lujuus ei ole "
+                "positiivinen.",
+                "   Tarkista annetut mitat.");
     }
     return {};
 }
@@ -40,10 +41,9 @@ std::string tankolukuEiKaytetty(EiKaytetty syy, const std::string& arvo, const s
             return jako + "se on suurempi kuin jako " + raja + " mm, jolla saadaan" + kRivi +
                    "   edellisen laskennan tarvittava teräsala. Tulokset ovat vapaan mitoituksen mukaiset.";
         case EiKaytetty::LukuRajoista:
-            return " - Annettua tankolukua " + arvo + " kpl ei käytetty, koska kapean laatan tankoluvun on oltava 2...20." +
-                   kRivi + kVapaa;
-        case EiKaytetty::EiTankoalaa:
-            return jako + "tankokoolla ei ole pinta-alaa tankotaulukossa." + kRivi + kVapaa;
+            return " - Annettua tankolukua " + arvo +
+                   " kpl ei käytetty, koska kapean laatan tankoluvun on oltava 2...20." + kRivi + kVapaa;
+        case EiKaytetty::EiTankoalaa: return jako + "tankokoolla ei ole pinta-alaa tankotaulukossa." + kRivi + kVapaa;
     }
     return {};
 }

@@ -21,10 +21,10 @@ std::string keskeytyksenSelitys(Keskeytys syy);
 
 // Why a wide slab's spacing or a narrow slab's count typed into box 17 was not used.
 enum class EiKaytetty {
-    JakoRajoista,  // a spacing outside 50..400 mm
+    JakoRajoista,    // a spacing outside 50..400 mm
     JakoLiianHarva,  // a spacing wider than the one that gave the previous required area
-    LukuRajoista,  // a narrow slab's count outside 2..20
-    EiTankoalaa,  // a bar size without an area in the catalogue
+    LukuRajoista,    // a narrow slab's count outside 2..20
+    EiTankoalaa,     // a bar size without an area in the catalogue
 };
 
 // The panel text of such a value, its lines joined by CR LF: the value as typed, and for

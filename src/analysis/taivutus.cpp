@@ -276,6 +276,7 @@ bool neutraaliakselinHaku(Ohjelma& o, const Hakusaannot& s) {
             // them with: such a step is never accepted. Fs against the bound decides as
             // against the force itself, since no single lies within the bounds.
             const bool vajaa = !(t.Fs >= t.Fc);
+            // Once such a step is known, the next one is refused without its strips.
             if (hyvaksytty && rajalla && !(vajaa && tangotVajaat)) {
                 // Accepted on the bound: judged again on the force itself.
                 kaistoittain();
@@ -295,10 +296,9 @@ bool neutraaliakselinHaku(Ohjelma& o, const Hakusaannot& s) {
         const double raja = s.rajaYksinkertaisena ? static_cast<double>(yksittainen(s.rajaKerroin * t.dTanko))
                                                   : s.rajaKerroin * t.dTanko;
         if (t.x >= raja)
-            return loppuu(tangotVajaat ? Keskeytys::Tangot
-                          : tangotAsetettu && t.tankoluku > 0 && t.tankolukuV < t.tankoluku
-                              ? Keskeytys::AnnettuLuku
-                              : Keskeytys::Tasapaino);
+            return loppuu(tangotVajaat                                                      ? Keskeytys::Tangot
+                          : tangotAsetettu && t.tankoluku > 0 && t.tankolukuV < t.tankoluku ? Keskeytys::AnnettuLuku
+                                                                                            : Keskeytys::Tasapaino);
     }
 }
 

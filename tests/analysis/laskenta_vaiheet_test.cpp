@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "analysis/selitykset.h"
-#include "state/moduuli1.h"
 #include "laskenta_fixture.h"
+#include "state/moduuli1.h"
 
 using namespace morvik;
 using namespace platform;

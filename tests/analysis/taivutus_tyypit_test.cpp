@@ -11,8 +11,8 @@
 
 #include "analysis/laskennan_loppuosa.h"
 #include "analysis/selitykset.h"
-#include "app/ikkunat.h"
 #include "analysis/taivutus_fixture.h"
+#include "app/ikkunat.h"
 
 using namespace morvik;
 using namespace platform;
@@ -610,12 +610,9 @@ TEST_F(TyypitTest, SlabValuesNotImposedGiveTheFreeDesign) {
         EiKaytetty syy;
     };
     const Tapaus tapaukset[] = {
-        {false, "450", false, EiKaytetty::JakoRajoista},
-        {false, "40", false, EiKaytetty::JakoRajoista},
-        {false, "40", true, EiKaytetty::JakoRajoista},
-        {false, "49,5", true, EiKaytetty::JakoRajoista},
-        {false, "300", true, EiKaytetty::JakoLiianHarva},
-        {true, "1", false, EiKaytetty::LukuRajoista},
+        {false, "450", false, EiKaytetty::JakoRajoista},  {false, "40", false, EiKaytetty::JakoRajoista},
+        {false, "40", true, EiKaytetty::JakoRajoista},    {false, "49,5", true, EiKaytetty::JakoRajoista},
+        {false, "300", true, EiKaytetty::JakoLiianHarva}, {true, "1", false, EiKaytetty::LukuRajoista},
         {true, "21", true, EiKaytetty::LukuRajoista},
     };
     struct Tulos {
