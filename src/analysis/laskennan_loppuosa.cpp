@@ -235,6 +235,7 @@ void Laskennan_loppuosa(Ohjelma& o, Piirrot& p) {
     // The bending design of the type. The rectangle runs before the service-view flag
     // goes down, the other types after it.
     const Tyyppi tyyppi = t.poikkileikkaus();
+    t.taivutusKeskeytyi = false;
     if (tyyppi == Tyyppi::Suorakaide) p.Taivutuspuristus_suorakaide();
     t.piirraKayttotila = false;
     switch (tyyppi) {
@@ -245,8 +246,12 @@ void Laskennan_loppuosa(Ohjelma& o, Piirrot& p) {
         case Tyyppi::Muu: break;
     }
 
-    // The depth of the bars as laid out; the run itself is counted by the driver.
-    tehollinenKorkeusKoteloon(o, defaultText(t.dTanko));
+    // The depth of the bars as laid out; the run itself is counted by the driver. A
+    // bending that found no design laid out no bars that are the section's: the box
+    // keeps the depth from the covers.
+    const double kansista = tyyppi == Tyyppi::Laatta ? t.dLaatta : t.d;
+    tehollinenKorkeusKoteloon(
+        o, t.taivutusKeskeytyi ? defaultText(kansista, o.locale().decimalSeparator) : defaultText(t.dTanko));
 }
 
 void Laskennan_loppuosa(Ohjelma& o) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "analysis/selitykset.h"
 #include "state/ohjelma.h"
 #include "platform/text/numbers.h"
 
@@ -89,9 +90,15 @@ bool puristuskaistojenRajat(double leveys, int N, double x, double epsC, double 
 // Minimum tension steel of width b and effective depth d into Asmin.
 void minimiraudoitus(Suunnittelutila& t, double b, double d);
 
-// A search that found no depth: result rows 1 to 17 blanked and the help panel
-// cleared, so that nothing of an earlier section stands beside this one. Always false.
-bool eiRatkaisua(Ohjelma& o);
+// A bending calculation that ends without results: result rows 1 to 17 blanked, so that
+// nothing of an earlier section stands beside this one, and the help panel opened with
+// the reason (by default a value that did not fit its store) and the note on box 17.
+// Always false.
+bool eiRatkaisua(Ohjelma& o, Keskeytys syy = Keskeytys::Lukualue);
+
+// Why the value typed into box 17 was not used, printed on the help panel when there is
+// such a reason.
+void tankolukuHuomautus(Ohjelma& o);
 
 // A section that can be searched at all: width, effective depth and fcd positive. The
 // routines test it before the first division by any of them.

@@ -136,6 +136,12 @@ void Taipuma::laatikotTilasta() {
     Syottokotelo[12].setText(signBlank(t.MkpMk));
 }
 
+void Taipuma::tuloksetTyhjiksi() {
+    Text1.setText("");
+    Text3.setText("");
+    Text2.setText("");
+}
+
 void Taipuma::Command1_Click() {
     Suunnittelutila& t = ohjelma_.tila;
     t.taipumaLaskettu = 1;
@@ -143,9 +149,7 @@ void Taipuma::Command1_Click() {
         // No column may keep numbers of an earlier run beside the inputs just typed,
         // and the reports must not take them for this run's.
         t.taipumaLaskettu = 0;
-        Text1.setText("");
-        Text3.setText("");
-        Text2.setText("");
+        tuloksetTyhjiksi();
         app().MsgBox(kKieltoviesti);
         return;
     }

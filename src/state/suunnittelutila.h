@@ -121,7 +121,10 @@ struct Suunnittelutila {
     std::int16_t palkki = 0;            // 1 beam, 0 slab, of the last run that passed its checks
     double halkeamaLaskettu = 0;        // the older crack-width window computed for this run
     std::int16_t taipumaLaskettu = 0;   // the deflection window computed for this run
-    bool kayttotilaLaskettu = false;    // this run found the service state (wk, spans, xKt are this run's)
+    bool kayttotilaLaskettu = false;    // this run found the service state (wk, xKt are this run's)
+    bool kayttotilaEiLoytynyt = false;  // this run's service search found no state for Mk
+    bool jannemitatLaskettu = false;    // this run's guideline spans are numbers that can be shown
+    bool taivutusKeskeytyi = false;     // this run's bending ended without results
     std::string tunnus;                 // element identifier
     std::int16_t raekoko = 0;           // largest aggregate, mm
     // Given bar count (beams, narrow slab) or spacing (wide slab) of box 17.
@@ -130,6 +133,7 @@ struct Suunnittelutila {
     std::int16_t annettuTankolukuI = 0;  // -1 when a wide-slab spacing is imposed
     double annettuJako = 0;             // imposed wide-slab spacing, mm
     std::int16_t jakoMaxAs = 0;         // widest spacing that still gives As0, mm
+    std::string tankolukuHuomautus;     // why the value of box 17 was not used, for the help panel
     float viimeisenTangonOsuus = 0;     // share of the last bar of a metre strip
     double As0 = 0;                     // required tension steel of the last bending run, mm2
     // Bar designations and the main bar's catalogue index (three copies).

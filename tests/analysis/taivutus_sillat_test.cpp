@@ -101,13 +101,16 @@ TEST_F(SillatTest, ServiceStateClearsItsResultsAlsoWhenOverUtilised) {
     Suunnittelutila& s = t();
     s.wk = 0.3f;
     s.Lmax1 = s.LmaxKorj5 = 7000;
-    s.kayttotilaLaskettu = true;
+    s.kayttotilaLaskettu = s.jannemitatLaskettu = s.kayttotilaEiLoytynyt = true;
     s.rasitusaste = 1;
     Taivutuspuristus_suorakaide_kt(o());
     EXPECT_EQ(s.wk, 0);
     EXPECT_EQ(s.Lmax1, 0);
     EXPECT_EQ(s.LmaxKorj5, 0);
     EXPECT_FALSE(s.kayttotilaLaskettu);
+    EXPECT_FALSE(s.jannemitatLaskettu);
+    // Over-utilised, no search ran: not a search that found nothing.
+    EXPECT_FALSE(s.kayttotilaEiLoytynyt);
 }
 
 }  // namespace

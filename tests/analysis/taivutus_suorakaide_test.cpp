@@ -140,8 +140,9 @@ TEST_F(SuorakaideTest, WorkedExampleNotes) {
     EXPECT_EQ(tekstit(dz().Ohjelokero).front().rfind("print (0,0) ", 0), 0u);
 }
 
-// A moment the section cannot carry: the search runs to its limit and ends silently;
-// the previous results and notes are blanked, nothing is printed or noted.
+// A moment the section cannot carry: the search runs to its limit; the previous results
+// and notes are blanked, nothing is printed, box 5 keeps the depth from the covers and
+// the help panel says why there are no results.
 TEST_F(SuorakaideTest, MomentTooLargeEndsAtTheDepthLimit) {
     paina();  // a first section whose results must not stand
     const std::vector<std::string> notesBefore = tekstit(dz().Ohjelokero);
@@ -166,11 +167,16 @@ TEST_F(SuorakaideTest, MomentTooLargeEndsAtTheDepthLimit) {
 
     for (int i = 1; i <= 17; ++i) EXPECT_EQ(rivi(i), " ") << i;
     EXPECT_EQ(rivi(0), "");
-    EXPECT_EQ(dz().Syottokotelo[5].Text(), "456");
+    // 550 - 35 - 8 - 20/2, not the last trial's 456.
+    EXPECT_EQ(dz().Syottokotelo[5].Text(), "497");
     EXPECT_TRUE(tekstit(o().Kuva()).empty());
     // The notes of the section before go with its results.
     ASSERT_FALSE(notesBefore.empty());
-    EXPECT_TRUE(tekstit(dz().Ohjelokero).empty());
+    EXPECT_TRUE(dz().Ohjelokero.Visible());
+    EXPECT_EQ(pelkatTekstit(dz().Ohjelokero),
+              (std::vector<std::string>{
+                  "\" - Poikkileikkaukselle ei löytynyt tasapainotilaa mitoitusmomentilla, joten tuloksia ei ole.\"",
+                  "\"   Suurenna poikkileikkausta tai käytä lujempaa betonia.\""}));
 }
 
 TEST_F(SuorakaideTest, SecondRowsGivenCountsAndOddBars) {

@@ -10,8 +10,9 @@
 #include <vector>
 
 #include "analysis/laskennan_loppuosa.h"
-#include "app/ikkunat.h"
+#include "analysis/selitykset.h"
 #include "analysis/taivutus_fixture.h"
+#include "app/ikkunat.h"
 
 using namespace morvik;
 using namespace platform;
@@ -596,6 +597,73 @@ TEST_F(TyypitTest, WideSlabGivenSpacing) {
     }
 }
 
+// A slab spacing or count in box 17 that is not imposed leaves exactly the free design:
+// the same rows, label and picture as with the box empty; the help panel adds after the
+// notes why the value was not used. A wide strip's spacing wider than the one that gave
+// the previous required area is judged against the calculation before it; the first
+// calculation has none.
+TEST_F(TyypitTest, SlabValuesNotImposedGiveTheFreeDesign) {
+    struct Tapaus {
+        bool kapea;
+        const char* arvo;
+        bool toinenLaskenta;  // after a first calculation of the same slab
+        EiKaytetty syy;
+    };
+    const Tapaus tapaukset[] = {
+        {false, "450", false, EiKaytetty::JakoRajoista},  {false, "40", false, EiKaytetty::JakoRajoista},
+        {false, "40", true, EiKaytetty::JakoRajoista},    {false, "49,5", true, EiKaytetty::JakoRajoista},
+        {false, "300", true, EiKaytetty::JakoLiianHarva}, {true, "1", false, EiKaytetty::LukuRajoista},
+        {true, "21", true, EiKaytetty::LukuRajoista},
+    };
+    struct Tulos {
+        std::vector<std::string> rivit, kuva, nootit;
+        std::string nimio;
+        double As0 = 0;
+    };
+    auto laske = [this](const Tapaus& c, const char* kotelo17) {
+        alusta();
+        if (c.kapea) {
+            // A member of 600 × 120, as the driver takes it.
+            tyyppi(4);
+            dz().Combo_paater_D.setText("12");
+            app().userClick(dz().Check3);
+            syota(16, "600");
+            syota(15, "120");
+            syota(6, "20");
+            peitteet(25);
+        } else {
+            leveaLaatta();
+        }
+        Tulos r;
+        if (c.toinenLaskenta) {
+            paina();
+            r.As0 = t().As0;
+        }
+        syota(17, kotelo17);
+        paina();
+        for (int i = 0; i <= 18; ++i) r.rivit.push_back(rivi(i));
+        r.kuva = tekstit(o().Kuva());
+        r.nootit = nootit();
+        r.nimio = dz().Tankoluku_label[0].Caption;
+        return r;
+    };
+    for (const Tapaus& c : tapaukset) {
+        SCOPED_TRACE(std::string(c.kapea ? "narrow " : "wide ") + c.arvo + (c.toinenLaskenta ? ", second" : ""));
+        const Tulos vapaa = laske(c, "");
+        const Tulos annettu = laske(c, c.arvo);
+        EXPECT_EQ(t().tankoluku, 0);
+        EXPECT_FALSE(t().annettuTankoluku);
+        EXPECT_EQ(annettu.rivit, vapaa.rivit);
+        EXPECT_EQ(annettu.kuva, vapaa.kuva);
+        EXPECT_EQ(annettu.nimio, vapaa.nimio);
+        std::vector<std::string> nootit = vapaa.nootit;
+        // The widest spacing that gives the first calculation's area, 1000 · 113 / As0.
+        const std::string raja = defaultText(nearestInt16(1000.0 * 113 / annettu.As0));
+        for (const std::string& r : rivit(tankolukuEiKaytetty(c.syy, c.arvo, raja))) nootit.push_back(r);
+        EXPECT_EQ(annettu.nootit, nootit);
+    }
+}
+
 // A given spacing whose bars give less than the minimum steel: the bar line's ratio is
 // that of the chosen bars, the minimum's follows; a spacing beyond the limit marks the
 // line and turns the text box red.
@@ -654,29 +722,56 @@ TEST_F(TyypitTest, NarrowSlabRatioIsCut) {
 // ---- Failed and unsearchable sections -------------------------------------------------------
 
 // A moment beyond the capacity: the rows and the notes of the section before are blanked,
-// its label and box 17 stay, the focus is not moved; a slab keeps its grey lines.
+// its label and box 17 stay, the focus is not moved; a slab keeps its grey lines. The
+// help panel says why (a wide slab's spacing of 4 mm was not used either, and says so).
+// The section calculated again with its own moment has its rows and notes back.
 TEST_F(TyypitTest, FailedSearchByType) {
-    for (int tyyppiNo : {2, 3, 4}) {
+    for (int tyyppiNo : {1, 2, 3, 4, 5}) {
         SCOPED_TRACE(tyyppiNo);
         alusta();
+        if (tyyppiNo == 1) tyyppi(1);
         if (tyyppiNo == 2) tPalkki();
         if (tyyppiNo == 3) leukapalkki();
         if (tyyppiNo == 4) leveaLaatta();
+        if (tyyppiNo == 5) kapeaLaatta();
+        const std::string MEd = dz().Syottokotelo[6].Text();
         paina();
-        ASSERT_FALSE(nootit().empty());
+        const std::vector<std::string> notesBefore = nootit();
+        std::vector<std::string> rowsBefore;
+        for (int i = 0; i <= 18; ++i) rowsBefore.push_back(rivi(i));
+        ASSERT_FALSE(notesBefore.empty());
         const std::string kuvateksti = dz().Tankoluku_label[0].Caption;
         syota(6, "5000");
         syota(17, "4");
         ok(2);
         paina();
         for (int i = 1; i <= 17; ++i) EXPECT_EQ(rivi(i), " ") << i;
-        EXPECT_TRUE(nootit().empty());
+        std::vector<std::string> selitys = rivit(keskeytyksenSelitys(Keskeytys::Tasapaino));
+        // The member of finite width is set after the driver, which read box 17 as a
+        // wide strip's spacing.
+        if (tyyppiNo >= 4) {
+            for (const std::string& r : rivit(tankolukuEiKaytetty(EiKaytetty::JakoRajoista, "4"))) selitys.push_back(r);
+        }
+        EXPECT_EQ(nootit(), selitys);
+        EXPECT_TRUE(dz().Ohjelokero.Visible());
         EXPECT_EQ(dz().Tankoluku_label[0].Caption, kuvateksti);
         EXPECT_EQ(dz().Syottokotelo[17].Text(), "4");
         EXPECT_EQ(app().focusedControl(), &dz().Laskentakasky);
         EXPECT_TRUE(tekstit(o().Kuva()).empty());
-        if (tyyppiNo == 4) {
+        if (tyyppiNo >= 4) {
             EXPECT_GT(harmaitaViivoja(), 1000);
+        }
+
+        syota(6, MEd);
+        syota(17, "");
+        ok(2);
+        paina();
+        EXPECT_EQ(nootit(), notesBefore);
+        // Rows the calculation never writes stay blanked.
+        for (int i = 0; i <= 18; ++i) {
+            if (!rowsBefore[static_cast<std::size_t>(i)].empty()) {
+                EXPECT_EQ(rivi(i), rowsBefore[static_cast<std::size_t>(i)]) << i;
+            }
         }
     }
 }
@@ -715,7 +810,7 @@ TEST_F(TyypitTest, UnsearchableSections) {
         c.rutiini(o());
         EXPECT_EQ(s.Asmin, Asmin);
         EXPECT_EQ(rivi(1), " ");
-        EXPECT_TRUE(nootit().empty());
+        EXPECT_EQ(nootit(), rivit(keskeytyksenSelitys(Keskeytys::Mitat)));
         EXPECT_TRUE(std::isfinite(s.x) && std::isfinite(s.As0) && std::isfinite(s.zV));
     }
 }
