@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/detaljointi.h"
+#include "materials/detaljointi.h"
 #include "diagrams/kuva.h"
 #include "input/devezavi.h"
 #include "materials/lujtul.h"
