@@ -23,10 +23,8 @@
 // x + offset formed in double and rounded to single.
 #include <cmath>
 #include <concepts>
-#include <cstdint>
 #include <string>
 #include <string_view>
-#include <type_traits>
 
 #include "platform/draw/surface.h"
 #include "platform/text/numbers.h"
@@ -36,10 +34,6 @@ namespace morvik {
 
 // ---- The rotation ----------------------------------------------------------------------
 
-// Turns the point (xv, yv) about (0, 0) by kulma radians and stores it into the caller's
-// places, rounded to their type: xu = xv cos - yv sin, yu = xv sin + yv cos, in double. On
-// the picture window a positive angle turns clockwise. The first two arguments are never
-// read (every caller passes 0 and 0).
 namespace kirjaimet {
 // The rotation with its cosine and sine taken: a glyph turns all its points by one angle.
 template <std::floating_point T>
@@ -49,6 +43,10 @@ void kaannaPiste(double c, double s, double xv, double yv, T& xu, T& yu) {
 }
 }  // namespace kirjaimet
 
+// Turns the point (xv, yv) about (0, 0) by kulma radians and stores it into the caller's
+// places, rounded to their type: xu = xv cos - yv sin, yu = xv sin + yv cos, in double. On
+// the picture window a positive angle turns clockwise. The first two arguments are never
+// read (the glyphs pass 0 and 0, the test figure 200 and 100).
 template <std::floating_point T>
 void kierto(double /*x*/, double /*y*/, double kulma, double xv, double yv, T& xu, T& yu) {
     kirjaimet::kaannaPiste(std::cos(kulma), std::sin(kulma), xv, yv, xu, yu);
