@@ -279,6 +279,18 @@ TEST_F(HakaTest, DetailOffsetScaledInTypeCAndNotInTypeB) {
     EXPECT_EQ(v[1], "pset (100,61.5)");
     EXPECT_EQ(s.piirtoY, 0);
     EXPECT_EQ(irtopaat(), 0);
+
+    // The driver's own offset, 2 units: the bottom 2 above the first end, the second end 2
+    // right of the side; with none the loop closes on itself.
+    for (const double p : {2.0, 0.0}) {
+        kuva().Cls();
+        s.piirtoY = p;
+        Haan_piirto_B(o(), 100, 50, 550, 150, 10, tela, 2);
+        v = vedot();
+        ASSERT_EQ(v.size(), 19u);
+        EXPECT_EQ(v[11], p > 0 ? "pset (113.5,123)" : "pset (111.5,125)") << p;
+        EXPECT_EQ(v[3], p > 0 ? "pset (102,111.5)" : "pset (100,113.5)") << p;
+    }
 }
 
 // ---- Shape B -----------------------------------------------------------------------------
