@@ -4,10 +4,11 @@
 // the effective depth of the laid-out bars shown last.
 #include "analysis/laskennan_loppuosa.h"
 
-#include "analysis/detaljointi.h"
+#include "materials/detaljointi.h"
 #include "analysis/leikkaus.h"
 #include "analysis/taivutus.h"
 #include "diagrams/kuva.h"
+#include "drawing/leikkauspiirros.h"
 #include "input/devezavi.h"
 #include "lettering/kirjaimisto.h"
 #include "platform/draw/color.h"
@@ -257,6 +258,22 @@ void Laskennan_loppuosa(Ohjelma& o, Piirrot& p) {
 void Laskennan_loppuosa(Ohjelma& o) {
     Piirrot p(o);
     Laskennan_loppuosa(o, p);
+}
+
+void Piirrot::Poikkileikkauksen_piirto_suorakaide() { morvik::Poikkileikkauksen_piirto_suorakaide(o_); }
+
+void Piirrot::Haan_ulkoreunan_piirto() { morvik::Haan_ulkoreunan_piirto(o_); }
+
+void Piirrot::Haan_sisareunan_piirto() { morvik::Haan_sisareunan_piirto(o_); }
+
+void Piirrot::Haan_piirto_B(double x, double y, double leveys, double korkeus, double hakaD, double& tela,
+                            int laji) {
+    morvik::Haan_piirto_B(o_, x, y, leveys, korkeus, hakaD, tela, laji);
+}
+
+void Piirrot::Haan_piirto_C(double x, double y, double leveys, double korkeus, double hakaD, double& tela,
+                            int laji) {
+    morvik::Haan_piirto_C(o_, x, y, leveys, korkeus, hakaD, tela, laji);
 }
 
 void Piirrot::Palkkikaavionpiirto() { o_.Devezavi().Palkkikaavionpiirto(); }

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "analysis/detaljointi.h"
 #include "analysis/selitykset.h"
+#include "materials/detaljointi.h"
 #include "diagrams/kuva.h"
 #include "input/devezavi.h"
 #include "materials/lujtul.h"

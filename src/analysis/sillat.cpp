@@ -1,7 +1,7 @@
 // Stand-ins for the routines the bending design calls that are not built yet: the
 // stress diagrams, the bar drawing and the service-state diagrams. Each does the part of
 // its routine that the later steps of the calculation read, and draws nothing.
-#include "analysis/detaljointi.h"
+#include "materials/detaljointi.h"
 #include "analysis/taivutus.h"
 
 namespace morvik {

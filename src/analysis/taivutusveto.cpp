@@ -5,7 +5,7 @@
 // and the spacing.
 #include <cmath>
 
-#include "analysis/detaljointi.h"
+#include "materials/detaljointi.h"
 #include "analysis/taivutus.h"
 #include "diagrams/kuva.h"
 #include "materials/materiaalit.h"

@@ -452,10 +452,12 @@ void Devezavi::kytkeTapahtumat() {
     kytkeMateriaalitapahtumat();
     kytkeRasitustapahtumat();
     Laskentakasky.onClick = [this] { Laskentakasky_Click(); };
-    // No control opens the crack-width window or draws the rotation's test figure; both are
-    // reached as procedures.
+    // No control opens the crack-width window, draws the rotation's test figure or draws a
+    // type-B stirrup edge by edge; they are reached as procedures.
     ohjelma_.addProcedure("Devezavi", "Halkeamaikkunan_avaus", [this] { Halkeamaikkunan_avaus(); });
     ohjelma_.addProcedure("Devezavi", "nelio", [this] { nelio(); });
+    ohjelma_.addProcedure("Devezavi", "Haan_sisareunan_piirto_B", [this] { Haan_sisareunan_piirto_B(); });
+    ohjelma_.addProcedure("Devezavi", "Haan_ulkoreunan_piirto_B", [this] { Haan_ulkoreunan_piirto_B(); });
 }
 
 }  // namespace morvik

@@ -63,6 +63,11 @@ public:
     // the same turned by -0.785 rad about (0, 0). No control starts it; it reads neither
     // argument.
     void nelio(double a = 0, double b = 0);
+    // One edge each of a type-B stirrup on the picture window, from the design state: a
+    // rectangle gets an open stirrup with 45-degree hooks, every other type the closed loop
+    // around the ledge zone. No control starts them.
+    void Haan_sisareunan_piirto_B();
+    void Haan_ulkoreunan_piirto_B();
     void Tulostuskotelo_KeyDown(int Index, int& KeyCode, int Shift);
 
     // Drawing of the four section-type icons at start-up.

@@ -108,6 +108,10 @@ TEST_F(SuorakaideTest, WorkedExampleReport) {
         R"~(print (588.7,231.71) "d= 497")~",
         R"~(print (588.7,255.27) "a= 53")~",
     };
+    // The section's caption comes first, at 5 % and 2 % of the picture.
+    ASSERT_FALSE(v.empty());
+    EXPECT_EQ(v[0], R"~(print (-391.17,-397) "Tunnus:")~");
+    v.erase(v.begin());
     // No service state yet: the spans' line is empty and the next keeps its label.
     ASSERT_GE(v.size(), 7u + 3 + 5 + 4);
     EXPECT_EQ(std::vector<std::string>(v.begin(), v.begin() + 6), A);
@@ -169,7 +173,8 @@ TEST_F(SuorakaideTest, MomentTooLargeEndsAtTheDepthLimit) {
     EXPECT_EQ(rivi(0), "");
     // 550 - 35 - 8 - 20/2, not the last trial's 456.
     EXPECT_EQ(dz().Syottokotelo[5].Text(), "497");
-    EXPECT_TRUE(tekstit(o().Kuva()).empty());
+    // No report: the picture holds the section's caption alone.
+    EXPECT_EQ(tekstit(o().Kuva()), std::vector<std::string>{R"~(print (-391.17,-397) "Tunnus:")~"});
     // The notes of the section before go with its results.
     ASSERT_FALSE(notesBefore.empty());
     EXPECT_TRUE(dz().Ohjelokero.Visible());

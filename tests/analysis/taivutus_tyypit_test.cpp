@@ -757,7 +757,8 @@ TEST_F(TyypitTest, FailedSearchByType) {
         EXPECT_EQ(dz().Tankoluku_label[0].Caption, kuvateksti);
         EXPECT_EQ(dz().Syottokotelo[17].Text(), "4");
         EXPECT_EQ(app().focusedControl(), &dz().Laskentakasky);
-        EXPECT_TRUE(tekstit(o().Kuva()).empty());
+        // No report: the picture holds at most the section's caption.
+        for (const std::string& teksti : tekstit(o().Kuva())) EXPECT_NE(teksti.find("\"Tunnus:\""), std::string::npos) << teksti;
         if (tyyppiNo >= 4) {
             EXPECT_GT(harmaitaViivoja(), 1000);
         }
