@@ -71,23 +71,23 @@ void puristussauvat(Surface& kuva, const Ikkuna& ik, double h, double cAla, doub
     kuva.setForeColor(kHarmaa);
     for (int i = 1; i <= 40; ++i) {
         for (int j = 0; j <= 2; ++j) {
-            kuva.PSet(ik.L + j * ct * z + i * h / 200, h - cAla);
+            kuva.PSet(ik.L + j * (ct * z) + i * h / 200, h - cAla);
             kuva.LineStep(ct * z, -z);
         }
     }
     kuva.setForeColor(kMusta);
 }
 
+// The place of the cot text, h/5 into the window and halfway down the member, marked with a
+// dot that becomes the print position.
+void cotPiste(Surface& kuva, const Ikkuna& ik, double h) { kuva.PSet(ik.L + h / 5, h / 2); }
+
 // "Cot=" (the beam writes "Cot= ") and cot theta to one decimal with the user's separator, then
-// the angle in whole degrees joined without a blank, at the point h/5 into the window and
-// halfway down the member, which the text marks with a dot.
-void cotTeksti(Ohjelma& o, const Ikkuna& ik, double h, const char* alku, bool kirjoitetaan) {
-    morvik::Kuva& kuva = o.Kuva();
+// the angle in whole degrees joined without a blank.
+void cotTeksti(Ohjelma& o, const char* alku) {
     const Suunnittelutila& t = o.tila;
-    kuva.PSet(ik.L + h / 5, h / 2);
-    if (!kirjoitetaan) return;
-    kuva.Print(std::string(alku) + formatNumber(t.cotTheta, "0.0", o.locale().decimalSeparator) + "  ( " +
-               defaultText(t.kulmaI) + "ast )");
+    o.Kuva().Print(std::string(alku) + formatNumber(t.cotTheta, "0.0", o.locale().decimalSeparator) + "  ( " +
+                   defaultText(t.kulmaI) + "ast )");
 }
 
 // The bar index the layouts are read at, or none when the index is no catalogue size.
@@ -155,11 +155,12 @@ void Devezavi::Leikkauskaavio() {
     // The ledge's top lies over the struts as well.
     if (tyyppi == Tyyppi::Leukapalkki) tyyppiviiva();
 
+    cotPiste(kuva, ik, h);
     const std::string fontti = kuva.FontName();
     const float koko = kuva.FontSize();
     kuva.setFontName("Arial");
     kuva.setFontSize(12);
-    cotTeksti(ohjelma_, ik, h, "Cot= ", t.VEd < t.VRdmax);
+    if (t.VEd < t.VRdmax) cotTeksti(ohjelma_, "Cot= ");
     kuva.setFontName(fontti);
     kuva.setFontSize(koko);
 
@@ -203,7 +204,10 @@ void Devezavi::Leikkauskaavio_laatta() {
     if (ristikko) {
         if (t.VEd > t.VRdmax) t.cotTheta = 1;
         puristussauvat(kuva, ik, h, t.cAla, z, t.cotTheta);
-        if (t.VEd < t.VRdmax) cotTeksti(ohjelma_, ik, h, "Cot=", true);
+        if (t.VEd < t.VRdmax) {
+            cotPiste(kuva, ik, h);
+            cotTeksti(ohjelma_, "Cot=");
+        }
     }
 
     kuva.setFillStyle(0);
