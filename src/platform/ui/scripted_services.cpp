@@ -73,8 +73,8 @@ std::vector<std::string> RecordingScreenCopies::contents(const Form& form) {
         if (!c->effectivelyVisible()) continue;
         std::string line = c->fullName();
         for (const auto& [prop, value] : c->properties())
-            if (prop == "Text" || prop == "Caption" || prop == "Value" || prop == "BackColor" || prop == "ForeColor")
-                line += " " + prop + "=" + value;
+            if (prop == "Text" || prop == "Caption" || prop == "Value") line += " " + prop + "=" + value;
+        line += " BackColor=" + colorText(c->BackColor()) + " ForeColor=" + colorText(c->ForeColor());
         if (const auto* p = dynamic_cast<const Surface*>(c))
             line += ", drawing of " + std::to_string(p->displayList().ops().size()) + " items";
         out.push_back(line);
