@@ -72,33 +72,17 @@ TEST_F(KaaviotQtTest, RectangleFromTheStartState) {
 }
 
 TEST_F(KaaviotQtTest, TBeam) {
-    napsauta(dz().Picture2);
-    poimi(dz().Combo_paater_D, "20");
-    kirjoita(3, "300");
-    kirjoita(4, "500");
-    kirjoita(1, "100");
-    kirjoita(2, "300");
-    kirjoita(7, "300");
-    kirjoita(6, "250");
+    tPalkki();
     kolmeKuvaa("t_palkki");
 }
 
 TEST_F(KaaviotQtTest, LedgeBeam) {
-    napsauta(dz().Picture3);
-    poimi(dz().Combo_paater_D, "20");
-    kirjoita(4, "600");
-    kirjoita(8, "150");
-    kirjoita(14, "150");
-    kirjoita(11, "240");
-    kirjoita(6, "200");
+    leukapalkki();
     kolmeKuvaa("leukapalkki");
 }
 
 TEST_F(KaaviotQtTest, WideSlab) {
-    napsauta(dz().Picture4);
-    poimi(dz().Combo_paater_D, "12");
-    kirjoita(15, "220");
-    kirjoita(6, "40");
+    leveaLaatta();
     kolmeKuvaa("laatta");
 }
 
@@ -113,9 +97,7 @@ TEST_F(KaaviotQtTest, TheFireGraphs) {
     EXPECT_EQ(g.Command1.Caption, morvik::Graafeja::kVapaaKehote);
     EXPECT_GT(tallenna(g, "palograafi_jatkuva.png"), 500);
 
-    napsauta(dz().Picture4);
-    kirjoita(15, "220");
-    kirjoita(6, "40");
+    leveaLaatta();
     laske();
     napsauta(kuva().Command3);
     EXPECT_FALSE(g.Command1.Visible());
@@ -125,25 +107,15 @@ TEST_F(KaaviotQtTest, TheFireGraphs) {
 // Without a printer the picture window's copy becomes a PDF in the documents folder, named
 // in a message; rendered back into a picture, the page shows the diagram.
 TEST(KaaviotTulostus, ThePictureWindowGoesToAPdfWithoutAPrinter) {
-    QTemporaryDir tmp;
-    ASSERT_TRUE(tmp.isValid());
-    platform::ScriptedMessageBoxes boxes{true};
-    platform::FixedClock clock{"12-12-2026"};
-    morvik::qtui::QtPrintOutput out(morvik::qtui::QtPrintOutput::Destination::PdfOnly);
-    morvik::qtui::QtPrintSink sink(out);
-    morvik::qtui::QtScreenCopies copies(out);
-    platform::Services s;
-    s.messageBoxes = &boxes;
-    s.clock = &clock;
-    s.printSink = &sink;
-    s.screenCopies = &copies;
+    PdfTulostus tulostus;
+    ASSERT_TRUE(tulostus.tmp.isValid());
+    platform::ScriptedMessageBoxes& boxes = tulostus.boxes;
+    const QString kansio = tulostus.tmp.path();
     QString pdf;
     {
-        morvik::Ohjelma ohjelma(s, platform::Locale{','});
+        morvik::Ohjelma ohjelma(tulostus.palvelut(), platform::Locale{','});
         QtAdapter adapter(ohjelma.app());
-        out.notify = [&ohjelma](const std::string& t) { ohjelma.app().MsgBox(t); };
-        copies.beforeCopy = [&adapter] { adapter.sync(); };
-        copies.clientWidget = [&adapter](platform::Form& f) { return adapter.clientWidget(f); };
+        tulostus.kytke(ohjelma, adapter);
         ohjelma.kaynnista();
         adapter.sync();
         settle();
@@ -153,20 +125,18 @@ TEST(KaaviotTulostus, ThePictureWindowGoesToAPdfWithoutAPrinter) {
         boxes.queue(MsgAnswer::OK);
         boxes.queue(MsgAnswer::OK);  // the note that names the file
         {
-            DocumentsFolder docs(tmp.path());
+            DocumentsFolder docs(kansio);
             click(adapter.widgetFor(kuva.Command1));
             settle();
         }
         ASSERT_EQ(boxes.shown().size(), 2u);
         EXPECT_EQ(boxes.shown()[0].title, "Kirjoitintulostus");
-        pdf = out.lastPdfPath();
-        EXPECT_TRUE(pdf.startsWith(tmp.path() + "/Documents/")) << pdf.toStdString();
+        pdf = tulostus.out.lastPdfPath();
+        EXPECT_TRUE(pdf.startsWith(kansio + "/Documents/")) << pdf.toStdString();
         EXPECT_NE(boxes.shown()[1].text.find(pdf.toStdString()), std::string::npos);
         for (platform::CommandButton* c : {&kuva.Command1, &kuva.Command2, &kuva.Command3, &kuva.Lisainfoa})
             EXPECT_TRUE(adapter.widgetFor(*c)->isVisible()) << c->fullName();
-        out.notify = nullptr;
-        copies.beforeCopy = nullptr;
-        copies.clientWidget = nullptr;
+        tulostus.irrota();
     }
     settle();
     ASSERT_TRUE(QFile::exists(pdf));
