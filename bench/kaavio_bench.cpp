@@ -45,9 +45,15 @@ void BM_KytkinLaatta(benchmark::State& s, bool k) { painallus(s, k, 4, "12", {{1
 // Accepted at x 400: the design view draws some 120 000 grey lines of the search.
 void BM_KytkinPaksuLaatta(benchmark::State& s, bool k) { painallus(s, k, 4, "12", {{15, "800"}, {6, "3000"}}); }
 
-#define MORVIK_KYTKIN(nimi)                                                                                    \
-    BENCHMARK_CAPTURE(nimi, kayttotila, true)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true); \
-    BENCHMARK_CAPTURE(nimi, murtoraja, false)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true)
+#define MORVIK_KYTKIN(nimi)                   \
+    BENCHMARK_CAPTURE(nimi, kayttotila, true) \
+        ->Unit(benchmark::kMillisecond)       \
+        ->Repetitions(10)                     \
+        ->ReportAggregatesOnly(true);         \
+    BENCHMARK_CAPTURE(nimi, murtoraja, false) \
+        ->Unit(benchmark::kMillisecond)       \
+        ->Repetitions(10)                     \
+        ->ReportAggregatesOnly(true)
 
 MORVIK_KYTKIN(BM_KytkinSuorakaide);
 MORVIK_KYTKIN(BM_KytkinTPalkki);

@@ -70,18 +70,18 @@ struct Kaistat {
 struct Nuolet {
     bool suorakaiteen = true;
     double xe = 0;
-    double betoni = 0;  // depth of the concrete arrow, as the construction takes it
-    double teras = 0;   // depth of the steel arrow
-    Piste karki;        // the steel arrow's tip as set again (rectangle construction)
+    double betoni = 0;           // depth of the concrete arrow, as the construction takes it
+    double teras = 0;            // depth of the steel arrow
+    Piste karki;                 // the steel arrow's tip as set again (rectangle construction)
     std::optional<Piste> reuna;  // the right edge redrawn down to (x, y)
 };
 
 // U12 to U14: the bar line, As0 raised to Asmin, the required area and the ratio.
 struct Raudoitus {
     double X = 0;
-    std::optional<double> Y;   // the bar line's height, where it is set
-    int tyhjiaRiveja = 0;      // empty lines printed before the bar line
-    bool ala = true;           // the provided area on the bar line
+    std::optional<double> Y;  // the bar line's height, where it is set
+    int tyhjiaRiveja = 0;     // empty lines printed before the bar line
+    bool ala = true;          // the provided area on the bar line
     const char* tarve = "As tarv= ";
 };
 
@@ -222,12 +222,8 @@ std::string muoto(Ohjelma& o, double v, const char* kuvio) {
 std::string muoto(Ohjelma& o, float v, const char* kuvio) {
     return formatNumber(v, kuvio, o.locale().decimalSeparator);
 }
-std::string betoninJannitys(Ohjelma& o) {
-    return "=" + muoto(o, jannitys(o.tila.epsC, o.tila.fcd), "00.0") + " MPa";
-}
-std::string teraksenJannitys(Ohjelma& o, const char* alku) {
-    return alku + muoto(o, o.tila.sigmaS, "00.0") + " MPa";
-}
+std::string betoninJannitys(Ohjelma& o) { return "=" + muoto(o, jannitys(o.tila.epsC, o.tila.fcd), "00.0") + " MPa"; }
+std::string teraksenJannitys(Ohjelma& o, const char* alku) { return alku + muoto(o, o.tila.sigmaS, "00.0") + " MPa"; }
 // The service stress as whole megapascals, cut.
 std::string kokonaisJannitys(Ohjelma& o, const char* alku) {
     return alku + defaultText(Int(o.tila.sigmaS), o.locale().decimalSeparator) + " MPa";
@@ -254,12 +250,15 @@ Kaavio suorakaide(Ohjelma& o, double x, bool kayttotila) {
     k.kaistat.kF = SW / (20 * F1);
     k.kaistat.leveysYla = b;
     const double xl = kayttotila || h / b < 1 ? SL + 0.8 * SH : SL + 0.8 * SW;
-    k.merkinnat.push_back({Epsilon_c, kohdassa(k.xe, t.y0 - t.mk * h / 30), tk, SH / 100, {},
-                           muoto(o, t.epsC, venymat)});
     k.merkinnat.push_back(
-        {Sigma_c, kohdassa(xl, t.y0 - t.mk * h / 13), 1.25 * tk, SH / 75, {}, betoninJannitys(o)});
-    k.merkinnat.push_back({Epsilon_s, kohdassa(b + SH / 150, kayttotila ? t.y0 + 1.05 * h : t.y0 + h), tk, SH / 130,
-                           {}, muoto(o, t.epsS1, venymat)});
+        {Epsilon_c, kohdassa(k.xe, t.y0 - t.mk * h / 30), tk, SH / 100, {}, muoto(o, t.epsC, venymat)});
+    k.merkinnat.push_back({Sigma_c, kohdassa(xl, t.y0 - t.mk * h / 13), 1.25 * tk, SH / 75, {}, betoninJannitys(o)});
+    k.merkinnat.push_back({Epsilon_s,
+                           kohdassa(b + SH / 150, kayttotila ? t.y0 + 1.05 * h : t.y0 + h),
+                           tk,
+                           SH / 130,
+                           {},
+                           muoto(o, t.epsS1, venymat)});
     if (kayttotila) {
         k.merkinnat.push_back(
             {Sigma_s, kohdassa(xl, t.y0 + 1.07 * h), 1.25 * tk, SH / 130, {}, kokonaisJannitys(o, "=")});
@@ -276,7 +275,7 @@ Kaavio suorakaide(Ohjelma& o, double x, bool kayttotila) {
         k.kahdenTangon = true;
     }
     k.viivanSyvyys = t.d;
-    k.nuolet = {true, k.xe, t.y0 + t.mk * t.ac, t.y0 + t.mk * t.dTanko2, kiintea(b + SH / 20, t.dTanko2),
+    k.nuolet = {true,         k.xe, t.y0 + t.mk * t.ac, t.y0 + t.mk * t.dTanko2, kiintea(b + SH / 20, t.dTanko2),
                 kiintea(b, h)};
     return k;
 }
@@ -301,11 +300,10 @@ Kaavio tPalkki(Ohjelma& o, double x, bool kayttotila) {
     k.kaistat.yla = [hf = t.hf](double alareuna) { return alareuna <= hf; };
     k.kaistat.kerroinViimeisena = true;
     k.kaistat.vari = kayttotila ? RGB(196, 196, 196) : QBColor(8);
-    k.merkinnat.push_back({Epsilon_c, kohdassa(t.x0 + b + SH / 150, -SH / 150), tk, 0, -SH / 40,
-                           muoto(o, t.epsC, venymat)});
+    k.merkinnat.push_back(
+        {Epsilon_c, kohdassa(t.x0 + b + SH / 150, -SH / 150), tk, 0, -SH / 40, muoto(o, t.epsC, venymat)});
     if (kayttotila) {
-        k.merkinnat.push_back(
-            {Sigma_c, kohdassa(0, t.y0 - t.mk * h / 20), 1.25 * tk, SH / 80, {}, betoninJannitys(o)});
+        k.merkinnat.push_back({Sigma_c, kohdassa(0, t.y0 - t.mk * h / 20), 1.25 * tk, SH / 80, {}, betoninJannitys(o)});
         k.merkinnat.push_back(
             {Epsilon_s, kohdassa(t.x0 + b + SH / 150, h), tk, SH / 150, {}, muoto(o, t.epsS1, venymat)});
         k.merkinnat.push_back(
@@ -351,12 +349,11 @@ Kaavio leukapalkki(Ohjelma& o, double x, bool kayttotila) {
     k.kaistat.yla = [raja = t.H - t.hLeuka](double alareuna) { return !(alareuna >= raja); };
     k.kaistat.vari = RGB(192, 192, 192);
     const double xl = (t.bLeuka1 + t.B + t.bLeuka2) / t.H > 2 ? SL + SW / 2 : SL + 0.8 * SH;
-    k.merkinnat.push_back({Epsilon_c, kohdassa(oikea + SH / 100, t.y0 - t.mk * t.H / 30), tk, t.H / 40, {},
-                           muoto(o, t.epsC, "0.0000")});
     k.merkinnat.push_back(
-        {Sigma_c, kohdassa(xl, t.y0 - t.mk * t.H / 25), 1.25 * tk, SH / 75, {}, betoninJannitys(o)});
-    k.merkinnat.push_back({Epsilon_s, kohdassa(oikea + SH / 100, t.y0 + t.mk * t.H), tk, t.d / 50, {},
-                           muoto(o, t.epsS1, "0.0000")});
+        {Epsilon_c, kohdassa(oikea + SH / 100, t.y0 - t.mk * t.H / 30), tk, t.H / 40, {}, muoto(o, t.epsC, "0.0000")});
+    k.merkinnat.push_back({Sigma_c, kohdassa(xl, t.y0 - t.mk * t.H / 25), 1.25 * tk, SH / 75, {}, betoninJannitys(o)});
+    k.merkinnat.push_back(
+        {Epsilon_s, kohdassa(oikea + SH / 100, t.y0 + t.mk * t.H), tk, t.d / 50, {}, muoto(o, t.epsS1, "0.0000")});
     if (kayttotila) {
         k.merkinnat.push_back(
             {Sigma_s, kohdassa(xl, t.y0 + 1.07 * t.H), 1.25 * tk, SH / 130, {}, kokonaisJannitys(o, " =")});
@@ -370,7 +367,11 @@ Kaavio leukapalkki(Ohjelma& o, double x, bool kayttotila) {
         k.kahdenTangon = true;
     }
     k.viivanSyvyys = t.d;
-    k.nuolet = {true, k.xe, t.y0 + t.mk * t.ac, t.y0 + t.mk * t.dTanko2, kiintea(oikea + SH / 20, t.dTanko2),
+    k.nuolet = {true,
+                k.xe,
+                t.y0 + t.mk * t.ac,
+                t.y0 + t.mk * t.dTanko2,
+                kiintea(oikea + SH / 20, t.dTanko2),
                 kiintea(oikea, t.H)};
     return k;
 }
@@ -391,17 +392,23 @@ Kaavio laatta(Ohjelma& o, double x, bool kayttotila) {
     k.kaistat.leveysYla = bL;
     k.kaistat.vari = kayttotila ? RGB(196, 196, 196) : QBColor(8);
     const double alle = t.y0 + t.mk * t.hLaatta + SH / 50;
-    k.merkinnat.push_back(
-        {Epsilon_c, kohdassa(k.xe, t.y0 - SH / 90), tk, SH / 100, {}, muoto(o, t.epsC, "0.0000")});
+    k.merkinnat.push_back({Epsilon_c, kohdassa(k.xe, t.y0 - SH / 90), tk, SH / 100, {}, muoto(o, t.epsC, "0.0000")});
     k.merkinnat.push_back(
         {Sigma_c, kohdassa(t.x0 + bL / 2, t.y0 - SH / 90), 1.25 * tk, SH / 75, {}, betoninJannitys(o)});
-    k.merkinnat.push_back(
-        {Epsilon_s, kohdassa(t.x0 + bL, alle), tk, SH / 150, {}, muoto(o, t.epsS1, "0.0000")});
+    k.merkinnat.push_back({Epsilon_s, kohdassa(t.x0 + bL, alle), tk, SH / 150, {}, muoto(o, t.epsS1, "0.0000")});
     k.viivanSyvyys = t.dLaatta;
     if (kayttotila) {
-        k.merkinnat.push_back({Sigma_s, kohdassa(t.x0 + bL / 2, alle), 1.25 * tk, SH / 130, {},
+        k.merkinnat.push_back({Sigma_s,
+                               kohdassa(t.x0 + bL / 2, alle),
+                               1.25 * tk,
+                               SH / 130,
+                               {},
                                "=" + muoto(o, t.sigmaSk, "00.0") + " MPa"});
-        k.nuolet = {true, k.xe, t.y0 + t.mk * t.ac, t.y0 + t.mk * t.dTanko2, kiintea(bL + SH / 20, t.dTanko2),
+        k.nuolet = {true,
+                    k.xe,
+                    t.y0 + t.mk * t.ac,
+                    t.y0 + t.mk * t.dTanko2,
+                    kiintea(bL + SH / 20, t.dTanko2),
                     kiintea(bL, t.hLaatta)};
         k.momentitJakaja = 3;
     } else {
@@ -411,9 +418,7 @@ Kaavio laatta(Ohjelma& o, double x, bool kayttotila) {
 }
 
 // The limits of every diagram: a depth, a width and a strength above 0.
-bool piirrettavissa(const Suunnittelutila& t, double x, double leveys) {
-    return x > 0 && leveys > 0 && t.fcd > 0;
-}
+bool piirrettavissa(const Suunnittelutila& t, double x, double leveys) { return x > 0 && leveys > 0 && t.fcd > 0; }
 // A beam's ultimate diagram also prints the ratio over b d and reads the bar catalogue.
 bool raudoitusPiirrettavissa(const Suunnittelutila& t) {
     return t.d > 0 && t.tankoIndeksi >= 1 && t.tankoIndeksi <= 15 && t.tankoIndeksi == Int(t.tankoIndeksi);

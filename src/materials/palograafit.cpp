@@ -196,7 +196,8 @@ void Devezavi::PaloGrafLaatta() {
     g.setForeColor(QBColor(9));
     g.setDrawWidth(3);
     // A support kind below 0 has no zone.
-    if (t.laattatyyppiPalo >= 0) merkki(g, t.laattatyyppiPalo == 0 ? 15 : t.laattatyyppiPalo == 1 ? 50 : 85, t.aPaloL, 4, 1);
+    if (t.laattatyyppiPalo >= 0)
+        merkki(g, t.laattatyyppiPalo == 0 ? 15 : t.laattatyyppiPalo == 1 ? 50 : 85, t.aPaloL, 4, 1);
     g.setDrawWidth(1);
     g.setForeColor(QBColor(0));
 }

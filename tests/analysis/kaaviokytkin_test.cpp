@@ -50,8 +50,8 @@ struct KaaviokytkinTest : morvik::testing::TyypitFixture {
 TEST_F(KaaviokytkinTest, EachTypeBothWays) {
     struct Tapaus {
         int tyyppi;
-        Color murtoHarmaa;    // the ultimate diagram's strips
-        Color kayttoHarmaa;   // the service diagram's
+        Color murtoHarmaa;   // the ultimate diagram's strips
+        Color kayttoHarmaa;  // the service diagram's
     };
     const Tapaus tapaukset[] = {{1, RGB(196, 196, 196), RGB(196, 196, 196)},
                                 {2, QBColor(8), RGB(196, 196, 196)},

@@ -240,7 +240,7 @@ TEST_F(KaaviotTest, RectangleAreasRatioAndTheTwoBarCheck) {
         bool viesti;
     };
     const Tapaus tapaukset[] = {
-        {100, 224.8, 300, 1200, 8, "As tarv=  224 ", "Raud suhde% ,44 ", 224.8, false},  // raised; 0.4466 %
+        {100, 224.8, 300, 1200, 8, "As tarv=  224 ", "Raud suhde% ,44 ", 224.8, false},      // raised; 0.4466 %
         {224.8, 224.8, 300, 432.6, 8, "As tarv=  224 ", "Raud suhde% 1,23 ", 224.8, false},  // 1.239 % cut
         {300, 224.8, 300, 500, 2, "As tarv=  300 ", "Raud suhde% ,26 ", 300, false},
         {300, 224.8, 300, 500, 1, "As tarv=  300 ", "Raud suhde% ,13 ", 300, true},  // one bar: the check
@@ -330,7 +330,7 @@ struct TPalkinKaaviot : KaaviotTest {
 TEST_F(TPalkinKaaviot, UltimateTextsByHeightAndFlangeRatio) {
     struct Tapaus {
         double H, bf2;
-        bool korkea;     // h >= 400: the bars' block from 0.8 ScaleHeight
+        bool korkea;       // h >= 400: the bars' block from 0.8 ScaleHeight
         bool kapeaLaippa;  // bT / b <= 4
     };
     const Tapaus tapaukset[] = {{400, 600, true, true}, {399, 600, false, true}, {600, 603, true, false}};

@@ -46,10 +46,11 @@ struct PalograafitTest : morvik::testing::OhjelmaFixture {
         const std::vector<DrawOp> v = viivat();
         ASSERT_GE(v.size(), 4u);
         const DrawOp* m = &v[v.size() - 4];
-        const float odotus[4][4] = {{static_cast<float>(x), 0, static_cast<float>(x), static_cast<float>(a)},
-                                    {static_cast<float>(x), static_cast<float>(a), 0, static_cast<float>(a)},
-                                    {0, static_cast<float>(a), static_cast<float>(karki), static_cast<float>(a + kanta)},
-                                    {0, static_cast<float>(a), static_cast<float>(karki), static_cast<float>(a - kanta)}};
+        const float odotus[4][4] = {
+            {static_cast<float>(x), 0, static_cast<float>(x), static_cast<float>(a)},
+            {static_cast<float>(x), static_cast<float>(a), 0, static_cast<float>(a)},
+            {0, static_cast<float>(a), static_cast<float>(karki), static_cast<float>(a + kanta)},
+            {0, static_cast<float>(a), static_cast<float>(karki), static_cast<float>(a - kanta)}};
         for (int i = 0; i < 4; ++i) {
             SCOPED_TRACE(i);
             EXPECT_EQ(m[i].x1, odotus[i][0]);
@@ -112,8 +113,8 @@ TEST_F(PalograafitTest, TheGridTheClassesAndTheCornerNote) {
     EXPECT_EQ(g().ScaleHeight(), -140);
     // 6 class lines of 21 segments, 41 grey and 9 + 21 black grid lines, the marker's 4.
     EXPECT_EQ(viivat().size(), 21u + 41 + 9 + 21 + 4);
-    for (const char* teksti : {"R30", "R240", " 80", "160", "Uuman", "vähimmäis-", "paksuus", "Palkin leveys(mm)",
-                               " 800 ", " 100 ", " 0 "})
+    for (const char* teksti :
+         {"R30", "R240", " 80", "160", "Uuman", "vähimmäis-", "paksuus", "Palkin leveys(mm)", " 800 ", " 100 ", " 0 "})
         EXPECT_TRUE(tekstina(teksti)) << teksti;
     dz().PalografPajatku();
     EXPECT_TRUE(tekstina(kPuhe));

@@ -73,7 +73,7 @@ std::vector<std::string> RecordingScreenCopies::contents(const Form& form) {
         if (!c->effectivelyVisible()) continue;
         std::string line = c->fullName();
         for (const auto& [prop, value] : c->properties())
-            if (prop == "Text" || prop == "Caption" || prop == "Value") line += " " + prop + "=" + value;
+            if (prop == "Text" || prop == "Caption" || prop == "Value") line.append(" ").append(prop).append("=").append(value);
         line += " BackColor=" + colorText(c->BackColor()) + " ForeColor=" + colorText(c->ForeColor());
         if (const auto* p = dynamic_cast<const Surface*>(c))
             line += ", drawing of " + std::to_string(p->displayList().ops().size()) + " items";
