@@ -109,6 +109,18 @@ TEST_F(KaaviokytkinTest, TheCaptionsTable) {
     EXPECT_TRUE(kuva().displayList().empty());
     EXPECT_EQ(kuva().Command2.Caption, morvik::Kuva::kKayttotilanTeksti);
 
+    // Before any calculation the window has its own caption (and the button is disabled by
+    // the stale marking); with the flag set by hand the handler clears the window and sets
+    // the service text.
+    alusta();
+    ASSERT_FALSE(kuva().displayList().empty());  // the stale marking's warning
+    t().mitoitusHyvaksytty = true;
+    kuva().Command2_Click();
+    EXPECT_TRUE(kuva().displayList().empty());
+    EXPECT_EQ(kuva().Command2.Caption, morvik::Kuva::kKayttotilanTeksti);
+    tyyppi(1);
+    paina();
+
     // A type of no routine: both captions clear the window, draw nothing and flip.
     t().tyyppi = "pilari";
     kytkin();
