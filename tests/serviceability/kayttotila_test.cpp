@@ -265,8 +265,8 @@ TEST_F(KayttotilaTest, LastTopStrainAndLastDepth) {
     }
 }
 
-// The service view: the diagram's seam, the bars, then "x=", "z=", "d=" each on a line
-// of its own at 0.8 of the scale height right of the scale's left edge.
+// The service view: the diagram with its seven texts, the bars, then "x=", "z=", "d=" each
+// on a line of its own at 0.8 of the scale height right of the scale's left edge.
 TEST_F(KayttotilaTest, ServiceViewTexts) {
     suorakaide("200");
     Suunnittelutila& s = t();
@@ -276,9 +276,11 @@ TEST_F(KayttotilaTest, ServiceViewTexts) {
     s.mitoituskuva = 0;
     Taivutuspuristus_suorakaide_kt(o());
     std::vector<std::string> v = pelkatTekstit(k);
-    ASSERT_EQ(v.size(), 3u);
+    ASSERT_EQ(v.size(), 7u + 3);
+    v.erase(v.begin(), v.begin() + 7);
     EXPECT_EQ(v, (std::vector<std::string>{"\"x= 172\"", "\"z= 383\"", "\"d= 447\""}));
-    const std::vector<std::string> p = tekstit(k);
+    std::vector<std::string> p = tekstit(k);
+    p.erase(p.begin(), p.begin() + 7);
     const double X = k.ScaleLeft() + 0.8 * k.ScaleHeight();
     char alku[64];
     std::snprintf(alku, sizeof alku, "print (%g,", std::round(X * 100) / 100);
@@ -293,7 +295,9 @@ TEST_F(KayttotilaTest, ServiceViewTexts) {
     k.Cls();
     Taivutuspuristus_leukapalkki_kt(o());
     EXPECT_EQ(s.xKt, 170);
-    EXPECT_EQ(pelkatTekstit(k)[0], "\"x= 170\"");
+    // After the diagram drawn twice.
+    ASSERT_EQ(pelkatTekstit(k).size(), 2u * 7 + 3);
+    EXPECT_EQ(pelkatTekstit(k)[14], "\"x= 170\"");
 }
 
 }  // namespace
@@ -349,8 +353,9 @@ TEST_F(KayttotilaTest, SlabViewTextPosition) {
     k.Cls();
     taivutuspuristus_laatta_kt(o());
     ASSERT_TRUE(s.kayttotilaLaskettu);
-    const std::vector<std::string> v = tekstit(k);
-    ASSERT_EQ(v.size(), 3u);
+    std::vector<std::string> v = tekstit(k);
+    ASSERT_EQ(v.size(), 7u + 3);
+    v.erase(v.begin(), v.begin() + 7);
     const double X = 10 + 0.5 * 1000 + (k.ScaleWidth() / 0.035) * s.epsC / 3;
     const double Y = 20 + 220 + 0.5 * 220 / 3.0;
     char odotus[96];
