@@ -315,6 +315,34 @@ TEST_F(SivukuvantoFixture, TypeLinesOfTheTBeamAndTheLedgeBeam) {
     EXPECT_EQ(lajia(OpKind::Line, kMusta).size() - haat().size(), 2u);  // the two faces only
 }
 
+// After a calculation the picture window's button draws the view of the type; a second press
+// draws the same again, and the diagram switch then draws in the view's frame.
+TEST_F(SivukuvantoFixture, TheButtonDrawsTheViewAgainAndTheSwitchGoesOn) {
+    paina();
+    app().userClick(kuva().Lisainfoa);
+    const auto eka = kuva().dump();
+    EXPECT_EQ(eka.front(), "scale (-456.5,-425)-(850,975) 731x730px");
+    EXPECT_EQ(t().haatTeksti, "Haat T 8 k 160");
+    app().userClick(kuva().Lisainfoa);
+    EXPECT_EQ(kuva().dump(), eka);
+
+    app().userClick(kuva().Command2);
+    EXPECT_EQ(kuva().Command2.Caption, morvik::Kuva::kMurtorajatilanTeksti);
+    const auto kaavio = kuva().dump();
+    ASSERT_FALSE(kaavio.empty());
+    EXPECT_EQ(kaavio.front(), eka.front());
+    EXPECT_NE(kaavio, eka);
+
+    // A slab strip gets the slab's view.
+    app().userClick(dz().Picture4);
+    paina();
+    ASSERT_EQ(t().tyyppi, "Laatta");
+    app().userClick(kuva().Lisainfoa);
+    EXPECT_EQ(kuva().Text1.Text(), "");
+    EXPECT_FLOAT_EQ(kuva().ScaleWidth(), static_cast<float>(2 * (0.5 + 0.5 * t().hLaatta / t().bLaatta) * t().bLaatta +
+                                                            t().bLaatta));
+}
+
 TEST_F(SivukuvantoFixture, TheSlabViewEmptiesTheTextBox) {
     laatta();
     kuva().Text1.setText("k 200");

@@ -1,5 +1,5 @@
-// The shear side view in the real picture window (the start state, a crushed strut and a
-// slab strip, each saved as a PNG), and the numeric report through the Qt printer into a PDF
+// The shear side view in the real picture window by its button (the start state, a crushed
+// strut and a slab strip, each saved as a PNG), and the numeric report through the Qt printer into a PDF
 // in the documents folder, with the printing notice painted before the page is made.
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "diagrams/kuva.h"
 #include "input/devezavi.h"
 #include "qt_test_support.h"
 
@@ -18,13 +19,10 @@ namespace {
 using namespace morvik_gui;
 
 struct SivukuvantoQtTest : LaskentaFixture {
-    // The side view of the last calculation, as the picture window then shows it.
+    // The side view of the last calculation by the picture window's button, as the window
+    // then shows it.
     QImage sivukuvanto(const char* nimi) {
-        if (ohjelma->tila.tyyppi == "Laatta")
-            dz().Leikkauskaavio_laatta();
-        else
-            dz().Leikkauskaavio();
-        adapter->sync();
+        click(adapter->widgetFor(ohjelma->Kuva().Lisainfoa));
         settle();
         QWidget* kuva = adapter->clientWidget(ohjelma->Kuva());
         EXPECT_NE(kuva, nullptr);
@@ -85,22 +83,15 @@ TEST_F(SivukuvantoQtTest, ASlabStrip) {
 TEST(NumeerinenTulostusQt, TheReportGoesToAPdfWithTheNoticePainted) {
     const QString koti = QFileInfo(pngPath(QStringLiteral("raportti-koti"))).absoluteFilePath();
     QDir(koti + "/Documents").removeRecursively();
-    platform::ScriptedMessageBoxes boxes{true};
-    platform::FixedClock clock{"12-12-2026"};
-    morvik::qtui::QtPrintOutput out(morvik::qtui::QtPrintOutput::Destination::PdfOnly);
-    morvik::qtui::QtPrintSink sink(out);
-    platform::Services s;
-    s.messageBoxes = &boxes;
-    s.clock = &clock;
-    s.printSink = &sink;
+    PdfTulostus tulostus;
+    platform::ScriptedMessageBoxes& boxes = tulostus.boxes;
     QString pdf;
     {
-        morvik::Ohjelma ohjelma(s, platform::Locale{','});
+        morvik::Ohjelma ohjelma(tulostus.palvelut(), platform::Locale{','});
         QtAdapter adapter(ohjelma.app());
-        out.notify = [&ohjelma](const std::string& t) { ohjelma.app().MsgBox(t); };
-        // Paint events of the notice window while the page is made.
+        tulostus.kytke(ohjelma, adapter);
+        // Paint events of the notice window, counted until the page is made.
         int maalauksia = 0;
-        bool nakyvilla = false;
         struct Maalaukset : QObject {
             std::function<void(QObject*, QEvent*)> nahty;
             bool eventFilter(QObject* o, QEvent* e) override {
@@ -108,26 +99,27 @@ TEST(NumeerinenTulostusQt, TheReportGoesToAPdfWithTheNoticePainted) {
                 return false;
             }
         } suodin;
-        int maalattuEnnenSivua = 0;
-        sink.beforePage = [&] {
-            adapter.paintNow();
-            maalattuEnnenSivua = maalauksia;
-            QWidget* ilmoitus = adapter.windowWidget(ohjelma.TulostusKaynnissa());
-            nakyvilla = ilmoitus && ilmoitus->isVisible();
-            if (ilmoitus) ilmoitus->grab().toImage().save(pngPath("tulostusilmoitus.png"));
-        };
         suodin.nahty = [&](QObject* o, QEvent* e) {
             if (e->type() != QEvent::Paint || !ohjelma.TulostusKaynnissa.loaded()) return;
             QWidget* ilmoitus = adapter.windowWidget(ohjelma.TulostusKaynnissa());
             auto* w = qobject_cast<QWidget*>(o);
             if (ilmoitus && w && (w == ilmoitus || ilmoitus->isAncestorOf(w))) ++maalauksia;
         };
+        int maalattuEnnenSivua = 0;
+        bool nakyvilla = false;
+        const std::function<void()> ennenSivua = tulostus.sink.beforePage;
+        tulostus.sink.beforePage = [&] {
+            ennenSivua();
+            maalattuEnnenSivua = maalauksia;
+            QWidget* ilmoitus = adapter.windowWidget(ohjelma.TulostusKaynnissa());
+            nakyvilla = ilmoitus && ilmoitus->isVisible();
+            if (ilmoitus) ilmoitus->grab().toImage().save(pngPath("tulostusilmoitus.png"));
+        };
         qApp->installEventFilter(&suodin);
         ohjelma.kaynnista();
         adapter.sync();
         settle();
-        ohjelma.Devezavi().Laskentakasky_Click();
-        adapter.sync();
+        click(adapter.widgetFor(ohjelma.Devezavi().Laskentakasky));
         settle();
         boxes.queue(MsgAnswer::OK);
         boxes.queue(MsgAnswer::OK);  // the note that names the file
@@ -139,11 +131,10 @@ TEST(NumeerinenTulostusQt, TheReportGoesToAPdfWithTheNoticePainted) {
         EXPECT_TRUE(nakyvilla);
         EXPECT_GT(maalattuEnnenSivua, 0);
         ASSERT_EQ(boxes.shown().size(), 2u);
-        pdf = out.lastPdfPath();
+        pdf = tulostus.out.lastPdfPath();
         EXPECT_NE(boxes.shown()[1].text.find(pdf.toStdString()), std::string::npos) << boxes.shown()[1].text;
         EXPECT_FALSE(ohjelma.TulostusKaynnissa().Visible());
-        out.notify = nullptr;
-        sink.beforePage = nullptr;
+        tulostus.irrota();
     }
     settle();
     EXPECT_TRUE(pdf.startsWith(koti + "/Documents/morvik3-")) << pdf.toStdString();
