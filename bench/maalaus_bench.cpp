@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QWidget>
+#include <QWindow>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -24,7 +25,25 @@
 #include "qt/app_setup.h"
 #include "state/ohjelma.h"
 
+// The hook QtGui exports for test input: a click that reaches the window as the window
+// system delivers one.
+void qt_handleMouseEvent(QWindow* window, const QPointF& local, const QPointF& global, Qt::MouseButtons state,
+                         Qt::MouseButton button, QEvent::Type type, Qt::KeyboardModifiers mods, int timestamp);
+
 namespace {
+
+// A left click in the middle of the widget: press, then release, far apart in time so
+// that no two make a double click.
+void klikkaa(QWidget* w) {
+    static int aika = 0;
+    QWidget* ikkuna = w->window();
+    const QPointF paikka = w->mapTo(ikkuna, QPointF(w->width() / 2.0, w->height() / 2.0));
+    const QPointF kaikkialla = ikkuna->mapToGlobal(paikka);
+    qt_handleMouseEvent(ikkuna->windowHandle(), paikka, kaikkialla, Qt::LeftButton, Qt::LeftButton,
+                        QEvent::MouseButtonPress, Qt::NoModifier, aika += 10000);
+    qt_handleMouseEvent(ikkuna->windowHandle(), paikka, kaikkialla, Qt::NoButton, Qt::LeftButton,
+                        QEvent::MouseButtonRelease, Qt::NoModifier, aika += 10000);
+}
 
 double huippuMt() {
     rusage r{};
@@ -54,6 +73,40 @@ const std::vector<Kuvatapaus> kKuvat = {
     {"BM_MaalausLaatta2mRajalle", [](morvik::Devezavi& dz) { laatta(dz, "2000", "50000"); }},
     {"BM_MaalausLaatta32mRajalle", [](morvik::Devezavi& dz) { laatta(dz, "32000", "10000000"); }},
 };
+
+// The press and the paint together, as a user meets them: from the click on the
+// calculate button's widget to the picture window painted.
+void klikkausMaalattuun(benchmark::State& state, const Kuvatapaus& k) {
+    morvik::bench::Palvelut palvelut{false};
+    auto o = morvik::bench::kaynnistetty(palvelut);
+    morvik::qtui::QtAdapter adapter(o->app());
+    adapter.sync();
+    morvik::Devezavi& dz = o->Devezavi();
+    o->app().userClick(dz.Picture4);
+    k.syotteet(dz);
+    dz.Syottokotelo[20].setText("0");
+    dz.Syottokotelo[21].setText("0");
+    adapter.sync();
+    QWidget* nappi = adapter.widgetFor(dz.Laskentakasky);
+    if (!nappi) {
+        state.SkipWithError("the calculate button has no widget");
+        return;
+    }
+    for (auto _ : state) {
+        klikkaa(nappi);
+        QApplication::processEvents();
+        QWidget* w = adapter.clientWidget(o->Kuva());
+        if (!w) {
+            state.SkipWithError("the picture window has no widget");
+            break;
+        }
+        QImage kuva(w->size(), QImage::Format_RGB32);
+        w->render(&kuva);
+        benchmark::DoNotOptimize(kuva.bits());
+    }
+    state.counters["huippumuisti_MB"] = huippuMt();
+    state.counters["kasvu_MB"] = huippuMt() - kaynnistettyMt;
+}
 
 void maalaus(benchmark::State& state, const Kuvatapaus& k) {
     morvik::bench::Palvelut palvelut{false};
@@ -106,6 +159,14 @@ int main(int argc, char** argv) {
             ->Repetitions(5)
             ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
             ->ReportAggregatesOnly(true);
+    // From the click to the painted picture, on the thickest slab.
+    benchmark::RegisterBenchmark("BM_KlikkausMaalattuunLaatta32m",
+                                 [](benchmark::State& s) { klikkausMaalattuun(s, kKuvat.back()); })
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3)
+        ->Repetitions(5)
+        ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
+        ->ReportAggregatesOnly(true);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

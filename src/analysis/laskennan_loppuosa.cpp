@@ -4,11 +4,13 @@
 // the effective depth of the laid-out bars shown last.
 #include "analysis/laskennan_loppuosa.h"
 
-#include "analysis/detaljointi.h"
+#include "materials/detaljointi.h"
 #include "analysis/leikkaus.h"
 #include "analysis/taivutus.h"
 #include "diagrams/kuva.h"
+#include "drawing/leikkauspiirros.h"
 #include "input/devezavi.h"
+#include "lettering/kirjaimisto.h"
 #include "platform/draw/color.h"
 #include "platform/text/numbers.h"
 
@@ -235,6 +237,7 @@ void Laskennan_loppuosa(Ohjelma& o, Piirrot& p) {
     // The bending design of the type. The rectangle runs before the service-view flag
     // goes down, the other types after it.
     const Tyyppi tyyppi = t.poikkileikkaus();
+    t.taivutusKeskeytyi = false;
     if (tyyppi == Tyyppi::Suorakaide) p.Taivutuspuristus_suorakaide();
     t.piirraKayttotila = false;
     switch (tyyppi) {
@@ -245,8 +248,12 @@ void Laskennan_loppuosa(Ohjelma& o, Piirrot& p) {
         case Tyyppi::Muu: break;
     }
 
-    // The depth of the bars as laid out; the run itself is counted by the driver.
-    tehollinenKorkeusKoteloon(o, defaultText(t.dTanko));
+    // The depth of the bars as laid out; the run itself is counted by the driver. A
+    // bending that found no design laid out no bars that are the section's: the box
+    // keeps the depth from the covers.
+    const double kansista = tyyppi == Tyyppi::Laatta ? t.dLaatta : t.d;
+    tehollinenKorkeusKoteloon(
+        o, t.taivutusKeskeytyi ? defaultText(kansista, o.locale().decimalSeparator) : defaultText(t.dTanko));
 }
 
 void Laskennan_loppuosa(Ohjelma& o) {
@@ -254,8 +261,29 @@ void Laskennan_loppuosa(Ohjelma& o) {
     Laskennan_loppuosa(o, p);
 }
 
+void Piirrot::Poikkileikkauksen_piirto_suorakaide() { morvik::Poikkileikkauksen_piirto_suorakaide(o_); }
+
+void Piirrot::Haan_ulkoreunan_piirto() { morvik::Haan_ulkoreunan_piirto(o_); }
+
+void Piirrot::Haan_sisareunan_piirto() { morvik::Haan_sisareunan_piirto(o_); }
+
+void Piirrot::Haan_piirto_B(double x, double y, double leveys, double korkeus, double hakaD, double& tela,
+                            int laji) {
+    morvik::Haan_piirto_B(o_, x, y, leveys, korkeus, hakaD, tela, laji);
+}
+
+void Piirrot::Haan_piirto_C(double x, double y, double leveys, double korkeus, double hakaD, double& tela,
+                            int laji) {
+    morvik::Haan_piirto_C(o_, x, y, leveys, korkeus, hakaD, tela, laji);
+}
+
 void Piirrot::Palkkikaavionpiirto() { o_.Devezavi().Palkkikaavionpiirto(); }
 
 void Piirrot::Taivutuspuristus_suorakaide() { morvik::Taivutuspuristus_suorakaide(o_); }
+
+void Piirrot::kirjoita(platform::Surface& kohde, const std::string& teksti, double& x, double& y, double koko,
+                       double kulma, int kynanLeveys) {
+    morvik::kirjoita(o_, kohde, std::string_view(teksti), x, y, koko, kulma, kynanLeveys);
+}
 
 }  // namespace morvik

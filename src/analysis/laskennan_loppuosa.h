@@ -16,7 +16,8 @@ namespace morvik {
 
 // The drawing and bending routines the tail calls, as one set. The program runs this
 // set itself; a test may derive from it to watch the calls. Routines whose drawing
-// is not built yet draw nothing and only set what the later steps read.
+// is not built yet draw nothing and only set what the later steps read: the outlines of
+// the T-beam, the ledge beam and the slab, the slab-edge stirrups and the detail figures.
 class Piirrot {
 public:
     explicit Piirrot(Ohjelma& o) : o_(o) {}

@@ -11,7 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "analysis/detaljointi.h"
+#include "analysis/selitykset.h"
+#include "materials/detaljointi.h"
 #include "diagrams/kuva.h"
 #include "input/devezavi.h"
 #include "materials/lujtul.h"
@@ -192,12 +193,20 @@ void syottojenLuku(Ohjelma& o) {
 void tankolukuTaiJako(Ohjelma& o) {
     Suunnittelutila& t = o.tila;
     Devezavi& dz = o.Devezavi();
+    t.tankolukuHuomautus.clear();
     t.tankoluku = Desimaaliluku(dz.Syottokotelo[17].Text());
     if (!(t.tankoluku > 0)) return;
 
     const bool laatta = t.poikkileikkaus() == Tyyppi::Laatta;
     const bool kapea = laatta && dz.Check3.Value() == 1;
     const bool levea = laatta && !kapea;
+    // A typed value that is not imposed leaves the free design: the searches read any
+    // count left in tankoluku as a lower bound. The help panel says why it was not used.
+    const std::string annettu = tekstina(o, t.tankoluku);
+    auto eiKayteta = [&](EiKaytetty syy, const std::string& raja = "") {
+        t.tankoluku = 0;
+        if (t.tankolukuHuomautus.empty()) t.tankolukuHuomautus = tankolukuEiKaytetty(syy, annettu, raja);
+    };
 
     // A spacing wider than the one that still gives the previous required area is not
     // imposed. With no required area yet, or one too small for the quotient to fit,
@@ -210,6 +219,9 @@ void tankolukuTaiJako(Ohjelma& o) {
             t.jakoMaxAs = q > 32767 ? std::int16_t{32767} : nearestInt16(q);
             t.annettuTankoluku = !(t.tankoluku > t.jakoMaxAs);
             t.annettuTankolukuI = t.annettuTankoluku ? std::int16_t{-1} : std::int16_t{0};
+            if (!t.annettuTankoluku) eiKayteta(EiKaytetty::JakoLiianHarva, defaultText(t.jakoMaxAs));
+        } else {
+            eiKayteta(EiKaytetty::EiTankoalaa);
         }
     }
 
@@ -236,6 +248,7 @@ void tankolukuTaiJako(Ohjelma& o) {
             // would be read as a bar count.
             t.annettuTankoluku = false;
             t.annettuTankolukuI = 0;
+            eiKayteta(EiKaytetty::JakoRajoista);
         }
     }
 
@@ -245,6 +258,8 @@ void tankolukuTaiJako(Ohjelma& o) {
         if (s >= 2 && s <= 20) {
             t.annettuTankoluku = true;
             t.tankoluku = s;
+        } else {
+            eiKayteta(EiKaytetty::LukuRajoista);
         }
     }
 }
@@ -480,6 +495,9 @@ void tarkistettu(Ohjelma& o) {
 void Devezavi::Laskentakasky_Click() {
     Suunnittelutila& t = ohjelma_.tila;
     morvik::Kuva& kuva = ohjelma_.Kuva();
+    // Until the bending accepts a state of this run there is no design for the picture
+    // window's buttons to draw.
+    t.mitoitusHyvaksytty = false;
     kuva.Show();
     // The picture window comes up, but the keyboard stays where the user was working:
     // a stop puts the cursor into a box here, and typing must not go to the picture.

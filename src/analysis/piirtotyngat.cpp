@@ -1,58 +1,14 @@
-// The section, stirrup and lettering routines whose drawing is not built yet, and the
-// bending routines of the T-beam, the ledge beam and the slab strip. The drawing
-// routines draw nothing; each sets what the later steps of the calculation read of it.
-#include <algorithm>
-
-#include "analysis/detaljointi.h"
+// The outlines of the T-beam, the ledge beam and the slab strip, the slab-edge stirrups
+// and the stirrup detail figures, whose drawing is not built yet, and the bending routines
+// of those types. The outlines set the frame the later steps read and draw nothing.
 #include "analysis/laskennan_loppuosa.h"
 #include "analysis/taivutus.h"
 #include "diagrams/kuva.h"
+#include "drawing/leikkauspiirros.h"
 
 namespace morvik {
 
-namespace {
-
-// The frame of a section wider than high that the rectangle, the ledge beam and the
-// slab share: a square window with the section in its centre.
-void leveaKehys(morvik::Kuva& kuva, double b, double h) {
-    const double k = 0.5 + 0.5 * h / b;
-    const double S = (1 + 2 * k) * b;
-    kuva.Scale(-k * b, h / 2 - S / 2, b + k * b, h / 2 + S / 2);
-}
-
-// After the scale: one unit a millimetre, the top face at y0 = 0, the origin x0 where
-// the outline leaves it, the lettering from the picture's height.
-void kehyksenArvot(Ohjelma& o, double x0) {
-    Suunnittelutila& t = o.tila;
-    t.mk = 1;
-    t.y0 = 0;
-    t.x0 = x0;
-    t.tekstiKoko = o.Kuva().ScaleHeight() / 6000.0;
-}
-
-// The frame every section outline sets: the picture cleared and fitted to a section
-// of width b and height h with margins for the diagrams and the report, one unit a
-// millimetre, the section's top-left corner at the origin.
-void leikkauksenKehys(Ohjelma& o, double b, double h) {
-    morvik::Kuva& kuva = o.Kuva();
-    kuva.Cls();
-    if (b > 0 && h > 0) {
-        if (h >= b) {
-            const double k = 0.5 + 0.5 * b / h;
-            const double S = (1 + 2 * k) * h;
-            kuva.Scale(-0.83 * (S - b) / 2, -k * h, b + (S - b) / 2, h + k * h);
-        } else {
-            leveaKehys(kuva, b, h);
-        }
-    }
-    kehyksenArvot(o, 0);
-}
-
-}  // namespace
-
-void Piirrot::Poikkileikkauksen_piirto_suorakaide() { leikkauksenKehys(o_, o_.tila.B, o_.tila.H); }
-
-// The other outlines set their own frames: a square window around the section, and
+// These outlines set their own frames: a square window around the section, and
 // the origin where their drawing leaves it (a T-beam's and a ledge beam's at the web's
 // left face, where the web stirrup moves it).
 void Piirrot::Poikkileikkauksen_piirto_laattapalkki() {
@@ -108,37 +64,12 @@ void Piirrot::Poikkileikkauksen_piirto_laatta() {
     kehyksenArvot(o_, 0);
 }
 
-// The stirrup kinds are stored with assign: GCC 12 at -O3 takes `= "A"` for an overlapping
-// copy (a false -Wrestrict).
-void Piirrot::Haan_ulkoreunan_piirto() { o_.tila.hakatyyppi.assign(1, 'A'); }
-
-void Piirrot::Haan_sisareunan_piirto() { o_.tila.hakatyyppi.assign(1, 'A'); }
-
-void Piirrot::Haan_piirto_B(double, double, double, double, double, double& tela, int) {
-    Suunnittelutila& t = o_.tila;
-    t.hakatyyppi.assign(1, 'B');
-    tela = Taivutustelanhalk(t.terasLaatu, t.Dw);
-    t.hakaSuora = std::max(70.0, 10 * t.Dw);
-    t.hakaSuoraB = t.hakaSuora;
-}
-
-void Piirrot::Haan_piirto_C(double, double, double, double, double, double& tela, int) {
-    Suunnittelutila& t = o_.tila;
-    t.hakatyyppi.assign(1, 'C');
-    tela = Taivutustelanhalk(t.terasLaatu, t.Dw);
-    t.hakaSuora = 50;
-    if (5 * t.Dw > 50) t.hakaSuora = 5 * t.Dw;
-    t.hakaSuora90 = static_cast<float>(t.hakaSuora);
-}
-
 void Piirrot::U_hakaoik(platform::Surface&, double, double, double, double, double, double, double, int) {}
 void Piirrot::U_hakavas(platform::Surface&, double, double, double, double, double, double, double, int) {}
 
 void Piirrot::Hakamittojen_tulostus_A() {}
 void Piirrot::Hakamittojen_tulostus_B() {}
 void Piirrot::Hakamittojen_tulostus_C() {}
-
-void Piirrot::kirjoita(platform::Surface&, const std::string&, double&, double&, double, double, int) {}
 
 void Piirrot::Taivutuspuristus_T_palkki() { morvik::Taivutuspuristus_T_palkki(o_); }
 void Piirrot::Taivutuspuristus_leukapalkki() { morvik::Taivutuspuristus_leukapalkki(o_); }

@@ -219,11 +219,26 @@ bool puristuskaistojenRajat(const Kaistaleveys& k, int N, double x, double epsC,
 }
 
 // The previous section's results must not stand as if they were this one's: the rows
-// are blanked as leaving an input box blanks them, and its notes go with them.
-bool eiRatkaisua(Ohjelma& o) {
-    o.Devezavi().rivitTyhjiksi(1, 17);
-    o.Devezavi().Ohjelokero.Cls();
+// are blanked as leaving an input box blanks them. The help panel opens as it opens
+// for the notes, and says why there are no results instead.
+bool eiRatkaisua(Ohjelma& o, Keskeytys syy) {
+    Devezavi& dz = o.Devezavi();
+    Suunnittelutila& t = o.tila;
+    t.taivutusKeskeytyi = true;
+    t.mitoitusHyvaksytty = false;
+    // Nor has it a service state: an earlier section's must not be read as this one's
+    // (the deflection window shows its depth).
+    t.kayttotilaLaskettu = t.jannemitatLaskettu = t.kayttotilaEiLoytynyt = false;
+    dz.rivitTyhjiksi(1, 17);
+    dz.Ohjelokero_esille();
+    dz.Ohjelokero.Cls();
+    dz.Ohjelokero.Print(keskeytyksenSelitys(syy));
+    tankolukuHuomautus(o);
     return false;
+}
+
+void tankolukuHuomautus(Ohjelma& o) {
+    if (!o.tila.tankolukuHuomautus.empty()) o.Devezavi().Ohjelokero.Print(o.tila.tankolukuHuomautus);
 }
 
 bool haettavissa(const Suunnittelutila& t, double leveys, double d) {
@@ -247,7 +262,8 @@ bool neutraaliakselinHaku(Ohjelma& o, const Hakusaannot& s) {
     // one. A section without width, depth or strength has nothing to search.
     std::int16_t dr = 0;
     if (!storeInt16(dr, s.d) || !(s.dx > 0) || !std::isfinite(s.dx)) return eiRatkaisua(o);
-    if (!haettavissa(t, std::min(s.kaistat.ylaLeveys, s.kaistat.alaLeveys), s.d)) return eiRatkaisua(o);
+    if (!haettavissa(t, std::min(s.kaistat.ylaLeveys, s.kaistat.alaLeveys), s.d))
+        return eiRatkaisua(o, Keskeytys::Mitat);
     t.dTanko = dr;
     t.x = 0;
     const double tarve = t.MEd * 1000000 / (0.95 * s.d);
@@ -255,6 +271,9 @@ bool neutraaliakselinHaku(Ohjelma& o, const Hakusaannot& s) {
     // A step may be judged on bounds of the strip sums instead of the sums themselves
     // (see below).
     const bool rajoista = s.summaRajoista;
+    // Set once the type has accepted a step whose bars fell short of the concrete force,
+    // and once bars have been laid out at all.
+    bool tangotVajaat = false, tangotAsetettu = false;
 
     for (;;) {
         // Next depth.
@@ -274,9 +293,9 @@ bool neutraaliakselinHaku(Ohjelma& o, const Hakusaannot& s) {
             t.ac = yksittainen(M / t.Fc);
         };
         // Whatever ends the search leaves the force itself, strip by strip.
-        auto loppuu = [&] {
+        auto loppuu = [&](Keskeytys syy = Keskeytys::Lukualue) {
             if (rajalla) kaistoittain();
-            return eiRatkaisua(o);
+            return eiRatkaisua(o, syy);
         };
 
         // Top strain and stress.
@@ -310,6 +329,7 @@ bool neutraaliakselinHaku(Ohjelma& o, const Hakusaannot& s) {
                 kaistoittain();
             }
             if (!Taivutusveto(o, t.x, t.Fc)) return loppuu();
+            tangotAsetettu = true;
             // An acceptance that does not only grow with Fc is judged on the force itself
             // unless both bounds give it the same.
             if (rajalla && s.rajoillaAvoin && s.rajoillaAvoin(o, FcAla, FcYla)) {
@@ -318,19 +338,37 @@ bool neutraaliakselinHaku(Ohjelma& o, const Hakusaannot& s) {
             }
             bool hyvaksytty = false;
             if (!s.hyvaksynta(o, hyvaksytty)) return loppuu();
-            if (hyvaksytty && rajalla) {
+            // Bars that stopped short of the concrete force (the rows full, a bar at or
+            // above x, or no bar at all) cannot carry what the type's conditions credit
+            // them with: such a step is never accepted. Fs against the bound decides as
+            // against the force itself, since no single lies within the bounds.
+            const bool vajaa = !(t.Fs >= t.Fc);
+            // Once such a step is known, the next one is refused without its strips.
+            if (hyvaksytty && rajalla && !(vajaa && tangotVajaat)) {
                 // Accepted on the bound: judged again on the force itself.
                 kaistoittain();
                 rajalla = false;
                 if (!s.hyvaksynta(o, hyvaksytty)) return eiRatkaisua(o);
             }
-            if (hyvaksytty) return true;
+            if (hyvaksytty && vajaa) {
+                hyvaksytty = false;
+                tangotVajaat = true;
+            }
+            if (hyvaksytty) {
+                t.mitoitusHyvaksytty = true;
+                return true;
+            }
         }
 
-        // Depth limit, with dTanko as the latest layout left it.
+        // Depth limit, with dTanko as the latest layout left it. The user is told why:
+        // bars that fell short where the type would have accepted, a given count that
+        // even the deepest layout did not reach, or else no equilibrium at all.
         const double raja = s.rajaYksinkertaisena ? static_cast<double>(yksittainen(s.rajaKerroin * t.dTanko))
                                                   : s.rajaKerroin * t.dTanko;
-        if (t.x >= raja) return loppuu();
+        if (t.x >= raja)
+            return loppuu(tangotVajaat                                                      ? Keskeytys::Tangot
+                          : tangotAsetettu && t.tankoluku > 0 && t.tankolukuV < t.tankoluku ? Keskeytys::AnnettuLuku
+                                                                                            : Keskeytys::Tasapaino);
     }
 }
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <span>
 
+#include "analysis/selitykset.h"
 #include "state/ohjelma.h"
 #include "platform/text/numbers.h"
 
@@ -113,9 +114,15 @@ bool puristuskaistojenRajat(const Kaistaleveys& k, int N, double x, double epsC,
 // Minimum tension steel of width b and effective depth d into Asmin.
 void minimiraudoitus(Suunnittelutila& t, double b, double d);
 
-// A search that found no depth: result rows 1 to 17 blanked and the help panel
-// cleared, so that nothing of an earlier section stands beside this one. Always false.
-bool eiRatkaisua(Ohjelma& o);
+// A bending calculation that ends without results: result rows 1 to 17 blanked, so that
+// nothing of an earlier section stands beside this one, and the help panel opened with
+// the reason (by default a value that did not fit its store) and the note on box 17.
+// Always false.
+bool eiRatkaisua(Ohjelma& o, Keskeytys syy = Keskeytys::Lukualue);
+
+// Why the value typed into box 17 was not used, printed on the help panel when there is
+// such a reason.
+void tankolukuHuomautus(Ohjelma& o);
 
 // A section that can be searched at all: width, effective depth and fcd positive. The
 // routines test it before the first division by any of them.
@@ -194,26 +201,11 @@ void laatanHuomautukset(Ohjelma& o);
 // The numeric result texts of the result column, for all four section types.
 void Num_tulostuksia(Ohjelma& o);
 
-// ---- Seams of the diagrams and the bar drawing ------------------------------------------
-// Until those routines exist these do what the calculation needs of them and draw
-// nothing.
+// ---- Seam of the bar drawing ------------------------------------------------------------
+// Until that routine exists this does what the calculation needs of it and draws nothing.
 
-// The rectangle's stress diagram: the top strain from dTanko, As0 raised to Asmin, the
-// two-bar check.
-void Puristuspinnan_piirto_suorakaide(Ohjelma& o, const double& x);
 // The bars: only the stirrup legs across the width, while the picture shows a design.
 void tankojenpiirto(Ohjelma& o, double i);
-// The other types' diagrams: the T-beam's and the ledge beam's raise As0 to Asmin and
-// run the two-bar check; the slab's does nothing that the later steps read.
-void Puristuspinnan_piirto_laattapalkki(Ohjelma& o, const double& x);
-void Puristuspinnan_piirto_leukapalkki(Ohjelma& o, const double& x);
-void Puristuspinnan_piirto_laatta(Ohjelma& o, const double& x);
-
-// The service-state diagrams of the four types, for the depth x.
-void Puristuspinnan_piirto_suorakaide_kt(Ohjelma& o, double& x);
-void Puristuspinnan_piirto_laattapalkki_kt(Ohjelma& o, double& x);
-void Puristuspinnan_piirto_leukapalkki_kt(Ohjelma& o, double& x);
-void Puristuspinnan_piirto_laatta_kt(Ohjelma& o, double& x);
 
 // ---- The service state ---------------------------------------------------------------
 // The twin of each type's bending routine, defined with the serviceability checks:

@@ -7,6 +7,7 @@
 #include "analysis/leikkaus.h"
 #include "analysis/taivutus.h"
 #include "analysis/taivutusvaiheet.h"
+#include "diagrams/kaaviot.h"
 #include "diagrams/kuva.h"
 #include "input/devezavi.h"
 
@@ -28,7 +29,7 @@ void Taivutuspuristus_laatta(Ohjelma& o) {
 
     t.mk = 1;
     if (!haettavissa(t, t.bLaatta, t.dLaatta)) {
-        eiRatkaisua(o);
+        eiRatkaisua(o, Keskeytys::Mitat);
         return;
     }
     minimiraudoitus(t, t.bLaatta, t.dLaatta);
@@ -69,8 +70,10 @@ void laatanRaportti(Ohjelma& o) {
     morvik::Kuva& k = o.Kuva();
     const char sep = o.locale().decimalSeparator;
     auto plain = [sep](double v) { return defaultText(v, sep); };
-    // The service values are printed only when this run found the service state.
+    // The service values are printed only when this run found the service state, the
+    // spans only when they are numbers.
     const bool kt = t.kayttotilaLaskettu;
+    const bool jannemitat = kt && t.jannemitatLaskettu;
 
     k.setCurrentX(0);
     k.setCurrentY(k.ScaleTop() + 0.05 * k.ScaleHeight());
@@ -85,13 +88,13 @@ void laatanRaportti(Ohjelma& o) {
              defaultText(t.gammaS, sep) + "  KI " + t.kayttoika + "v" + " Ras luokat yp/ap " + t.rasitusluokkaYlap +
                  " " + t.rasitusluokkaAlap + " " + t.rasitusluokkaXF});
     k.Print({" Kiviaineksen maksimi raekoko ", t.raekoko});
-    k.Print(" Halkeaman leveys wk pitkäaikaiset kuormat " + (kt ? formatNumber(t.wk, "0.00", sep) : std::string()));
+    k.Print(" Halkeaman leveys wk pitkäaikaiset kuormat " + vaiheet::halkeamanLeveys(o));
     k.Print(" Edellytetty palonkesto " + t.paloluokka + " " + " Laatan tuentatapa " + t.laatanTuenta);
     k.Print({"Toteutusluokka (työmaalla valmist. rakenne) ", t.toteutusluokka, "  Toleranssiluokka ",
              t.toleranssiluokka});
     k.Print(" Ohjeelliset max-jännemitat L (vapaa 1-aukk, reunakenttä, keskikenttä, pilarilaatta, uloke) ");
     const std::string selite = " (Kun laskettavana on ollut ao.kenttä- tai ulokemomentti)";
-    if (kt) k.Print({t.Lmax1, t.Lmax2, t.Lmax3, t.Lmax4, plain(t.Lmax5) + selite});
+    if (jannemitat) k.Print({t.Lmax1, t.Lmax2, t.Lmax3, t.Lmax4, plain(t.Lmax5) + selite});
     else k.Print(selite);
     k.Print(" Koskee tapausta jossa rakenne ei kanna herkästi halkeilevia seiniä yms.");
     k.Print(" Ristikentässä tarkistus tehdään lyhyemmän jänteen mukaan.");
@@ -263,6 +266,7 @@ void laatanHuomautukset(Ohjelma& o) {
     p.Print(" - Laatta on pyrittävä suunnittelemaan siten, että leikkausraudoitusta ei tarvita. Jos "
             "leikkausraudoitusta poikkeuksellisesti tarvitaan,");
     p.Print("   tulee laatan paksuuden olla vähintään 200 mm. SFS-EN 1992-1-1  kohta 9.3.2");
+    tankolukuHuomautus(o);
 }
 
 }  // namespace morvik

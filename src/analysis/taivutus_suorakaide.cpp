@@ -8,6 +8,7 @@
 #include "analysis/leikkaus.h"
 #include "analysis/taivutus.h"
 #include "analysis/taivutusvaiheet.h"
+#include "diagrams/kaaviot.h"
 
 namespace morvik {
 
@@ -17,7 +18,7 @@ void Taivutuspuristus_suorakaide(Ohjelma& o) {
     Suunnittelutila& t = o.tila;
 
     if (!haettavissa(t, t.B, t.d)) {
-        eiRatkaisua(o);
+        eiRatkaisua(o, Keskeytys::Mitat);
         return;
     }
     minimiraudoitus(t, t.B, t.d);
@@ -41,7 +42,7 @@ void Taivutuspuristus_T_palkki(Ohjelma& o) {
     const double bt = t.B + t.bf1 + t.bf2;
 
     if (!haettavissa(t, std::min(t.B, bt), t.d)) {
-        eiRatkaisua(o);
+        eiRatkaisua(o, Keskeytys::Mitat);
         return;
     }
     minimiraudoitus(t, t.B, t.d);
@@ -65,7 +66,7 @@ void Taivutuspuristus_leukapalkki(Ohjelma& o) {
 
     // The minimum steel takes the mean width of the tension side, which divides by d.
     if (!haettavissa(t, t.B, t.d)) {
-        eiRatkaisua(o);
+        eiRatkaisua(o, Keskeytys::Mitat);
         return;
     }
     const double bm = (t.B * t.d + t.bLeuka1 * t.hLeuka + t.bLeuka2 * t.hLeuka2) / t.d;

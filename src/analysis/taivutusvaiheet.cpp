@@ -94,6 +94,14 @@ void palkinViimeistely(Ohjelma& o, void (*kaavio)(Ohjelma&, const double&), void
     kohdistus(o, kotelot);
 }
 
+std::string halkeamanLeveys(Ohjelma& o) {
+    const Suunnittelutila& t = o.tila;
+    if (t.kayttotilaLaskettu) return formatNumber(t.wk, "0.00", o.locale().decimalSeparator);
+    // A blank must not be read as a crack width that passes.
+    if (t.kayttotilaEiLoytynyt) return kEiKayttotilaa;
+    return {};
+}
+
 void syvyysluvut(Ohjelma& o, double X, double Y, double h) {
     const Suunnittelutila& t = o.tila;
     morvik::Kuva& k = o.Kuva();
@@ -251,8 +259,9 @@ void raportti(Ohjelma& o, const Palkkiasu& a) {
     const char sep = o.locale().decimalSeparator;
     auto plain = [sep](double v) { return defaultText(v, sep); };
     const std::string alku = a.alku;
-    // The service values are printed only when this run found the service state.
-    const bool kt = t.kayttotilaLaskettu;
+    // The spans are printed only when this run found the service state and its spans
+    // are numbers.
+    const bool jannemitat = t.kayttotilaLaskettu && t.jannemitatLaskettu;
 
     // Materials and moments.
     const double L0 = k.ScaleLeft() + a.vasenOsuus * k.ScaleWidth();
@@ -275,7 +284,7 @@ void raportti(Ohjelma& o, const Palkkiasu& a) {
                                    plain(t.dcdevYla) + " " + plain(t.dcdev) + " mm";
     if (a.raekokoKohtana) rivi({alku + "Kiviaineksen maksimi raekoko ", t.raekoko, poikkeamat});
     else rivi({alku + "Kiviaineksen maksimi raekoko " + defaultText(t.raekoko) + poikkeamat});
-    rivi({alku + a.A5 + (kt ? formatNumber(t.wk, "0.00", sep) : std::string())});
+    rivi({alku + a.A5 + vaiheet::halkeamanLeveys(o)});
     rivi({alku + "Edellytetty palonkesto " + t.paloluokka + " " + " palkin jatkuvuus " + t.tuenta});
     rivi({"Toteutusluokka (työmaalla valmist. rakenne) ", t.toteutusluokka, "  Toleranssiluokka ",
           t.toleranssiluokka});
@@ -288,7 +297,7 @@ void raportti(Ohjelma& o, const Palkkiasu& a) {
     };
     rivib({a.B1});
     rivib({a.B2});
-    if (kt) {
+    if (jannemitat) {
         rivib({t.Lmax1, t.Lmax2, t.Lmax3, t.Lmax5});
         rivib({t.LmaxKorj1, t.LmaxKorj2, t.LmaxKorj3,
                plain(t.LmaxKorj5) + "  (Kun kantaa herkästi vaurioituvia rakenteita)"});
@@ -337,6 +346,7 @@ void huomautukset(Ohjelma& o, const Palkkiasu& a) {
         p.Print(std::string(" - ") + kPeitenootti);
         if (a.peite == Peite::NoottiJaViesti) o.app().MsgBox(kPeitenootti);
     }
+    tankolukuHuomautus(o);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // its own, so that every section type calls them in its own order with its own lever
 // arm and width.
 #include <initializer_list>
+#include <string>
 
 #include "state/ohjelma.h"
 
@@ -40,6 +41,10 @@ void kohdistus(Ohjelma& o, std::initializer_list<int> kotelot);
 // result texts, the report, the bar-count label and box, the notes and the refocus.
 void palkinViimeistely(Ohjelma& o, void (*kaavio)(Ohjelma&, const double&), void (*kaksonen)(Ohjelma&), double b,
                        std::initializer_list<int> kotelot);
+
+// The crack width of the report's line: wk of this run's service state, the words
+// that no state was found, or nothing (an over-utilised section has none).
+std::string halkeamanLeveys(Ohjelma& o);
 
 // The depth figures x, z, d and a (a from the height h) in a column at X from Y down.
 void syvyysluvut(Ohjelma& o, double X, double Y, double h);

@@ -16,7 +16,7 @@
 #include <array>
 #include <cmath>
 
-#include "analysis/detaljointi.h"
+#include "materials/detaljointi.h"
 #include "analysis/taivutus.h"
 #include "diagrams/kuva.h"
 #include "materials/materiaalit.h"

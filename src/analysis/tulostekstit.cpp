@@ -2,6 +2,7 @@
 // or spacing designation, the relative moment and z/d, the redistribution limit, the
 // stirrups and the shear resistances; over-utilisation and an exceeded shear
 // resistance in red. Also the bar and stirrup texts that the reports reuse.
+#include <cstdint>
 #include <string>
 
 #include "analysis/taivutus.h"
@@ -54,9 +55,11 @@ void Num_tulostuksia(Ohjelma& o) {
         // A slab gives its steel as a spacing, with the spacing limits and the distribution steel.
         if (laatta) {
             // Without a required area (no design moment) the spacing is the one of the
-            // minimum area.
+            // minimum area; so too where the area is so small (a tiny moment) that its
+            // spacing is no whole number to show.
             const double sMin = t.Asmin > 0 ? Int(t.bLaatta * 0.785 * D2 / t.Asmin) : 0;
-            if (t.As > 0) t.tankojakoLaskettu = yksittainen(Int(t.bLaatta * 0.785 * D2 / t.As));
+            const double sAs = t.As > 0 ? Int(t.bLaatta * 0.785 * D2 / t.As) : 0;
+            if (t.As > 0 && sAs <= INT32_MAX) t.tankojakoLaskettu = yksittainen(sAs);
             else if (t.Asmin > 0) t.tankojakoLaskettu = yksittainen(sMin);
             if (t.annettuTankolukuI != 0) {
                 t.As = t.AsvKt;

@@ -3,7 +3,7 @@
 // the centre of every bar. Results go into the top set of the bar-layout record.
 #include <cmath>
 
-#include "analysis/detaljointi.h"
+#include "materials/detaljointi.h"
 #include "analysis/leikkaus.h"
 #include "analysis/taivutus.h"
 #include "platform/text/numbers.h"

@@ -59,10 +59,41 @@ public:
     void Command3_Click();
     // The crack-width window of the older national method; no control opens it.
     void Halkeamaikkunan_avaus();
+    // The test figure of the stroke font's rotation on the picture window: a rectangle and
+    // the same turned by -0.785 rad about (0, 0). No control starts it; it reads neither
+    // argument.
+    void nelio(double a = 0, double b = 0);
+    // One edge each of a type-B stirrup on the picture window, from the design state: a
+    // rectangle gets an open stirrup with 45-degree hooks, every other type the closed loop
+    // around the ledge zone. No control starts them.
+    void Haan_sisareunan_piirto_B();
+    void Haan_ulkoreunan_piirto_B();
     void Tulostuskotelo_KeyDown(int Index, int& KeyCode, int Shift);
+
+    // ---- Shear side view and the numeric report ----
+    // The member in elevation on the picture window, as the last shear design left it:
+    // struts at its angle, the bars as bands, the stirrups at their spacing and two caption
+    // lines. Leikkauskaavio draws a beam, Leikkauskaavio_laatta the slab strip.
+    void Leikkauskaavio();
+    void Leikkauskaavio_laatta();
+    // The one-page report of the last calculation on the printer: asks first, shows the
+    // printing notice while it prints and tells a failed printout. No control starts it.
+    void Tulosta_numeerinen();
+    // Writes the page and ends the document; false when the printout failed.
+    bool Numeerinen_tulostus();
 
     // Drawing of the four section-type icons at start-up.
     void kuvakkeidenPiirto();
+
+    // ---- Picture window's views, the fire graphs and printing ----
+    // The screen copy of this window, on a white background with the sketch of the
+    // section type redrawn on it.
+    void Command4_Click();
+    // The fire-table graphs on Graafeja with the section marked: the simply supported
+    // beam, the continuous beam, the slab.
+    void PalografPaVaptu();
+    void PalografPajatku();
+    void PaloGrafLaatta();
 
     // ---- Calculate command and driver ----
     // The calculate button: prepares the picture window, refuses wrong face classes,

@@ -17,6 +17,8 @@ void Devezavi::Command3_Click() {
     ikkuna.Caption = t.lyhytNimi + "Morvik-2:n mukainen yksinkertainen likimääräislaskenta (vertaileva)";
     ikkuna.Tulosta_nappi.setVisible(false);
     ikkuna.laatikotTilasta();
+    // The results of the window's last calculation were not computed from these inputs.
+    ikkuna.tuloksetTyhjiksi();
     ikkuna.Syottokotelo[2].SetFocus();
 }
 
@@ -33,6 +35,8 @@ void Devezavi::Halkeamaikkunan_avaus() {
     ikkuna.Show();
     ikkuna.Laskettu_varoitus.Caption = "Halkeaman leveys laskematta. LASKE!";
     ikkuna.Tulosta_nappi.setEnabled(false);
+    // The result block of the window's last calculation belongs to other inputs.
+    ikkuna.htulostuslaatikko.Cls();
 
     // A slab's own dimensions: B and H hold the hidden beam boxes then.
     const bool laatta = t.poikkileikkaus() == Tyyppi::Laatta;

@@ -1,10 +1,8 @@
 #include "qt/app_setup.h"
 
 #include <QApplication>
-#include <QColor>
 #include <QIcon>
 #include <QLocale>
-#include <QPainter>
 #include <QPixmap>
 #include <QProxyStyle>
 #include <QStyle>
@@ -12,22 +10,11 @@
 #include <QStyleFactory>
 
 #include "qt/painter.h"
+#include "qt/program_icon.h"
 
 namespace morvik::qtui {
 
 namespace {
-
-// The program's icon: a beam section with its tension bars, as on the type pictures.
-QIcon programIcon() {
-    QPixmap pm(32, 32);
-    pm.fill(QColor(255, 255, 128));
-    QPainter p(&pm);
-    p.fillRect(11, 6, 10, 20, QColor(175, 179, 188));
-    p.fillRect(13, 22, 6, 2, Qt::black);
-    p.setPen(QColor(128, 128, 128));
-    p.drawRect(0, 0, 31, 31);
-    return QIcon(pm);
-}
 
 // Fusion, but a list with the keyboard focus always shows the style's focus frame, as a text
 // box does: Fusion shows it only after a Tab, so a list reached by a click looked unfocused.
@@ -54,7 +41,7 @@ public:
 void setUpApplication() {
     QApplication::setStyle(new FocusShownStyle);
     QApplication::setPalette(QApplication::style()->standardPalette());
-    QApplication::setWindowIcon(programIcon());
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(programIconImage(32))));
     QApplication::setFont(makeFont("Liberation Sans", 12, false, false));
 }
 

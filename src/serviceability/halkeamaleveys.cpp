@@ -1,6 +1,7 @@
 // Crack width of the accepted service state (SFS-EN 1992-1-1 7.3.4) and the
 // guideline spans of the span/depth rule (7.4.2).
 #include <cmath>
+#include <cstdint>
 
 #include "serviceability/kayttotila.h"
 
@@ -127,16 +128,24 @@ bool ohjeellisetJannemitat(Ohjelma& o) {
         {1.0, 20, &t.Lmax1, &t.LmaxKorj1}, {1.3, 26, &t.Lmax2, &t.LmaxKorj2}, {1.5, 30, &t.Lmax3, &t.LmaxKorj3},
         {1.2, 24, &t.Lmax4, nullptr},      {0.4, 8, &t.Lmax5, &t.LmaxKorj5},
     };
-    for (const Jarjestelma& j : jarjestelmat) {
+    // Worked out first and written only when every span is a whole number the report
+    // can show.
+    double L[5] = {}, korjattu[5] = {};
+    for (std::size_t i = 0; i < 5; ++i) {
+        const Jarjestelma& j = jarjestelmat[i];
         // The cap before the stress factor.
         double l = katot ? j.katto : j.K * ld;
         if (l > j.katto) l = j.katto;
         l = l * f;
-        *j.L = Int(l * t.dTanko / 100) * 100;
-        if (!j.korjattu) continue;
+        L[i] = Int(l * t.dTanko / 100) * 100;
         // Members carrying brittle partitions: the ratio times 7/L beyond 7 m.
-        *j.korjattu = *j.L;
-        if (*j.L > 7000) *j.korjattu = Int(std::sqrt(7000 * l * t.dTanko) / 100) * 100;
+        korjattu[i] = L[i];
+        if (L[i] > 7000) korjattu[i] = Int(std::sqrt(7000 * l * t.dTanko) / 100) * 100;
+        if (!(std::abs(L[i]) <= INT32_MAX && std::abs(korjattu[i]) <= INT32_MAX)) return false;
+    }
+    for (std::size_t i = 0; i < 5; ++i) {
+        *jarjestelmat[i].L = L[i];
+        if (jarjestelmat[i].korjattu) *jarjestelmat[i].korjattu = korjattu[i];
     }
     return true;
 }

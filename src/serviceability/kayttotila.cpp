@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "diagrams/kaaviot.h"
 #include "diagrams/kuva.h"
 #include "materials/materiaalit.h"
 #include "serviceability/kayttotila.h"
@@ -276,6 +277,8 @@ bool kayttotila(Ohjelma& o, const Kayttotilasaannot& s) {
     Suunnittelutila& t = o.tila;
     // Nothing of an earlier section may stand as this run's result.
     t.kayttotilaLaskettu = false;
+    t.kayttotilaEiLoytynyt = false;
+    t.jannemitatLaskettu = false;
     t.wk = 0;
     t.sigmaSqp = 0;
     t.Lmax1 = t.Lmax2 = t.Lmax3 = t.Lmax4 = t.Lmax5 = 0;
@@ -285,11 +288,20 @@ bool kayttotila(Ohjelma& o, const Kayttotilasaannot& s) {
         t.AsvKt = 0;
     }
     if (t.rasitusaste != 0) return false;
-    if (!kayttotilanHaku(o, s)) return false;
+    // The trials move the depth of the bars; without a state none of theirs is the
+    // section's, and the bending's depth stays for box 5, z/d and the report.
+    const std::int16_t dTanko = t.dTanko, dTanko2 = t.dTanko2;
+    auto eiTilaa = [&] {
+        t.dTanko = dTanko;
+        t.dTanko2 = dTanko2;
+        t.kayttotilaEiLoytynyt = true;
+        return false;
+    };
+    if (!kayttotilanHaku(o, s)) return eiTilaa();
 
     // The slab's stress comes from the provided area; without one there is no state.
     const float zA = yksittainen(static_cast<double>(yksittainen(t.dTanko - static_cast<double>(t.ac))) * t.AsvKt);
-    if (s.laatta && !(zA > 0)) return false;
+    if (s.laatta && !(zA > 0)) return eiTilaa();
 
     t.sigmaS = kTeraksenKimmomoduuli * static_cast<double>(t.epsS1);
     t.xKt = s.xKtKatkaistaan ? Fix(t.x) : t.x;
@@ -305,9 +317,10 @@ bool kayttotila(Ohjelma& o, const Kayttotilasaannot& s) {
     }
     t.sigmaSqp = t.sigmaSk * t.Mkp / t.Mk;
 
-    const bool halkeama = halkeamaleveys(o, s);
-    const bool jannemitat = ohjeellisetJannemitat(o);
-    t.kayttotilaLaskettu = halkeama && jannemitat;
+    // Spans too long to be numbers (a tiny service stress) are left out alone: the state
+    // and its crack width stand.
+    t.kayttotilaLaskettu = halkeamaleveys(o, s);
+    t.jannemitatLaskettu = ohjeellisetJannemitat(o);
 
     if (t.piirraKayttotila) kayttotilanKuva(o, s);
     return t.kayttotilaLaskettu;

@@ -66,7 +66,9 @@ Kayttotilasaannot kayttotilanSaannot(const Suunnittelutila& t, Kayttotilatyyppi 
 // The twin of a section type: clears this run's service results, and unless the
 // section is over-utilised searches the state, computes the crack width and the spans
 // and, when asked to, draws the view. True when a state was found and its crack width
-// and spans were computed (kayttotilaLaskettu).
+// computed (kayttotilaLaskettu); jannemitatLaskettu tells whether the spans can be
+// shown. A search that finds no state sets kayttotilaEiLoytynyt and leaves dTanko and
+// dTanko2 as they were before it.
 bool kayttotila(Ohjelma& o, const Kayttotilasaannot& s);
 
 // The search alone: true with the accepted state in x, epsC, Fc, ac, Mkt and the
@@ -111,7 +113,8 @@ float vetovoima(const Suunnittelutila& t, const Vetotangot& v, double x);
 bool halkeamaleveys(Ohjelma& o, const Kayttotilasaannot& s);
 
 // The guideline spans of the span/depth rule from As0, dTanko and sigmaS; the spans
-// are left as they were when the stress or the depth is not positive.
+// are left as they were when the stress or the depth is not positive, or when a span
+// would not be a finite whole number of 32 bits (a tiny stress makes them endless).
 void Taipumatarkasteluja(Ohjelma& o);
 // The same, true when it wrote the spans.
 bool ohjeellisetJannemitat(Ohjelma& o);

@@ -29,6 +29,8 @@ public:
 
     // Writes the thirteen boxes from the design state, as the window is opened.
     void laatikotTilasta();
+    // Empties the result column.
+    void tuloksetTyhjiksi();
     // Reads the boxes into the design state, writes them back and computes. False when
     // the run was refused; the results of the last good run are then left as they were.
     [[nodiscard]] bool Taipuman_laskenta();

@@ -1,6 +1,7 @@
 #include "serviceability/taipumalaskenta.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "platform/text/numbers.h"
 
@@ -53,6 +54,10 @@ std::optional<Taipumatulokset> taipumanLaskenta(const Taipumalahtotiedot& s) {
 
     for (double v : {r.yPainop, r.EIid, r.EIhalk, r.Mr, r.k, r.EIef, r.kaarevuus, r.fKimm, r.fViruma, r.fKok})
         if (!std::isfinite(v)) return std::nullopt;
+    // The window and the report show these as whole numbers: one that a near-zero area
+    // or stiffness has blown up is no result.
+    for (double v : {r.EIid, r.EIhalk, r.Mr, r.EIef, r.fKimm, r.fViruma, r.fKok})
+        if (!(std::abs(v) + 0.5 <= INT32_MAX)) return std::nullopt;
     return r;
 }
 

@@ -36,7 +36,8 @@ struct Taipumatulokset {
 // Nothing when the inputs give no sound deflection: no tension steel, negative
 // compression steel, no moment, a cracked depth that has no real value or does not fit
 // a 16-bit integer, a centroid at or below the bottom face, a stiffness that is not
-// positive, or any result that is not a finite number.
+// positive, any result that is not a finite number, or a result the window shows as a
+// whole number that does not fit 32 bits.
 std::optional<Taipumatulokset> taipumanLaskenta(const Taipumalahtotiedot& s);
 
 }  // namespace morvik

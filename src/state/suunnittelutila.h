@@ -121,7 +121,13 @@ struct Suunnittelutila {
     std::int16_t palkki = 0;            // 1 beam, 0 slab, of the last run that passed its checks
     double halkeamaLaskettu = 0;        // the older crack-width window computed for this run
     std::int16_t taipumaLaskettu = 0;   // the deflection window computed for this run
-    bool kayttotilaLaskettu = false;    // this run found the service state (wk, spans, xKt are this run's)
+    bool kayttotilaLaskettu = false;    // this run found the service state (wk, xKt are this run's)
+    bool kayttotilaEiLoytynyt = false;  // this run's service search found no state for Mk
+    bool jannemitatLaskettu = false;    // this run's guideline spans are numbers that can be shown
+    bool taivutusKeskeytyi = false;     // this run's bending ended without results
+    // The bending routine accepted a state since the calculate button was last pressed: the
+    // picture window's diagram switch and side view have a design to draw.
+    bool mitoitusHyvaksytty = false;
     std::string tunnus;                 // element identifier
     std::int16_t raekoko = 0;           // largest aggregate, mm
     // Given bar count (beams, narrow slab) or spacing (wide slab) of box 17.
@@ -130,6 +136,7 @@ struct Suunnittelutila {
     std::int16_t annettuTankolukuI = 0;  // -1 when a wide-slab spacing is imposed
     double annettuJako = 0;             // imposed wide-slab spacing, mm
     std::int16_t jakoMaxAs = 0;         // widest spacing that still gives As0, mm
+    std::string tankolukuHuomautus;     // why the value of box 17 was not used, for the help panel
     float viimeisenTangonOsuus = 0;     // share of the last bar of a metre strip
     double As0 = 0;                     // required tension steel of the last bending run, mm2
     // Bar designations and the main bar's catalogue index (three copies).
@@ -210,6 +217,7 @@ struct Suunnittelutila {
     // Result texts.
     double leikkeisyys = 0;           // stirrup legs across the width
     std::string tankoTeksti, tankoTeksti2, hakatekstiT, leikkTeksti, minhakateksti;
+    std::string haatTeksti;           // second caption line of the shear side view
     float tankojakoLaskettu = 0;      // slab spacing from As, mm
     double tankojako = 0;             // slab spacing, mm
     double hakajako = 0;              // stirrup spacing, mm

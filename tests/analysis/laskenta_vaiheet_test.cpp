@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
 
-#include "state/moduuli1.h"
+#include "analysis/selitykset.h"
 #include "laskenta_fixture.h"
+#include "state/moduuli1.h"
 
 using namespace morvik;
 using namespace platform;
@@ -34,6 +36,10 @@ struct TankolukuTapaus {
     int jakoMaxAs;     // -7: unchanged
     const char* kotelo17Jalkeen;
     const char* otsikko;  // caption of the bar-count label afterwards
+    // Why a slab's value was not used (none: imposed, or not a slab's to tell), and the
+    // widest spacing the reason names.
+    std::optional<EiKaytetty> syy = std::nullopt;
+    const char* raja = "";
 };
 
 TEST_F(LaskentaVaiheTest, GivenBarCountOrSlabSpacing) {
@@ -45,22 +51,27 @@ TEST_F(LaskentaVaiheTest, GivenBarCountOrSlabSpacing) {
         {"Leukapalkki", 12, 565, "-3", false, false, 0, -3, -7, -7, -7, "-3", "x"},
         // 12 mm bars (113 mm2) against 565 mm2 a metre: 200 mm at most.
         {"Laatta", 12, 565, "200", false, true, -1, 5, 0, 200, 200, "200", "x"},
-        {"Laatta", 12, 565, "210", false, false, 0, 210, -7, -7, 200, "210", "x"},
+        // A value that is not imposed leaves no count for the search: the free design.
+        {"Laatta", 12, 565, "210", false, false, 0, 0, -7, -7, 200, "210", "x", EiKaytetty::JakoLiianHarva, "200"},
         {"Laatta", 12, 565, "150", false, true, -1, 7, static_cast<float>(1000.0 / 150 - 6), 150, 200, "150", "x"},
         // No required area yet, or a negative or tiny one: no upper bound on the spacing.
         {"Laatta", 12, 0, "50", false, true, -1, 20, 0, 50, 32767, "50", "x"},
         {"Laatta", 12, -5, "100", false, true, -1, 10, 0, 100, 32767, "100", "x"},
         {"Laatta", 12, 0.001, "100", false, true, -1, 10, 0, 100, 32767, "100", "x"},
+        {"Laatta", 12, 0, "400", false, true, -1, 3, 0.5f, 400, 32767, "400", "x"},
         // Outside 50..400 a spacing is not imposed, whatever the area allows.
-        {"Laatta", 12, 0, "450", false, false, 0, 450, -7, -7, 32767, "450", "x"},
-        {"Laatta", 12, 565, "49", false, false, 0, 49, -7, -7, 200, "49", "x"},
+        {"Laatta", 12, 0, "450", false, false, 0, 0, -7, -7, 32767, "450", "x", EiKaytetty::JakoRajoista},
+        {"Laatta", 12, 565, "49", false, false, 0, 0, -7, -7, 200, "49", "x", EiKaytetty::JakoRajoista},
+        {"Laatta", 12, 565, "40,5", false, false, 0, 0, -7, -7, 200, "40,5", "x", EiKaytetty::JakoRajoista},
+        // Wider than the previous area allows and outside 50..400: the first reason.
+        {"Laatta", 12, 565, "450", false, false, 0, 0, -7, -7, 200, "450", "x", EiKaytetty::JakoLiianHarva, "200"},
         // A bar the catalogue does not hold gives no area and imposes nothing.
-        {"Laatta", 13, 565, "100", false, false, 0, 100, -7, -7, -7, "100", "x"},
+        {"Laatta", 13, 565, "100", false, false, 0, 0, -7, -7, -7, "100", "x", EiKaytetty::EiTankoalaa},
         {"Laatta", 12, 565, "0", false, false, 0, 0, -7, -7, -7, "0", "x"},
         {"Kapea", 12, 565, "2", false, true, 0, 2, 1, -7, -7, "2", "Tankoja kpl"},
         {"Kapea", 12, 565, "20", false, true, 0, 20, 1, -7, -7, "20", "Tankoja kpl"},
-        {"Kapea", 12, 565, "1", false, false, 0, 1, 1, -7, -7, "1", "Tankoja kpl"},
-        {"Kapea", 12, 565, "21", false, false, 0, 21, 1, -7, -7, "21", "Tankoja kpl"},
+        {"Kapea", 12, 565, "1", false, false, 0, 0, 1, -7, -7, "1", "Tankoja kpl", EiKaytetty::LukuRajoista},
+        {"Kapea", 12, 565, "21", false, false, 0, 0, 1, -7, -7, "21", "Tankoja kpl", EiKaytetty::LukuRajoista},
         {"Kapea", 12, 565, "-2", false, false, 0, -2, -7, -7, -7, "-2", "x"},
     };
     for (const TankolukuTapaus& c : tapaukset) {
@@ -92,6 +103,7 @@ TEST_F(LaskentaVaiheTest, GivenBarCountOrSlabSpacing) {
         EXPECT_EQ(t().jakoMaxAs, c.jakoMaxAs);
         EXPECT_EQ(d.Syottokotelo[17].Text(), c.kotelo17Jalkeen);
         EXPECT_EQ(d.Tankoluku_label[0].Caption, c.otsikko);
+        EXPECT_EQ(t().tankolukuHuomautus, c.syy ? tankolukuEiKaytetty(*c.syy, c.kotelo17, c.raja) : "");
     }
 }
 

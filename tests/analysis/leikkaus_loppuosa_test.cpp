@@ -3,7 +3,9 @@
 // drawing routines that records what it is asked to draw.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analysis/laskennan_loppuosa.h"
@@ -350,6 +352,57 @@ TEST_F(LoppuosaTest, TBeamSlabEdgeDetailsByTheEdgeBoxes) {
         EXPECT_EQ(s.y0, 0);
         EXPECT_EQ(s.mk, 1);
     }
+}
+
+// The same details written by the program's own writer, pressed on a T-beam with both
+// flange ends ticked: three notes, each followed by its strokes, the first written upwards.
+// The first and the third start at x0 itself, so the third starts where "110" left x0:
+// 2.4 k along -1.5707 rad, a few thousandths of a unit right of the first.
+TEST_F(LoppuosaTest, BothFlangeEndsTickedWriteTheirFiguresWithTheStrokeFont) {
+    app().userClick(dz().Picture2);
+    const std::pair<int, const char*> kotelot[] = {{3, "300"}, {4, "500"}, {1, "180"}, {2, "300"}, {7, "300"},
+                                                   {6, "250"}, {20, "0"},  {21, "0"}};
+    for (const auto& [i, teksti] : kotelot) dz().Syottokotelo[i].setText(teksti);
+    app().userClick(dz().Check1);
+    app().userClick(dz().Check2);
+    paina();
+
+    // Each note with the Line calls after it up to the next note or other item.
+    struct Kirjoitus {
+        DrawOp nootti;
+        std::vector<DrawOp> viivat;
+    };
+    std::vector<Kirjoitus> kirjoitukset;
+    bool kirjoituksessa = false;
+    for (const DrawOp& op : ohjelma->Kuva().displayList().ops()) {
+        if (op.kind == OpKind::Annotation) kirjoitukset.push_back({op, {}});
+        kirjoituksessa = op.kind == OpKind::Annotation || (kirjoituksessa && op.kind == OpKind::Line);
+        if (kirjoituksessa && op.kind == OpKind::Line) kirjoitukset.back().viivat.push_back(op);
+    }
+    ASSERT_EQ(kirjoitukset.size(), 3u);
+    const char* tekstit[] = {"110", "830", "103"};
+    const float kulmat[] = {-1.5707f, 0, 0};
+    const std::size_t viivoja[] = {4 + 4 + 8, 16 + 13 + 8, 4 + 8 + 13};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(kirjoitukset[i].nootti.text, tekstit[i]);
+        EXPECT_EQ(kirjoitukset[i].nootti.angle, kulmat[i]);
+        EXPECT_EQ(kirjoitukset[i].viivat.size(), viivoja[i]);
+    }
+    const DrawOp& eka = kirjoitukset[0].nootti;
+    const DrawOp& kolmas = kirjoitukset[2].nootti;
+    const double k = 100.0 * eka.size;
+    EXPECT_NEAR(kolmas.x1, eka.x1 + 2.4 * k * std::cos(-1.5707), 0.001);
+    // Each figure's first glyph is a 1 drawn 0.9 k along its direction: upwards for the
+    // first, to the right for the third.
+    const DrawOp& ylos = kirjoitukset[0].viivat[0];
+    EXPECT_NEAR(ylos.x1, eka.x1 + 0.9 * k * std::cos(-1.5707), 0.001);
+    EXPECT_NEAR(ylos.y1, eka.y1 - 0.9 * k, 0.001);
+    const DrawOp& oikealle = kirjoitukset[2].viivat[0];
+    EXPECT_NEAR(oikealle.x1, kolmas.x1 + 0.9 * k, 0.001);
+    EXPECT_NEAR(oikealle.y1, kolmas.y1, 0.001);
+    // The pen of the picture window is the writer's, width 1.
+    EXPECT_EQ(ohjelma->Kuva().displayList().stateOf(oikealle).drawWidth, 1);
 }
 
 // A ledge beam draws its web detail and then the ledge stirrup B below it, from

@@ -40,6 +40,16 @@ struct TaivutusFixture : OhjelmaFixture {
         for (const std::string& r : tekstit(s)) v.push_back(r.substr(r.find('"')));
         return v;
     }
+    // A text of CR LF separated lines as pelkatTekstit gives its print: one quoted line
+    // each.
+    static std::vector<std::string> rivit(const std::string& teksti) {
+        std::vector<std::string> v;
+        std::size_t alku = 0;
+        for (std::size_t i = 0; (i = teksti.find("\r\n", alku)) != std::string::npos; alku = i + 2)
+            v.push_back('"' + teksti.substr(alku, i - alku) + '"');
+        v.push_back('"' + teksti.substr(alku) + '"');
+        return v;
+    }
 };
 
 }  // namespace morvik::testing

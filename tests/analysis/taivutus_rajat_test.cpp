@@ -88,6 +88,17 @@ TEST_F(RajatTest, BoundsLeaveWhatStripSumsLeave) {
         {"rectangle, 12 mm", [](RajatTest& f) { f.dz().Combo_paater_D.setText("12"); }, {300, 201}, palkkimomentit},
         {"rectangle, six bars given", [](RajatTest& f) { f.syota(17, "6"); }, {300, 263}, palkkimomentit},
         {"rectangle, deep", [](RajatTest& f) { f.syota(4, "900"); }, {300, 419}, palkkimomentit},
+        // One 8 mm bar a row in ten rows: the rows fill before the steel balances the
+        // concrete, where the type alone would accept.
+        {"rectangle, rows full",
+         [](RajatTest& f) {
+             f.dz().Combo_paater_D.setText("8");
+             f.syota(3, "100");
+             f.syota(4, "900");
+             f.ok();
+         },
+         {0},
+         {100, 140, 150, 200, 265}},
         {"T-beam",
          [](RajatTest& f) {
              f.tyyppi(2);
@@ -138,7 +149,7 @@ TEST_F(RajatTest, BoundsLeaveWhatStripSumsLeave) {
          {5, 10, 30, 60}},
     };
 
-    int loydetty = 0, rajalla = 0, verrattu = 0;
+    int loydetty = 0, rajalla = 0, verrattu = 0, vajaita = 0;
     for (const Osio& c : osiot) {
         alusta();
         c.syotteet(*this);
@@ -157,12 +168,15 @@ TEST_F(RajatTest, BoundsLeaveWhatStripSumsLeave) {
                 samat(a, b, tapaus);
                 (a.loytyi ? loydetty : rajalla)++;
                 ++verrattu;
+                for (const std::string& r : b.ohje)
+                    if (r.find("Vetotangot") != std::string::npos) ++vajaita;
             }
     }
     // The table reaches both ends of a search.
     EXPECT_GT(loydetty, 40);
     EXPECT_GT(rajalla, 20);
-    EXPECT_EQ(verrattu, 4 * 10 + 2 * 10 * 4 + 4 * 3 + 4 + 4);
+    EXPECT_GT(vajaita, 0);
+    EXPECT_EQ(verrattu, 4 * 10 + 2 * 10 * 4 + 5 + 4 * 3 + 4 + 4);
 }
 
 }  // namespace

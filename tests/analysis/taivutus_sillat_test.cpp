@@ -1,5 +1,5 @@
-// What the stand-ins of the diagram and the bar drawing, and the service state, leave for
-// the steps after them.
+// What the stand-in of the bar drawing, and the service state, leave for the steps after
+// them.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -29,30 +29,6 @@ struct SillatTest : TaivutusFixture {
         s.mitoituskuva = -1;
     }
 };
-
-TEST_F(SillatTest, DiagramStrainMinimumAreaAndTwoBarCheck) {
-    Suunnittelutila& s = t();
-    // At 0.259 dTanko the strain still follows the 0.01 steel strain.
-    double x = 0.259 * 500;
-    s.tankolukuV = 2;
-    s.As0 = 100;
-    s.Asmin = 224.8;
-    Puristuspinnan_piirto_suorakaide(o(), x);
-    EXPECT_DOUBLE_EQ(s.epsC, 0.01 * x / (500 - x));
-    EXPECT_NEAR(s.epsC, 0.0034953, 1e-7);
-    EXPECT_EQ(s.As0, 224.8);
-    x = 130;
-    s.As0 = 300;
-    Puristuspinnan_piirto_suorakaide(o(), x);
-    EXPECT_EQ(s.epsC, 0.0035);
-    EXPECT_EQ(s.As0, 300);
-    EXPECT_TRUE(boxes.shown().empty());
-
-    s.tankolukuV = 1;
-    ok();
-    Puristuspinnan_piirto_suorakaide(o(), x);
-    EXPECT_EQ(viestit(), std::vector<std::string>{"Palkin vetoteräksiä tulisi olla 2 kpl"});
-}
 
 TEST_F(SillatTest, LegsAcrossTheWidth) {
     struct Tapaus {
@@ -101,13 +77,16 @@ TEST_F(SillatTest, ServiceStateClearsItsResultsAlsoWhenOverUtilised) {
     Suunnittelutila& s = t();
     s.wk = 0.3f;
     s.Lmax1 = s.LmaxKorj5 = 7000;
-    s.kayttotilaLaskettu = true;
+    s.kayttotilaLaskettu = s.jannemitatLaskettu = s.kayttotilaEiLoytynyt = true;
     s.rasitusaste = 1;
     Taivutuspuristus_suorakaide_kt(o());
     EXPECT_EQ(s.wk, 0);
     EXPECT_EQ(s.Lmax1, 0);
     EXPECT_EQ(s.LmaxKorj5, 0);
     EXPECT_FALSE(s.kayttotilaLaskettu);
+    EXPECT_FALSE(s.jannemitatLaskettu);
+    // Over-utilised, no search ran: not a search that found nothing.
+    EXPECT_FALSE(s.kayttotilaEiLoytynyt);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/ikkunat.h"
+#include "diagrams/kaaviot.h"
 #include "taivutus_fixture.h"
 
 using namespace morvik;
@@ -108,6 +109,22 @@ TEST_F(SuorakaideTest, WorkedExampleReport) {
         R"~(print (588.7,231.71) "d= 497")~",
         R"~(print (588.7,255.27) "a= 53")~",
     };
+    // The section's caption comes first, at 5 % and 2 % of the picture, then the diagram's
+    // with its values and the bar lines in the column at 0.8 ScaleWidth.
+    const std::vector<std::string> K = {
+        R"~(print (-391.17,-397) "Tunnus:")~",
+        R"~(print (-391.17,-397) "  Tunnus:")~",
+        R"~(print (335,-44) "0,0035")~",
+        R"~(print (600.08,-65.35) "=17,0 MPa")~",
+        R"~(print (344.33,522.9) "0,0098")~",
+        R"~(print (600.08,519.95) " =434,8 MPa")~",
+        R"~(print (588.7,543.51) " 4 T20    1256")~",
+        R"~(print (588.7,567.06) "As tarv=  1034 ")~",
+        R"~(print (588.7,590.61) "Raud suhde% ,84 ")~",
+    };
+    ASSERT_GE(v.size(), K.size());
+    EXPECT_EQ(std::vector<std::string>(v.begin(), v.begin() + 9), K);
+    v.erase(v.begin(), v.begin() + 9);
     // No service state yet: the spans' line is empty and the next keeps its label.
     ASSERT_GE(v.size(), 7u + 3 + 5 + 4);
     EXPECT_EQ(std::vector<std::string>(v.begin(), v.begin() + 6), A);
@@ -140,8 +157,9 @@ TEST_F(SuorakaideTest, WorkedExampleNotes) {
     EXPECT_EQ(tekstit(dz().Ohjelokero).front().rfind("print (0,0) ", 0), 0u);
 }
 
-// A moment the section cannot carry: the search runs to its limit and ends silently;
-// the previous results and notes are blanked, nothing is printed or noted.
+// A moment the section cannot carry: the search runs to its limit; the previous results
+// and notes are blanked, nothing is printed, box 5 keeps the depth from the covers and
+// the help panel says why there are no results.
 TEST_F(SuorakaideTest, MomentTooLargeEndsAtTheDepthLimit) {
     paina();  // a first section whose results must not stand
     const std::vector<std::string> notesBefore = tekstit(dz().Ohjelokero);
@@ -166,11 +184,17 @@ TEST_F(SuorakaideTest, MomentTooLargeEndsAtTheDepthLimit) {
 
     for (int i = 1; i <= 17; ++i) EXPECT_EQ(rivi(i), " ") << i;
     EXPECT_EQ(rivi(0), "");
-    EXPECT_EQ(dz().Syottokotelo[5].Text(), "456");
-    EXPECT_TRUE(tekstit(o().Kuva()).empty());
+    // 550 - 35 - 8 - 20/2, not the last trial's 456.
+    EXPECT_EQ(dz().Syottokotelo[5].Text(), "497");
+    // No report: the picture holds the section's caption alone.
+    EXPECT_EQ(tekstit(o().Kuva()), std::vector<std::string>{R"~(print (-391.17,-397) "Tunnus:")~"});
     // The notes of the section before go with its results.
     ASSERT_FALSE(notesBefore.empty());
-    EXPECT_TRUE(tekstit(dz().Ohjelokero).empty());
+    EXPECT_TRUE(dz().Ohjelokero.Visible());
+    EXPECT_EQ(pelkatTekstit(dz().Ohjelokero),
+              (std::vector<std::string>{
+                  "\" - Poikkileikkaukselle ei löytynyt tasapainotilaa mitoitusmomentilla, joten tuloksia ei ole.\"",
+                  "\"   Suurenna poikkileikkausta tai käytä lujempaa betonia.\""}));
 }
 
 TEST_F(SuorakaideTest, SecondRowsGivenCountsAndOddBars) {

@@ -298,7 +298,7 @@ struct RaporttiTest : TuloksetTest {
         o().Kuva().Scale(-456.5, -425, 850, 975);
         s.x0 = s.y0 = 0;
         s.mk = 1;
-        s.kayttotilaLaskettu = true;  // the guideline spans are printed
+        s.kayttotilaLaskettu = s.jannemitatLaskettu = true;  // the guideline spans are printed
         s.B = 300;
         s.H = 550;
         s.xInt = 130;

@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "analysis/laskennan_loppuosa.h"
-#include "app/ikkunat.h"
+#include "analysis/selitykset.h"
 #include "analysis/taivutus_fixture.h"
+#include "analysis/tyypit_fixture.h"
+#include "app/ikkunat.h"
 
 using namespace morvik;
 using namespace platform;
@@ -19,78 +21,7 @@ using morvik::testing::TaivutusFixture;
 
 namespace {
 
-struct TyypitTest : TaivutusFixture {
-    // Picks the section type by its picture, like the user; the service moments follow
-    // the design moment (boxes 20 and 21 at 0).
-    void tyyppi(int kuva) {
-        PictureBox* p[] = {nullptr, &dz().Picture1, &dz().Picture2, &dz().Picture3, &dz().Picture4};
-        app().userClick(*p[kuva]);
-        syota(20, "0");
-        syota(21, "0");
-    }
-    // The covers of every face as given, then the calculation as the program runs it.
-    void peitteet(double c) {
-        o().laskennanLoppuosa = [this, c] {
-            Suunnittelutila& s = t();
-            s.cAla = static_cast<std::int16_t>(c);
-            s.cYla = s.cSivu1 = s.cSivu2 = c;
-            Laskennan_loppuosa(o());
-        };
-    }
-    std::vector<std::string> kuvanTekstit() { return pelkatTekstit(o().Kuva()); }
-    std::vector<std::string> nootit() { return pelkatTekstit(dz().Ohjelokero); }
-    int harmaitaViivoja() {
-        int n = 0;
-        bool harmaa = false;
-        for (const std::string& r : o().Kuva().dump()) {
-            if (r.rfind("color ", 0) == 0) harmaa = r == "color rgb(128,128,128)";
-            if (r.rfind("line ", 0) == 0 && harmaa) ++n;
-        }
-        return n;
-    }
-
-    void tPalkki(const char* MEd = "250") {
-        tyyppi(2);
-        syota(3, "300");
-        syota(4, "500");
-        syota(1, "100");
-        syota(2, "300");
-        syota(7, "300");
-        syota(6, MEd);
-    }
-    void leukapalkki() {
-        tyyppi(3);
-        syota(3, "300");
-        syota(4, "600");
-        syota(8, "150");
-        syota(14, "150");
-        syota(11, "240");
-        syota(6, "200");
-    }
-    void leveaLaatta(const char* h = "220", const char* MEd = "40") {
-        tyyppi(4);
-        dz().Combo_paater_D.setText("12");
-        syota(15, h);
-        syota(6, MEd);
-        peitteet(25);
-    }
-    // A member of finite width 600 × 200: the driver would stop at its width rule, so
-    // the member is set in the state after the driver's checks.
-    void kapeaLaatta() {
-        tyyppi(4);
-        dz().Combo_paater_D.setText("12");
-        syota(15, "200");
-        syota(6, "20");
-        o().laskennanLoppuosa = [this] {
-            Suunnittelutila& s = t();
-            s.cAla = 20;
-            s.cYla = s.cSivu1 = s.cSivu2 = 20;
-            s.bLaatta = 600;
-            s.laattatyyppi = "Kapea";
-            Laskennan_loppuosa(o());
-        };
-    }
-};
+struct TyypitTest : morvik::testing::TyypitFixture {};
 
 // ---- The search rules of each type ------------------------------------------------------
 
@@ -358,7 +289,13 @@ TEST_F(TyypitTest, WorkedTBeam) {
     kayttotilaOn(s, {118.86, 118, 292.96, 0.2950, {7200, 9400, 10900, 8700, 2900}, {7100, 8100, 8700, 2900}});
     EXPECT_EQ(s.dTanko, 447);
 
-    const std::vector<std::string> v = kuvanTekstit();
+    // After the diagram's caption, symbol values and bar lines, the report.
+    std::vector<std::string> v = kuvanTekstit();
+    ASSERT_GE(v.size(), 8u);
+    EXPECT_EQ(std::vector<std::string>(v.begin(), v.begin() + 8),
+              (std::vector<std::string>{"\"  Tunnus:\"", "\"0,0018\"", "\"=16,9 MPa\"", "\"0,0100\"", "\" =434,8 MPa\"",
+                                        "\" 5 T20    1570\"", "\"As tarv=  1365 \"", "\"Raud suhde% 1,17 \""}));
+    v.erase(v.begin(), v.begin() + 8);
     ASSERT_GE(v.size(), 22u);
     EXPECT_EQ(v[0], "\"Murtorajatilan mitoitusarvo MEd=250, kNm  ( Laskettu kapasiteetti 286  kNm)\"");
     EXPECT_EQ(v[3], "\"Kiviaineksen maksimi raekoko  16  M_poikk voya 10 10 10 10 mm\"");
@@ -390,7 +327,12 @@ TEST_F(TyypitTest, WorkedLedgeBeam) {
     kayttotilaOn(s, {170.12, 170.12, 329.27, 0.4859, {9800, 12700, 14700, 11800, 3900}, {8200, 9400, 10100, 3900}});
     EXPECT_EQ(s.dTanko, 547);
 
-    const std::vector<std::string> v = kuvanTekstit();
+    std::vector<std::string> v = kuvanTekstit();
+    ASSERT_GE(v.size(), 9u);
+    EXPECT_EQ(std::vector<std::string>(v.begin(), v.begin() + 8),
+              (std::vector<std::string>{"\"  Tunnus:\"", "\"0,0025\"", "\"=17,0 MPa\"", "\"0,0100\"", "\" =434,8 MPa\"",
+                                        "\" 3 T20    942\"", "\"As tarv=  911 \"", "\"Raud suhde% ,57 \""}));
+    v.erase(v.begin(), v.begin() + 8);
     EXPECT_EQ(v[0], "\" Murtorajatilan mitoitusarvo MEd=200, kNm  ( Laskettu kapasiteetti 205  kNm)\"");
     const std::vector<std::string> n = nootit();
     ASSERT_EQ(n.size(), 6u);
@@ -600,6 +542,73 @@ TEST_F(TyypitTest, WideSlabGivenSpacing) {
     }
 }
 
+// A slab spacing or count in box 17 that is not imposed leaves exactly the free design:
+// the same rows, label and picture as with the box empty; the help panel adds after the
+// notes why the value was not used. A wide strip's spacing wider than the one that gave
+// the previous required area is judged against the calculation before it; the first
+// calculation has none.
+TEST_F(TyypitTest, SlabValuesNotImposedGiveTheFreeDesign) {
+    struct Tapaus {
+        bool kapea;
+        const char* arvo;
+        bool toinenLaskenta;  // after a first calculation of the same slab
+        EiKaytetty syy;
+    };
+    const Tapaus tapaukset[] = {
+        {false, "450", false, EiKaytetty::JakoRajoista},  {false, "40", false, EiKaytetty::JakoRajoista},
+        {false, "40", true, EiKaytetty::JakoRajoista},    {false, "49,5", true, EiKaytetty::JakoRajoista},
+        {false, "300", true, EiKaytetty::JakoLiianHarva}, {true, "1", false, EiKaytetty::LukuRajoista},
+        {true, "21", true, EiKaytetty::LukuRajoista},
+    };
+    struct Tulos {
+        std::vector<std::string> rivit, kuva, nootit;
+        std::string nimio;
+        double As0 = 0;
+    };
+    auto laske = [this](const Tapaus& c, const char* kotelo17) {
+        alusta();
+        if (c.kapea) {
+            // A member of 600 × 120, as the driver takes it.
+            tyyppi(4);
+            dz().Combo_paater_D.setText("12");
+            app().userClick(dz().Check3);
+            syota(16, "600");
+            syota(15, "120");
+            syota(6, "20");
+            peitteet(25);
+        } else {
+            leveaLaatta();
+        }
+        Tulos r;
+        if (c.toinenLaskenta) {
+            paina();
+            r.As0 = t().As0;
+        }
+        syota(17, kotelo17);
+        paina();
+        for (int i = 0; i <= 18; ++i) r.rivit.push_back(rivi(i));
+        r.kuva = tekstit(o().Kuva());
+        r.nootit = nootit();
+        r.nimio = dz().Tankoluku_label[0].Caption;
+        return r;
+    };
+    for (const Tapaus& c : tapaukset) {
+        SCOPED_TRACE(std::string(c.kapea ? "narrow " : "wide ") + c.arvo + (c.toinenLaskenta ? ", second" : ""));
+        const Tulos vapaa = laske(c, "");
+        const Tulos annettu = laske(c, c.arvo);
+        EXPECT_EQ(t().tankoluku, 0);
+        EXPECT_FALSE(t().annettuTankoluku);
+        EXPECT_EQ(annettu.rivit, vapaa.rivit);
+        EXPECT_EQ(annettu.kuva, vapaa.kuva);
+        EXPECT_EQ(annettu.nimio, vapaa.nimio);
+        std::vector<std::string> nootit = vapaa.nootit;
+        // The widest spacing that gives the first calculation's area, 1000 · 113 / As0.
+        const std::string raja = defaultText(nearestInt16(1000.0 * 113 / annettu.As0));
+        for (const std::string& r : rivit(tankolukuEiKaytetty(c.syy, c.arvo, raja))) nootit.push_back(r);
+        EXPECT_EQ(annettu.nootit, nootit);
+    }
+}
+
 // A given spacing whose bars give less than the minimum steel: the bar line's ratio is
 // that of the chosen bars, the minimum's follows; a spacing beyond the limit marks the
 // line and turns the text box red.
@@ -658,16 +667,24 @@ TEST_F(TyypitTest, NarrowSlabRatioIsCut) {
 // ---- Failed and unsearchable sections -------------------------------------------------------
 
 // A moment beyond the capacity: the rows and the notes of the section before are blanked,
-// its label and box 17 stay, the focus is not moved; a slab keeps its grey lines.
+// its label and box 17 stay, the focus is not moved; a slab keeps its grey lines. The
+// help panel says why (a wide slab's spacing of 4 mm was not used either, and says so).
+// The section calculated again with its own moment has its rows and notes back.
 TEST_F(TyypitTest, FailedSearchByType) {
-    for (int tyyppiNo : {2, 3, 4}) {
+    for (int tyyppiNo : {1, 2, 3, 4, 5}) {
         SCOPED_TRACE(tyyppiNo);
         alusta();
+        if (tyyppiNo == 1) tyyppi(1);
         if (tyyppiNo == 2) tPalkki();
         if (tyyppiNo == 3) leukapalkki();
         if (tyyppiNo == 4) leveaLaatta();
+        if (tyyppiNo == 5) kapeaLaatta();
+        const std::string MEd = dz().Syottokotelo[6].Text();
         paina();
-        ASSERT_FALSE(nootit().empty());
+        const std::vector<std::string> notesBefore = nootit();
+        std::vector<std::string> rowsBefore;
+        for (int i = 0; i <= 18; ++i) rowsBefore.push_back(rivi(i));
+        ASSERT_FALSE(notesBefore.empty());
         const std::string kuvateksti = dz().Tankoluku_label[0].Caption;
         syota(6, "5000");
         syota(17, "4");
@@ -676,13 +693,33 @@ TEST_F(TyypitTest, FailedSearchByType) {
         o().Kuva().setLineCoalescing(false);
         paina();
         for (int i = 1; i <= 17; ++i) EXPECT_EQ(rivi(i), " ") << i;
-        EXPECT_TRUE(nootit().empty());
+        std::vector<std::string> selitys = rivit(keskeytyksenSelitys(Keskeytys::Tasapaino));
+        // The member of finite width is set after the driver, which read box 17 as a
+        // wide strip's spacing.
+        if (tyyppiNo >= 4) {
+            for (const std::string& r : rivit(tankolukuEiKaytetty(EiKaytetty::JakoRajoista, "4"))) selitys.push_back(r);
+        }
+        EXPECT_EQ(nootit(), selitys);
+        EXPECT_TRUE(dz().Ohjelokero.Visible());
         EXPECT_EQ(dz().Tankoluku_label[0].Caption, kuvateksti);
         EXPECT_EQ(dz().Syottokotelo[17].Text(), "4");
         EXPECT_EQ(app().focusedControl(), &dz().Laskentakasky);
-        EXPECT_TRUE(tekstit(o().Kuva()).empty());
-        if (tyyppiNo == 4) {
+        // No report: the picture holds at most the section's caption.
+        for (const std::string& teksti : tekstit(o().Kuva())) EXPECT_NE(teksti.find("\"Tunnus:\""), std::string::npos) << teksti;
+        if (tyyppiNo >= 4) {
             EXPECT_GT(harmaitaViivoja(), 1000);
+        }
+
+        syota(6, MEd);
+        syota(17, "");
+        ok(2);
+        paina();
+        EXPECT_EQ(nootit(), notesBefore);
+        // Rows the calculation never writes stay blanked.
+        for (int i = 0; i <= 18; ++i) {
+            if (!rowsBefore[static_cast<std::size_t>(i)].empty()) {
+                EXPECT_EQ(rivi(i), rowsBefore[static_cast<std::size_t>(i)]) << i;
+            }
         }
     }
 }
@@ -721,7 +758,7 @@ TEST_F(TyypitTest, UnsearchableSections) {
         c.rutiini(o());
         EXPECT_EQ(s.Asmin, Asmin);
         EXPECT_EQ(rivi(1), " ");
-        EXPECT_TRUE(nootit().empty());
+        EXPECT_EQ(nootit(), rivit(keskeytyksenSelitys(Keskeytys::Mitat)));
         EXPECT_TRUE(std::isfinite(s.x) && std::isfinite(s.As0) && std::isfinite(s.zV));
     }
 }

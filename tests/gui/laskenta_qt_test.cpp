@@ -123,7 +123,8 @@ TEST_F(LaskentaFixture, OverUtilisedSectionLeavesTheColumnEmpty) {
     laske();
     ASSERT_EQ(boxes.shown().size(), 1u);  // the service-moment message, nothing else
     for (int i = 1; i <= 17; ++i) EXPECT_EQ(rivi(i).trimmed(), QString()) << "row " << i;
-    EXPECT_EQ(qobject_cast<QLineEdit*>(adapter->widgetFor(dz().Syottokotelo[5]))->text(), QStringLiteral("456"));
+    // The depth from the covers, not the last trial's 456.
+    EXPECT_EQ(qobject_cast<QLineEdit*>(adapter->widgetFor(dz().Syottokotelo[5]))->text(), QStringLiteral("497"));
     kuvat("laskenta_med600");
 }
 
@@ -207,7 +208,7 @@ TEST_F(LaskentaFixture, ServiceStateInTheReport) {
     laske();
     k = kuvanTekstit();
     EXPECT_FALSE(ohjelma->tila.kayttotilaLaskettu);
-    EXPECT_TRUE(sisaltaa(k, "\"Halkeaman leveys wk pitkäaikaiskuormat \""));
+    EXPECT_TRUE(sisaltaa(k, "\"Halkeaman leveys wk pitkäaikaiskuormat ei laskettu: käyttötilaa ei löytynyt Mk:lle\""));
     EXPECT_FALSE(sisaltaa(k, "\" 7100  9300  10700  2800 \""));
     kuvat("kayttotila_med330");
 }

@@ -79,5 +79,45 @@ TEST(QtPainterCurves, ArcsAndCirclesLandWhereTheUpwardScalePutsThem) {
         EXPECT_EQ(inkNear(image, spot.x, spot.y), spot.ink) << spot.what << " at " << spot.x << "," << spot.y;
 }
 
+// The section frames: y grows downwards and a unit is wider than it is high. An arc from 0
+// to pi/2 still runs from 3 o'clock up to 12 o'clock on the screen, on the ellipse the
+// circle of the user scale becomes.
+TEST(QtPainterCurves, ArcsOfADownwardNonUniformScale) {
+    platform::Surface s(platform::SurfaceKind::PictureBox);
+    s.setClientPixels(200, 100);
+    // Two pixels a unit across, one down, y down: the picture of a section frame.
+    s.Scale(0, 0, 100, 100);
+    s.Circle(50, 50, 20, {}, 0.0, std::numbers::pi / 2);  // centre (100,50), radii 40 and 20
+    s.Circle(15, 50, 8);                                   // centre (30,50), radii 16 and 8
+
+    QImage image(200, 100, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter p(&image);
+        morvik::qtui::paintDeviceOps(p, s.deviceOps());
+    }
+    EXPECT_TRUE(image.save(pngPath(QStringLiteral("painter_curves_down.png"))));
+
+    struct Spot {
+        int x, y;
+        bool ink;
+        const char* what;
+    };
+    const Spot spots[] = {
+        {140, 50, true, "arc, its start at 3 o'clock"},
+        {100, 30, true, "arc, its end at 12 o'clock"},
+        {128, 36, true, "arc, between"},
+        {128, 64, false, "arc, its mirror below"},
+        {72, 36, false, "arc, upper left quarter"},
+        {100, 70, false, "arc, 6 o'clock"},
+        {100, 50, false, "arc, centre"},
+        {46, 50, true, "ellipse, right"},
+        {30, 42, true, "ellipse, top"},
+        {30, 34, false, "ellipse, where its transpose would end above"},
+    };
+    for (const Spot& spot : spots)
+        EXPECT_EQ(inkNear(image, spot.x, spot.y), spot.ink) << spot.what << " at " << spot.x << "," << spot.y;
+}
+
 }  // namespace
 }  // namespace morvik_gui

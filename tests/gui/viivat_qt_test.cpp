@@ -181,6 +181,7 @@ TEST(Viivat, RandomLinesAmongOtherDrawings) {
             const platform::Color c = u(rng) < 0.8 ? platform::QBColor(8) : platform::QBColor(12);
             const int tyyli = u(rng) < 0.7 ? 0 : 1;
             if (r < 0.45) {
+                // A line on its own: kept as drawn, it ends the rows it may paint over.
                 kumpaankin([&](platform::Surface& s) {
                     s.setDrawStyle(tyyli);
                     s.Line(platform::Pt{x, y}, platform::Pt{L, 0, true}, c);

@@ -25,8 +25,8 @@ namespace fs = std::filesystem;
 const fs::path kSrc = MORVIK_SOURCE_DIR "/src";
 
 // The domain folders, lowest first: each may include the ones before it.
-const std::vector<std::string> kDomainOrder = {"materials", "input",    "diagrams",       "drawing",
-                                               "lettering", "analysis", "serviceability"};
+const std::vector<std::string> kDomainOrder = {"materials", "input",    "lettering",     "drawing",
+                                               "diagrams",  "analysis", "serviceability"};
 
 // Folder -> the folders it may include (itself always allowed).
 std::map<std::string, std::set<std::string>> allowedMatrix() {

@@ -72,6 +72,20 @@ TEST_F(HalkeamaFixture, TheOpenerFillsTheWindowFromTheLastCalculation) {
     EXPECT_EQ(w().Oik_lokero.Text(), "");
 }
 
+// The result block belongs to the inputs of the window's last calculation: the opener
+// empties it, the calculate button fills it again.
+TEST_F(HalkeamaFixture, OpeningAgainShowsNoEarlierResult) {
+    avaa();
+    laske();
+    ASSERT_FALSE(lohko().empty());
+    t().Mk = 120;
+    avaa();
+    EXPECT_TRUE(lohko().empty());
+    EXPECT_FALSE(w().Tulosta_nappi.Enabled());
+    laske();
+    EXPECT_FALSE(lohko().empty());
+}
+
 TEST_F(HalkeamaFixture, ASlabEstimatesFromItsOwnDimensions) {
     // B and H hold the hidden beam boxes; the slab's strip is 1000 wide, h - d 30, T10.
     t().tyyppi = "Laatta";

@@ -132,7 +132,8 @@ TEST_F(KayttotilaTest, RectangleEndToEnd) {
 }
 
 // MEd 330: Mk 247.5 needs x of about 0.52 dTanko, beyond the search's window. Nothing
-// of the section calculated before it stands, and the report leaves the numbers out.
+// of the section calculated before it stands, the report leaves the numbers out and
+// says why the crack width has none, and the bending's depth stays the section's.
 TEST_F(KayttotilaTest, NoStateLeavesNoEarlierNumbers) {
     suorakaide("200");
     ASSERT_TRUE(t().kayttotilaLaskettu);
@@ -144,13 +145,21 @@ TEST_F(KayttotilaTest, NoStateLeavesNoEarlierNumbers) {
     EXPECT_EQ(s.sigmaSqp, 0);
     EXPECT_EQ(s.Lmax1 + s.Lmax2 + s.Lmax3 + s.Lmax4 + s.Lmax5, 0);
     EXPECT_EQ(s.LmaxKorj1 + s.LmaxKorj2 + s.LmaxKorj3 + s.LmaxKorj4 + s.LmaxKorj5, 0);
-    // The last top strain was tried to the end of its depths.
+    EXPECT_TRUE(s.kayttotilaEiLoytynyt);
+    // The last top strain was tried to the end of its depths, past half the last
+    // trial's depth of the bars (431), which is not kept: the layout's 432 is, in box
+    // 5, z/d and the depth figures.
     EXPECT_NEAR(s.epsC, 0.0035, 1e-12);
-    EXPECT_GT(s.x, 0.5 * s.dTanko);
+    EXPECT_GT(s.x, 0.5 * 431);
+    EXPECT_EQ(s.dTanko, 432);
+    EXPECT_EQ(s.dTanko2, 432);
+    EXPECT_EQ(dz().Syottokotelo[5].Text(), "432");
+    EXPECT_EQ(dz().Tulostuskotelo[5].Text(), "( µ=  .346   z/d=  .752 )");
 
     const std::vector<std::string> v = pelkatTekstit(o().Kuva());
     auto loytyy = [&v](const std::string& r) { return std::find(v.begin(), v.end(), r) != v.end(); };
-    EXPECT_TRUE(loytyy(R"~("Halkeaman leveys wk pitkäaikaiskuormat ")~"));
+    EXPECT_TRUE(loytyy(R"~("Halkeaman leveys wk pitkäaikaiskuormat ei laskettu: käyttötilaa ei löytynyt Mk:lle")~"));
+    EXPECT_TRUE(loytyy(R"~("d= 432")~"));
     EXPECT_TRUE(loytyy(R"~("  (Kun kantaa herkästi vaurioituvia rakenteita)")~"));
     for (const std::string& r : v) EXPECT_EQ(r.find(" 0  0 "), std::string::npos) << r;
 }
@@ -238,10 +247,13 @@ TEST_F(KayttotilaTest, LastTopStrainAndLastDepth) {
         s.d = s.dLaatta = 1000;
         yksiRivi(6, 2, 1000);
         s.Mk = s.Mkp = 1e6;  // no state carries it
+        const std::int16_t dTanko = s.dTanko;
         c.twin(o());
         EXPECT_FALSE(s.kayttotilaLaskettu);
         EXPECT_NEAR(s.epsC, c.epsC, 1e-12);
-        EXPECT_EQ(s.dTanko, 1000);
+        // The trials' depth of the bars (1000) is not kept.
+        EXPECT_EQ(s.dTanko, dTanko);
+        EXPECT_EQ(s.dTanko2, dTanko);
         if (c.x != 0) {
             EXPECT_EQ(s.x, c.x);
         } else {
@@ -253,8 +265,8 @@ TEST_F(KayttotilaTest, LastTopStrainAndLastDepth) {
     }
 }
 
-// The service view: the diagram's seam, the bars, then "x=", "z=", "d=" each on a line
-// of its own at 0.8 of the scale height right of the scale's left edge.
+// The service view: the diagram with its seven texts, the bars, then "x=", "z=", "d=" each
+// on a line of its own at 0.8 of the scale height right of the scale's left edge.
 TEST_F(KayttotilaTest, ServiceViewTexts) {
     suorakaide("200");
     Suunnittelutila& s = t();
@@ -264,9 +276,11 @@ TEST_F(KayttotilaTest, ServiceViewTexts) {
     s.mitoituskuva = 0;
     Taivutuspuristus_suorakaide_kt(o());
     std::vector<std::string> v = pelkatTekstit(k);
-    ASSERT_EQ(v.size(), 3u);
+    ASSERT_EQ(v.size(), 7u + 3);
+    v.erase(v.begin(), v.begin() + 7);
     EXPECT_EQ(v, (std::vector<std::string>{"\"x= 172\"", "\"z= 383\"", "\"d= 447\""}));
-    const std::vector<std::string> p = tekstit(k);
+    std::vector<std::string> p = tekstit(k);
+    p.erase(p.begin(), p.begin() + 7);
     const double X = k.ScaleLeft() + 0.8 * k.ScaleHeight();
     char alku[64];
     std::snprintf(alku, sizeof alku, "print (%g,", std::round(X * 100) / 100);
@@ -281,7 +295,9 @@ TEST_F(KayttotilaTest, ServiceViewTexts) {
     k.Cls();
     Taivutuspuristus_leukapalkki_kt(o());
     EXPECT_EQ(s.xKt, 170);
-    EXPECT_EQ(pelkatTekstit(k)[0], "\"x= 170\"");
+    // After the diagram drawn twice.
+    ASSERT_EQ(pelkatTekstit(k).size(), 2u * 7 + 3);
+    EXPECT_EQ(pelkatTekstit(k)[14], "\"x= 170\"");
 }
 
 }  // namespace
@@ -337,8 +353,9 @@ TEST_F(KayttotilaTest, SlabViewTextPosition) {
     k.Cls();
     taivutuspuristus_laatta_kt(o());
     ASSERT_TRUE(s.kayttotilaLaskettu);
-    const std::vector<std::string> v = tekstit(k);
-    ASSERT_EQ(v.size(), 3u);
+    std::vector<std::string> v = tekstit(k);
+    ASSERT_EQ(v.size(), 7u + 3);
+    v.erase(v.begin(), v.begin() + 7);
     const double X = 10 + 0.5 * 1000 + (k.ScaleWidth() / 0.035) * s.epsC / 3;
     const double Y = 20 + 220 + 0.5 * 220 / 3.0;
     char odotus[96];

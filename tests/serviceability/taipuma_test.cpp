@@ -67,6 +67,30 @@ TEST_F(TaipumaFixture, OpeningFillsTheBoxesFromTheLastCalculation) {
     EXPECT_EQ(w().Syottokotelo[9].Text(), " 0");
 }
 
+// The result column belongs to the inputs of the window's last "&Laske": opening the
+// window again after another calculation (here one that found no design) empties it,
+// and "&Laske" fills it again.
+TEST_F(TaipumaFixture, OpeningAfterARunShowsNoEarlierResult) {
+    avaa();
+    kirjoita(kEsimerkki);
+    laske();
+    ASSERT_EQ(w().Text2.Text().rfind(" 56\r\n 34\r\n 145", 0), 0u);
+    syota(6, "3000");
+    ok();
+    paina();
+    ASSERT_EQ(rivi(1), " ");
+    avaa();
+    EXPECT_EQ(w().Text1.Text(), "");
+    EXPECT_EQ(w().Text3.Text(), "");
+    EXPECT_EQ(w().Text2.Text(), "");
+    kirjoita(kEsimerkki);
+    laske();
+    // The failed design has no service state: the earlier section's depth is not shown.
+    EXPECT_FALSE(t().kayttotilaLaskettu);
+    EXPECT_EQ(w().Text2.Text(), " 56\r\n 34\r\n 145\r\n 54\r\n\r\n\r\n 6\r\n 9\r\n 11\r\n 24\r\n");
+    EXPECT_FALSE(w().Text1.Text().empty());
+}
+
 TEST_F(TaipumaFixture, ASlabShowsItsOwnWidthAndThickness) {
     t().tyyppi = "Laatta";
     t().bLaatta = 1000;

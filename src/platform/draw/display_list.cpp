@@ -190,15 +190,6 @@ inline bool coalescingRow(double dx1, double dx2, double dy, std::int64_t& row)
     return true;
 }
 
-bool coalescingRow(const DrawOp& op, const DrawState& s, double& dx1, double& dx2, std::int64_t& row)
-{
-    if (op.kind != OpKind::Line || op.y1 != op.y2 || s.penWidthPx() != 1) return false;
-    const ScaleSnapshot& sc = s.scale;
-    dx1 = sc.toDeviceX(op.x1);
-    dx2 = sc.toDeviceX(op.x2);
-    return coalescingRow(dx1, dx2, sc.toDeviceY(op.y1), row);
-}
-
 // Whether the operation paints nothing but opaque pixels of colour c (or nothing at all).
 bool paintsOnly(const DrawOp& op, const DrawState& s, Color c)
 {
@@ -213,6 +204,7 @@ bool paintsOnly(const DrawOp& op, const DrawState& s, Color c)
         case OpKind::Box:
         case OpKind::Circle: return pen && fill;
         case OpKind::Text: return false;  // its edges blend with what lies below
+        case OpKind::Picture: return false;  // anything in any colour
     }
     return false;
 }
@@ -253,6 +245,7 @@ bool deviceBox(const DrawOp& op, const DrawState& s, std::int64_t& r0, std::int6
         }
         case OpKind::Dot:
         case OpKind::Annotation: break;
+        case OpKind::Picture: return false;  // its extent is the other surface's
     }
     lo -= margin;
     hi += margin;
@@ -561,17 +554,12 @@ void DisplayList::setCoalescing(bool on)
 
 void DisplayList::record(DrawOp op, const DrawState& state)
 {
+    // A line drawn on its own stays as drawn: only runs of lines coalesce. It still ends the
+    // rows it may paint over.
     settlePending();
-    double dx1 = 0, dx2 = 0;
-    std::int64_t row = 0;
-    if (!coalesce_ || !coalescingRow(op, state, dx1, dx2, row)) {
-        if (coalesce_ && !groups_.empty()) endRows(op, state);
-        op.state = stateIndex(state);
-        ops_.push_back(std::move(op));
-        return;
-    }
-    StateOf st{state};
-    coalesceLine(LineSegment{op.x1, op.y1, op.x2, op.y2}, row, dx1, dx2, op.color, st);
+    if (coalesce_ && !groups_.empty()) endRows(op, state);
+    op.state = stateIndex(state);
+    ops_.push_back(std::move(op));
 }
 
 std::uint32_t DisplayList::stateIndex(StateOf& s)
@@ -705,7 +693,7 @@ std::vector<std::string> DisplayList::dump() const
     for (const DrawOp& op : ops_) {
         const DrawState& s = states_[op.state];
         show(lastScale, scaleText(s.scale));
-        if (op.kind != OpKind::Annotation && op.color != lastColor) {
+        if (op.kind != OpKind::Annotation && op.kind != OpKind::Picture && op.color != lastColor) {
             out.push_back("color " + colorText(op.color));
             lastColor = op.color;
         }
@@ -728,6 +716,10 @@ std::vector<std::string> DisplayList::dump() const
             case OpKind::Annotation:
                 out.push_back("note " + p1 + " size=" + fine(op.size) + " angle=" + fine(op.angle) + " " +
                               quoted(op.text));
+                break;
+            case OpKind::Picture:
+                out.push_back("picture " + p1 + " " + std::to_string(op.picture ? op.picture->ops().size() : 0) +
+                              " items");
                 break;
         }
     }
@@ -826,6 +818,20 @@ std::vector<DeviceOp> DisplayList::deviceOps() const
                 break;
             }
             case OpKind::Annotation: continue;
+            case OpKind::Picture: {
+                if (!op.picture || !inBand(d.x1, d.y1, d.x1, d.y1)) continue;
+                for (DeviceOp p : op.picture->deviceOps()) {
+                    // Every kind is placed by (x1, y1); a line and a box end at (x2, y2), and
+                    // a text's baseline is y2.
+                    const bool hasEnd = p.kind == DeviceOp::Kind::Line || p.kind == DeviceOp::Kind::Rect;
+                    p.x1 += d.x1;
+                    p.y1 += d.y1;
+                    if (hasEnd) p.x2 += d.x1;
+                    if (hasEnd || p.kind == DeviceOp::Kind::Text) p.y2 += d.y1;
+                    out.push_back(std::move(p));
+                }
+                continue;
+            }
         }
         out.push_back(std::move(d));
     }

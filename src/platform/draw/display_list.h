@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -15,6 +16,8 @@
 #include "platform/draw/font_metrics.h"
 
 namespace platform {
+
+class DisplayList;
 
 // The mapping from user units to client-area pixels when an operation was recorded. Later
 // scale or size changes do not move what was drawn before them.
@@ -54,6 +57,7 @@ enum class OpKind {
     Arc,         // centre (x1,y1), radius, start..end radians as given, never filled
     Text,        // upper-left corner (x1,y1), one line of text
     Annotation,  // not drawn: what the stroke-font writer wrote at (x1,y1), size, angle
+    Picture,     // another surface's drawing, its client area's upper-left corner at (x1,y1)
 };
 
 struct DrawOp {
@@ -66,6 +70,7 @@ struct DrawOp {
     Color color = 0;            // the colour argument or ForeColor, as the stored code
     std::string text;           // Text, Annotation
     std::uint32_t state = 0;    // index into DisplayList::states()
+    std::shared_ptr<const DisplayList> picture;  // Picture: the drawing as it stood when painted
 };
 
 struct Rgb {
@@ -152,7 +157,8 @@ public:
     explicit DisplayList(DrawState defaults = {}, bool coalesce = false);
 
     void add(DrawOp op, const DrawState& state);
-    // Lines in one colour and one state: the same as adding each as a Line op, in order.
+    // Lines in one colour and one state: the same as adding each as a Line op, in order,
+    // but that they may coalesce.
     void addLines(std::span<const LineSegment> lines, Color color, const DrawState& state);
     // The same for a run of step lines drawn top down with lengths that never grow (ys
     // never falling, dxs never rising, ky and kx positive, every value finite), when the
@@ -172,9 +178,10 @@ public:
 
     // Coalescing keeps the list of a surface shown one user pixel to one device pixel from
     // growing without bound under many lines drawn over each other, while the painted
-    // picture stays the same pixel for pixel. It touches only horizontal lines one pixel
-    // wide, drawn left to right, that start at the same device x in the same colour and pen
-    // style: the painter fills pixel row floor(y) of such a line from the column of its start
+    // picture stays the same pixel for pixel. It touches only the lines of addLines and
+    // addStepLineRun (an operation added on its own stays as drawn, so a drawing reads back
+    // as drawn), and of those only horizontal lines one pixel wide, drawn left to right,
+    // that start at the same device x in the same colour and pen style: the painter fills pixel row floor(y) of such a line from the column of its start
     // to the column of its end, dashes counted from its start, so a longer line of the group
     // in the same row covers every pixel of a shorter one. Of such lines a row keeps one:
     //   - a line the live one covers is not recorded;
@@ -219,6 +226,7 @@ public:
     //   pset (3,4)                    circle (3,4) r=2   arc (3,4) r=2 from 1.5708 to 3.14
     //   print (-428.1,-420) "Mumax = 12,5 "
     //   note (10,20) size=0.3 angle=1.5708 "C30/37"
+    //   picture (10,20) 240 items
     // Angles and annotation sizes show four decimals. Nothing of the format depends on the
     // machine: numbers are rounded on their decimal value and printed without exponent.
     std::vector<std::string> dump() const;
@@ -226,7 +234,8 @@ public:
     // Every drawn operation in order, converted with its own scale snapshot; annotations are
     // left out. A line is cut to a band of 100000 pixels around the client area, and dots,
     // circles, arcs and texts wholly outside that band are left out, so that a stray
-    // coordinate cannot hand the painter numbers it cannot draw.
+    // coordinate cannot hand the painter numbers it cannot draw. A picture gives its own
+    // operations, moved to where it was painted.
     std::vector<DeviceOp> deviceOps() const;
 
 private:
@@ -256,7 +265,7 @@ private:
     };
     void settlePending() const;
     bool applyStepLineRun(const StepLineRun& run, Color color, const DrawState& state);
-    // Records an operation, coalescing it where it may.
+    // Records an operation as it is, ending the rows it may paint over.
     void record(DrawOp op, const DrawState& state);
     LineGroup& group(Color color, PenStyle style, double dx1);
     static Live live(LineGroup& g, std::int64_t row);

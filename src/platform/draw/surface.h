@@ -157,8 +157,9 @@ public:
     void Line(double x1, double y1, double x2, double y2, std::optional<Color> color = {});
     void LineTo(double x, double y, std::optional<Color> color = {});     // Line -(x,y)
     void LineStep(double dx, double dy, std::optional<Color> color = {});  // Line -Step(dx,dy)
-    // Line (x, ys[i])-Step(dxs[i], 0) for every i in order, as that many calls: horizontal
-    // lines from one x, each its own length. ys and dxs are of one length.
+    // Line (x, ys[i])-Step(dxs[i], 0) for every i in order, painted as that many calls would
+    // paint them: horizontal lines from one x, each its own length, which a window's list
+    // coalesces (setLineCoalescing). ys and dxs are of one length.
     void StepLines(double x, std::span<const double> ys, std::span<const double> dxs, std::optional<Color> color = {});
     // The same for the lines of a run: Line (x1, y0 + y(i)·ky)-Step(dx(i)·kx, 0).
     void StepLines(const StepLineRun& run, std::optional<Color> color = {});
@@ -202,12 +203,17 @@ public:
     // the current point.
     void Annotation(std::string text, double x, double y, double size, double angle);
 
+    // Paints what source has drawn (its client area at its own scale, pixel for pixel) with
+    // its upper-left corner at (x, y) of this surface's scale. The drawing is taken as it
+    // stands; later drawing on source does not change it. The current point stays.
+    void PaintPicture(const Surface& source, double x, double y);
+
     // The mapping of the current scale to client-area pixels (exact in the standard modes).
     ScaleSnapshot snapshot() const;
 
     // ---- The recording -----------------------------------------------------------------------
-    // Windows and picture boxes coalesce the lines their list keeps (DisplayList::setCoalescing);
-    // the printer's pages keep every operation. Off, from now on every line is kept.
+    // Windows and picture boxes coalesce the runs of step lines their list keeps
+    // (DisplayList::setCoalescing); the printer's pages keep every operation. Off, from now on every line is kept.
     void setLineCoalescing(bool on) { list_.setCoalescing(on); }
     const DisplayList& displayList() const { return list_; }
     std::vector<std::string> dump() const { return list_.dump(); }

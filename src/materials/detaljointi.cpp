@@ -1,4 +1,4 @@
-#include "analysis/detaljointi.h"
+#include "materials/detaljointi.h"
 
 #include <utility>
 

@@ -3,11 +3,10 @@
 
 #include <string>
 
-#include "analysis/detaljointi.h"
-#include "laskenta_fixture.h"
+#include "materials/detaljointi.h"
+#include "app/ohjelma_fixture.h"
 
 using namespace morvik;
-using morvik::testing::LaskentaFixture;
 
 namespace {
 
@@ -31,7 +30,9 @@ TEST(Taivutustela, ByGradeAndDiameter) {
         EXPECT_EQ(Taivutustelanhalk(c.laatu, c.D), c.tela) << c.laatu << " D " << c.D;
 }
 
-using DetaljointiTest = LaskentaFixture;
+struct DetaljointiTest : morvik::testing::OhjelmaFixture {
+    void SetUp() override { kaynnista(); }
+};
 
 TEST_F(DetaljointiTest, BarIndexIsTheCatalogueSlotOfTheDiameter) {
     const double koot[] = {6, 8, 10, 12, 16, 20, 25, 32, 3, 4, 5, 7, 9, 11, 14};

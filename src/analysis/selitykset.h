@@ -1,0 +1,38 @@
+#pragma once
+// What the help panel and the report say when a calculation gives less than a full
+// result: why a bending calculation ended without results, why a bar count or spacing
+// typed into box 17 was not used, and the crack-width line of a service state that
+// was not found. All these texts are here, in one place.
+#include <string>
+
+namespace morvik {
+
+// Why a bending calculation ended without results.
+enum class Keskeytys {
+    Tasapaino,    // no depth was accepted before the depth limit
+    Tangot,       // the tension bars never balanced the concrete force
+    AnnettuLuku,  // the count or spacing given in box 17 could not be laid out
+    Lukualue,     // a computed value did not fit its store
+    Mitat,        // no width, effective depth or concrete strength to search with
+};
+
+// The panel text that explains the stop; its lines are joined by CR LF.
+std::string keskeytyksenSelitys(Keskeytys syy);
+
+// Why a wide slab's spacing or a narrow slab's count typed into box 17 was not used.
+enum class EiKaytetty {
+    JakoRajoista,    // a spacing outside 50..400 mm
+    JakoLiianHarva,  // a spacing wider than the one that gave the previous required area
+    LukuRajoista,    // a narrow slab's count outside 2..20
+    EiTankoalaa,     // a bar size without an area in the catalogue
+};
+
+// The panel text of such a value, its lines joined by CR LF: the value as typed, and for
+// a spacing wider than the previous design allows, that widest spacing, each already in
+// the program's number form.
+std::string tankolukuEiKaytetty(EiKaytetty syy, const std::string& arvo, const std::string& raja = "");
+
+// The crack-width line's words when the service search found no state for Mk.
+inline constexpr const char* kEiKayttotilaa = "ei laskettu: käyttötilaa ei löytynyt Mk:lle";
+
+}  // namespace morvik

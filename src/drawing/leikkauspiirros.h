@@ -1,0 +1,122 @@
+#pragma once
+// The section drawing on the picture window Kuva: the frame that every section outline
+// sets, the rectangle with its caption, the dimension lines of the beam sections, the
+// stirrups of shapes A, B and C with their bends, hooks and laps, and the intermediate
+// links.
+//
+// Every routine reads the design state and draws in the frame Piirtokehys: a section point
+// u mm right of the origin and v mm below it lies at (x0 + mk u, y0 + mk v), y growing
+// downwards. No routine passes a colour to a stroke: strokes take Kuva's ForeColor and
+// DrawWidth as the outline left them (black, 1).
+#include <cstdint>
+#include <optional>
+
+#include "platform/draw/surface.h"
+#include "state/ohjelma.h"
+
+namespace morvik {
+
+// ---- Frame and outline ------------------------------------------------------------------
+
+// The scale of a section wider than high, shared by the outlines: a square picture of side
+// (1 + 2k) b, k = 0.5 + 0.5 h/b, with the section in its centre.
+void leveaKehys(platform::Surface& kuva, double b, double h);
+// After the scale: mk = 1, y0 = 0, x0 as given, tekstiKoko = ScaleHeight / 6000.
+void kehyksenArvot(Ohjelma& o, double x0);
+// The frame of the rectangle: Kuva brought up if it is hidden (a shown picture is not
+// raised, so the keyboard stays in the main window), cleared, and scaled to a section of
+// width b and height h with margins for the diagrams and the report: a section at least as
+// high as wide gets the window S = 2h + b high and b + 1.83 h wide, 0.83 h left of it; a
+// wider one the square of leveaKehys. x0 = y0 = 0 at the section's top-left corner, mk = 1.
+// A size that is not positive leaves the scale as it was.
+void leikkauksenKehys(Ohjelma& o, double b, double h);
+
+// The rectangle: the frame, the grey section as one filled box, its black outline, the
+// dimension lines and the caption tunnus. A width or height that is not positive draws
+// nothing but the cleared frame.
+void Poikkileikkauksen_piirto_suorakaide(Ohjelma& o);
+
+// One Print of teksti on kuva at the fractions xSuhde of ScaleWidth from ScaleLeft and
+// ySuhde of ScaleHeight from ScaleTop, in its current font and colour. x keeps its fraction;
+// y is rounded to a whole unit, halves to even.
+void kuvainfoa(platform::Surface& kuva, double xSuhde, double ySuhde, const platform::PrintArg& teksti);
+
+// The dimension lines, extension lines and figures of a rectangle, T-beam or ledge beam,
+// with the four covers, in the frame the outline set (x0, y0 at the web's top-left corner).
+// Offsets are multiples of u = ScaleHeight / 40; figures are written with the stroke font at
+// tekstiKoko, which this routine sets to ScaleHeight / 6000 except for the ledge beam.
+void Poikkileikkauksen_mittajanojen_piirto(Ohjelma& o);
+
+// ---- Stirrups ---------------------------------------------------------------------------
+
+// A direction or an offset, in section millimetres.
+struct Vektori {
+    double x = 0, y = 0;
+};
+
+// The pen of a stirrup drawing: the point u mm right of and v mm below the origin (ox, oy)
+// lies at (ox + s u, oy + s v), and every length and radius is multiplied by s. The extra
+// px, py are picture units added unscaled (the lap offset of a detail figure). A straight
+// starts at a point set with piste and runs on from the current point with viiva; an arc
+// runs counter-clockwise on the screen from alku to loppu (radians as given).
+class Hakakyna {
+public:
+    Hakakyna(platform::Surface& kohde, double ox, double oy, double s) : k_(kohde), ox_(ox), oy_(oy), s_(s) {}
+
+    void piste(double u, double v, double px = 0, double py = 0) const;
+    void viiva(double du, double dv, double px = 0, double py = 0) const;
+    void kaari(double u, double v, double r, double alku, double loppu, double px = 0, double py = 0) const;
+    // A full circle (a bar), its outline in the colour or ForeColor, inside by the fill.
+    void ympyra(double u, double v, double r, std::optional<platform::Color> vari = {}) const;
+    // A hook: the straight that leaves a bend of centre (cu, cv) and radius rho at the point
+    // centre + rho suunta, runs L along haara, and then, where there is a cap, on across the
+    // bar by kansi.
+    void koukku(double cu, double cv, double rho, Vektori suunta, double L, Vektori haara,
+                std::optional<Vektori> kansi) const;
+
+private:
+    platform::Surface& k_;
+    double ox_, oy_, s_;
+};
+
+// The drop of a T-beam's stirrup top below the top cover, ylareunaLisa - Dw held as a 16-bit
+// whole number (halves to even); 0 for every other type.
+std::int16_t ylaPudotus(const Suunnittelutila& t);
+// The bend radius of the stirrup bar's inner edge: half the mandrel of Dw in terasLaatu.
+double hakaTelaR(const Suunnittelutila& t);
+// The straight end of a 135-degree hook or a 90-degree leg: 50, or 5 Dw when Dw > 10.
+double koukunSuora(double Dw);
+// The lap of a closed type-B stirrup: 70, or 10 Dw when 10 Dw > 70.
+double limityspituus(double Dw);
+
+// Type A, one edge of the bar each. The inner edge (with the caps of the hooks) moves x0 to
+// the web's left face of a T-beam or a ledge beam and leaves it there; the outer edge never
+// moves it, so it follows the inner edge in those sections. Both leave hakatyyppi "A",
+// telaR = r and hakaSuora = L; the inner edge also hakaSuora2 = L.
+void Haan_sisareunan_piirto(Ohjelma& o);
+void Haan_ulkoreunan_piirto(Ohjelma& o);
+
+// Type C at the outer top-left corner (x, y) in picture units, leveys by korkeus mm outside:
+// laji 1 draws the inner and the outer edge, 2 the outer edge only, above 2 nothing. The bar
+// is the design state's Dw. The doubled top and the left end lie piirtoY mk apart. Leaves
+// hakatyyppi "C", hakaSuora = hakaSuora90 = L, and the last edge's radius in tela.
+void Haan_piirto_C(Ohjelma& o, double x, double y, double leveys, double korkeus, double Dw, double& tela,
+                   int laji);
+
+// Type B, the closed stirrup whose ends lap at the bottom-left corner, at the outer top-left
+// corner (x, y) in picture units (no frame origin added), leveys by korkeus mm outside, with
+// the design state's Dw (hakaD is not read): laji 1 the inner and the outer edge, 2 the outer
+// only. The second end lies piirtoY picture units up and to the right; piirtoY is 0
+// afterwards. A T-beam's flange (laji 1) gets its corner bars where a slab edge ends it.
+// Leaves hakatyyppi "B", hakaSuora = hakaSuoraB = the lap, and the last edge's radius in tela.
+void Haan_piirto_B(Ohjelma& o, double x, double y, double leveys, double korkeus, double hakaD, double& tela,
+                   int laji);
+
+// An intermediate link xSiirto mm right of the stirrup's left leg, from the top cover to the
+// bottom cover: Haka_1 with 135-degree hooks, Haka_1b with 180-degree ones, the outer edge
+// first (with a bar in the top bend), then the inner edge with the caps. The frame is left
+// as it was; telaR ends as r, hakaSuora as L.
+void Haka_1(Ohjelma& o, double xSiirto);
+void Haka_1b(Ohjelma& o, double xSiirto);
+
+}  // namespace morvik

@@ -1,0 +1,211 @@
+// The stroke-font writer: where each character's glyph lands, what it does with numbers and
+// the caller's position, the pen width it sets, and the note it leaves for the reader.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/ohjelma_fixture.h"
+#include "diagrams/kuva.h"
+#include "lettering/kirjaimisto.h"
+#include "lettering/kirjaimisto_apu.h"
+
+using namespace morvik;
+using namespace morvik::testing;
+using platform::OpKind;
+using platform::Surface;
+using platform::SurfaceKind;
+
+namespace {
+
+using Glyfi = void (*)(Surface&, double, double, double, double);
+
+constexpr double kPystyyn = -1.5707;
+constexpr double kX0 = 1000, kY0 = 500, kKike = 0.5;
+constexpr double kK = 100 * kKike;
+
+struct KirjoitusTest : OhjelmaFixture {
+    void SetUp() override { kaynnista(); }
+};
+
+// The drawing of the glyphs at the given distances (in k) along the angle from (kX0, kY0),
+// after the writer's note.
+std::vector<Veto> odotettu(const std::string& teksti, const std::vector<std::pair<Glyfi, double>>& glyfit,
+                           double kulma) {
+    Surface s(SurfaceKind::PictureBox);
+    s.Annotation(teksti, kX0, kY0, kKike, kulma);
+    for (const auto& [glyfi, d] : glyfit)
+        glyfi(s, kX0 + d * kK * std::cos(kulma), kY0 + d * kK * std::sin(kulma), kKike, kulma);
+    return vedot(s);
+}
+
+// Where each character's glyph stands along the writing direction, in k = 100 kike from the
+// start, and where the position comes back.
+TEST_F(KirjoitusTest, EachCharacterAdvancesThenTakesItsCorrectionsThenDraws) {
+    struct Tapaus {
+        const char* teksti;
+        std::vector<std::pair<Glyfi, double>> glyfit;
+        double paluu;
+    };
+    const Tapaus tapaukset[] = {
+        {"7", {{Seitseman, 1}}, 1},
+        {"1", {{Yksi, 0.9}}, 0.9},
+        {"11", {{Yksi, 0.9}, {Yksi, 1.6}}, 1.6},
+        {"14", {{Yksi, 0.9}, {Nelja, 2.0}}, 2.0},
+        {"44", {{Nelja, 1}, {Nelja, 1.8}}, 1.8},
+        {"2,5", {{Kaksi, 1}, {Pilkku, 2}, {Viisi, 2.6}}, 2.6},
+        {">5", {{Suurempi, 1}, {Viisi, 1.4}}, 1.4},
+        {"IA", {{Iii, 1}, {Aaa, 1.5}}, 1.5},
+        {"1 2", {{Yksi, 0.9}, {Kaksi, 2.7}}, 2.7},
+        {"R=15", {{Err, 1}, {Yhtasuuri, 2}, {Yksi, 2.9}, {Viisi, 3.7}}, 3.7},
+        {"<0", {{Pienempi, 1}, {Nolla, 2}}, 2},
+        {"ÄÖ", {{Äää, 1}, {Ööö, 2}}, 2},
+        {"kpl", {}, 3},
+        {"xyz", {}, 3},
+        {"a", {}, 1},
+        {"A", {{Aaa, 1}}, 1},
+        {"X.Z-+/", {}, 6},
+        // The names of formula glyphs are letters like any others: only the S draws.
+        {"Sigmas", {{Ess, 1}}, 6},
+        {"BCDEFGHJKLMNOPQRSTUVWY",
+         {{bee, 1},  {Cee, 2},  {Dee, 3},  {Eee, 4},  {Eff, 5},  {Gee, 6},  {hoo, 7},  {Jii, 8},
+          {Koo, 9},  {Ell, 10}, {Emm, 11}, {Enn, 12}, {Ooo, 13}, {Pee, 14}, {Quu, 15}, {Err, 16},
+          {Ess, 17}, {Tee, 18}, {Uuu, 19}, {Vee, 20}, {Www, 21}, {Yyy, 22}},
+         22},
+        {"3689", {{Kolme, 1}, {Kuusi, 2}, {Kahdeksan, 3}, {Yhdeksan, 4}}, 4},
+    };
+    for (const Tapaus& t : tapaukset) {
+        for (double kulma : {0.0, kPystyyn, 0.6}) {
+            SCOPED_TRACE(std::string(t.teksti) + " at " + std::to_string(kulma));
+            Surface s(SurfaceKind::PictureBox);
+            double x = kX0, y = kY0;
+            kirjoita(o(), s, t.teksti, x, y, kKike, kulma, 1);
+            EXPECT_TRUE(samatVedot(vedot(s), odotettu(t.teksti, t.glyfit, kulma)));
+            EXPECT_NEAR(x, kX0 + t.paluu * kK * std::cos(kulma), 1e-9);
+            EXPECT_NEAR(y, kY0 + t.paluu * kK * std::sin(kulma), 1e-9);
+        }
+    }
+}
+
+TEST_F(KirjoitusTest, UpwardsTheTextRunsUpAndLeftToRightItStaysOnItsLine) {
+    Surface s(SurfaceKind::PictureBox);
+    double x = kX0, y = kY0;
+    kirjoita(o(), s, "2,5", x, y, kKike, -std::numbers::pi / 2, 1);
+    EXPECT_NEAR(x, kX0, 1e-9);
+    EXPECT_NEAR(y, kY0 - 2.6 * kK, 1e-9);
+    x = kX0, y = kY0;
+    kirjoita(o(), s, "2,5", x, y, kKike, 0, 1);
+    EXPECT_EQ(y, kY0);
+}
+
+// A text of any length is written whole: ten digits six times over end 57 k from the start.
+TEST_F(KirjoitusTest, ALongTextIsWrittenWhole) {
+    std::string teksti;
+    for (int i = 0; i < 6; ++i) teksti += "0123456789";
+    Surface s(SurfaceKind::PictureBox);
+    double x = kX0, y = kY0;
+    kirjoita(o(), s, teksti, x, y, kKike, 0, 1);
+    EXPECT_NEAR(x, kX0 + 57 * kK, 1e-9);
+    EXPECT_EQ(lukumaara(vedot(s), OpKind::Line), 6 * 86);
+}
+
+// One note a call, before the strokes, at the position as it came in; an empty text records
+// nothing and leaves the position, but sets the pen width all the same.
+TEST_F(KirjoitusTest, TheNoteComesFirstAndAnEmptyTextOnlySetsThePen) {
+    Surface s(SurfaceKind::PictureBox);
+    double x = 12.5, y = 40;
+    kirjoita(o(), s, "R=15", x, y, 0.25, kPystyyn, 1);
+    const auto& ops = s.displayList().ops();
+    ASSERT_FALSE(ops.empty());
+    EXPECT_EQ(ops[0].kind, OpKind::Annotation);
+    EXPECT_EQ(ops[0].text, "R=15");
+    EXPECT_EQ(ops[0].x1, 12.5f);
+    EXPECT_EQ(ops[0].y1, 40.0f);
+    EXPECT_FLOAT_EQ(ops[0].size, 0.25f);
+    EXPECT_FLOAT_EQ(ops[0].angle, static_cast<float>(kPystyyn));
+    EXPECT_EQ(lukumaara(vedot(s), OpKind::Annotation), 1);
+
+    Surface t(SurfaceKind::PictureBox);
+    o().Kuva().setDrawWidth(5);
+    x = 12.5, y = 40;
+    kirjoita(o(), t, "", x, y, 0.25, 0, 2);
+    EXPECT_TRUE(t.displayList().empty());
+    EXPECT_EQ(x, 12.5);
+    EXPECT_EQ(y, 40);
+    EXPECT_EQ(o().Kuva().DrawWidth(), 2);
+}
+
+// The pen width goes to the picture window whatever the target, rounded half to even and
+// kept within a 16-bit width; the target keeps its own.
+TEST_F(KirjoitusTest, ThePenWidthOfThePictureWindowIsSetRoundedHalfToEven) {
+    const std::pair<double, int> tapaukset[] = {{1, 1}, {2.5, 2}, {3.5, 4}, {0.4, 0}, {-2, -2}, {1e9, 32767}};
+    for (const auto& [leveys, odotus] : tapaukset) {
+        SCOPED_TRACE(leveys);
+        Surface s(SurfaceKind::PictureBox);
+        double x = 0, y = 0;
+        kirjoita(o(), s, "7", x, y, 1, 0, leveys);
+        EXPECT_EQ(o().Kuva().DrawWidth(), odotus);
+        EXPECT_EQ(s.DrawWidth(), 1);
+    }
+    // Written on the picture window itself, the strokes take that width.
+    platform::Surface& kuva = o().Kuva();
+    kuva.Cls();
+    double x = 0, y = 0;
+    kirjoita(o(), kuva, "7", x, y, 1, 0, 3);
+    const auto& lista = kuva.displayList();
+    EXPECT_EQ(lista.stateOf(lista.ops().back()).drawWidth, 3);
+}
+
+// A number is written in the default form of its own type with the user's separator: only a
+// comma has a glyph, and a single is converted as a single.
+TEST_F(KirjoitusTest, NumbersTakeTheUsersSeparatorAndTheFormOfTheirOwnType) {
+    struct Tapaus {
+        char erotin;
+        const char* teksti;
+        std::vector<std::pair<Glyfi, double>> glyfit;
+    };
+    const Tapaus tapaukset[] = {
+        {',', "2,5", {{Kaksi, 1}, {Pilkku, 2}, {Viisi, 2.6}}},
+        {'.', "2.5", {{Kaksi, 1}, {Viisi, 3}}},
+    };
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(t.erotin);
+        kaynnista(t.erotin);
+        Surface s(SurfaceKind::PictureBox);
+        double x = kX0, y = kY0;
+        kirjoita(o(), s, 2.5, x, y, kKike, kPystyyn, 1);
+        EXPECT_TRUE(samatVedot(vedot(s), odotettu(t.teksti, t.glyfit, kPystyyn)));
+    }
+
+    kaynnista(',');
+    auto teksti = [&](auto luku) {
+        Surface s(SurfaceKind::PictureBox);
+        double x = 0, y = 0;
+        kirjoita(o(), s, luku, x, y, 1, 0, 1);
+        return s.displayList().ops().front().text;
+    };
+    EXPECT_EQ(teksti(150.1f), "150,1");
+    EXPECT_EQ(teksti(150.1), "150,1");
+    EXPECT_EQ(teksti(static_cast<std::int16_t>(35)), "35");
+    EXPECT_EQ(teksti(static_cast<std::int16_t>(-7)), "-7");
+    EXPECT_EQ(teksti(0.5), "0,5");
+}
+
+// A single-precision position is the caller's single: it moves, and stays a single.
+TEST_F(KirjoitusTest, ASinglePositionIsMovedInPlace) {
+    Surface s(SurfaceKind::PictureBox);
+    float x = 10, y = 20;
+    kirjoita(o(), s, "12", x, y, 1, 0, 1);
+    EXPECT_EQ(x, 180.0f);
+    EXPECT_EQ(y, 20.0f);
+    float u = 10, v = 20;
+    kirjoita(o(), s, static_cast<std::int16_t>(12), u, v, 1, kPystyyn, 1);
+    EXPECT_NEAR(u, 10 + 170 * std::cos(kPystyyn), 2e-6);
+    EXPECT_NEAR(v, 20 - 170, 1e-4);
+}
+
+}  // namespace
