@@ -203,8 +203,9 @@ bool paintsOnly(const DrawOp& op, const DrawState& s, Color c)
         case OpKind::FilledBox: return op.color == c;
         case OpKind::Box:
         case OpKind::Circle: return pen && fill;
-        case OpKind::Text: return false;  // its edges blend with what lies below
-        case OpKind::Picture: return false;  // anything in any colour
+        // A text's edges blend with what lies below; a picture may hold anything.
+        case OpKind::Text:
+        case OpKind::Picture: return false;
     }
     return false;
 }
