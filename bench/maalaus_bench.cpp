@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "app/ikkunat.h"
@@ -74,20 +75,47 @@ const std::vector<Kuvatapaus> kKuvat = {
     {"BM_MaalausLaatta32mRajalle", [](morvik::Devezavi& dz) { laatta(dz, "32000", "10000000"); }},
 };
 
+// The program started with its windows in the real widgets, the picture window shown and
+// the case typed.
+struct Kuvaistunto {
+    morvik::bench::Palvelut palvelut{false};
+    std::unique_ptr<morvik::Ohjelma> o = morvik::bench::kaynnistetty(palvelut);
+    morvik::qtui::QtAdapter adapter{o->app()};
+    morvik::Devezavi& dz = o->Devezavi();
+
+    explicit Kuvaistunto(const Kuvatapaus& k) {
+        adapter.sync();
+        o->app().userClick(dz.Picture4);
+        k.syotteet(dz);
+        dz.Syottokotelo[20].setText("0");
+        dz.Syottokotelo[21].setText("0");
+        adapter.sync();
+    }
+
+    // The picture window painted once, as it stands.
+    bool maalaa(benchmark::State& state) {
+        QWidget* w = adapter.clientWidget(o->Kuva());
+        if (!w) {
+            state.SkipWithError("the picture window has no widget");
+            return false;
+        }
+        QImage kuva(w->size(), QImage::Format_RGB32);
+        w->render(&kuva);
+        benchmark::DoNotOptimize(kuva.bits());
+        return true;
+    }
+};
+
+void muisti(benchmark::State& state) {
+    state.counters["huippumuisti_MB"] = huippuMt();
+    state.counters["kasvu_MB"] = huippuMt() - kaynnistettyMt;
+}
+
 // The press and the paint together, as a user meets them: from the click on the
 // calculate button's widget to the picture window painted.
 void klikkausMaalattuun(benchmark::State& state, const Kuvatapaus& k) {
-    morvik::bench::Palvelut palvelut{false};
-    auto o = morvik::bench::kaynnistetty(palvelut);
-    morvik::qtui::QtAdapter adapter(o->app());
-    adapter.sync();
-    morvik::Devezavi& dz = o->Devezavi();
-    o->app().userClick(dz.Picture4);
-    k.syotteet(dz);
-    dz.Syottokotelo[20].setText("0");
-    dz.Syottokotelo[21].setText("0");
-    adapter.sync();
-    QWidget* nappi = adapter.widgetFor(dz.Laskentakasky);
+    Kuvaistunto i(k);
+    QWidget* nappi = i.adapter.widgetFor(i.dz.Laskentakasky);
     if (!nappi) {
         state.SkipWithError("the calculate button has no widget");
         return;
@@ -95,45 +123,31 @@ void klikkausMaalattuun(benchmark::State& state, const Kuvatapaus& k) {
     for (auto _ : state) {
         klikkaa(nappi);
         QApplication::processEvents();
-        QWidget* w = adapter.clientWidget(o->Kuva());
-        if (!w) {
-            state.SkipWithError("the picture window has no widget");
-            break;
-        }
-        QImage kuva(w->size(), QImage::Format_RGB32);
-        w->render(&kuva);
-        benchmark::DoNotOptimize(kuva.bits());
+        if (!i.maalaa(state)) break;
     }
-    state.counters["huippumuisti_MB"] = huippuMt();
-    state.counters["kasvu_MB"] = huippuMt() - kaynnistettyMt;
+    muisti(state);
 }
 
 void maalaus(benchmark::State& state, const Kuvatapaus& k) {
-    morvik::bench::Palvelut palvelut{false};
-    auto o = morvik::bench::kaynnistetty(palvelut);
-    morvik::qtui::QtAdapter adapter(o->app());
-    adapter.sync();
-    morvik::Devezavi& dz = o->Devezavi();
-    o->app().userClick(dz.Picture4);
-    k.syotteet(dz);
-    dz.Syottokotelo[20].setText("0");
-    dz.Syottokotelo[21].setText("0");
+    Kuvaistunto i(k);
     for (auto _ : state) {
         state.PauseTiming();
-        o->app().userClick(dz.Laskentakasky);
-        adapter.sync();
-        QWidget* w = adapter.clientWidget(o->Kuva());
-        if (!w) {
-            state.SkipWithError("the picture window has no widget");
-            break;
-        }
-        QImage kuva(w->size(), QImage::Format_RGB32);
+        i.o->app().userClick(i.dz.Laskentakasky);
+        i.adapter.sync();
         state.ResumeTiming();
-        w->render(&kuva);
-        benchmark::DoNotOptimize(kuva.bits());
+        if (!i.maalaa(state)) break;
     }
-    state.counters["huippumuisti_MB"] = huippuMt();
-    state.counters["kasvu_MB"] = huippuMt() - kaynnistettyMt;
+    muisti(state);
+}
+
+// Each paint follows a press of its own, which the clock does not count: a few of them,
+// repeated, their median and least shown.
+void toistot(benchmark::internal::Benchmark* b) {
+    b->Unit(benchmark::kMillisecond)
+        ->Iterations(3)
+        ->Repetitions(5)
+        ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
+        ->ReportAggregatesOnly(true);
 }
 
 }  // namespace
@@ -151,22 +165,14 @@ int main(int argc, char** argv) {
         QApplication::processEvents();
         kaynnistettyMt = huippuMt();
     }
-    for (const Kuvatapaus& k : kKuvat)
-        benchmark::RegisterBenchmark(k.nimi, [&k](benchmark::State& s) { maalaus(s, k); })
-            ->Unit(benchmark::kMillisecond)
-            // Each paint follows a press of its own, which the clock does not count.
-            ->Iterations(3)
-            ->Repetitions(5)
-            ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
-            ->ReportAggregatesOnly(true);
+    for (const Kuvatapaus& k : kKuvat) toistot(benchmark::RegisterBenchmark(k.nimi, [&k](benchmark::State& s) { maalaus(s, k); }));
     // From the click to the painted picture, on the thickest slab.
-    benchmark::RegisterBenchmark("BM_KlikkausMaalattuunLaatta32m",
-                                 [](benchmark::State& s) { klikkausMaalattuun(s, kKuvat.back()); })
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(3)
-        ->Repetitions(5)
-        ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
-        ->ReportAggregatesOnly(true);
+    const auto paksuin = std::find_if(kKuvat.begin(), kKuvat.end(), [](const Kuvatapaus& k) {
+        return std::string_view(k.nimi) == "BM_MaalausLaatta32mRajalle";
+    });
+    if (paksuin != kKuvat.end())
+        toistot(benchmark::RegisterBenchmark("BM_KlikkausMaalattuunLaatta32m",
+                                             [paksuin](benchmark::State& s) { klikkausMaalattuun(s, *paksuin); }));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

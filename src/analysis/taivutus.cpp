@@ -210,7 +210,11 @@ bool puristuskaistojenRajat(const Kaistaleveys& k, int N, double x, double epsC,
     const double Fc = ylempi * sy + alempi * sa;
     const double M = (ylempi * my + alempi * ma) * td;
     if (!(Fc > 1e-100 && Fc < 1e100 && M > 1e-100 && M < 1e100)) return false;
-    constexpr double vara = 1e-9;
+    // The strips summed in order and this closed form differ by rounding alone: some
+    // (N + 8)·2^-53 of the sums, a few dozen times that where a few wide strips sit over
+    // many narrow ones, and never 4e-13 over a wide random sweep of blocks. A ten-billionth
+    // leaves a wide margin and is narrow enough that a step seldom falls back on the strips.
+    constexpr double vara = 1e-10;
     FcAla = Fc * (1 - vara);
     FcYla = Fc * (1 + vara);
     MAla = M * (1 - vara);

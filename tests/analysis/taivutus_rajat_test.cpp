@@ -3,9 +3,11 @@
 // the same rows and the same picture as one that sums every step strip by strip.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -47,11 +49,30 @@ TEST(Kaistarajat, HoldTheStripSums) {
                         EXPECT_TRUE(FcAla <= Fc && Fc <= FcYla) << N << " " << x << " " << epsC << " " << k.raja;
                         EXPECT_TRUE(MAla <= M && M <= MYla) << N << " " << x << " " << epsC << " " << k.raja;
                         // Bounds much wider than needed would only cost speed; these
-                        // are within a millionth.
-                        EXPECT_LT(FcYla - FcAla, 1e-6 * Fc);
+                        // are within a billionth.
+                        EXPECT_LT(FcYla - FcAla, 1e-9 * Fc);
                         ++rajattuja;
                     }
     EXPECT_EQ(rajattuja, 4 * 5 * 7 * 6 * 3);
+    // And over blocks drawn at random: up to ten thousand strips, widths up to ten
+    // thousand to one apart, the boundary anywhere, strains from the least the bounds take.
+    std::mt19937 rng(3);
+    std::uniform_real_distribution<double> u(0, 1);
+    for (int kierros = 0; kierros < 3000; ++kierros) {
+        const int N = u(rng) < 0.5 ? (u(rng) < 0.5 ? 100 : 1000) : 1 + static_cast<int>(9999 * u(rng));
+        const double x = std::pow(10.0, -1 + 5 * u(rng));
+        const double epsC = u(rng) < 0.2 ? 0.0035 : std::pow(10.0, -5 + 2.6 * u(rng));
+        const double fcd = 1 + 40 * u(rng);
+        const double w1 = std::pow(10.0, 4 * u(rng)), w2 = std::pow(10.0, 4 * u(rng));
+        const R tapa = u(rng) < 0.2 ? R::Ei : u(rng) < 0.5 ? R::AlareunaEnintaan : R::AlareunaAlle;
+        const Kaistaleveys k{w1, tapa == R::Ei ? w1 : w2, 1.2 * x * u(rng), tapa};
+        double FcAla = 0, FcYla = 0, MAla = 0, MYla = 0;
+        ASSERT_TRUE(puristuskaistojenRajat(k, N, x, epsC, fcd, FcAla, FcYla, MAla, MYla)) << kierros;
+        double Fc = 0, M = 0;
+        puristuskaistat(k, N, x, epsC, fcd, Fc, M);
+        EXPECT_TRUE(FcAla <= Fc && Fc <= FcYla) << kierros;
+        EXPECT_TRUE(MAla <= M && M <= MYla) << kierros;
+    }
     // No bounds where they would not hold or mean nothing.
     const Kaistaleveys b300{300, 300, 0, R::Ei};
     double a = 0, b = 0, c = 0, d = 0;
