@@ -14,7 +14,9 @@
 // precision, and every early end leaves what it leaves bar by bar.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "materials/detaljointi.h"
 #include "analysis/taivutus.h"
@@ -339,6 +341,45 @@ void sulkeminen(Suunnittelutila& t, const Asettelu& a) {
     }
 }
 
+// The coordinates of the last layout laid row by row, with every input they were worked
+// out from, bit for bit: the searches lay the same rows at depth after depth (the count
+// changes now and then, and not at all once the rows are full), and a layout of the same
+// inputs is given the same coordinates from here instead of working them out again.
+struct Koordinaattimuisti {
+    static constexpr int kRivit = Tankosijoittelu::kKoordinaattirivit;
+    // The inputs: the section's, the layout's, and each row's bar count and depth.
+    static constexpr std::size_t kAvaimia = 17 + 2 * kRivit;
+    using Avain = std::array<std::uint64_t, kAvaimia>;
+    Avain avain{};
+    bool kelpaa = false;
+    // What the working wrote: rows 1..rivit, bars 1..tankoja[r] of each.
+    int rivit = 0;
+    std::array<int, kRivit + 1> tankoja{};
+    Tankosijoittelu::Koordinaatit x{}, y{};
+    // What it left in the state besides the record.
+    bool yRivi2Asetettu = false, talteen = false, talteen2 = false;
+    float yRivi2 = 0;
+    double yTankoTalteen = 0, yTankoTalteen2 = 0;
+};
+
+// The inputs of a layout's coordinates, bit for bit: every value the working below reads.
+Koordinaattimuisti::Avain koordinaattiavain(const Suunnittelutila& t, const Asettelu& a, int riveja, int n1,
+                                            double jako) {
+    const Tankosijoittelu& ts = t.tankosijoittelu;
+    Koordinaattimuisti::Avain v{};
+    std::size_t i = 0;
+    auto lisaa = [&](double d) { v[i++] = std::bit_cast<std::uint64_t>(d); };
+    for (double d : {static_cast<double>(a.k), static_cast<double>(riveja), static_cast<double>(n1),
+                     static_cast<double>(a.laji), static_cast<double>(a.laatta), a.D, a.sc, jako, t.cSivu1, t.Dw,
+                     static_cast<double>(t.DristI), t.bLaatta, t.cSivu2, t.B, t.x0, t.y0, t.mk})
+        lisaa(d);
+    for (int rivi = 1; rivi <= riveja && rivi <= Koordinaattimuisti::kRivit; ++rivi) {
+        lisaa(ts.nRivi(a.k, rivi));
+        lisaa(a.syvyys(t, rivi));
+    }
+    return v;
+}
+
 // Steps 16 and 17: every bar's centre across the width, the outer bars of the bottom row
 // shifted by the bend; a narrow slab's circles. Row by row, each row's bars' x and depth
 // are worked out once and a row like the one before it takes its x from there.
@@ -348,13 +389,35 @@ bool koordinaatit(Ohjelma& o, const Asettelu& a) {
     Tankosijoittelu& ts = t.tankosijoittelu;
     const int k = a.k, riveja = ts.rivitKoko(k), n1 = std::max<int>(ts.nRivi(k, 1), 1);
     const double D = a.D, sc = a.sc, jako = ts.jako(k);
+    // A beam's coordinates may come from the last layout. (A narrow slab's layout draws,
+    // and a wide slab's spacing follows the lever arm, which changes with every depth.)
+    thread_local Koordinaattimuisti muisti;
+    const bool muistista = Riveittain && a.laji == Leveys::Palkki;
+    Koordinaattimuisti::Avain avain{};
+    if (muistista) {
+        avain = koordinaattiavain(t, a, riveja, n1, jako);
+        if (muisti.kelpaa && muisti.avain == avain) {
+            Tankosijoittelu::Kentat p = ts.kentat(k);
+            for (int rivi = 1; rivi <= muisti.rivit; ++rivi) {
+                const auto r = static_cast<std::size_t>(rivi);
+                const auto m = static_cast<std::size_t>(muisti.tankoja[r]);
+                std::copy_n(muisti.x[r].begin() + 1, m, p.xTanko[r].begin() + 1);
+                std::copy_n(muisti.y[r].begin() + 1, m, p.yTanko[r].begin() + 1);
+            }
+            if (muisti.yRivi2Asetettu) t.yRivi2 = muisti.yRivi2;
+            if (muisti.talteen) t.yTankoTalteen = muisti.yTankoTalteen;
+            if (muisti.talteen2) t.yTankoTalteen2 = muisti.yTankoTalteen2;
+            return true;
+        }
+        muisti.kelpaa = false;
+    }
     const double L = t.cAla + t.DristI + 4 + sc;
     const double ympyraY = t.y0 + t.mk * (t.cYla + 8) + 4;
     Tankosijoittelu::Kentat p = ts.kentat(k);
     int nEdella = -1;
     for (int rivi = 1; rivi <= riveja && rivi <= Tankosijoittelu::kKoordinaattirivit; ++rivi) {
-        const int n = ts.nRivi(k, rivi);
         const auto r = static_cast<std::size_t>(rivi);
+        const int n = Riveittain ? p.nRivi[r] : ts.nRivi(k, rivi);
         // What the bars of the row share: the left end of the spacing and the depth.
         double xAlku = 0;
         if (a.laji == Leveys::Palkki) xAlku = t.cSivu1 + t.Dw + D / 2;
@@ -421,6 +484,30 @@ bool koordinaatit(Ohjelma& o, const Asettelu& a) {
                 if (tanko == n) kuva.Circle(t.x0 + t.mk * (t.bLaatta - L), ympyraY, 4 * t.mk);
             }
         }
+    }
+    if (muistista) {
+        // What was written: every bar of each row up to the record's thirty, the
+        // depths of row 1's outer bars where the row has bars (the last one only where
+        // the row ends within the thirty), a beam's top row where any row has bars.
+        muisti.avain = avain;
+        muisti.rivit = std::min<int>(riveja, Koordinaattimuisti::kRivit);
+        muisti.yRivi2Asetettu = false;
+        for (int rivi = 1; rivi <= muisti.rivit; ++rivi) {
+            const auto r = static_cast<std::size_t>(rivi);
+            const int n = ts.nRivi(k, rivi);
+            const int m = n >= 1 ? std::min(n, Tankosijoittelu::kRivinTankoja) : 0;
+            muisti.tankoja[r] = m;
+            std::copy_n(p.xTanko[r].begin() + 1, m, muisti.x[r].begin() + 1);
+            std::copy_n(p.yTanko[r].begin() + 1, m, muisti.y[r].begin() + 1);
+            muisti.yRivi2Asetettu |= !a.laatta && m > 0;
+        }
+        const int ensimmaisella = muisti.rivit >= 1 ? ts.nRivi(k, 1) : 0;
+        muisti.talteen = ensimmaisella >= 1;
+        muisti.talteen2 = ensimmaisella >= 1 && ensimmaisella <= Tankosijoittelu::kRivinTankoja;
+        muisti.yRivi2 = t.yRivi2;
+        muisti.yTankoTalteen = t.yTankoTalteen;
+        muisti.yTankoTalteen2 = t.yTankoTalteen2;
+        muisti.kelpaa = true;
     }
     return true;
 }

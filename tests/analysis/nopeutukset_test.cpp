@@ -121,6 +121,13 @@ TEST_F(NopeutusTest, LayoutByRowsLeavesWhatTheLayoutBarByBarLeaves) {
              f.syota(17, "150");
          },
          momentit({10, 40, 90})},
+        {"wide slab, 8 mm, thirty bars a row",
+         [](NopeutusTest& f) {
+             f.tyyppi(4);
+             f.dz().Combo_paater_D.setText("8");
+             f.syota(15, "1000");
+         },
+         momentit({150, 600, 5000})},
         {"narrow slab",
          [](NopeutusTest& f) {
              f.tyyppi(4);
@@ -150,9 +157,101 @@ TEST_F(NopeutusTest, LayoutByRowsLeavesWhatTheLayoutBarByBarLeaves) {
             ++verrattu;
         }
     }
-    EXPECT_EQ(verrattu, 7 + 3 + 4 + 3 + 3 + 5 + 4 + 4 + 4 + 3 + 5);
+    EXPECT_EQ(verrattu, 7 + 3 + 4 + 3 + 3 + 5 + 4 + 4 + 4 + 3 + 3 + 5);
     EXPECT_GT(loydetty, 15);
     EXPECT_LT(loydetty, verrattu - 10);
+}
+
+// A layout laid row by row whose inputs repeat the last one's (as the searches lay them
+// at depth after depth) writes what the layout bar by bar writes, into a record and a
+// state that hold anything at all: here junk in every coordinate and in what the
+// working leaves besides them. Over the types, the accepted force, more bars, every row
+// full; each layout laid once before, then laid again as it was and with one input of
+// its coordinates changed.
+TEST_F(NopeutusTest, ARepeatedLayoutWritesWhatTheLayoutBarByBarWrites) {
+    const std::vector<std::function<void(NopeutusTest&)>> osiot = {
+        [](NopeutusTest&) {},
+        [](NopeutusTest& f) { f.syota(17, "6"); },
+        [](NopeutusTest& f) {
+            f.dz().Combo_paater_D.setText("12");
+            f.syota(3, "120");
+        },
+        [](NopeutusTest& f) {
+            f.tyyppi(2);
+            f.syota(3, "300");
+            f.syota(4, "500");
+            f.syota(1, "100");
+            f.syota(2, "300");
+            f.syota(7, "300");
+        },
+        [](NopeutusTest& f) {
+            f.tyyppi(3);
+            f.syota(3, "300");
+            f.syota(4, "600");
+            f.syota(8, "150");
+            f.syota(14, "150");
+            f.syota(11, "240");
+        },
+        [](NopeutusTest& f) {
+            f.tyyppi(4);
+            f.dz().Combo_paater_D.setText("12");
+            f.syota(15, "220");
+        },
+        [](NopeutusTest& f) {
+            f.tyyppi(4);
+            f.dz().Combo_paater_D.setText("12");
+            f.syota(15, "220");
+            f.syota(17, "150");
+        },
+    };
+    int verrattu = 0;
+    for (std::size_t c = 0; c < osiot.size(); ++c) {
+        alusta();
+        osiot[c](*this);
+        syota(6, "100");
+        ok(4);
+        paina();
+        const Suunnittelutila perus = t();
+        for (double kerroin : {1.0, 2.5, 1000.0}) {
+            const double x = perus.x, Fc = perus.Fc * kerroin;
+            Suunnittelutila sotku = perus;
+            Tankosijoittelu::Kentat p = sotku.tankosijoittelu.kentat(static_cast<int>(sotku.tankoIndeksi));
+            for (auto* taulu : {&p.xTanko, &p.yTanko})
+                for (auto& rivi : *taulu) rivi.fill(12345);
+            sotku.yRivi2 = -7;
+            sotku.yTankoTalteen = sotku.yTankoTalteen2 = -9;
+            auto laske = [&](const Suunnittelutila& alku, bool riveittain) {
+                t() = alku;
+                o().nopeutukset.riveittainenAsettelu = riveittain;
+                const bool l = Taivutusveto(o(), x, Fc);
+                o().nopeutukset.riveittainenAsettelu = true;
+                return jalki(l, o());
+            };
+            const std::vector<std::pair<const char*, std::function<void(Suunnittelutila&)>>> muutokset = {
+                {"as it was", [](Suunnittelutila&) {}},
+                {"x0", [](Suunnittelutila& s) { s.x0 += 1; }},
+                {"y0", [](Suunnittelutila& s) { s.y0 -= 1; }},
+                {"mk", [](Suunnittelutila& s) { s.mk *= 1.01; }},
+                {"left cover", [](Suunnittelutila& s) { s.cSivu1 += 2; }},
+                {"right cover", [](Suunnittelutila& s) { s.cSivu2 += 2; }},
+                {"bottom cover", [](Suunnittelutila& s) { s.cAla = static_cast<std::int16_t>(s.cAla + 2); }},
+                {"stirrup", [](Suunnittelutila& s) { s.Dw += 2; }},
+                {"width", [](Suunnittelutila& s) { s.B += 3, s.bLaatta += 3; }},
+                {"height", [](Suunnittelutila& s) { s.H += 3, s.hLaatta += 3; }},
+                {"bar diameter", [](Suunnittelutila& s) { s.tankoD[static_cast<std::size_t>(s.tankoIndeksi)] += 1; }},
+            };
+            for (const auto& [nimi, muutos] : muutokset) {
+                Suunnittelutila muutettu = sotku;
+                muutos(muutettu);
+                laske(perus, true);
+                const Jalki toistettu = laske(muutettu, true);
+                samat(laske(muutettu, false), toistettu,
+                      "case " + std::to_string(c + 1) + ", force times " + std::to_string(kerroin) + ", " + nimi);
+                ++verrattu;
+            }
+        }
+    }
+    EXPECT_EQ(verrattu, 7 * 3 * 11);
 }
 
 // Whole presses of the calculate button, the service state and the report included,
