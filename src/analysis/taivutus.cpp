@@ -546,6 +546,8 @@ Hakusaannot laatanHakusaannot(Ohjelma& o) {
         r.factorOf = [](const std::array<double, 4>& s, std::size_t i) {
             return kerroinYksin(static_cast<int>(s[0]), s[1], static_cast<int>(i) + 1);
         };
+        // And each strip's factor grows with the top strain, for the same reason.
+        r.factorsRiseWithState = true;
         kuva.StepLines(r, QBColor(8));
     };
     s.hyvaksynta = laatanHyvaksynta;

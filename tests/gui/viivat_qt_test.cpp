@@ -199,8 +199,9 @@ TEST(Viivat, RandomLinesAmongOtherDrawings) {
                 });
             } else if (r < 0.8) {
                 // Blocks deepening from one depth to the next, their factors worked out
-                // from two numbers: each run may set the one before it aside; now and then
-                // one that does not cover the one before.
+                // from two numbers and rising with the second: each run may set the one
+                // before it aside; now and then one that does not cover the one before,
+                // its state lower or the block shallower.
                 platform::StepLineRun run;
                 run.x1 = static_cast<float>(x);
                 run.y0 = -8 + 20 * u(rng);
@@ -217,16 +218,24 @@ TEST(Viivat, RandomLinesAmongOtherDrawings) {
                     return 1 - (1 - s[1]) * static_cast<double>(i) / s[0];
                 };
                 run.factorsNeverGrow = true;
+                run.factorsRiseWithState = true;
                 for (int syvyys = 0, m = 1 + static_cast<int>(5 * u(rng)); syvyys < m; ++syvyys) {
                     run.yStart = run.yStep / 2;
                     kumpaankin([&](platform::Surface& s) {
                         s.setDrawStyle(tyyli);
                         s.StepLines(run, c);
                     });
-                    const bool kattaa = u(rng) < 0.8;
-                    run.yStep *= kattaa ? 1 + 0.01 * u(rng) : 1 - 0.05 * u(rng);
-                    run.lenUpper *= kattaa ? 1 + 0.05 * u(rng) : 0.9;
-                    run.lenLower *= kattaa ? 1 + 0.05 * u(rng) : 1.0;
+                    // The next block deeper and its factors' state the same or higher; or
+                    // deeper with a lower state; or shallower.
+                    const double laji = u(rng);
+                    const bool syvempi = laji < 0.85;
+                    run.yStep *= syvempi ? 1 + 0.01 * u(rng) : 1 - 0.05 * u(rng);
+                    run.lenUpper *= syvempi ? 1 + 0.05 * u(rng) : 0.9;
+                    run.lenLower *= syvempi ? 1 + 0.05 * u(rng) : 1.0;
+                    const double s1 = run.factorState[1] * (laji < 0.6   ? 1 + 0.02 * u(rng) * (u(rng) < 0.5)
+                                                            : laji < 0.85 ? 1 - 0.3 * u(rng)
+                                                                          : 1.0);
+                    run.factorState[1] = std::min(1.0, s1);
                 }
             } else if (r < 0.9) {
                 // Strips of a block: top down, never longer, many to a pixel row, scaled

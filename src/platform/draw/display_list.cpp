@@ -418,15 +418,23 @@ std::int64_t rowOf(double y)
 }
 
 // Whether run b, drawn right after run a in the same colour and state, covers every pixel
-// a paints: both progressions of one start, scale, length and factors, b's lines lower and
-// no shorter line by line (so b's first line in each of a's rows comes no later than a's,
-// and is no shorter), no pixel row between two of b's lines, and the same top row.
+// a paints: both progressions of one start, scale, length and factor function, b's lines
+// lower and no shorter line by line (so b's first line in each of a's rows comes no later
+// than a's, and is no shorter), no pixel row between two of b's lines, and the same top
+// row. b's factors are a's where the state is the same, and no smaller where they rise with
+// the state and b's is no lower. (Each length is a product of numbers that are not
+// negative, each no smaller in b, and rounding never reverses an order.)
 bool covers(const StepLineRun& b, const StepLineRun& a, const DrawState& state)
 {
     const ScaleSnapshot& sc = state.scale;
     if (!(sc.pixelsPerUnitY > 0) || a.n != b.n || a.n < 2 || a.upper != b.upper || a.factor || b.factor ||
-        !a.factorOf || a.factorOf != b.factorOf || a.factorState != b.factorState)
+        !a.factorOf || a.factorOf != b.factorOf)
         return false;
+    const std::array<double, 4>& fa = a.factorState;
+    const std::array<double, 4>& fb = b.factorState;
+    const bool rising = a.factorsRiseWithState && b.factorsRiseWithState && fa[0] == fb[0] && fa[2] == fb[2] &&
+                        fa[3] == fb[3] && fb[1] >= fa[1];
+    if (!(fa == fb || rising)) return false;
     if (!(a.x1 == b.x1 && a.y0 == b.y0 && a.ky == b.ky && a.kx == b.kx)) return false;
     if (!(b.yStep >= a.yStep && b.yStart >= a.yStart && b.lenUpper >= a.lenUpper && b.lenLower >= a.lenLower))
         return false;

@@ -136,6 +136,8 @@ struct StepLineRun {
     double (*factorOf)(const std::array<double, 4>& state, std::size_t i) = nullptr;
     std::array<double, 4> factorState{};
     bool factorsNeverGrow = false;
+    // factorOf(state, i) never falls as state[1] grows, the other entries the same.
+    bool factorsRiseWithState = false;
 
     std::size_t size() const { return n ? n : std::min(ys.size(), dxs.size()); }
     double yOf(std::size_t i) const { return n ? static_cast<double>(i) * yStep + yStart : ys[i]; }
@@ -170,8 +172,9 @@ public:
     // A progression whose factors are worked out from its own numbers is kept aside
     // instead, until anything else is added or the list is read; a run of the same kind
     // that follows it and covers every pixel of it in each row (its lines lower and no
-    // shorter, line by line, close enough to leave no pixel row between them, and from the
-    // same top row) takes its place without it ever being worked out, as the searches draw
+    // shorter, line by line, its factors the same or, where they rise with the state, of a
+    // state no lower, close enough to leave no pixel row between them, and from the same
+    // top row) takes its place without it ever being worked out, as the searches draw
     // deeper blocks at depth after depth.
     bool addStepLineRun(const StepLineRun& run, Color color, const DrawState& state);
     void clear();
@@ -181,9 +184,10 @@ public:
     // picture stays the same pixel for pixel. It touches only the lines of addLines and
     // addStepLineRun (an operation added on its own stays as drawn, so a drawing reads back
     // as drawn), and of those only horizontal lines one pixel wide, drawn left to right,
-    // that start at the same device x in the same colour and pen style: the painter fills pixel row floor(y) of such a line from the column of its start
-    // to the column of its end, dashes counted from its start, so a longer line of the group
-    // in the same row covers every pixel of a shorter one. Of such lines a row keeps one:
+    // that start at the same device x in the same colour and pen style: the painter fills
+    // pixel row floor(y) of such a line from the column of its start to the column of its
+    // end, dashes counted from its start, so a longer line of the group in the same row
+    // covers every pixel of a shorter one. Of such lines a row keeps one:
     //   - a line the live one covers is not recorded;
     //   - a line that covers the live one takes its place in the list (painted earlier,
     //     which leaves the same pixels, since nothing painted since in those rows had another
