@@ -182,8 +182,6 @@ void Num_tulostuksia(Ohjelma& o);
 // The rectangle's stress diagram: the top strain from dTanko, As0 raised to Asmin, the
 // two-bar check.
 void Puristuspinnan_piirto_suorakaide(Ohjelma& o, const double& x);
-// The bars: only the stirrup legs across the width, while the picture shows a design.
-void tankojenpiirto(Ohjelma& o, double i);
 // The other types' diagrams: the T-beam's and the ledge beam's raise As0 to Asmin and
 // run the two-bar check; the slab's does nothing that the later steps read.
 void Puristuspinnan_piirto_laattapalkki(Ohjelma& o, const double& x);

@@ -8,6 +8,7 @@
 #include "analysis/taivutus.h"
 #include "analysis/taivutusvaiheet.h"
 #include "diagrams/kuva.h"
+#include "drawing/leikkauspiirros.h"
 #include "input/devezavi.h"
 
 namespace morvik {

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "diagrams/kuva.h"
+#include "drawing/leikkauspiirros.h"
 #include "materials/materiaalit.h"
 #include "serviceability/kayttotila.h"
 

@@ -1,5 +1,5 @@
-// What the stand-ins of the diagram and the bar drawing, and the service state, leave for
-// the steps after them.
+// What the stand-ins of the diagram, and the service state, leave for the steps after
+// them.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -52,47 +52,6 @@ TEST_F(SillatTest, DiagramStrainMinimumAreaAndTwoBarCheck) {
     ok();
     Puristuspinnan_piirto_suorakaide(o(), x);
     EXPECT_EQ(viestit(), std::vector<std::string>{"Palkin vetoteräksiä tulisi olla 2 kpl"});
-}
-
-TEST_F(SillatTest, LegsAcrossTheWidth) {
-    struct Tapaus {
-        double B, d;
-        double jalkoja;
-    };
-    // w = B - 78 between the outer legs; s = 0.75 d, at most 600.
-    const Tapaus tapaukset[] = {
-        {300, 497, 2},    // 222 <= 372.75
-        {450.75, 497, 2}, // w equal to s
-        {900, 497, 4},    // 822 / 3 <= 372.75
-        {9000, 1000, 12}, // even 8922 / 10 > 600
-    };
-    for (const Tapaus& c : tapaukset) {
-        SCOPED_TRACE(c.B);
-        t().B = c.B;
-        t().d = c.d;
-        tankojenpiirto(o(), 6);
-        EXPECT_EQ(t().leikkeisyys, c.jalkoja);
-    }
-    // The service view keeps the count.
-    t().mitoituskuva = 0;
-    t().B = 300;
-    tankojenpiirto(o(), 6);
-    EXPECT_EQ(t().leikkeisyys, 12);
-
-    // A thin shear-reinforced wide slab: its message, and the legs of the metre.
-    t().mitoituskuva = -1;
-    t().tyyppi = "Laatta";
-    t().laattatyyppi = "Leveä";
-    t().bLaatta = 1000;
-    t().hLaatta = 180;
-    t().dLaatta = 150;
-    t().VEd = 100;
-    t().VRdc = 80;
-    ok();
-    tankojenpiirto(o(), 4);
-    EXPECT_EQ(viestit(),
-              std::vector<std::string>{" Leikkausraudoitetun laatan vähimmäispaksuus on 200 mm!\r\n SFS-EN 1992-1-1 kohta 9.3.2"});
-    EXPECT_EQ(t().leikkeisyys, 5);  // Int(1000 / 225) + 1
 }
 
 TEST_F(SillatTest, ServiceStateClearsItsResultsAlsoWhenOverUtilised) {

@@ -355,15 +355,17 @@ TEST_F(TyypitTest, WorkedTBeam) {
     kayttotilaOn(s, {118.86, 118, 292.96, 0.2950, {7200, 9400, 10900, 8700, 2900}, {7100, 8100, 8700, 2900}});
     EXPECT_EQ(s.dTanko, 447);
 
+    // After the caption.
     const std::vector<std::string> v = kuvanTekstit();
-    ASSERT_GE(v.size(), 22u);
-    EXPECT_EQ(v[0], "\"Murtorajatilan mitoitusarvo MEd=250, kNm  ( Laskettu kapasiteetti 286  kNm)\"");
-    EXPECT_EQ(v[3], "\"Kiviaineksen maksimi raekoko  16  M_poikk voya 10 10 10 10 mm\"");
-    EXPECT_EQ(v[4], "\"Halkeaman leveys wk pitkäaikaiset kuormat 0,29\"");
-    EXPECT_EQ(v[7], "\" Ohjeelliset max-jännemitat L (vapaa 1-aukk, reunakenttä, keskikenttä, uloke, \"");
-    EXPECT_EQ(v[16], "\"Laipan ja uuman liitoksen raud. Asf \"");
-    EXPECT_EQ(v[17], "\"Vasen  286 mm2/metrille\"");
-    EXPECT_EQ(v[18], "\"Oikea   286 mm2/metrille\"");
+    ASSERT_GE(v.size(), 23u);
+    EXPECT_EQ(v[0], "\"Tunnus:\"");
+    EXPECT_EQ(v[1], "\"Murtorajatilan mitoitusarvo MEd=250, kNm  ( Laskettu kapasiteetti 286  kNm)\"");
+    EXPECT_EQ(v[4], "\"Kiviaineksen maksimi raekoko  16  M_poikk voya 10 10 10 10 mm\"");
+    EXPECT_EQ(v[5], "\"Halkeaman leveys wk pitkäaikaiset kuormat 0,29\"");
+    EXPECT_EQ(v[8], "\" Ohjeelliset max-jännemitat L (vapaa 1-aukk, reunakenttä, keskikenttä, uloke, \"");
+    EXPECT_EQ(v[17], "\"Laipan ja uuman liitoksen raud. Asf \"");
+    EXPECT_EQ(v[18], "\"Vasen  286 mm2/metrille\"");
+    EXPECT_EQ(v[19], "\"Oikea   286 mm2/metrille\"");
     const std::vector<std::string> n = nootit();
     ASSERT_EQ(n.size(), 9u);
     EXPECT_EQ(n[0], "\" - Laskenta suoritettu poikkileikkaukselle, jossa laippa on puristettuna.\"");
@@ -388,7 +390,9 @@ TEST_F(TyypitTest, WorkedLedgeBeam) {
     EXPECT_EQ(s.dTanko, 547);
 
     const std::vector<std::string> v = kuvanTekstit();
-    EXPECT_EQ(v[0], "\" Murtorajatilan mitoitusarvo MEd=200, kNm  ( Laskettu kapasiteetti 205  kNm)\"");
+    ASSERT_GE(v.size(), 2u);
+    EXPECT_EQ(v[0], "\"Tunnus:\"");
+    EXPECT_EQ(v[1], "\" Murtorajatilan mitoitusarvo MEd=200, kNm  ( Laskettu kapasiteetti 205  kNm)\"");
     const std::vector<std::string> n = nootit();
     ASSERT_EQ(n.size(), 6u);
     EXPECT_EQ(n[1].substr(n[1].size() - 3), "  \"");
