@@ -64,7 +64,8 @@ double enintaan600(double s) { return s < 600 ? s : 600; }
 void valilenkit(Ohjelma& o, double w) {
     Suunnittelutila& t = o.tila;
     t.leikeVali = nearestSingle(w / (t.leikkeisyys - 1));
-    for (int i = 3; i <= t.leikkeisyys; ++i) Haka_1(o, (i - 2) * t.leikeVali);
+    // A whole number times a single is a single.
+    for (int i = 3; i <= t.leikkeisyys; ++i) Haka_1(o, static_cast<float>(i - 2) * t.leikeVali);
 }
 
 }  // namespace
