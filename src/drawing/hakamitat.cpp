@@ -21,14 +21,25 @@ namespace {
 // Reading upwards.
 constexpr double kPystyyn = -1.5707;
 
-// tekstiKoko from the picture's height, and the stirrup's bend radius R. telaR is left as it
-// was: writing the whole mandrel back into it would give the flange detail written after the
-// web's, which adds telaR to its lap, a diameter where a radius belongs.
-double alku(Ohjelma& o) {
-    Suunnittelutila& t = o.tila;
-    t.tekstiKoko = o.Kuva().ScaleHeight() / 6000.0;
-    return Taivutustelanhalk(t.terasLaatu, t.Dw) / 2;
-}
+// What every figure starts from: tekstiKoko from the picture's height, the stirrup's bend
+// radius R, the frame's scale and the picture's size, and the web stirrup's width and height
+// between the covers, cut to whole millimetres. telaR is left as it was: writing the whole
+// mandrel back into it would give the flange detail written after the web's, which adds
+// telaR to its lap, a diameter where a radius belongs.
+struct Alku {
+    double R, ts, mk, SW, SH, W, Hs;
+    explicit Alku(Ohjelma& o) {
+        Suunnittelutila& t = o.tila;
+        t.tekstiKoko = o.Kuva().ScaleHeight() / 6000.0;
+        R = Taivutustelanhalk(t.terasLaatu, t.Dw) / 2;
+        ts = t.tekstiKoko;
+        mk = t.mk;
+        SW = o.Kuva().ScaleWidth();
+        SH = o.Kuva().ScaleHeight();
+        W = Int(t.B - t.cSivu1 - t.cSivu2);
+        Hs = Int(t.H - t.cYla - t.cAla);
+    }
+};
 
 // The hook's figure: ">" and the length in the sign-blank form, always with a point.
 std::string koukku(double V) { return ">" + signBlank(V); }
@@ -44,11 +55,8 @@ void jana(Surface& kuva, double x, double y, double dx, double dy) {
 void Hakamittojen_tulostus_A(Ohjelma& o) {
     Suunnittelutila& t = o.tila;
     morvik::Kuva& kuva = o.Kuva();
-    const double R = alku(o);
-    const double ts = t.tekstiKoko, mk = t.mk;
-    const double SW = kuva.ScaleWidth(), SH = kuva.ScaleHeight();
-    const double W = Int(t.B - t.cSivu1 - t.cSivu2);
-    const double Hs = Int(t.H - t.cYla - t.cAla);
+    const Alku a(o);
+    const double R = a.R, ts = a.ts, mk = a.mk, SW = a.SW, SH = a.SH, W = a.W, Hs = a.Hs;
 
     // The width below the stirrup, the radius just below its bottom-left corner reading up at
     // 45 degrees, the height at the left reading upwards.
@@ -81,9 +89,9 @@ void Hakamittojen_tulostus_A(Ohjelma& o) {
 void Hakamittojen_tulostus_B(Ohjelma& o) {
     Suunnittelutila& t = o.tila;
     morvik::Kuva& kuva = o.Kuva();
-    const double R = alku(o);
-    const double ts = t.tekstiKoko, mk = t.mk;
-    const double SW = kuva.ScaleWidth(), SH = kuva.ScaleHeight();
+    const Alku a(o);
+    const double R = a.R, ts = a.ts, mk = a.mk, SW = a.SW, SH = a.SH;
+    // Across both ledges.
     const double W = Int(t.B + t.bLeuka1 + t.bLeuka2 - t.cSivu1 - t.cSivu2);
     const double Hs = Int(t.hLeuka - t.cYla - t.cAla);
 
@@ -115,11 +123,8 @@ void Hakamittojen_tulostus_B(Ohjelma& o) {
 void Hakamittojen_tulostus_C(Ohjelma& o) {
     Suunnittelutila& t = o.tila;
     morvik::Kuva& kuva = o.Kuva();
-    const double R = alku(o);
-    const double ts = t.tekstiKoko, mk = t.mk;
-    const double SW = kuva.ScaleWidth(), SH = kuva.ScaleHeight();
-    const double W = Int(t.B - t.cSivu1 - t.cSivu2);
-    const double Hs = Int(t.H - t.cYla - t.cAla);
+    const Alku a(o);
+    const double R = a.R, ts = a.ts, mk = a.mk, SW = a.SW, SH = a.SH, W = a.W, Hs = a.Hs;
 
     t.x = t.x0;
     double y = t.y0 + mk * (t.H - t.cAla) + t.H / 20;

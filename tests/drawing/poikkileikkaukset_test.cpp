@@ -17,13 +17,8 @@ namespace {
 
 using Rivit = std::vector<std::string>;
 
-struct Kulmat {
-    float x1, y1, x2, y2;
-    bool operator==(const Kulmat&) const = default;
-};
-Kulmat kulmat(const Surface& s) {
-    return {s.ScaleLeft(), s.ScaleTop(), s.ScaleLeft() + s.ScaleWidth(), s.ScaleTop() + s.ScaleHeight()};
-}
+using morvik::testing::Kulmat;
+using morvik::testing::kulmat;
 
 struct OutlineFixture : morvik::testing::PiirrosFixture {
     bool on(const std::string& rivi) {
