@@ -203,8 +203,8 @@ void Poikkileikkauksen_piirto_leukapalkki(Ohjelma& o) {
     const double W = b1 + B + b2;
     kuvaEsiin(o);
     kuva.Cls();
-    t.piirtoY = 0;
     if (!(W > 0 && H > 0)) {
+        t.piirtoY = 0;
         kehyksenArvot(o, b1);
         return;
     }

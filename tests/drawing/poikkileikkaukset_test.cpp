@@ -249,15 +249,34 @@ TEST_F(TPalkkiTest, BothEndsKeepTheWebsLetter) {
     EXPECT_EQ(s.uumanHakatyyppi, "C");
 }
 
-// A section without width or height: the cleared frame and nothing else.
+// A section without width or height: the cleared frame and nothing else, for each outline.
 TEST_F(TPalkkiTest, NoSectionDrawsNothing) {
     Suunnittelutila& s = tPalkki();
+    s.uumanHakatyyppi = "C";
     s.H = 0;
     kuva().Line(0, 0, 1, 1);
     Poikkileikkauksen_piirto_laattapalkki(o());
     EXPECT_TRUE(opit().empty());
     EXPECT_TRUE(std::isfinite(s.tekstiKoko));
     EXPECT_EQ(s.uumanHakatyyppi, "");
+
+    s.tyyppi = "Leukapalkki";
+    s.bLeuka1 = s.bLeuka2 = 0;
+    s.B = 0;
+    s.H = 600;
+    kuva().Line(0, 0, 1, 1);
+    Poikkileikkauksen_piirto_leukapalkki(o());
+    EXPECT_TRUE(opit().empty());
+    EXPECT_TRUE(std::isfinite(s.tekstiKoko));
+
+    s.tyyppi = "Laatta";
+    s.bLaatta = 1000;
+    s.hLaatta = -5;
+    kuva().Line(0, 0, 1, 1);
+    Poikkileikkauksen_piirto_laatta(o());
+    EXPECT_TRUE(opit().empty());
+    EXPECT_TRUE(std::isfinite(s.tekstiKoko));
+    EXPECT_EQ(s.mk, 1);
 }
 
 // ---- Ledge beam -------------------------------------------------------------------------
