@@ -15,22 +15,14 @@
 
 namespace {
 
-using Syote = std::pair<int, const char*>;
+using morvik::bench::Syote;
 
 void painallus(benchmark::State& state, int tyyppi, const char* D, std::initializer_list<Syote> syotteet,
                bool kapea = false) {
     morvik::bench::Palvelut palvelut{false};
     platform::ScriptedMessageBoxes& boxes = palvelut.boxes;
-    auto o = morvik::bench::kaynnistetty(palvelut);
+    auto o = morvik::bench::tyyppiSyotetty(palvelut, tyyppi, D, syotteet, kapea);
     morvik::Devezavi& dz = o->Devezavi();
-    platform::PictureBox* kuvat[] = {&dz.Picture1, &dz.Picture2, &dz.Picture3, &dz.Picture4};
-    o->app().userClick(*kuvat[tyyppi - 1]);
-    dz.Combo_paater_D.setText(D);
-    if (kapea) dz.Check3.setValue(1);
-    for (const Syote& x : syotteet) dz.Syottokotelo[x.first].setText(x.second);
-    // The service moments follow the design moment, so no message comes.
-    dz.Syottokotelo[20].setText("0");
-    dz.Syottokotelo[21].setText("0");
     for (auto _ : state) {
         boxes.clearShown();
         o->app().userClick(dz.Laskentakasky);

@@ -7,6 +7,7 @@ packages=(cmake make g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
 locales=(fi_FI de_DE)
 packages+=(clang-tidy)  # the static checks CI runs (scripts/tidy.sh)
 packages+=(dpkg-dev desktop-file-utils file)  # the .deb and its checks (scripts/package.sh)
+packages+=(poppler-utils)  # pdftoppm: a printed PDF rendered back into a picture (the Qt tests)
 
 missing=()
 for p in "${packages[@]}"; do

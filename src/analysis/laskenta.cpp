@@ -493,6 +493,9 @@ void tarkistettu(Ohjelma& o) {
 void Devezavi::Laskentakasky_Click() {
     Suunnittelutila& t = ohjelma_.tila;
     morvik::Kuva& kuva = ohjelma_.Kuva();
+    // Until the bending accepts a state of this run there is no design for the picture
+    // window's buttons to draw.
+    t.mitoitusHyvaksytty = false;
     kuva.Show();
     // The picture window comes up, but the keyboard stays where the user was working:
     // a stop puts the cursor into a box here, and typing must not go to the picture.

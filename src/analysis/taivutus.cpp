@@ -167,6 +167,7 @@ bool eiRatkaisua(Ohjelma& o, Keskeytys syy) {
     Devezavi& dz = o.Devezavi();
     Suunnittelutila& t = o.tila;
     t.taivutusKeskeytyi = true;
+    t.mitoitusHyvaksytty = false;
     // Nor has it a service state: an earlier section's must not be read as this one's
     // (the deflection window shows its depth).
     t.kayttotilaLaskettu = t.jannemitatLaskettu = t.kayttotilaEiLoytynyt = false;
@@ -287,7 +288,10 @@ bool neutraaliakselinHaku(Ohjelma& o, const Hakusaannot& s) {
                 hyvaksytty = false;
                 tangotVajaat = true;
             }
-            if (hyvaksytty) return true;
+            if (hyvaksytty) {
+                t.mitoitusHyvaksytty = true;
+                return true;
+            }
         }
 
         // Depth limit, with dTanko as the latest layout left it. The user is told why:

@@ -175,25 +175,6 @@ void laatanHuomautukset(Ohjelma& o);
 // The numeric result texts of the result column, for all four section types.
 void Num_tulostuksia(Ohjelma& o);
 
-// ---- Seams of the diagrams and the bar drawing ------------------------------------------
-// Until those routines exist these do what the calculation needs of them and draw
-// nothing.
-
-// The rectangle's stress diagram: the top strain from dTanko, As0 raised to Asmin, the
-// two-bar check.
-void Puristuspinnan_piirto_suorakaide(Ohjelma& o, const double& x);
-// The other types' diagrams: the T-beam's and the ledge beam's raise As0 to Asmin and
-// run the two-bar check; the slab's does nothing that the later steps read.
-void Puristuspinnan_piirto_laattapalkki(Ohjelma& o, const double& x);
-void Puristuspinnan_piirto_leukapalkki(Ohjelma& o, const double& x);
-void Puristuspinnan_piirto_laatta(Ohjelma& o, const double& x);
-
-// The service-state diagrams of the four types, for the depth x.
-void Puristuspinnan_piirto_suorakaide_kt(Ohjelma& o, double& x);
-void Puristuspinnan_piirto_laattapalkki_kt(Ohjelma& o, double& x);
-void Puristuspinnan_piirto_leukapalkki_kt(Ohjelma& o, double& x);
-void Puristuspinnan_piirto_laatta_kt(Ohjelma& o, double& x);
-
 // ---- The service state ---------------------------------------------------------------
 // The twin of each type's bending routine, defined with the serviceability checks:
 // the cracked section under the service moment, the steel stresses, the crack width

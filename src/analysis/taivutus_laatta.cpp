@@ -7,6 +7,7 @@
 #include "analysis/leikkaus.h"
 #include "analysis/taivutus.h"
 #include "analysis/taivutusvaiheet.h"
+#include "diagrams/kaaviot.h"
 #include "diagrams/kuva.h"
 #include "drawing/leikkauspiirros.h"
 #include "input/devezavi.h"

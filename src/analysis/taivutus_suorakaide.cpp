@@ -8,6 +8,7 @@
 #include "analysis/leikkaus.h"
 #include "analysis/taivutus.h"
 #include "analysis/taivutusvaiheet.h"
+#include "diagrams/kaaviot.h"
 
 namespace morvik {
 

@@ -1,10 +1,29 @@
 #include "diagrams/kuva.h"
 
+#include "input/devezavi.h"
+#include "materials/graafeja.h"
 #include "state/ohjelma.h"
 
 namespace morvik {
 
 using namespace platform;
+
+namespace {
+
+// Width and Height as they read by name: a window's outer size in twips, a picture box's in
+// its container's units, the printer's page in twips.
+double leveysNimella(const Surface& s) {
+    if (const auto* f = dynamic_cast<const Form*>(&s)) return f->Width();
+    if (const auto* p = dynamic_cast<const PictureBox*>(&s)) return p->Width();
+    return s.clientPixelWidth() * kTwipsPerPixel;
+}
+double korkeusNimella(const Surface& s) {
+    if (const auto* f = dynamic_cast<const Form*>(&s)) return f->Height();
+    if (const auto* p = dynamic_cast<const PictureBox*>(&s)) return p->Height();
+    return s.clientPixelHeight() * kTwipsPerPixel;
+}
+
+}  // namespace
 
 // Client area 10965 x 10950 twips; the controls are placed in twips.
 Kuva::Kuva(Ohjelma& o)
@@ -35,8 +54,45 @@ Kuva::Kuva(Ohjelma& o)
     Text1.setText("Text1");
     Text1.Move(240, 9480, 10335, 615);
     Text1.TabIndex = 3;
+    Command1.onClick = [this] { Command1_Click(); };
+    Command2.onClick = [this] { Command2_Click(); };
+    Command3.onClick = [this] { Command3_Click(); };
+    Lisainfoa.onClick = [this] { Lisainfoa_Click(); };
 }
 
 void Kuva::Form_Load() { Caption = ohjelma_.tila.ohjelmanNimi; }
+
+void Kuva::Command3_Click() {
+    const Suunnittelutila& t = ohjelma_.tila;
+    morvik::Graafeja& g = ohjelma_.Graafeja();
+    morvik::Devezavi& dz = ohjelma_.Devezavi();
+    g.Show();
+    g.Command1.setVisible(false);
+    if (t.tyyppi != "Laatta") {
+        g.Command1.setVisible(true);
+        // The switch names the graph that its next press shows.
+        if (t.tuenta == "Vapaa") {
+            dz.PalografPaVaptu();
+            g.Command1.Caption = morvik::Graafeja::kJatkuvaKehote;
+        }
+        if (t.tuenta == "Jatkuva") {
+            dz.PalografPajatku();
+            g.Command1.Caption = morvik::Graafeja::kVapaaKehote;
+        }
+    }
+    if (t.tyyppi == "Laatta") dz.PaloGrafLaatta();
+}
+
+void Kuva::Lisainfoa_Click() {
+    // Without an accepted design of the last calculation there is no shear design to show.
+    if (!ohjelma_.tila.mitoitusHyvaksytty) return;
+    if (ohjelma_.tila.tyyppi != "Laatta") ohjelma_.Devezavi().Leikkauskaavio();
+    else ohjelma_.Devezavi().Leikkauskaavio_laatta();
+}
+
+void Kuva::PrintAnywhere(Surface& Src, Surface& Dest) {
+    Dest.PaintPicture(Src, leveysNimella(Dest) / 2, korkeusNimella(Dest) / 2);
+    if (Dest.surfaceKind() == SurfaceKind::Printer) static_cast<Printer&>(Dest).EndDoc();
+}
 
 }  // namespace morvik

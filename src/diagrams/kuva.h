@@ -15,6 +15,18 @@ public:
     platform::TextBox Text1;
 
     void Form_Load() override;
+    // The screen copy of this window, its buttons hidden for the sheet.
+    void Command1_Click();
+    // The diagram switch: its caption says which view the next press draws. Defined with
+    // the calculation, whose bending routines and service twins it runs again.
+    void Command2_Click();
+    // The fire-table graphs, by the section type and the beam's continuity.
+    void Command3_Click();
+    // The shear reinforcement's side view of a beam or a slab.
+    void Lisainfoa_Click();
+    // Paints the drawing of Src onto Dest with its upper-left corner at half Dest's Width
+    // and Height, and ends the document when Dest is the printer. No control starts it.
+    void PrintAnywhere(platform::Surface& Src, platform::Surface& Dest);
 
     static constexpr const char* kKayttotilanTeksti = "Näytä käyttötilan jännitysvoima-muodonmuutosyhteys";
     static constexpr const char* kMurtorajatilanTeksti = "Näytä murtorajatilan jännitysvoima-muodonmuutosyhteys";

@@ -331,6 +331,7 @@ void Devezavi::rakennaOhjaimet() {
     Command4.ToolTipText =
         "Huom! Tämä ei ole tulostelomake, vaan laskentaklikkauksen jälkeinen lomake 2, johon poikkileikkaus "
         "tulostuu oikean muotoisena.";
+    Command4.setBackColor(RGB(192, 255, 255));
     Command2.Move(264.9, 472, 205.3, 25);
     Command2.Caption = "Lopeta laskenta";
     Command2.ToolTipText = "Älä käytä lomakkeen oikean yläkulman sulkuruksia.";
@@ -452,6 +453,7 @@ void Devezavi::kytkeTapahtumat() {
     kytkeMateriaalitapahtumat();
     kytkeRasitustapahtumat();
     Laskentakasky.onClick = [this] { Laskentakasky_Click(); };
+    Command4.onClick = [this] { Command4_Click(); };
     // No control opens the crack-width window, draws the rotation's test figure or draws a
     // type-B stirrup edge by edge; they are reached as procedures.
     ohjelma_.addProcedure("Devezavi", "Halkeamaikkunan_avaus", [this] { Halkeamaikkunan_avaus(); });

@@ -73,6 +73,19 @@ public:
     // Drawing of the four section-type icons at start-up.
     void kuvakkeidenPiirto();
 
+    // ---- Picture window's views, the fire graphs and printing ----
+    // The screen copy of this window, on a white background with the sketch of the
+    // section type redrawn on it.
+    void Command4_Click();
+    // The shear reinforcement's side view on the picture window, of a beam and of a slab.
+    void Leikkauskaavio();
+    void Leikkauskaavio_laatta();
+    // The fire-table graphs on Graafeja with the section marked: the simply supported
+    // beam, the continuous beam, the slab.
+    void PalografPaVaptu();
+    void PalografPajatku();
+    void PaloGrafLaatta();
+
     // ---- Calculate command and driver ----
     // The calculate button: prepares the picture window, refuses wrong face classes,
     // runs the driver. The driver's stages are in analysis/laskenta.h.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "diagrams/kaaviot.h"
 #include "diagrams/kuva.h"
 #include "drawing/leikkauspiirros.h"
 #include "materials/materiaalit.h"

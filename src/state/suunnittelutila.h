@@ -125,6 +125,9 @@ struct Suunnittelutila {
     bool kayttotilaEiLoytynyt = false;  // this run's service search found no state for Mk
     bool jannemitatLaskettu = false;    // this run's guideline spans are numbers that can be shown
     bool taivutusKeskeytyi = false;     // this run's bending ended without results
+    // The bending routine accepted a state since the calculate button was last pressed: the
+    // picture window's diagram switch and side view have a design to draw.
+    bool mitoitusHyvaksytty = false;
     std::string tunnus;                 // element identifier
     std::int16_t raekoko = 0;           // largest aggregate, mm
     // Given bar count (beams, narrow slab) or spacing (wide slab) of box 17.

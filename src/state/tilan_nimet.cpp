@@ -55,7 +55,8 @@ const std::map<std::string, Lukija>& kentat() {
         // Calculation driver and bar layouts.
         KENTTA(laskentaPyydetty), KENTTA(piirraKayttotila), KENTTA(mitoituskuva), KENTTA(laskettu),
         KENTTA(palkki), KENTTA(halkeamaLaskettu), KENTTA(taipumaLaskettu), KENTTA(kayttotilaLaskettu),
-        KENTTA(kayttotilaEiLoytynyt), KENTTA(jannemitatLaskettu), KENTTA(taivutusKeskeytyi), KENTTA(tunnus),
+        KENTTA(kayttotilaEiLoytynyt), KENTTA(jannemitatLaskettu), KENTTA(taivutusKeskeytyi), KENTTA(mitoitusHyvaksytty),
+        KENTTA(tunnus),
         KENTTA(raekoko),
         KENTTA(tankoluku), KENTTA(annettuTankoluku), KENTTA(annettuTankolukuI), KENTTA(annettuJako),
         KENTTA(jakoMaxAs), KENTTA(tankolukuHuomautus), KENTTA(viimeisenTangonOsuus), KENTTA(As0),

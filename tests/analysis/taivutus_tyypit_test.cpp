@@ -12,6 +12,7 @@
 #include "analysis/laskennan_loppuosa.h"
 #include "analysis/selitykset.h"
 #include "analysis/taivutus_fixture.h"
+#include "analysis/tyypit_fixture.h"
 #include "app/ikkunat.h"
 
 using namespace morvik;
@@ -20,78 +21,7 @@ using morvik::testing::TaivutusFixture;
 
 namespace {
 
-struct TyypitTest : TaivutusFixture {
-    // Picks the section type by its picture, like the user; the service moments follow
-    // the design moment (boxes 20 and 21 at 0).
-    void tyyppi(int kuva) {
-        PictureBox* p[] = {nullptr, &dz().Picture1, &dz().Picture2, &dz().Picture3, &dz().Picture4};
-        app().userClick(*p[kuva]);
-        syota(20, "0");
-        syota(21, "0");
-    }
-    // The covers of every face as given, then the calculation as the program runs it.
-    void peitteet(double c) {
-        o().laskennanLoppuosa = [this, c] {
-            Suunnittelutila& s = t();
-            s.cAla = static_cast<std::int16_t>(c);
-            s.cYla = s.cSivu1 = s.cSivu2 = c;
-            Laskennan_loppuosa(o());
-        };
-    }
-    std::vector<std::string> kuvanTekstit() { return pelkatTekstit(o().Kuva()); }
-    std::vector<std::string> nootit() { return pelkatTekstit(dz().Ohjelokero); }
-    int harmaitaViivoja() {
-        int n = 0;
-        bool harmaa = false;
-        for (const std::string& r : o().Kuva().dump()) {
-            if (r.rfind("color ", 0) == 0) harmaa = r == "color rgb(128,128,128)";
-            if (r.rfind("line ", 0) == 0 && harmaa) ++n;
-        }
-        return n;
-    }
-
-    void tPalkki(const char* MEd = "250") {
-        tyyppi(2);
-        syota(3, "300");
-        syota(4, "500");
-        syota(1, "100");
-        syota(2, "300");
-        syota(7, "300");
-        syota(6, MEd);
-    }
-    void leukapalkki() {
-        tyyppi(3);
-        syota(3, "300");
-        syota(4, "600");
-        syota(8, "150");
-        syota(14, "150");
-        syota(11, "240");
-        syota(6, "200");
-    }
-    void leveaLaatta(const char* h = "220", const char* MEd = "40") {
-        tyyppi(4);
-        dz().Combo_paater_D.setText("12");
-        syota(15, h);
-        syota(6, MEd);
-        peitteet(25);
-    }
-    // A member of finite width 600 × 200: the driver would stop at its width rule, so
-    // the member is set in the state after the driver's checks.
-    void kapeaLaatta() {
-        tyyppi(4);
-        dz().Combo_paater_D.setText("12");
-        syota(15, "200");
-        syota(6, "20");
-        o().laskennanLoppuosa = [this] {
-            Suunnittelutila& s = t();
-            s.cAla = 20;
-            s.cYla = s.cSivu1 = s.cSivu2 = 20;
-            s.bLaatta = 600;
-            s.laattatyyppi = "Kapea";
-            Laskennan_loppuosa(o());
-        };
-    }
-};
+struct TyypitTest : morvik::testing::TyypitFixture {};
 
 // ---- The search rules of each type ------------------------------------------------------
 
@@ -355,17 +285,23 @@ TEST_F(TyypitTest, WorkedTBeam) {
     kayttotilaOn(s, {118.86, 118, 292.96, 0.2950, {7200, 9400, 10900, 8700, 2900}, {7100, 8100, 8700, 2900}});
     EXPECT_EQ(s.dTanko, 447);
 
-    // After the caption.
-    const std::vector<std::string> v = kuvanTekstit();
-    ASSERT_GE(v.size(), 23u);
-    EXPECT_EQ(v[0], "\"Tunnus:\"");
-    EXPECT_EQ(v[1], "\"Murtorajatilan mitoitusarvo MEd=250, kNm  ( Laskettu kapasiteetti 286  kNm)\"");
-    EXPECT_EQ(v[4], "\"Kiviaineksen maksimi raekoko  16  M_poikk voya 10 10 10 10 mm\"");
-    EXPECT_EQ(v[5], "\"Halkeaman leveys wk pitkäaikaiset kuormat 0,29\"");
-    EXPECT_EQ(v[8], "\" Ohjeelliset max-jännemitat L (vapaa 1-aukk, reunakenttä, keskikenttä, uloke, \"");
-    EXPECT_EQ(v[17], "\"Laipan ja uuman liitoksen raud. Asf \"");
-    EXPECT_EQ(v[18], "\"Vasen  286 mm2/metrille\"");
-    EXPECT_EQ(v[19], "\"Oikea   286 mm2/metrille\"");
+    // After the section's caption and the diagram's caption, symbol values and bar lines, the
+    // report.
+    std::vector<std::string> v = kuvanTekstit();
+    ASSERT_GE(v.size(), 9u);
+    EXPECT_EQ(std::vector<std::string>(v.begin(), v.begin() + 9),
+              (std::vector<std::string>{"\"Tunnus:\"", "\"  Tunnus:\"", "\"0,0018\"", "\"=16,9 MPa\"", "\"0,0100\"",
+                                        "\" =434,8 MPa\"", "\" 5 T20    1570\"", "\"As tarv=  1365 \"",
+                                        "\"Raud suhde% 1,17 \""}));
+    v.erase(v.begin(), v.begin() + 9);
+    ASSERT_GE(v.size(), 22u);
+    EXPECT_EQ(v[0], "\"Murtorajatilan mitoitusarvo MEd=250, kNm  ( Laskettu kapasiteetti 286  kNm)\"");
+    EXPECT_EQ(v[3], "\"Kiviaineksen maksimi raekoko  16  M_poikk voya 10 10 10 10 mm\"");
+    EXPECT_EQ(v[4], "\"Halkeaman leveys wk pitkäaikaiset kuormat 0,29\"");
+    EXPECT_EQ(v[7], "\" Ohjeelliset max-jännemitat L (vapaa 1-aukk, reunakenttä, keskikenttä, uloke, \"");
+    EXPECT_EQ(v[16], "\"Laipan ja uuman liitoksen raud. Asf \"");
+    EXPECT_EQ(v[17], "\"Vasen  286 mm2/metrille\"");
+    EXPECT_EQ(v[18], "\"Oikea   286 mm2/metrille\"");
     const std::vector<std::string> n = nootit();
     ASSERT_EQ(n.size(), 9u);
     EXPECT_EQ(n[0], "\" - Laskenta suoritettu poikkileikkaukselle, jossa laippa on puristettuna.\"");
@@ -389,10 +325,13 @@ TEST_F(TyypitTest, WorkedLedgeBeam) {
     kayttotilaOn(s, {170.12, 170.12, 329.27, 0.4859, {9800, 12700, 14700, 11800, 3900}, {8200, 9400, 10100, 3900}});
     EXPECT_EQ(s.dTanko, 547);
 
-    const std::vector<std::string> v = kuvanTekstit();
-    ASSERT_GE(v.size(), 2u);
-    EXPECT_EQ(v[0], "\"Tunnus:\"");
-    EXPECT_EQ(v[1], "\" Murtorajatilan mitoitusarvo MEd=200, kNm  ( Laskettu kapasiteetti 205  kNm)\"");
+    std::vector<std::string> v = kuvanTekstit();
+    ASSERT_GE(v.size(), 10u);
+    EXPECT_EQ(std::vector<std::string>(v.begin(), v.begin() + 9),
+              (std::vector<std::string>{"\"Tunnus:\"", "\"  Tunnus:\"", "\"0,0025\"", "\"=17,0 MPa\"", "\"0,0100\"",
+                                        "\" =434,8 MPa\"", "\" 3 T20    942\"", "\"As tarv=  911 \"", "\"Raud suhde% ,57 \""}));
+    v.erase(v.begin(), v.begin() + 9);
+    EXPECT_EQ(v[0], "\" Murtorajatilan mitoitusarvo MEd=200, kNm  ( Laskettu kapasiteetti 205  kNm)\"");
     const std::vector<std::string> n = nootit();
     ASSERT_EQ(n.size(), 6u);
     EXPECT_EQ(n[1].substr(n[1].size() - 3), "  \"");

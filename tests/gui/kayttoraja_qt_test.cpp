@@ -83,24 +83,15 @@ TEST_F(LaskentaFixture, CrackWidthWindowCalculatesItsBlock) {
 }
 
 TEST(KayttorajaTulostus, TheCrackWidthWindowGoesToAPdfWithoutAPrinter) {
-    QTemporaryDir tmp;
-    ASSERT_TRUE(tmp.isValid());
-    platform::ScriptedMessageBoxes boxes{true};
-    platform::FixedClock clock{"12-12-2026"};
-    morvik::qtui::QtPrintOutput out(morvik::qtui::QtPrintOutput::Destination::PdfOnly);
-    morvik::qtui::QtPrintSink sink(out);
-    morvik::qtui::QtScreenCopies copies(out);
-    platform::Services s;
-    s.messageBoxes = &boxes;
-    s.clock = &clock;
-    s.printSink = &sink;
-    s.screenCopies = &copies;
+    PdfTulostus tulostus;
+    ASSERT_TRUE(tulostus.tmp.isValid());
+    platform::ScriptedMessageBoxes& boxes = tulostus.boxes;
+    morvik::qtui::QtPrintOutput& out = tulostus.out;
+    QTemporaryDir& tmp = tulostus.tmp;
     {
-        morvik::Ohjelma ohjelma(s, platform::Locale{','});
+        morvik::Ohjelma ohjelma(tulostus.palvelut(), platform::Locale{','});
         QtAdapter adapter(ohjelma.app());
-        out.notify = [&ohjelma](const std::string& t) { ohjelma.app().MsgBox(t); };
-        copies.beforeCopy = [&adapter] { adapter.sync(); };
-        copies.clientWidget = [&adapter](platform::Form& f) { return adapter.clientWidget(f); };
+        tulostus.kytke(ohjelma, adapter);
         ohjelma.kaynnista();
         ohjelma.Devezavi().Combo_paater_D.setText("20");
         ohjelma.Devezavi().Laskentakasky_Click();
@@ -125,9 +116,7 @@ TEST(KayttorajaTulostus, TheCrackWidthWindowGoesToAPdfWithoutAPrinter) {
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_TRUE(file.readAll().startsWith("%PDF"));
         EXPECT_EQ(w.BackColor(), platform::RGB(192, 192, 192));
-        out.notify = nullptr;
-        copies.beforeCopy = nullptr;
-        copies.clientWidget = nullptr;
+        tulostus.irrota();
     }
     settle();
 }

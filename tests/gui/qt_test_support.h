@@ -206,6 +206,31 @@ struct LaskentaFixture : ProgramFixture {
         click(adapter->widgetFor(dz().Laskentakasky));
         settle();
     }
+    // The worked sections of the other types, picked by their picture and typed in.
+    void tyyppi(platform::PictureBox& kuva) {
+        click(adapter->widgetFor(kuva));
+        settle();
+    }
+    void tPalkki() {
+        tyyppi(dz().Picture2);
+        poimi(dz().Combo_paater_D, "20");
+        for (const auto& [laatikko, teksti] : {std::pair<int, const char*>{3, "300"}, {4, "500"}, {1, "100"},
+                                              {2, "300"}, {7, "300"}, {6, "250"}})
+            kirjoita(laatikko, teksti);
+    }
+    void leukapalkki() {
+        tyyppi(dz().Picture3);
+        poimi(dz().Combo_paater_D, "20");
+        for (const auto& [laatikko, teksti] :
+             {std::pair<int, const char*>{4, "600"}, {8, "150"}, {14, "150"}, {11, "240"}, {6, "200"}})
+            kirjoita(laatikko, teksti);
+    }
+    void leveaLaatta() {
+        tyyppi(dz().Picture4);
+        poimi(dz().Combo_paater_D, "12");
+        kirjoita(15, "220");
+        kirjoita(6, "40");
+    }
     QString rivi(int i) {
         return qobject_cast<QLineEdit*>(adapter->widgetFor(dz().Tulostuskotelo[i]))->text();
     }
@@ -235,6 +260,37 @@ struct LaskentaFixture : ProgramFixture {
         ASSERT_NE(kuva, nullptr);
         EXPECT_TRUE(paa->grab().toImage().save(pngPath(QString::fromUtf8(nimi) + "_devezavi.png")));
         EXPECT_TRUE(kuva->grab().toImage().save(pngPath(QString::fromUtf8(nimi) + "_kuva.png")));
+    }
+};
+
+// The real program printing where there is no printer: pages and screen copies go to a PDF
+// in a temporary documents folder, and the message that names the file is a message box of
+// the program. Made with the adapter's widgets once the program and its adapter exist.
+struct PdfTulostus {
+    QTemporaryDir tmp;
+    platform::ScriptedMessageBoxes boxes{true};
+    platform::FixedClock clock{"12-12-2026"};
+    morvik::qtui::QtPrintOutput out{morvik::qtui::QtPrintOutput::Destination::PdfOnly};
+    morvik::qtui::QtPrintSink sink{out};
+    morvik::qtui::QtScreenCopies copies{out};
+
+    platform::Services palvelut() {
+        platform::Services s;
+        s.messageBoxes = &boxes;
+        s.clock = &clock;
+        s.printSink = &sink;
+        s.screenCopies = &copies;
+        return s;
+    }
+    void kytke(morvik::Ohjelma& ohjelma, QtAdapter& adapter) {
+        out.notify = [&ohjelma](const std::string& t) { ohjelma.app().MsgBox(t); };
+        copies.beforeCopy = [&adapter] { adapter.sync(); };
+        copies.clientWidget = [&adapter](platform::Form& f) { return adapter.clientWidget(f); };
+    }
+    void irrota() {
+        out.notify = nullptr;
+        copies.beforeCopy = nullptr;
+        copies.clientWidget = nullptr;
     }
 };
 

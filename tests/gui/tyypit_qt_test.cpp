@@ -18,10 +18,6 @@ namespace {
 using namespace morvik_gui;
 
 struct TyypitQtTest : LaskentaFixture {
-    void tyyppi(platform::PictureBox& kuva) {
-        click(adapter->widgetFor(kuva));
-        settle();
-    }
     std::vector<std::string> nootit() {
         std::vector<std::string> v;
         for (const std::string& r : dz().Ohjelokero.dump())
@@ -31,14 +27,7 @@ struct TyypitQtTest : LaskentaFixture {
 };
 
 TEST_F(TyypitQtTest, TBeam) {
-    tyyppi(dz().Picture2);
-    poimi(dz().Combo_paater_D, "20");
-    kirjoita(3, "300");
-    kirjoita(4, "500");
-    kirjoita(1, "100");
-    kirjoita(2, "300");
-    kirjoita(7, "300");
-    kirjoita(6, "250");
+    tPalkki();
     laske();
     EXPECT_TRUE(boxes.shown().empty());
     EXPECT_EQ(rivi(1), QStringLiteral("As=   1365"));
@@ -53,13 +42,7 @@ TEST_F(TyypitQtTest, TBeam) {
 }
 
 TEST_F(TyypitQtTest, LedgeBeam) {
-    tyyppi(dz().Picture3);
-    poimi(dz().Combo_paater_D, "20");
-    kirjoita(4, "600");
-    kirjoita(8, "150");
-    kirjoita(14, "150");
-    kirjoita(11, "240");
-    kirjoita(6, "200");
+    leukapalkki();
     laske();
     EXPECT_TRUE(boxes.shown().empty());
     EXPECT_EQ(rivi(1), QStringLiteral("As=   911"));
@@ -70,10 +53,7 @@ TEST_F(TyypitQtTest, LedgeBeam) {
 }
 
 TEST_F(TyypitQtTest, WideSlab) {
-    tyyppi(dz().Picture4);
-    poimi(dz().Combo_paater_D, "12");
-    kirjoita(15, "220");
-    kirjoita(6, "40");
+    leveaLaatta();
     laske();
     EXPECT_TRUE(boxes.shown().empty());
     EXPECT_EQ(dz().Tankoluku_label[0].Caption, "Tankojako k/k ( 209)");

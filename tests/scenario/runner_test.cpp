@@ -86,6 +86,16 @@ public:
             pr.Print({"Pvm ", app_.today()});
             return app_.printScreenCopy(paa_()) && pr.EndDoc();
         }
+        // A screen copy alone, and a page alone; each says how it went.
+        if (w == "Paa" && p == "Kopio") {
+            paa_().Loki.Caption = app_.printScreenCopy(paa_()) ? "kopio" : "ei kopiota";
+            return true;
+        }
+        if (w == "Paa" && p == "Sivu") {
+            app_.printer().Print("Sivu");
+            paa_().Loki.Caption = app_.printer().EndDoc() ? "sivu" : "ei sivua";
+            return true;
+        }
         why = "no procedure " + w + "." + p;
         return false;
     }
@@ -148,6 +158,38 @@ TEST(ScenarioRunner, WindowsPrinterAndCloseBox) {
                        "printer: screen copy of Paa\n"),
               std::string::npos)
         << out;
+}
+
+// failprint fails the next printout, a screen copy or a document alike, once; a copy that
+// went through shows what the window showed.
+TEST(ScenarioRunner, FailprintAndWhatACopyShows) {
+    std::string out = run(
+        "failprint\n"
+        "call Paa.Kopio\n"
+        "dump Paa.Loki.Caption\n"
+        "call Paa.Kopio\n"
+        "dump Paa.Loki.Caption\n"
+        "failprint\n"
+        "call Paa.Sivu\n"
+        "dump Paa.Loki.Caption\n"
+        "call Paa.Sivu\n"
+        "dump Paa.Loki.Caption\n"
+        "failprint now\n"
+        "printer\n");
+    EXPECT_NE(out.find("Paa.Loki.Caption = \"ei kopiota\"\nPaa.Loki.Caption = \"kopio\"\n"
+                       "Paa.Loki.Caption = \"ei sivua\"\nPaa.Loki.Caption = \"sivu\"\n"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("error: line 11: failprint takes no arguments\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("printer: document 1 page 1\n"), std::string::npos) << out;
+    EXPECT_EQ(out.find("printer: document 2"), std::string::npos) << out;
+    EXPECT_NE(out.find("printer: screen copy of Paa\n"
+                       "printer:   BackColor = &H8000000F, drawing of 0 items\n"
+                       "printer:   Luku(0) Text=\"300\" BackColor=&H80000005 ForeColor=&H80000008\n"),
+              std::string::npos)
+        << out;
+    // The copy is taken before the procedure writes how it went.
+    EXPECT_NE(out.find("printer:   Loki Caption=\"ei kopiota\""), std::string::npos) << out;
 }
 
 TEST(ScenarioRunner, KeysGiveKeyDownThenKeyPressOrKeyDownOnly) {

@@ -164,6 +164,24 @@ TEST_F(KayttotilaTest, NoStateLeavesNoEarlierNumbers) {
     for (const std::string& r : v) EXPECT_EQ(r.find(" 0  0 "), std::string::npos) << r;
 }
 
+// An earlier section's crack width and spans must not stand as this run's: they are
+// cleared before the over-utilisation guard stops the service state.
+TEST_F(KayttotilaTest, OverUtilisedSectionClearsEarlierResults) {
+    Suunnittelutila& s = t();
+    s.wk = 0.3f;
+    s.Lmax1 = s.LmaxKorj5 = 7000;
+    s.kayttotilaLaskettu = s.jannemitatLaskettu = s.kayttotilaEiLoytynyt = true;
+    s.rasitusaste = 1;
+    Taivutuspuristus_suorakaide_kt(o());
+    EXPECT_EQ(s.wk, 0);
+    EXPECT_EQ(s.Lmax1, 0);
+    EXPECT_EQ(s.LmaxKorj5, 0);
+    EXPECT_FALSE(s.kayttotilaLaskettu);
+    EXPECT_FALSE(s.jannemitatLaskettu);
+    // Over-utilised, no search ran: not a search that found nothing.
+    EXPECT_FALSE(s.kayttotilaEiLoytynyt);
+}
+
 // Where the search cannot run or cannot find a state it ends without one, without a
 // hang and without a value that is no number.
 TEST_F(KayttotilaTest, GuardsEndWithoutAState) {
@@ -265,8 +283,8 @@ TEST_F(KayttotilaTest, LastTopStrainAndLastDepth) {
     }
 }
 
-// The service view: the diagram's seam, the bars, then "x=", "z=", "d=" each on a line
-// of its own at 0.8 of the scale height right of the scale's left edge.
+// The service view: the diagram with its seven texts, the bars, then "x=", "z=", "d=" each
+// on a line of its own at 0.8 of the scale height right of the scale's left edge.
 TEST_F(KayttotilaTest, ServiceViewTexts) {
     suorakaide("200");
     Suunnittelutila& s = t();
@@ -276,9 +294,11 @@ TEST_F(KayttotilaTest, ServiceViewTexts) {
     s.mitoituskuva = 0;
     Taivutuspuristus_suorakaide_kt(o());
     std::vector<std::string> v = pelkatTekstit(k);
-    ASSERT_EQ(v.size(), 3u);
+    ASSERT_EQ(v.size(), 7u + 3);
+    v.erase(v.begin(), v.begin() + 7);
     EXPECT_EQ(v, (std::vector<std::string>{"\"x= 172\"", "\"z= 383\"", "\"d= 447\""}));
-    const std::vector<std::string> p = tekstit(k);
+    std::vector<std::string> p = tekstit(k);
+    p.erase(p.begin(), p.begin() + 7);
     const double X = k.ScaleLeft() + 0.8 * k.ScaleHeight();
     char alku[64];
     std::snprintf(alku, sizeof alku, "print (%g,", std::round(X * 100) / 100);
@@ -293,7 +313,9 @@ TEST_F(KayttotilaTest, ServiceViewTexts) {
     k.Cls();
     Taivutuspuristus_leukapalkki_kt(o());
     EXPECT_EQ(s.xKt, 170);
-    EXPECT_EQ(pelkatTekstit(k)[0], "\"x= 170\"");
+    // After the diagram drawn twice.
+    ASSERT_EQ(pelkatTekstit(k).size(), 2u * 7 + 3);
+    EXPECT_EQ(pelkatTekstit(k)[14], "\"x= 170\"");
 }
 
 }  // namespace
@@ -349,8 +371,9 @@ TEST_F(KayttotilaTest, SlabViewTextPosition) {
     k.Cls();
     taivutuspuristus_laatta_kt(o());
     ASSERT_TRUE(s.kayttotilaLaskettu);
-    const std::vector<std::string> v = tekstit(k);
-    ASSERT_EQ(v.size(), 3u);
+    std::vector<std::string> v = tekstit(k);
+    ASSERT_EQ(v.size(), 7u + 3);
+    v.erase(v.begin(), v.begin() + 7);
     const double X = 10 + 0.5 * 1000 + (k.ScaleWidth() / 0.035) * s.epsC / 3;
     const double Y = 20 + 220 + 0.5 * 220 / 3.0;
     char odotus[96];

@@ -200,7 +200,7 @@ std::vector<std::string> DisplayList::dump() const
     for (const DrawOp& op : ops_) {
         const DrawState& s = states_[op.state];
         show(lastScale, scaleText(s.scale));
-        if (op.kind != OpKind::Annotation && op.color != lastColor) {
+        if (op.kind != OpKind::Annotation && op.kind != OpKind::Picture && op.color != lastColor) {
             out.push_back("color " + colorText(op.color));
             lastColor = op.color;
         }
@@ -223,6 +223,10 @@ std::vector<std::string> DisplayList::dump() const
             case OpKind::Annotation:
                 out.push_back("note " + p1 + " size=" + fine(op.size) + " angle=" + fine(op.angle) + " " +
                               quoted(op.text));
+                break;
+            case OpKind::Picture:
+                out.push_back("picture " + p1 + " " + std::to_string(op.picture ? op.picture->ops().size() : 0) +
+                              " items");
                 break;
         }
     }
@@ -320,6 +324,20 @@ std::vector<DeviceOp> DisplayList::deviceOps() const
                 break;
             }
             case OpKind::Annotation: continue;
+            case OpKind::Picture: {
+                if (!op.picture || !inBand(d.x1, d.y1, d.x1, d.y1)) continue;
+                for (DeviceOp p : op.picture->deviceOps()) {
+                    // Every kind is placed by (x1, y1); a line and a box end at (x2, y2), and
+                    // a text's baseline is y2.
+                    const bool hasEnd = p.kind == DeviceOp::Kind::Line || p.kind == DeviceOp::Kind::Rect;
+                    p.x1 += d.x1;
+                    p.y1 += d.y1;
+                    if (hasEnd) p.x2 += d.x1;
+                    if (hasEnd || p.kind == DeviceOp::Kind::Text) p.y2 += d.y1;
+                    out.push_back(std::move(p));
+                }
+                continue;
+            }
         }
         out.push_back(std::move(d));
     }

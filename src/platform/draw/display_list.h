@@ -3,6 +3,7 @@
 // scale, pen, fill and font in force at the time. It converts to device pixels only on
 // request (deviceOps), and prints itself as a stable text (dump) that tests compare.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@
 #include "platform/draw/font_metrics.h"
 
 namespace platform {
+
+class DisplayList;
 
 // The mapping from user units to client-area pixels when an operation was recorded. Later
 // scale or size changes do not move what was drawn before them.
@@ -49,6 +52,7 @@ enum class OpKind {
     Arc,         // centre (x1,y1), radius, start..end radians as given, never filled
     Text,        // upper-left corner (x1,y1), one line of text
     Annotation,  // not drawn: what the stroke-font writer wrote at (x1,y1), size, angle
+    Picture,     // another surface's drawing, its client area's upper-left corner at (x1,y1)
 };
 
 struct DrawOp {
@@ -61,6 +65,7 @@ struct DrawOp {
     Color color = 0;            // the colour argument or ForeColor, as the stored code
     std::string text;           // Text, Annotation
     std::uint32_t state = 0;    // index into DisplayList::states()
+    std::shared_ptr<const DisplayList> picture;  // Picture: the drawing as it stood when painted
 };
 
 struct Rgb {
@@ -132,6 +137,7 @@ public:
     //   pset (3,4)                    circle (3,4) r=2   arc (3,4) r=2 from 1.5708 to 3.14
     //   print (-428.1,-420) "Mumax = 12,5 "
     //   note (10,20) size=0.3 angle=1.5708 "C30/37"
+    //   picture (10,20) 240 items
     // Angles and annotation sizes show four decimals. Nothing of the format depends on the
     // machine: numbers are rounded on their decimal value and printed without exponent.
     std::vector<std::string> dump() const;
@@ -139,7 +145,8 @@ public:
     // Every drawn operation in order, converted with its own scale snapshot; annotations are
     // left out. A line is cut to a band of 100000 pixels around the client area, and dots,
     // circles, arcs and texts wholly outside that band are left out, so that a stray
-    // coordinate cannot hand the painter numbers it cannot draw.
+    // coordinate cannot hand the painter numbers it cannot draw. A picture gives its own
+    // operations, moved to where it was painted.
     std::vector<DeviceOp> deviceOps() const;
 
 private:

@@ -1,6 +1,7 @@
 #include "platform/draw/surface.h"
 
 #include <cmath>
+#include <memory>
 
 namespace platform {
 
@@ -323,6 +324,18 @@ void Surface::Annotation(std::string text, double x, double y, double size, doub
     op.size = fs;
     op.angle = fa;
     op.text = std::move(text);
+    record(std::move(op));
+}
+
+void Surface::PaintPicture(const Surface& source, double x, double y)
+{
+    const auto fx = static_cast<float>(x), fy = static_cast<float>(y);
+    if (!finite(fx) || !finite(fy)) return;
+    DrawOp op;
+    op.kind = OpKind::Picture;
+    op.x1 = fx;
+    op.y1 = fy;
+    op.picture = std::make_shared<const DisplayList>(source.displayList());
     record(std::move(op));
 }
 

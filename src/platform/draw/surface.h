@@ -196,6 +196,11 @@ public:
     // the current point.
     void Annotation(std::string text, double x, double y, double size, double angle);
 
+    // Paints what source has drawn (its client area at its own scale, pixel for pixel) with
+    // its upper-left corner at (x, y) of this surface's scale. The drawing is taken as it
+    // stands; later drawing on source does not change it. The current point stays.
+    void PaintPicture(const Surface& source, double x, double y);
+
     // The mapping of the current scale to client-area pixels (exact in the standard modes).
     ScaleSnapshot snapshot() const;
 

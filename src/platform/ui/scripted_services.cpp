@@ -1,5 +1,6 @@
 #include "platform/ui/scripted_services.h"
 
+#include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 
 namespace platform {
@@ -58,9 +59,27 @@ MsgAnswer ScriptedMessageBoxes::show(const std::string& text, const std::optiona
 }
 
 bool RecordingScreenCopies::printScreenCopy(Form& form) {
-    if (fail) return false;
+    if (fail || (failNext && failNext())) return false;
     printed.push_back(form.name());
+    shown.push_back(contents(form));
     return true;
+}
+
+std::vector<std::string> RecordingScreenCopies::contents(const Form& form) {
+    std::vector<std::string> out;
+    out.push_back("BackColor = " + colorText(form.BackColor()) + ", drawing of " +
+                  std::to_string(form.displayList().ops().size()) + " items");
+    for (const Control* c : form.controls()) {
+        if (!c->effectivelyVisible()) continue;
+        std::string line = c->fullName();
+        for (const auto& [prop, value] : c->properties())
+            if (prop == "Text" || prop == "Caption" || prop == "Value") line.append(" ").append(prop).append("=").append(value);
+        line += " BackColor=" + colorText(c->BackColor()) + " ForeColor=" + colorText(c->ForeColor());
+        if (const auto* p = dynamic_cast<const Surface*>(c))
+            line += ", drawing of " + std::to_string(p->displayList().ops().size()) + " items";
+        out.push_back(line);
+    }
+    return out;
 }
 
 }  // namespace platform

@@ -54,11 +54,18 @@ private:
     std::string date_;
 };
 
+// Keeps what each screen copy showed: the window's name, and then its background and
+// every visible control with its text or caption and colours, one line each.
 class RecordingScreenCopies : public ScreenCopyService {
 public:
     bool printScreenCopy(Form& form) override;
-    std::vector<std::string> printed;  // window names
+    std::vector<std::string> printed;             // window names
+    std::vector<std::vector<std::string>> shown;  // what each copy showed
     bool fail = false;
+    // Asked before each copy; true fails that one copy.
+    std::function<bool()> failNext;
+    // The lines of what a copy of the window shows now.
+    static std::vector<std::string> contents(const Form& form);
 };
 
 const char* answerText(MsgAnswer a);

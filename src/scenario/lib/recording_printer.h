@@ -1,5 +1,6 @@
 #pragma once
 // A printer that keeps every delivered page, so a scenario can show what was printed.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,7 @@ namespace scenario {
 class RecordingPrinter : public platform::PrintSink {
 public:
     bool deliver(const std::vector<platform::PrintedPage>& pages) override {
-        if (fail) return false;
+        if (fail || (failNext && failNext())) return false;
         documents.push_back(pages);
         return true;
     }
@@ -30,6 +31,8 @@ public:
     }
     std::vector<std::vector<platform::PrintedPage>> documents;
     bool fail = false;
+    // Asked at each EndDoc that has pages; true fails that document.
+    std::function<bool()> failNext;
 };
 
 }  // namespace scenario

@@ -207,6 +207,7 @@ private:
     Locale locale_;
     std::unique_ptr<Program> program_;
     bool endReported_ = false;
+    bool failNextPrint_ = false;
 
     void error(int number, const std::string& why) { out_ << "error: line " << number << ": " << why << "\n"; }
 
@@ -218,6 +219,14 @@ private:
             env.services.printSink = &printSink_;
             env.services.screenCopies = &screenCopies_;
             env.locale = locale_;
+            // failprint: the next printout fails, a screen copy or a document alike.
+            auto takeFailure = [this] {
+                const bool f = failNextPrint_;
+                failNextPrint_ = false;
+                return f;
+            };
+            printSink_.failNext = takeFailure;
+            screenCopies_.failNext = takeFailure;
             program_ = factory_(env);
             program_->start();
         }
@@ -454,7 +463,15 @@ private:
         }
         if (verb == "printer") {
             for (const std::string& l : printSink_.dumpLines()) out_ << "printer: " << l << "\n";
-            for (const std::string& f : screenCopies_.printed) out_ << "printer: screen copy of " << f << "\n";
+            for (std::size_t i = 0; i < screenCopies_.printed.size(); ++i) {
+                out_ << "printer: screen copy of " << screenCopies_.printed[i] << "\n";
+                for (const std::string& l : screenCopies_.shown[i]) out_ << "printer:   " << l << "\n";
+            }
+            return true;
+        }
+        if (verb == "failprint") {
+            if (w.size() != 1) return why = "failprint takes no arguments", false;
+            failNextPrint_ = true;
             return true;
         }
         why = "unknown action " + verb;

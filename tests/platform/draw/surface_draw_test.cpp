@@ -243,3 +243,40 @@ TEST(SurfaceDrawing, AnnotationsAreRecordedButNotDrawn)
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+// A painted picture is the source's drawing as it stood, pixel for pixel at the place given
+// in the destination's scale; the destination's current point stays.
+TEST(SurfacePicture, PaintsTheSourceDrawingAtTheGivenPlace)
+{
+    Surface lahde = scaled(40, 20, 0, 0, 4, 2);  // 10 pixels a unit
+    lahde.Line(1, 1, 3, 1);
+    lahde.Box(0, 0, 1, 1);
+    lahde.Print("A");
+    Surface kohde = scaled(200, 100, 0, 0, 100, 50);  // 2 pixels a unit
+    kohde.setCurrentX(7);
+    kohde.PaintPicture(lahde, 10, 5);
+    lahde.Line(0, 0, 4, 2);  // later drawing on the source is not in the picture
+    EXPECT_EQ(kohde.CurrentX(), 7.0f);
+    EXPECT_EQ(kohde.dump().back(), "picture (10,5) 3 items");
+    const std::vector<DeviceOp> ops = kohde.deviceOps();
+    ASSERT_EQ(ops.size(), 3u);
+    EXPECT_EQ(ops[0].kind, DeviceOp::Kind::Line);
+    EXPECT_DOUBLE_EQ(ops[0].x1, 20 + 10);
+    EXPECT_DOUBLE_EQ(ops[0].y1, 10 + 10);
+    EXPECT_DOUBLE_EQ(ops[0].x2, 20 + 30);
+    EXPECT_DOUBLE_EQ(ops[0].y2, 10 + 10);
+    EXPECT_EQ(ops[1].kind, DeviceOp::Kind::Rect);
+    EXPECT_DOUBLE_EQ(ops[1].x2, 20 + 10);
+    EXPECT_DOUBLE_EQ(ops[1].y2, 10 + 10);
+    EXPECT_EQ(ops[2].kind, DeviceOp::Kind::Text);
+    EXPECT_DOUBLE_EQ(ops[2].x1, 20 + 10);  // the text after the box, at its corner
+    EXPECT_DOUBLE_EQ(ops[2].y2 - ops[2].y1, lahde.deviceOps()[2].y2 - lahde.deviceOps()[2].y1);
+    kohde.PaintPicture(lahde, kNan, 0);
+    EXPECT_EQ(kohde.displayList().ops().size(), 1u);
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,199 @@
+// The picture window's diagram switch after a calculation of each section type: what each
+// caption draws and what it becomes, that a view is drawn by the routine alone, and that a
+// press without an accepted design changes nothing.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "analysis/tyypit_fixture.h"
+#include "app/ikkunat.h"
+#include "diagrams/kuva.h"
+
+using namespace morvik;
+using namespace platform;
+
+namespace {
+
+struct KaaviokytkinTest : morvik::testing::TyypitFixture {
+    morvik::Kuva& kuva() { return o().Kuva(); }
+    void kytkin() { app().userClick(kuva().Command2); }
+    int lajia(OpKind laji) {
+        int n = 0;
+        for (const DrawOp& op : kuva().displayList().ops()) n += op.kind == laji;
+        return n;
+    }
+    int harmaat(Color vari) {
+        int n = 0;
+        for (const DrawOp& op : kuva().displayList().ops()) n += op.kind == OpKind::Line && op.color == vari;
+        return n;
+    }
+    bool tekstina(const std::string& alku) {
+        for (const DrawOp& op : kuva().displayList().ops())
+            if (op.kind == OpKind::Text && op.text.rfind(alku, 0) == 0) return true;
+        return false;
+    }
+    // Circles of a radius: the side bars (5) and the top corner bars (Dw / 2).
+    int ympyroita(double r) {
+        int n = 0;
+        for (const DrawOp& op : kuva().displayList().ops()) n += op.kind == OpKind::Circle && op.radius == r;
+        return n;
+    }
+    // Neither view draws the outline, its dimensions or the stirrups.
+    void eiLeikkausta() {
+        EXPECT_EQ(lajia(OpKind::FilledBox), 0);
+        EXPECT_EQ(lajia(OpKind::Arc), 0);
+        EXPECT_EQ(lajia(OpKind::Annotation), 0);
+    }
+};
+
+TEST_F(KaaviokytkinTest, EachTypeBothWays) {
+    struct Tapaus {
+        int tyyppi;
+        Color murtoHarmaa;   // the ultimate diagram's strips
+        Color kayttoHarmaa;  // the service diagram's
+    };
+    const Tapaus tapaukset[] = {{1, RGB(196, 196, 196), RGB(196, 196, 196)},
+                                {2, QBColor(8), RGB(196, 196, 196)},
+                                {3, RGB(192, 192, 192), RGB(192, 192, 192)},
+                                {4, QBColor(8), RGB(196, 196, 196)}};
+    for (const Tapaus& c : tapaukset) {
+        SCOPED_TRACE(c.tyyppi);
+        alusta();
+        if (c.tyyppi == 1) tyyppi(1);
+        if (c.tyyppi == 2) tPalkki();
+        if (c.tyyppi == 3) leukapalkki();
+        if (c.tyyppi == 4) leveaLaatta();
+        paina();
+        ASSERT_TRUE(t().mitoitusHyvaksytty);
+        EXPECT_EQ(kuva().Command2.Caption, morvik::Kuva::kKayttotilanTeksti);
+
+        // The service view: the cleared window, the service diagram and its moments.
+        kytkin();
+        EXPECT_EQ(kuva().Command2.Caption, morvik::Kuva::kMurtorajatilanTeksti);
+        EXPECT_EQ(t().mitoituskuva, 0);
+        EXPECT_TRUE(t().piirraKayttotila);
+        EXPECT_TRUE(tekstina("Käyttötilan mitoitusarvo"));
+        EXPECT_FALSE(tekstina("Murtorajatilan mitoitusarvo"));
+        EXPECT_GE(harmaat(c.kayttoHarmaa), c.tyyppi == 3 ? 100 : 200);
+        eiLeikkausta();
+
+        // The ultimate view: the whole design again, its report, no service diagram.
+        kytkin();
+        EXPECT_EQ(kuva().Command2.Caption, morvik::Kuva::kKayttotilanTeksti);
+        EXPECT_EQ(t().mitoituskuva, 0);  // the last writer's value stays
+        EXPECT_FALSE(tekstina("Käyttötilan mitoitusarvo"));
+        EXPECT_TRUE(tekstina("Murtorajatilan mitoitusarvo") || tekstina(" Murtorajatilan mitoitusarvo"));
+        EXPECT_GE(harmaat(c.murtoHarmaa), c.tyyppi == 3 ? 100 : c.tyyppi == 4 ? 1 : 200);
+        eiLeikkausta();
+        EXPECT_TRUE(boxes.shown().empty());
+    }
+}
+
+// The rows of the caption's table on a rectangle's design: the ultimate text draws the
+// design (keeping mitoituskuva), any other text nothing; every press clears the window.
+TEST_F(KaaviokytkinTest, TheCaptionsTable) {
+    tyyppi(1);
+    paina();
+    kuva().Command2.Caption = morvik::Kuva::kMurtorajatilanTeksti;
+    kytkin();
+    EXPECT_EQ(t().mitoituskuva, -1);
+    EXPECT_EQ(ympyroita(4), 2);  // the top corner bars of a design view
+    EXPECT_TRUE(tekstina("As tarv= "));
+    EXPECT_EQ(kuva().Command2.Caption, morvik::Kuva::kKayttotilanTeksti);
+
+    // The window's own caption, with a design at hand: a cleared window and the service
+    // text. Through the window itself no press meets this caption with a design.
+    kuva().Command2.Caption = "Näytä murtorajatilan jännitysvoima-muodonmuutostyhteys";
+    kytkin();
+    EXPECT_TRUE(kuva().displayList().empty());
+    EXPECT_EQ(kuva().Command2.Caption, morvik::Kuva::kKayttotilanTeksti);
+
+    // Before any calculation the window has its own caption (and the button is disabled by
+    // the stale marking); with the flag set by hand the handler clears the window and sets
+    // the service text.
+    alusta();
+    ASSERT_FALSE(kuva().displayList().empty());  // the stale marking's warning
+    t().mitoitusHyvaksytty = true;
+    kuva().Command2_Click();
+    EXPECT_TRUE(kuva().displayList().empty());
+    EXPECT_EQ(kuva().Command2.Caption, morvik::Kuva::kKayttotilanTeksti);
+    tyyppi(1);
+    paina();
+
+    // A type of no routine: both captions clear the window, draw nothing and flip.
+    t().tyyppi = "pilari";
+    kytkin();
+    EXPECT_TRUE(kuva().displayList().empty());
+    EXPECT_EQ(kuva().Command2.Caption, morvik::Kuva::kMurtorajatilanTeksti);
+    kytkin();
+    EXPECT_TRUE(kuva().displayList().empty());
+    EXPECT_EQ(kuva().Command2.Caption, morvik::Kuva::kKayttotilanTeksti);
+    EXPECT_TRUE(boxes.shown().empty());
+}
+
+TEST_F(KaaviokytkinTest, AnOverUtilisedSectionHasNoServiceView) {
+    tyyppi(1);
+    paina();
+    t().rasitusaste = 1;
+    kytkin();
+    EXPECT_TRUE(kuva().displayList().empty());
+    EXPECT_EQ(kuva().Command2.Caption, morvik::Kuva::kMurtorajatilanTeksti);
+}
+
+// A deep rectangle's design shows its side bars and corner bars; after the service view the
+// design view is drawn without them until the next calculation.
+TEST_F(KaaviokytkinTest, SideBarsOnlyInTheCalculatedPicture) {
+    tyyppi(1);
+    syota(4, "900");
+    paina();
+    EXPECT_GT(ympyroita(5), 0);
+    EXPECT_EQ(ympyroita(4), 2);
+    kytkin();
+    kytkin();
+    EXPECT_TRUE(tekstina("As tarv= "));
+    EXPECT_EQ(ympyroita(5), 0);
+    EXPECT_EQ(ympyroita(4), 0);
+    paina();
+    EXPECT_GT(ympyroita(5), 0);
+}
+
+// Without a design of the last calculation a press changes nothing: after a refused face
+// class (on the first press the design state is empty) and after a search that failed, also
+// when an earlier calculation had a design.
+TEST_F(KaaviokytkinTest, NoDesignNoView) {
+    auto eiMuutu = [this] {
+        ASSERT_TRUE(kuva().Command2.Enabled());
+        const std::vector<std::string> ennen = kuva().dump();
+        const std::string otsikko = kuva().Command2.Caption;
+        kytkin();
+        EXPECT_EQ(kuva().dump(), ennen);
+        EXPECT_EQ(kuva().Command2.Caption, otsikko);
+        app().userClick(kuva().Lisainfoa);
+        EXPECT_EQ(kuva().dump(), ennen);
+    };
+    dz().Text2.setText("xc3");
+    ok();
+    paina();
+    EXPECT_EQ(viestit(), std::vector<std::string>{"Korjaa rasitusluokkamerkintä oikean muotoiseksi (isot kitjaimet)"});
+    EXPECT_FALSE(t().mitoitusHyvaksytty);
+    eiMuutu();
+
+    for (bool aiempi : {false, true}) {
+        SCOPED_TRACE(aiempi);
+        alusta();
+        tyyppi(1);
+        if (aiempi) {
+            paina();
+            ASSERT_TRUE(t().mitoitusHyvaksytty);
+        }
+        syota(6, "5000");
+        ok(2);  // the service moment's note
+        paina();
+        EXPECT_TRUE(t().taivutusKeskeytyi);
+        EXPECT_FALSE(t().mitoitusHyvaksytty);
+        eiMuutu();
+    }
+}
+
+}  // namespace

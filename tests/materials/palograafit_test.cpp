@@ -1,0 +1,197 @@
+// The fire-table graphs: the marker's place and colour, the corner-bar note, the slab's
+// zones, the window's switch, and the picture window's button that opens them.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/ohjelma_fixture.h"
+#include "diagrams/kuva.h"
+#include "input/devezavi.h"
+#include "materials/graafeja.h"
+
+using namespace morvik;
+using namespace platform;
+
+namespace {
+
+struct PalograafitTest : morvik::testing::OhjelmaFixture {
+    void SetUp() override {
+        kaynnista();
+        Suunnittelutila& s = t();
+        s.bPalo = 300;
+        s.B = 300;
+        s.bminPalo = 120;
+        s.aPaloV = 25;
+        s.aPaloJ = 12;
+        s.H = 500;
+        s.dTanko = 460;
+        s.kulmaLisaPaloV = 0;
+        s.kulmaLisaPaloJ = 10;
+    }
+    Graafeja& g() { return o().Graafeja(); }
+    std::vector<DrawOp> viivat() {
+        std::vector<DrawOp> v;
+        for (const DrawOp& op : g().displayList().ops())
+            if (op.kind == OpKind::Line) v.push_back(op);
+        return v;
+    }
+    bool tekstina(const std::string& teksti) {
+        for (const DrawOp& op : g().displayList().ops())
+            if (op.kind == OpKind::Text && op.text == teksti) return true;
+        return false;
+    }
+    // The marker: the last four lines, pen 3, one colour.
+    void merkki(double x, double a, double karki, double kanta, Color vari) {
+        const std::vector<DrawOp> v = viivat();
+        ASSERT_GE(v.size(), 4u);
+        const DrawOp* m = &v[v.size() - 4];
+        const float odotus[4][4] = {
+            {static_cast<float>(x), 0, static_cast<float>(x), static_cast<float>(a)},
+            {static_cast<float>(x), static_cast<float>(a), 0, static_cast<float>(a)},
+            {0, static_cast<float>(a), static_cast<float>(karki), static_cast<float>(a + kanta)},
+            {0, static_cast<float>(a), static_cast<float>(karki), static_cast<float>(a - kanta)}};
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(m[i].x1, odotus[i][0]);
+            EXPECT_EQ(m[i].y1, odotus[i][1]);
+            EXPECT_EQ(m[i].x2, odotus[i][2]);
+            EXPECT_EQ(m[i].y2, odotus[i][3]);
+            EXPECT_EQ(m[i].color, vari);
+            EXPECT_EQ(g().displayList().stateOf(m[i]).drawWidth, 3);
+        }
+        EXPECT_EQ(g().ForeColor(), QBColor(0));
+        EXPECT_EQ(g().DrawWidth(), 1);
+    }
+};
+
+TEST_F(PalograafitTest, TheBeamMarker) {
+    struct Tapaus {
+        const char* mika;
+        double B;
+        std::int16_t bPalo;
+        double H;
+        Color vari;
+    };
+    // H - dTanko against a = 25 and B against bminPalo = 120, strictly.
+    const Tapaus tapaukset[] = {
+        {"meets the table", 300, 300, 500, QBColor(2)},
+        {"bars too low", 300, 300, 480, QBColor(12)},
+        {"bars exactly at a", 300, 300, 485, QBColor(2)},
+        {"web too narrow", 100, 300, 500, QBColor(12)},
+        {"web exactly at the minimum", 120, 300, 500, QBColor(2)},
+        {"a ledge beam at its bottom width", 150, 450, 500, QBColor(2)},
+    };
+    for (const Tapaus& c : tapaukset) {
+        SCOPED_TRACE(c.mika);
+        t().B = c.B;
+        t().bPalo = c.bPalo;
+        t().H = c.H;
+        dz().PalografPaVaptu();
+        EXPECT_TRUE(g().Visible());
+        EXPECT_EQ(g().Caption, t().ohjelmanNimi);
+        merkki(c.bPalo, 25, 40, 2, c.vari);
+        EXPECT_TRUE(tekstina("Vapaasti tuetun palkin pääraudoituksen keskiöetäisyyden vähimmäisarvot"));
+    }
+    // The continuous graph's own colour and axis distance.
+    t().B = 300;
+    t().bPalo = 300;
+    t().H = 500;
+    dz().PalografPajatku();
+    merkki(300, 12, 40, 2, QBColor(9));
+    EXPECT_TRUE(tekstina("Jatkuvan palkin pääraudoituksen keskiöetäisyyden vähimmäisarvot"));
+}
+
+TEST_F(PalograafitTest, TheGridTheClassesAndTheCornerNote) {
+    const char* kPuhe = "Nurkkatankojen osalta keskiöetäisyyksiin lisättävä 10mm, jos raudoitus yhdessä kerroksessa.";
+    // R60 at 250 mm: no increment in the simply supported table, 10 in the continuous one.
+    dz().PalografPaVaptu();
+    EXPECT_FALSE(tekstina(kPuhe));
+    EXPECT_EQ(g().ScaleLeft(), -100);
+    EXPECT_EQ(g().ScaleTop(), 120);
+    EXPECT_EQ(g().ScaleWidth(), 1000);
+    EXPECT_EQ(g().ScaleHeight(), -140);
+    // 6 class lines of 21 segments, 41 grey and 9 + 21 black grid lines, the marker's 4.
+    EXPECT_EQ(viivat().size(), 21u + 41 + 9 + 21 + 4);
+    for (const char* teksti :
+         {"R30", "R240", " 80", "160", "Uuman", "vähimmäis-", "paksuus", "Palkin leveys(mm)", " 800 ", " 100 ", " 0 "})
+        EXPECT_TRUE(tekstina(teksti)) << teksti;
+    dz().PalografPajatku();
+    EXPECT_TRUE(tekstina(kPuhe));
+    t().kulmaLisaPaloV = 10;
+    dz().PalografPaVaptu();
+    EXPECT_TRUE(tekstina(kPuhe));
+}
+
+TEST_F(PalograafitTest, TheSlabMarkerByItsSupportKind) {
+    struct Tapaus {
+        std::int16_t laji;
+        double x;
+    };
+    t().aPaloL = 30;
+    for (const Tapaus c : {Tapaus{0, 15}, Tapaus{1, 50}, Tapaus{2, 85}, Tapaus{3, 85}, Tapaus{4, 85}}) {
+        SCOPED_TRACE(c.laji);
+        t().laattatyyppiPalo = c.laji;
+        dz().PaloGrafLaatta();
+        merkki(c.x, 30, 4, 1, QBColor(9));
+        EXPECT_TRUE(tekstina("REI 90 hs min= 100 "));
+        EXPECT_TRUE(tekstina("1,5 < ly/lx <=2 "));
+    }
+    // A kind below 0 has no zone: the graph without the marker (6 step lines of 26
+    // segments, 17 grid lines).
+    t().laattatyyppiPalo = -1;
+    dz().PaloGrafLaatta();
+    EXPECT_EQ(viivat().size(), 26u + 17);
+}
+
+// The picture window's button chooses the graph by the type and the continuity; the
+// window's switch then flips between the beam graphs.
+TEST_F(PalograafitTest, OpenedFromThePictureWindowAndSwitched) {
+    morvik::Kuva& kuva = o().Kuva();
+    kuva.Show();
+    t().tyyppi = "Suorakaide";
+    t().tuenta = "Vapaa";
+    app().userClick(kuva.Command3);
+    EXPECT_TRUE(g().Visible());
+    EXPECT_TRUE(g().Command1.Visible());
+    EXPECT_EQ(g().Command1.Caption, Graafeja::kJatkuvaKehote);
+    EXPECT_TRUE(tekstina("Vapaasti tuetun palkin pääraudoituksen keskiöetäisyyden vähimmäisarvot"));
+    app().userClick(g().Command1);
+    EXPECT_EQ(g().Command1.Caption, Graafeja::kVapaaKehote);
+    merkki(300, 12, 40, 2, QBColor(9));
+    app().userClick(g().Command1);
+    EXPECT_EQ(g().Command1.Caption, Graafeja::kJatkuvaKehote);
+    merkki(300, 25, 40, 2, QBColor(2));
+
+    // Closed and opened again: the continuity decides, whatever the switch left.
+    app().userClick(g().Command1);
+    app().userClick(g().sulje_lomake);
+    EXPECT_FALSE(g().Visible());
+    app().userClick(kuva.Command3);
+    EXPECT_EQ(g().Command1.Caption, Graafeja::kJatkuvaKehote);
+
+    t().tuenta = "Jatkuva";
+    app().userClick(kuva.Command3);
+    EXPECT_EQ(g().Command1.Caption, Graafeja::kVapaaKehote);
+    EXPECT_TRUE(tekstina("Jatkuvan palkin pääraudoituksen keskiöetäisyyden vähimmäisarvot"));
+
+    // Another continuity: the window and its switch, no graph drawn anew, the caption kept.
+    t().tuenta = "jatkuva";
+    g().Cls();
+    app().userClick(kuva.Command3);
+    EXPECT_TRUE(g().Visible());
+    EXPECT_TRUE(g().Command1.Visible());
+    EXPECT_TRUE(g().displayList().empty());
+    EXPECT_EQ(g().Command1.Caption, Graafeja::kVapaaKehote);
+
+    // A slab: its graph, the switch hidden; the switch, pressed anyway, redraws the slab's.
+    t().tyyppi = "Laatta";
+    app().userClick(kuva.Command3);
+    EXPECT_FALSE(g().Command1.Visible());
+    EXPECT_TRUE(tekstina("Laatan paksuuden ja raudoituksen keskiöetäisyyden vähimmäisarvot (mm)"));
+    g().Command1_Click();
+    EXPECT_TRUE(tekstina("Laatan paksuuden ja raudoituksen keskiöetäisyyden vähimmäisarvot (mm)"));
+    EXPECT_EQ(g().Command1.Caption, Graafeja::kVapaaKehote);
+}
+
+}  // namespace
