@@ -460,6 +460,10 @@ void Devezavi::kytkeTapahtumat() {
     ohjelma_.addProcedure("Devezavi", "nelio", [this] { nelio(); });
     ohjelma_.addProcedure("Devezavi", "Haan_sisareunan_piirto_B", [this] { Haan_sisareunan_piirto_B(); });
     ohjelma_.addProcedure("Devezavi", "Haan_ulkoreunan_piirto_B", [this] { Haan_ulkoreunan_piirto_B(); });
+    // Nor does any start the numeric report; the side views are reached by name as well.
+    ohjelma_.addProcedure("Devezavi", "Tulosta_numeerinen", [this] { Tulosta_numeerinen(); });
+    ohjelma_.addProcedure("Devezavi", "Leikkauskaavio", [this] { Leikkauskaavio(); });
+    ohjelma_.addProcedure("Devezavi", "Leikkauskaavio_laatta", [this] { Leikkauskaavio_laatta(); });
 }
 
 }  // namespace morvik

@@ -70,6 +70,18 @@ public:
     void Haan_ulkoreunan_piirto_B();
     void Tulostuskotelo_KeyDown(int Index, int& KeyCode, int Shift);
 
+    // ---- Shear side view and the numeric report ----
+    // The member in elevation on the picture window, as the last shear design left it:
+    // struts at its angle, the bars as bands, the stirrups at their spacing and two caption
+    // lines. Leikkauskaavio draws a beam, Leikkauskaavio_laatta the slab strip.
+    void Leikkauskaavio();
+    void Leikkauskaavio_laatta();
+    // The one-page report of the last calculation on the printer: asks first, shows the
+    // printing notice while it prints and tells a failed printout. No control starts it.
+    void Tulosta_numeerinen();
+    // Writes the page and ends the document; false when the printout failed.
+    bool Numeerinen_tulostus();
+
     // Drawing of the four section-type icons at start-up.
     void kuvakkeidenPiirto();
 
@@ -77,9 +89,6 @@ public:
     // The screen copy of this window, on a white background with the sketch of the
     // section type redrawn on it.
     void Command4_Click();
-    // The shear reinforcement's side view on the picture window, of a beam and of a slab.
-    void Leikkauskaavio();
-    void Leikkauskaavio_laatta();
     // The fire-table graphs on Graafeja with the section marked: the simply supported
     // beam, the continuous beam, the slab.
     void PalografPaVaptu();

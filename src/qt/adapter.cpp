@@ -1,5 +1,11 @@
 #include "qt/adapter_internal.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+#include <QWindow>
+#include <algorithm>
+
 namespace morvik::qtui {
 
 QtAdapter::QtAdapter(platform::Application& app, QObject* parent) : QObject(parent), app_(app) {
@@ -167,6 +173,27 @@ void QtAdapter::sync() {
     syncZOrder();
     syncFocus();
     syncing_ = false;
+}
+
+void QtAdapter::paintNow() {
+    sync();
+    if (shutDown_) return;
+    // A window just shown paints once the window system has exposed it; that answer takes a
+    // moment on a real display, so wait for it, a short while at most.
+    constexpr int kMaxWaitMs = 250;
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        const bool allExposed = std::all_of(views_.begin(), views_.end(), [](const auto& v) {
+            QWidget* w = v->window();
+            return !w || !w->isVisible() || !w->windowHandle() || w->windowHandle()->isExposed();
+        });
+        if (allExposed || waited.elapsed() >= kMaxWaitMs) break;
+        QThread::msleep(5);
+    }
+    // What is exposed paints now, not at the next turn of the event loop.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
 }
 
 std::unique_ptr<QtAdapter::FormView> QtAdapter::createView(Form& f) {

@@ -57,6 +57,11 @@ public:
     void sync();
     // The program has ended and every window is closed.
     bool ended() const { return shutDown_; }
+    // Inside a blocking call (a printout): pushes the model into the widgets and lets the
+    // window system show and paint them now, taking no user input, so that a window just
+    // shown (the printing notice) is on the screen while the work goes on. Input waits in the
+    // queue until the call has returned.
+    void paintNow();
 
     // The widget showing a window's client area, and the window itself (a
     // QMainWindow, or the sub-window inside the frame). nullptr if not shown.

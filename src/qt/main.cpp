@@ -38,6 +38,7 @@ int main(int argc, char** argv) {
         boxes.beforeShow = [&adapter] { adapter.sync(); };
         printOutput.notify = [&app](const std::string& text) { app.MsgBox(text); };
         screenCopies.beforeCopy = [&adapter] { adapter.sync(); };
+        printSink.beforePage = [&adapter] { adapter.paintNow(); };
         screenCopies.clientWidget = [&adapter](platform::Form& f) { return adapter.clientWidget(f); };
         QObject::connect(&adapter, &morvik::qtui::QtAdapter::programEnded, &qapp, &QCoreApplication::quit,
                          Qt::QueuedConnection);
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
         printOutput.notify = nullptr;
         screenCopies.beforeCopy = nullptr;
         screenCopies.clientWidget = nullptr;
+        printSink.beforePage = nullptr;
         return rc;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "morvik3: %s\n", e.what());

@@ -195,6 +195,7 @@ bool QtPrintOutput::print(int pageCount,
 }
 
 bool QtPrintSink::deliver(const std::vector<platform::PrintedPage>& pages) {
+    if (beforePage) beforePage();
     return out_.print(static_cast<int>(pages.size()), [&pages](int i, QPainter& p, const QRectF&) {
         const platform::PrintedPage& page = pages[static_cast<std::size_t>(i)];
         // The page's own pixels map onto the whole sheet.

@@ -63,6 +63,9 @@ private:
 class QtPrintSink : public platform::PrintSink {
 public:
     explicit QtPrintSink(QtPrintOutput& out) : out_(out) {}
+    // Runs before the pages are made: a print road shows its notice window first, and the
+    // user must see it while the printing blocks the program.
+    std::function<void()> beforePage;
     bool deliver(const std::vector<platform::PrintedPage>& pages) override;
 
 private:

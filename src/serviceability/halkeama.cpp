@@ -8,9 +8,9 @@
 #include "input/devezavi.h"
 #include "platform/text/numbers.h"
 #include "serviceability/halkeamalaskenta.h"
-#include "serviceability/tulostusilmoitus.h"
 #include "state/moduuli1.h"
 #include "state/ohjelma.h"
+#include "state/tulostusilmoitus.h"
 
 namespace morvik {
 
@@ -378,8 +378,6 @@ void Halkeama::Tulosta_nappi_Click() {
     if (a.MsgBox("Tulostetaan oletuskirjoittimella", MsgButtons::OKCancel, std::string("Kirjoitintulostus")) !=
         MsgAnswer::OK)
         return;
-    tulostusilmoitus(app(), true);
-
     // Black on white for the sheet; every control gets its own colour back afterwards.
     std::vector<std::pair<Control*, Color>> talteen;
     for (Control* c : std::initializer_list<Control*>{&Tulosta_nappi, &Laskehalk_nappula, &Paluu_halkeamasta,
@@ -390,9 +388,7 @@ void Halkeama::Tulosta_nappi_Click() {
     for (auto& [c, vari] : talteen) c->setBackColor(kValkoinen);
     setBackColor(kValkoinen);
 
-    const bool tulostui = a.printScreenCopy(*this);
-    tulostusilmoitus(app(), false);
-    if (!tulostui) a.MsgBox(" Ei voitu tulostaa.");
+    tulostaIlmoituksin(a, [this, &a] { return a.printScreenCopy(*this); });
 
     setBackColor(ikkunanVari);
     for (auto& [c, vari] : talteen) c->setBackColor(vari);

@@ -8,9 +8,10 @@
 #include "platform/text/numbers.h"
 #include "platform/ui/keys.h"
 #include "serviceability/taipumalaskenta.h"
-#include "serviceability/tulostusilmoitus.h"
 #include "state/moduuli1.h"
 #include "state/ohjelma.h"
+#include "state/tulostesivu.h"
+#include "state/tulostusilmoitus.h"
 
 namespace morvik {
 
@@ -375,23 +376,14 @@ void Taipuma::Taipuman_tulostuskysely() {
     if (a.MsgBox("Tulostetaan oletuskirjoittimella", MsgButtons::OKCancel, std::string("Kirjoitintulostus")) !=
         MsgAnswer::OK)
         return;
-    tulostusilmoitus(app(), true);
-    const bool tulostui = Taipumatulostus();
-    tulostusilmoitus(app(), false);
-    if (!tulostui) a.MsgBox(" Ei voitu tulostaa.");
+    tulostaIlmoituksin(a, [this] { return Taipumatulostus(); });
 }
 
 bool Taipuma::Taipumatulostus() {
     const Suunnittelutila& t = ohjelma_.tila;
     Printer& p = app().printer();
-    p.setScaleMode(ScaleMode::Millimeters);
-    p.Scale(0, 0, 2100, 2970);
-    // Line n stands at y 200 + 37 (n - 1), counting the lines that print nothing.
-    auto rivi = [&p](int n, const std::vector<PrintArg>& osat) {
-        p.setCurrentX(150);
-        p.setCurrentY(200 + 37 * (n - 1));
-        if (!osat.empty()) p.Print(osat);
-    };
+    Tulostesivu sivu(p);
+    auto rivi = [&sivu](int n, const std::vector<PrintArg>& osat) { sivu.rivi(n, osat); };
     auto arvo = [&rivi](int n, const std::string& selite, PrintArg v, int sarake = 50) {
         rivi(n, {selite, PrintArg::Tab(sarake), std::move(v)});
     };

@@ -218,6 +218,7 @@ struct Suunnittelutila {
     double leikkeisyys = 0;           // stirrup legs across the width
     float leikeVali = 0;              // centre distance of those legs, mm
     std::string tankoTeksti, tankoTeksti2, hakatekstiT, leikkTeksti, minhakateksti;
+    std::string haatTeksti;           // second caption line of the shear side view
     float tankojakoLaskettu = 0;      // slab spacing from As, mm
     double tankojako = 0;             // slab spacing, mm
     double hakajako = 0;              // stirrup spacing, mm

@@ -76,7 +76,7 @@ const std::map<std::string, Lukija>& kentat() {
         KENTTA(sTanko), KENTTA(srMax), KENTTA(wk), KENTTA(Lmax1), KENTTA(Lmax2),
         KENTTA(Lmax3), KENTTA(Lmax4), KENTTA(Lmax5), KENTTA(LmaxKorj1), KENTTA(LmaxKorj2), KENTTA(LmaxKorj3),
         KENTTA(LmaxKorj4), KENTTA(LmaxKorj5), KENTTA(AsvKt), KENTTA(leikkeisyys), KENTTA(leikeVali), KENTTA(tankoTeksti),
-        KENTTA(tankoTeksti2), KENTTA(hakatekstiT), KENTTA(leikkTeksti), KENTTA(minhakateksti),
+        KENTTA(tankoTeksti2), KENTTA(hakatekstiT), KENTTA(leikkTeksti), KENTTA(minhakateksti), KENTTA(haatTeksti),
         KENTTA(tankojakoLaskettu), KENTTA(tankojako), KENTTA(hakajako), KENTTA(AsJako), KENTTA(x0), KENTTA(y0),
         KENTTA(mk), KENTTA(tekstiKoko),
         // Shear design, top and side bars.

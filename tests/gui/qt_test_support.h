@@ -286,11 +286,13 @@ struct PdfTulostus {
         out.notify = [&ohjelma](const std::string& t) { ohjelma.app().MsgBox(t); };
         copies.beforeCopy = [&adapter] { adapter.sync(); };
         copies.clientWidget = [&adapter](platform::Form& f) { return adapter.clientWidget(f); };
+        sink.beforePage = [&adapter] { adapter.paintNow(); };
     }
     void irrota() {
         out.notify = nullptr;
         copies.beforeCopy = nullptr;
         copies.clientWidget = nullptr;
+        sink.beforePage = nullptr;
     }
 };
 

@@ -1,0 +1,154 @@
+// The shear side view in the real picture window by its button (the start state, a crushed
+// strut and a slab strip, each saved as a PNG), and the numeric report through the Qt printer into a PDF
+// in the documents folder, with the printing notice painted before the page is made.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QWidget>
+#include <memory>
+#include <string>
+
+#include "diagrams/kuva.h"
+#include "input/devezavi.h"
+#include "qt_test_support.h"
+
+namespace {
+
+using namespace morvik_gui;
+
+struct SivukuvantoQtTest : LaskentaFixture {
+    // The side view of the last calculation by the picture window's button, as the window
+    // then shows it.
+    QImage sivukuvanto(const char* nimi) {
+        click(adapter->widgetFor(ohjelma->Kuva().Lisainfoa));
+        settle();
+        QWidget* kuva = adapter->clientWidget(ohjelma->Kuva());
+        EXPECT_NE(kuva, nullptr);
+        if (!kuva) return {};
+        QImage img = kuva->grab().toImage();
+        EXPECT_TRUE(img.save(pngPath(QString::fromUtf8(nimi))));
+        return img;
+    }
+    // The pixels of a colour in a row of the picture.
+    static int pikseleita(const QImage& img, int y, QRgb vari) {
+        int n = 0;
+        for (int x = 0; x < img.width(); ++x)
+            if ((img.pixel(x, y) & 0xFFFFFF) == (vari & 0xFFFFFF)) ++n;
+        return n;
+    }
+};
+
+TEST_F(SivukuvantoQtTest, TheStartStateAndACrushedStrut) {
+    laske();
+    const QImage alku = sivukuvanto("sivukuvanto_alkutila.png");
+    ASSERT_FALSE(alku.isNull());
+    EXPECT_EQ(ohjelma->tila.haatTeksti, "Haat T 8 k 160");
+    // Halfway down the member (y 275 of -425..975 on 726 pixels) the struts cross in grey
+    // over the concrete.
+    const int keski = static_cast<int>((275.0 + 425) / 1400 * alku.height());
+    EXPECT_GT(pikseleita(alku, keski, qRgb(128, 128, 128)), 20);
+    EXPECT_GT(pikseleita(alku, keski, qRgb(175, 179, 188)), 100);
+
+    kirjoita(9, "700");
+    laske();
+    sivukuvanto("sivukuvanto_murtuu.png");
+    EXPECT_EQ(ohjelma->tila.haatTeksti, " PURISTUSSAUVAN LEIKKAUSKESTÄVYYS YLITTYY !");
+    EXPECT_EQ(ohjelma->tila.cotTheta, 1.0f);
+}
+
+TEST_F(SivukuvantoQtTest, ASlabStrip) {
+    click(adapter->widgetFor(dz().Picture4));
+    settle();
+    poimi(dz().Combo_paater_D, "12");
+    kirjoita(15, "220");
+    laske();
+    ASSERT_EQ(ohjelma->tila.tyyppi, "Laatta");
+    // VEd 20 kN/m against VRd,c 97: no truss, no stirrups, the bars and the captions only.
+    sivukuvanto("sivukuvanto_laatta_ilman_hakoja.png");
+    EXPECT_EQ(ohjelma->tila.haatTeksti, "Haat T 8 k 0");
+    // VEd 150: struts, the band under the top cover and stirrups at 229.
+    kirjoita(9, "150");
+    laske();
+    ASSERT_TRUE(ohjelma->Kuva().Text1.Visible());
+    sivukuvanto("sivukuvanto_laatta.png");
+    EXPECT_EQ(ohjelma->Kuva().Text1.Text(), "");
+    EXPECT_EQ(ohjelma->tila.haatTeksti, "Haat T 8 k 229");
+}
+
+// The report through the Qt printer: without a printer it goes to a PDF in the documents
+// folder (a folder of the build tree here, so that a person can look at it), and the notice is
+// on the screen, painted, when the page is made.
+TEST(NumeerinenTulostusQt, TheReportGoesToAPdfWithTheNoticePainted) {
+    const QString koti = QFileInfo(pngPath(QStringLiteral("raportti-koti"))).absoluteFilePath();
+    QDir(koti + "/Documents").removeRecursively();
+    PdfTulostus tulostus;
+    platform::ScriptedMessageBoxes& boxes = tulostus.boxes;
+    QString pdf;
+    {
+        morvik::Ohjelma ohjelma(tulostus.palvelut(), platform::Locale{','});
+        QtAdapter adapter(ohjelma.app());
+        tulostus.kytke(ohjelma, adapter);
+        // Paint events of the notice window, counted until the page is made.
+        int maalauksia = 0;
+        struct Maalaukset : QObject {
+            std::function<void(QObject*, QEvent*)> nahty;
+            bool eventFilter(QObject* o, QEvent* e) override {
+                nahty(o, e);
+                return false;
+            }
+        } suodin;
+        suodin.nahty = [&](QObject* o, QEvent* e) {
+            if (e->type() != QEvent::Paint || !ohjelma.TulostusKaynnissa.loaded()) return;
+            QWidget* ilmoitus = adapter.windowWidget(ohjelma.TulostusKaynnissa());
+            auto* w = qobject_cast<QWidget*>(o);
+            if (ilmoitus && w && (w == ilmoitus || ilmoitus->isAncestorOf(w))) ++maalauksia;
+        };
+        int maalattuEnnenSivua = 0;
+        bool nakyvilla = false;
+        const std::function<void()> ennenSivua = tulostus.sink.beforePage;
+        tulostus.sink.beforePage = [&] {
+            ennenSivua();
+            maalattuEnnenSivua = maalauksia;
+            QWidget* ilmoitus = adapter.windowWidget(ohjelma.TulostusKaynnissa());
+            nakyvilla = ilmoitus && ilmoitus->isVisible();
+            if (ilmoitus) ilmoitus->grab().toImage().save(pngPath("tulostusilmoitus.png"));
+        };
+        qApp->installEventFilter(&suodin);
+        ohjelma.kaynnista();
+        adapter.sync();
+        settle();
+        click(adapter.widgetFor(ohjelma.Devezavi().Laskentakasky));
+        settle();
+        boxes.queue(MsgAnswer::OK);
+        boxes.queue(MsgAnswer::OK);  // the note that names the file
+        {
+            DocumentsFolder docs(koti);
+            ohjelma.Devezavi().Tulosta_numeerinen();
+        }
+        qApp->removeEventFilter(&suodin);
+        EXPECT_TRUE(nakyvilla);
+        EXPECT_GT(maalattuEnnenSivua, 0);
+        ASSERT_EQ(boxes.shown().size(), 2u);
+        pdf = tulostus.out.lastPdfPath();
+        EXPECT_NE(boxes.shown()[1].text.find(pdf.toStdString()), std::string::npos) << boxes.shown()[1].text;
+        EXPECT_FALSE(ohjelma.TulostusKaynnissa().Visible());
+        tulostus.irrota();
+    }
+    settle();
+    EXPECT_TRUE(pdf.startsWith(koti + "/Documents/morvik3-")) << pdf.toStdString();
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().startsWith("%PDF"));
+    // The page as a picture, where the tool for it is installed.
+    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (!pdftoppm.isEmpty()) {
+        const QString kohde = pngPath(QStringLiteral("numeerinen_raportti"));
+        QFile::remove(kohde + ".png");
+        EXPECT_EQ(QProcess::execute(pdftoppm, {"-png", "-r", "100", "-singlefile", pdf, kohde}), 0);
+        EXPECT_TRUE(QFile::exists(kohde + ".png"));
+    }
+}
+
+}  // namespace
