@@ -1,8 +1,8 @@
 // The section drawing: the rectangle's outline with its dimension lines and caption, both
 // edges of its stirrup and the stirrup's detail at half scale, as one calculation draws
-// them; then whole presses of the calculate button on the largest rectangle the boxes take,
-// and the conversion of the picture it leaves to device operations, which the first paint
-// runs.
+// them; the bar drawing of the largest section with its links; then whole presses of the
+// calculate button on the largest rectangle the boxes take, and the conversion of the
+// picture it leaves to device operations, which the first paint runs.
 #include <benchmark/benchmark.h>
 
 #include "app/ikkunat.h"
@@ -40,6 +40,36 @@ BENCHMARK(BM_Poikkileikkauksen_piirto_suorakaide)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);
+
+// The bars of the largest rectangle, 5000 x 5000: 300 bars in 10 rows of 30 in a record
+// filled here, and the ten stirrup legs its width takes, eight of them links.
+void BM_Tankojenpiirto(benchmark::State& state) {
+    morvik::bench::Palvelut palvelut{false};
+    auto o = morvik::bench::kaynnistetty(palvelut);
+    o->app().userClick(o->Devezavi().Laskentakasky);
+    morvik::Suunnittelutila& t = o->tila;
+    t.B = t.H = 5000;
+    t.d = 4900;
+    t.mitoituskuva = -1;
+    const int k = static_cast<int>(t.tankoIndeksi);
+    morvik::Tankosijoittelu& ts = t.tankosijoittelu;
+    ts.asetaRivitKoko(k, 10);
+    for (int r = 1; r <= 10; ++r) {
+        ts.asetaNRivi(k, r, 30);
+        for (int j = 1; j <= 30; ++j) {
+            ts.asetaXTanko(k, r, j, 60 + 160 * (j - 1));
+            ts.asetaYTanko(k, r, j, 4940 - 40 * (r - 1));
+        }
+    }
+    morvik::Kuva& kuva = o->Kuva();
+    for (auto _ : state) {
+        kuva.Cls();
+        morvik::tankojenpiirto(*o, t.tankoIndeksi);
+        benchmark::DoNotOptimize(kuva.displayList().ops().size());
+    }
+    if (t.leikkeisyys != 10) state.SkipWithError("the width does not take ten legs");
+}
+BENCHMARK(BM_Tankojenpiirto)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly(true);
 
 // The largest rectangle the boxes accept, 5000 x 5000, with the bar count left to the
 // search: some 300 bars.

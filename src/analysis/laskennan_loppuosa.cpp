@@ -44,8 +44,11 @@ void poikkileikkaus(Ohjelma& o, Piirrot& p) {
             }
             break;
         case Tyyppi::Laattapalkki:
+            // The detail shows the web's stirrup: a web too narrow for hooks keeps its closed
+            // stirrup, also when a stirrup round the flange was drawn after it.
             p.Poikkileikkauksen_piirto_laattapalkki();
-            t.hakatyyppi.assign(1, 'A');  // not = "A": a false -Wrestrict of GCC 12 at -O3
+            // Assigned as a character: `= "A"` draws a false -Wrestrict from GCC 12 at -O3.
+            t.hakatyyppi.assign(1, t.uumanHakatyyppi == "C" ? 'C' : 'A');
             break;
         case Tyyppi::Leukapalkki: p.Poikkileikkauksen_piirto_leukapalkki(); break;
         case Tyyppi::Laatta: p.Poikkileikkauksen_piirto_laatta(); break;
@@ -263,6 +266,12 @@ void Laskennan_loppuosa(Ohjelma& o) {
 
 void Piirrot::Poikkileikkauksen_piirto_suorakaide() { morvik::Poikkileikkauksen_piirto_suorakaide(o_); }
 
+void Piirrot::Poikkileikkauksen_piirto_laattapalkki() { morvik::Poikkileikkauksen_piirto_laattapalkki(o_); }
+
+void Piirrot::Poikkileikkauksen_piirto_leukapalkki() { morvik::Poikkileikkauksen_piirto_leukapalkki(o_); }
+
+void Piirrot::Poikkileikkauksen_piirto_laatta() { morvik::Poikkileikkauksen_piirto_laatta(o_); }
+
 void Piirrot::Haan_ulkoreunan_piirto() { morvik::Haan_ulkoreunan_piirto(o_); }
 
 void Piirrot::Haan_sisareunan_piirto() { morvik::Haan_sisareunan_piirto(o_); }
@@ -277,9 +286,31 @@ void Piirrot::Haan_piirto_C(double x, double y, double leveys, double korkeus, d
     morvik::Haan_piirto_C(o_, x, y, leveys, korkeus, hakaD, tela, laji);
 }
 
+void Piirrot::U_hakaoik(platform::Surface& kohde, double mk, double x, double y, double pituus, double korkeus,
+                        double D, double R, int laji) {
+    morvik::U_hakaoik(kohde, mk, x, y, pituus, korkeus, D, R, laji);
+}
+
+void Piirrot::U_hakavas(platform::Surface& kohde, double mk, double x, double y, double pituus, double korkeus,
+                        double D, double R, int laji) {
+    morvik::U_hakavas(kohde, mk, x, y, pituus, korkeus, D, R, laji);
+}
+
+void Piirrot::Hakamittojen_tulostus_A() { morvik::Hakamittojen_tulostus_A(o_); }
+
+void Piirrot::Hakamittojen_tulostus_B() { morvik::Hakamittojen_tulostus_B(o_); }
+
+void Piirrot::Hakamittojen_tulostus_C() { morvik::Hakamittojen_tulostus_C(o_); }
+
 void Piirrot::Palkkikaavionpiirto() { o_.Devezavi().Palkkikaavionpiirto(); }
 
 void Piirrot::Taivutuspuristus_suorakaide() { morvik::Taivutuspuristus_suorakaide(o_); }
+
+void Piirrot::Taivutuspuristus_T_palkki() { morvik::Taivutuspuristus_T_palkki(o_); }
+
+void Piirrot::Taivutuspuristus_leukapalkki() { morvik::Taivutuspuristus_leukapalkki(o_); }
+
+void Piirrot::Taivutuspuristus_laatta() { morvik::Taivutuspuristus_laatta(o_); }
 
 void Piirrot::kirjoita(platform::Surface& kohde, const std::string& teksti, double& x, double& y, double koko,
                        double kulma, int kynanLeveys) {

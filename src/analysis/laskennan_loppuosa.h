@@ -15,9 +15,7 @@ class Surface;
 namespace morvik {
 
 // The drawing and bending routines the tail calls, as one set. The program runs this
-// set itself; a test may derive from it to watch the calls. Routines whose drawing
-// is not built yet draw nothing and only set what the later steps read: the outlines of
-// the T-beam, the ledge beam and the slab, the slab-edge stirrups and the detail figures.
+// set itself; a test may derive from it to watch the calls.
 class Piirrot {
 public:
     explicit Piirrot(Ohjelma& o) : o_(o) {}
@@ -27,7 +25,8 @@ public:
 
     // Section outlines: the picture cleared, its user scale fitted to the section (one
     // unit a millimetre, the top-left corner at the origin), x0 = y0 = 0, mk = 1 and
-    // tekstiKoko = picture height / 6000.
+    // tekstiKoko = picture height / 6000; the T-beam and the ledge beam draw their
+    // stirrups and end with x0 at the web's left face.
     virtual void Poikkileikkauksen_piirto_suorakaide();
     virtual void Poikkileikkauksen_piirto_laattapalkki();
     virtual void Poikkileikkauksen_piirto_leukapalkki();

@@ -201,12 +201,6 @@ void laatanHuomautukset(Ohjelma& o);
 // The numeric result texts of the result column, for all four section types.
 void Num_tulostuksia(Ohjelma& o);
 
-// ---- Seam of the bar drawing ------------------------------------------------------------
-// Until that routine exists this does what the calculation needs of it and draws nothing.
-
-// The bars: only the stirrup legs across the width, while the picture shows a design.
-void tankojenpiirto(Ohjelma& o, double i);
-
 // ---- The service state ---------------------------------------------------------------
 // The twin of each type's bending routine, defined with the serviceability checks:
 // the cracked section under the service moment, the steel stresses, the crack width

@@ -9,6 +9,7 @@
 #include "analysis/taivutusvaiheet.h"
 #include "diagrams/kaaviot.h"
 #include "diagrams/kuva.h"
+#include "drawing/leikkauspiirros.h"
 #include "input/devezavi.h"
 
 namespace morvik {

@@ -9,6 +9,7 @@
 #include "analysis/leikkaus.h"
 #include "analysis/taivutus.h"
 #include "diagrams/kuva.h"
+#include "drawing/leikkauspiirros.h"
 #include "input/devezavi.h"
 
 namespace morvik {

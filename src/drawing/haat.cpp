@@ -49,6 +49,11 @@ double koukunSuora(double Dw) { return Dw > 10 ? 5 * Dw : 50; }
 
 double limityspituus(double Dw) { return 10 * Dw > 70 ? 10 * Dw : 70; }
 
+void tankojenTayte(Surface& kuva) {
+    kuva.setFillStyle(0);
+    kuva.setFillColor(QBColor(0));
+}
+
 namespace {
 
 Vektori peili(Vektori v) { return {-v.x, v.y}; }
@@ -152,12 +157,6 @@ struct Silmukka {
         k.viiva(b(), 0);
     }
 };
-
-// The bars drawn as circles are black discs, whatever fill the picture had.
-void tankojenTayte(Surface& kuva) {
-    kuva.setFillStyle(0);
-    kuva.setFillColor(QBColor(0));
-}
 
 // One edge of shape A in the frame. The T-beam's stirrup top lies t lower.
 void haanReunaA(Ohjelma& o, bool sisa) {

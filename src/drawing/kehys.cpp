@@ -22,10 +22,15 @@ void kehyksenArvot(Ohjelma& o, double x0) {
     t.tekstiKoko = o.Kuva().ScaleHeight() / 6000.0;
 }
 
-void leikkauksenKehys(Ohjelma& o, double b, double h) {
+void kuvaEsiin(Ohjelma& o) {
     morvik::Kuva& kuva = o.Kuva();
     // Showing a shown window would raise it and take the keyboard from the main window.
     if (!kuva.Visible()) kuva.Show();
+}
+
+void leikkauksenKehys(Ohjelma& o, double b, double h) {
+    morvik::Kuva& kuva = o.Kuva();
+    kuvaEsiin(o);
     kuva.Cls();
     if (b > 0 && h > 0) {
         if (h >= b) {

@@ -1,8 +1,9 @@
 #pragma once
 // The section drawing on the picture window Kuva: the frame that every section outline
-// sets, the rectangle with its caption, the dimension lines of the beam sections, the
-// stirrups of shapes A, B and C with their bends, hooks and laps, and the intermediate
-// links.
+// sets, the outlines of the rectangle, the T-beam, the ledge beam and the slab strip with
+// their captions and dimension lines, the stirrups of shapes A, B and C with their bends,
+// hooks and laps, the U-shaped slab-edge stirrups, the figures of the stirrup details, the
+// intermediate links, and the main bars.
 //
 // Every routine reads the design state and draws in the frame Piirtokehys: a section point
 // u mm right of the origin and v mm below it lies at (x0 + mk u, y0 + mk v), y growing
@@ -30,11 +31,31 @@ void kehyksenArvot(Ohjelma& o, double x0);
 // wider one the square of leveaKehys. x0 = y0 = 0 at the section's top-left corner, mk = 1.
 // A size that is not positive leaves the scale as it was.
 void leikkauksenKehys(Ohjelma& o, double b, double h);
+// Kuva brought up when it is hidden; a shown picture is not raised.
+void kuvaEsiin(Ohjelma& o);
 
 // The rectangle: the frame, the grey section as one filled box, its black outline, the
 // dimension lines and the caption tunnus. A width or height that is not positive draws
 // nothing but the cleared frame.
 void Poikkileikkauksen_piirto_suorakaide(Ohjelma& o);
+
+// The T-beam: a square picture around the section, the grey flange and web, the outline
+// whose flange ends stop at a ticked slab edge (Check1 left, Check2 right) and run to the
+// picture's edge otherwise, the slab bars, the U-stirrup of a lone slab edge, the flange
+// bars, the web stirrup (type A where its hooks fit, else type C), the type-B stirrup
+// round the flange when both ends are edges, the dimension lines and the caption. Leaves
+// x0 = bf1 (the web's left face), hakatyyppi "A", "C" or "B", and the web's own letter in
+// uumanHakatyyppi. A section without width or height draws nothing but the cleared frame.
+void Poikkileikkauksen_piirto_laattapalkki(Ohjelma& o);
+// The ledge beam: the grey web and ledges, the outline, the type-B stirrup round the
+// ledges, the web stirrup (A where its hooks fit beside the ledge stirrup's lap, else C),
+// the caption and the dimension lines. Leaves x0 = bLeuka1, hakatyyppi "A" or "C".
+void Poikkileikkauksen_piirto_leukapalkki(Ohjelma& o);
+// The slab strip: box 15 shown and box 4 hidden, the grey slab, then a wide strip (bLaatta
+// at least 1000 and Check3 clear) with its faces across the picture and the crossing layer
+// dashed, or a member of finite width with its outline, the crossing layer, a U-stirrup at
+// each side with a lettered detail of it, and last the slab's dimension lines.
+void Poikkileikkauksen_piirto_laatta(Ohjelma& o);
 
 // One Print of teksti on kuva at the fractions xSuhde of ScaleWidth from ScaleLeft and
 // ySuhde of ScaleHeight from ScaleTop, in its current font and colour. x keeps its fraction;
@@ -46,6 +67,23 @@ void kuvainfoa(platform::Surface& kuva, double xSuhde, double ySuhde, const plat
 // Offsets are multiples of u = ScaleHeight / 40; figures are written with the stroke font at
 // tekstiKoko, which this routine sets to ScaleHeight / 6000 except for the ledge beam.
 void Poikkileikkauksen_mittajanojen_piirto(Ohjelma& o);
+// The slab's: the thickness and the top and bottom covers on the left, the width below and,
+// for a member narrower than 1000 mm, the side covers. u = ScaleHeight / 40; tekstiKoko is
+// set to ScaleHeight / 6000. The bottom cover's figure is the lower layer's, cAla - DristI.
+void Poikkileikkauksen_mittajanojen_piirto_laatta(Ohjelma& o);
+
+// ---- Slab-edge stirrups -----------------------------------------------------------------
+
+// A U-shaped bar of thickness D in the plane of the section, opening to the right: the outer
+// face of its back on x from y to y + korkeus, its legs running varsi from the back, bends of
+// inner radius r and outer r + D. Lengths are multiplied by skaala, x and y are not. laji 2
+// draws the inner edge with the legs' end faces, then the outer edge; any other laji the
+// outer edge only. Strokes take kohde's ForeColor; the pen ends at the lower leg's end.
+void U_hakaoik(platform::Surface& kohde, double skaala, double x, double y, double varsi, double korkeus, double D,
+               double r, int laji);
+// Its mirror image about the line x, opening to the left.
+void U_hakavas(platform::Surface& kohde, double skaala, double x, double y, double varsi, double korkeus, double D,
+               double r, int laji);
 
 // ---- Stirrups ---------------------------------------------------------------------------
 
@@ -88,6 +126,9 @@ double hakaTelaR(const Suunnittelutila& t);
 double koukunSuora(double Dw);
 // The lap of a closed type-B stirrup: 70, or 10 Dw when 10 Dw > 70.
 double limityspituus(double Dw);
+// Solid black fill, so that the bars drawn as circles are black discs whatever fill the
+// picture had.
+void tankojenTayte(platform::Surface& kuva);
 
 // Type A, one edge of the bar each. The inner edge (with the caps of the hooks) moves x0 to
 // the web's left face of a T-beam or a ledge beam and leaves it there; the outer edge never
@@ -118,5 +159,27 @@ void Haan_piirto_B(Ohjelma& o, double x, double y, double leveys, double korkeus
 // as it was; telaR ends as r, hakaSuora as L.
 void Haka_1(Ohjelma& o, double xSiirto);
 void Haka_1b(Ohjelma& o, double xSiirto);
+
+// ---- Figures of the stirrup details -------------------------------------------------------
+// Written in the detail's frame after its stirrup is drawn: the stirrup's out-to-out width
+// and height (whole millimetres, cut), and the hook measured from the outside of its bend,
+// ">" and the straight + R + Dw; shape A also "R=" and the bend radius. tekstiKoko becomes
+// ScaleHeight / 6000; x is left where the writer ended; telaR is as it was.
+void Hakamittojen_tulostus_A(Ohjelma& o);
+// The ledge beam's stirrup round the ledges, its outer top-left corner at (x0, y0).
+void Hakamittojen_tulostus_B(Ohjelma& o);
+void Hakamittojen_tulostus_C(Ohjelma& o);
+
+// ---- Main bars --------------------------------------------------------------------------
+
+// The tension bars of bar index i as black discs of their diameter at the record's points
+// (picture units as stored). While the picture shows a design (mitoituskuva -1) also the
+// ledge beam's corner bars, the stirrup legs across the width into leikkeisyys and their
+// spacing into leikeVali, the intermediate links, and for a wide slab that needs shear
+// reinforcement the links across the metre (with a message when it is thinner than 200 mm).
+// Leaves Kuva's fill solid black. An index outside 1..15 draws no bars.
+void tankojenpiirto(Ohjelma& o, double i);
+// The top bars of bar index i, as discs in the same way.
+void Tankojenpiirtoyp(Ohjelma& o, double i);
 
 }  // namespace morvik

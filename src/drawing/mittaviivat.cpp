@@ -1,8 +1,8 @@
 // The dimension lines of the beam sections: the heights and, for the T-beam and the ledge
 // beam, the flange and ledge sizes; then for every type the web width, the side covers, the
-// top cover and the bottom cover (with the ledge heights). Lines have no arrowheads; each
-// figure is the plain value written with the stroke font beside its line, across for the
-// widths and reading upwards for the heights.
+// top cover and the bottom cover (with the ledge heights). Then those of the slab strip.
+// Lines have no arrowheads; each figure is the plain value written with the stroke font
+// beside its line, across for the widths and reading upwards for the heights.
 #include "diagrams/kuva.h"
 #include "drawing/leikkauspiirros.h"
 #include "input/devezavi.h"
@@ -145,6 +145,58 @@ void Poikkileikkauksen_mittajanojen_piirto(Ohjelma& o) {
         luku(t.hLeuka, xl - 1.5 * u - 5, Y(t.H - 0.3 * t.hLeuka), kYlos1);
         luku(t.H - t.hLeuka, xl - 1.5 * u - 5, Y(0.7 * (t.H - t.hLeuka)), kYlos2);
     }
+}
+
+void Poikkileikkauksen_mittajanojen_piirto_laatta(Ohjelma& o) {
+    Suunnittelutila& t = o.tila;
+    morvik::Kuva& kuva = o.Kuva();
+    const float SH = kuva.ScaleHeight();
+    const float u = platform::nearestSingle(SH / 40.0);
+    t.tekstiKoko = SH / 6000.0;
+    const double b = t.bLaatta, h = t.hLaatta, x0 = t.x0, y0 = t.y0, mk = t.mk;
+
+    auto X = [&](double p) { return x0 + mk * p; };
+    auto Y = [&](double q) { return y0 + mk * q; };
+    auto viiva = [&kuva](double x1, double y1, double x2, double y2) { kuva.Line(x1, y1, x2, y2); };
+    auto luku = [&](auto arvo, double x, double y, double kulma) {
+        kirjoita(o, kuva, arvo, x, y, t.tekstiKoko, kulma, 1);
+    };
+
+    // The thickness on the left.
+    viiva(x0 - 3 * u, y0 - u, x0 - 3 * u, Y(h) + u);
+    viiva(x0, y0, x0 - 4 * u, y0);
+    viiva(x0, Y(h), x0 - 4 * u, Y(h));
+    luku(t.hLaatta, x0 - 3 * u - 5, y0 + 0.625 * mk * h, kYlos1);
+
+    // The width below.
+    viiva(x0 - u, Y(h) + 3 * u, X(b) + u, Y(h) + 3 * u);
+    viiva(x0, Y(h) + u, x0, Y(h) + 4 * u);
+    viiva(X(b), Y(h) + u, X(b), Y(h) + 4 * u);
+    luku(t.bLaatta, x0 + mk * b / 2.2, Y(h) + 3 * u - 5, 0);
+
+    // A member narrower than a metre: the cover to its stirrup at each side face, which is
+    // cAla there.
+    if (b < 1000) {
+        viiva(x0 - u, Y(h) + 1.5 * u, X(t.cAla) + u, Y(h) + 1.5 * u);
+        viiva(X(t.cAla), Y(h) - mk * t.cAla / 2, X(t.cAla), Y(h) + 2 * u);
+        luku(t.cAla, X(t.cAla), Y(h) + u, 0);
+        viiva(X(b) + u, Y(h) + 1.5 * u, X(b - t.cAla) - u, Y(h) + 1.5 * u);
+        viiva(X(b - t.cAla), Y(h) - mk * t.cAla / 2, X(b - t.cAla), Y(h) + 2 * u);
+        luku(t.cAla, X(b) - SH / 10.0, Y(h) + u, 0);
+    }
+
+    // The top cover on the left, its figure rising from just above the top face.
+    viiva(x0 - 1.5 * u, y0 - u, x0 - 1.5 * u, Y(t.cYla) + u);
+    viiva(x0 - 2 * u, Y(t.cYla), X(t.cAla), Y(t.cYla));
+    luku(t.cYla, x0 - 1.5 * u - 5, y0 - 0.1 * u, kYlos1);
+
+    // The bottom cover on the left: the line reaches past the depth cAla, the extension line
+    // and the figure give the lower layer's cover, cAla - DristI (in 32 bits, so that no
+    // cover or diameter stops the drawing).
+    const int alaPeite = t.cAla - t.DristI;
+    viiva(x0 - 1.5 * u, Y(h) + u, x0 - 1.5 * u, Y(h) - mk * t.cAla - u);
+    viiva(x0 - 2 * u, Y(h) - mk * t.cAla + mk * t.DristI, X(t.cAla), Y(h) - mk * t.cAla + mk * t.DristI);
+    luku(alaPeite, x0 - 1.5 * u - 5, Y(h) + 3 * u, kYlos1);
 }
 
 }  // namespace morvik

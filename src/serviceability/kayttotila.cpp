@@ -8,6 +8,7 @@
 
 #include "diagrams/kaaviot.h"
 #include "diagrams/kuva.h"
+#include "drawing/leikkauspiirros.h"
 #include "materials/materiaalit.h"
 #include "serviceability/kayttotila.h"
 

@@ -216,6 +216,7 @@ struct Suunnittelutila {
     std::int32_t AsvKt = 0;           // area of the service tension layout, mm2
     // Result texts.
     double leikkeisyys = 0;           // stirrup legs across the width
+    float leikeVali = 0;              // centre distance of those legs, mm
     std::string tankoTeksti, tankoTeksti2, hakatekstiT, leikkTeksti, minhakateksti;
     std::string haatTeksti;           // second caption line of the shear side view
     float tankojakoLaskettu = 0;      // slab spacing from As, mm
@@ -251,6 +252,7 @@ struct Suunnittelutila {
     double hakaSuoraB = 0;            // lap of the last type-B stirrup, mm
     float hakaSuora90 = 0;            // end leg of the type-C stirrup, mm
     std::string hakatyyppi;           // stirrup shape "A", "B" or "C"
+    std::string uumanHakatyyppi;      // the T-beam web's own stirrup shape, "A" or "C"
     double piirtoY = 0;               // vertical offset of the stirrup figures, picture units
     double mk0 = 0;                   // scale of the section while the detail is drawn
     // ---- Deflection window ----

@@ -85,7 +85,7 @@ const std::map<std::string, Lukija>& kentat() {
         KENTTA(Mkt), KENTTA(xKt), KENTTA(zKt), KENTTA(sigmaSqp), KENTTA(AcEff), KENTTA(rhoPEff), KENTTA(epsSmCm),
         KENTTA(sTanko), KENTTA(srMax), KENTTA(wk), KENTTA(Lmax1), KENTTA(Lmax2),
         KENTTA(Lmax3), KENTTA(Lmax4), KENTTA(Lmax5), KENTTA(LmaxKorj1), KENTTA(LmaxKorj2), KENTTA(LmaxKorj3),
-        KENTTA(LmaxKorj4), KENTTA(LmaxKorj5), KENTTA(AsvKt), KENTTA(leikkeisyys), KENTTA(tankoTeksti),
+        KENTTA(LmaxKorj4), KENTTA(LmaxKorj5), KENTTA(AsvKt), KENTTA(leikkeisyys), KENTTA(leikeVali), KENTTA(tankoTeksti),
         KENTTA(tankoTeksti2), KENTTA(hakatekstiT), KENTTA(leikkTeksti), KENTTA(minhakateksti), KENTTA(haatTeksti),
         KENTTA(tankojakoLaskettu), KENTTA(tankojako), KENTTA(hakajako), KENTTA(AsJako), KENTTA(x0), KENTTA(y0),
         KENTTA(mk), KENTTA(tekstiKoko),
@@ -94,6 +94,7 @@ const std::map<std::string, Lukija>& kentat() {
         KENTTA(AswMin), KENTTA(AswS), KENTTA(AswMit), KENTTA(cotTheta), KENTTA(kulmaI), KENTTA(kFctd),
         KENTTA(vEdf1), KENTTA(vEdf2), KENTTA(AsfSf1), KENTTA(AsfSf2), KENTTA(AsPuoliMin), KENTTA(telaR),
         KENTTA(hakaSuora), KENTTA(hakaSuora2), KENTTA(hakaSuoraB), KENTTA(hakaSuora90), KENTTA(hakatyyppi),
+        KENTTA(uumanHakatyyppi),
         KENTTA(piirtoY), KENTTA(mk0), KENTTA(toteutusluokka), KENTTA(toleranssiluokka), KENTTA(punainen),
         KENTTA(sininen), KENTTA(vihrea),
         // Deflection window.

@@ -3,6 +3,7 @@
 // drawing routines that records what it is asked to draw.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -354,10 +355,37 @@ TEST_F(LoppuosaTest, TBeamSlabEdgeDetailsByTheEdgeBoxes) {
     }
 }
 
+// A web too narrow for the hooks keeps its closed stirrup in the detail, whether or not the
+// flange's own stirrup was drawn after it; a web with room gets type A also then.
+TEST_F(LoppuosaTest, TBeamDetailShowsTheWebsOwnStirrup) {
+    struct {
+        double B;
+        int reunat;
+        const char* kirjain;
+    } tapaukset[] = {{100, 0, "C"}, {100, 1, "C"}, {300, 1, "A"}};
+    for (const auto& c : tapaukset) {
+        SCOPED_TRACE(std::to_string(c.B) + " " + std::to_string(c.reunat));
+        alusta();
+        Kirjuri k(*ohjelma);
+        Suunnittelutila& s = palkki("Laattapalkki", c.B, 500);
+        s.cSivu1 = s.cSivu2 = 20;  // 100 leaves 60 for the 67.918 the hooks need
+        s.bf1 = s.bf2 = 600;
+        s.hf = 180;
+        dz().Check1.setValue(c.reunat);
+        dz().Check2.setValue(c.reunat);
+        Laskennan_loppuosa(*ohjelma, k);
+        ASSERT_GE(k.kutsut.size(), 3u);
+        EXPECT_EQ(k.kutsut[1].substr(0, 2), std::string(c.kirjain) == "C" ? "C " : "A ");
+        EXPECT_EQ(k.kutsut[2], std::string("mitat ") + c.kirjain);
+    }
+}
+
 // The same details written by the program's own writer, pressed on a T-beam with both
-// flange ends ticked: three notes, each followed by its strokes, the first written upwards.
-// The first and the third start at x0 itself, so the third starts where "110" left x0:
-// 2.4 k along -1.5707 rad, a few thousandths of a unit right of the first.
+// flange ends ticked: three notes after the section's and the web detail's figures, each
+// followed by its strokes, the first written upwards. The first and the third start at x0
+// itself, so the third starts where "110" left x0: 2.4 k along -1.5707 rad, a few
+// thousandths of a unit right of the first. The hook's figure adds the bend radius, 15,
+// though the web detail's figures were written before it.
 TEST_F(LoppuosaTest, BothFlangeEndsTickedWriteTheirFiguresWithTheStrokeFont) {
     app().userClick(dz().Picture2);
     const std::pair<int, const char*> kotelot[] = {{3, "300"}, {4, "500"}, {1, "180"}, {2, "300"}, {7, "300"},
@@ -379,7 +407,12 @@ TEST_F(LoppuosaTest, BothFlangeEndsTickedWriteTheirFiguresWithTheStrokeFont) {
         kirjoituksessa = op.kind == OpKind::Annotation || (kirjoituksessa && op.kind == OpKind::Line);
         if (kirjoituksessa && op.kind == OpKind::Line) kirjoitukset.back().viivat.push_back(op);
     }
-    ASSERT_EQ(kirjoitukset.size(), 3u);
+    // The flange is the only thing 110 high.
+    const auto laippa = std::find_if(kirjoitukset.begin(), kirjoitukset.end(),
+                                     [](const Kirjoitus& k) { return k.nootti.text == "110"; });
+    ASSERT_GE(kirjoitukset.end() - laippa, 3);
+    kirjoitukset.erase(kirjoitukset.begin(), laippa);
+    kirjoitukset.resize(3);
     const char* tekstit[] = {"110", "830", "103"};
     const float kulmat[] = {-1.5707f, 0, 0};
     const std::size_t viivoja[] = {4 + 4 + 8, 16 + 13 + 8, 4 + 8 + 13};

@@ -18,13 +18,8 @@ namespace {
 
 using KehysTest = morvik::testing::PiirrosFixture;
 
-// The picture's corners as the scale reads them back.
-struct Kulmat {
-    float x1, y1, x2, y2;
-};
-Kulmat kulmat(const Surface& s) {
-    return {s.ScaleLeft(), s.ScaleTop(), s.ScaleLeft() + s.ScaleWidth(), s.ScaleTop() + s.ScaleHeight()};
-}
+using morvik::testing::Kulmat;
+using morvik::testing::kulmat;
 
 const DrawOp* viimeinenTeksti(const std::vector<DrawOp>& ops) {
     const DrawOp* p = nullptr;

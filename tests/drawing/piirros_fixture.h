@@ -14,6 +14,15 @@
 
 namespace morvik::testing {
 
+// The picture's corners as the scale reads them back.
+struct Kulmat {
+    float x1, y1, x2, y2;
+    bool operator==(const Kulmat&) const = default;
+};
+inline Kulmat kulmat(const platform::Surface& s) {
+    return {s.ScaleLeft(), s.ScaleTop(), s.ScaleLeft() + s.ScaleWidth(), s.ScaleTop() + s.ScaleHeight()};
+}
+
 struct PiirrosFixture : OhjelmaFixture {
     void SetUp() override {
         kaynnista();

@@ -1,7 +1,8 @@
 // The section drawing painted by the Qt painter, for a person to look at: the stirrups of
 // each shape with their bends and hooks, the links, the detail figures at half scale, shape
-// B edge by edge, and the picture of each section type as a calculation leaves it. The
-// checks only make sure that ink lies where the drawing put a bend, a hook or a figure.
+// B edge by edge, and the picture of each section type as a calculation leaves it, with its
+// slab-edge stirrups and its bars. The checks only make sure that ink lies where the drawing
+// put a bend, a hook, a bar or a figure.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -9,6 +10,8 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "diagrams/kuva.h"
 #include "drawing/leikkauspiirros.h"
@@ -231,6 +234,92 @@ TEST_F(PiirrosPng, EachTypeAsItStands) {
         EXPECT_GT(muste(kuvio, kuva().ScaleLeft(), kuva().ScaleTop(),
                         kuva().ScaleLeft() + kuva().ScaleWidth(), kuva().ScaleTop() + kuva().ScaleHeight()),
                   100);
+    }
+}
+
+// Calculated from the start values with the changes of each case: the T-beam with neither,
+// the left and both flange ends slab edges, the ledge beam, the wide and the narrow slab,
+// a wide rectangle with links and a web too narrow for hooks (type C and its detail). Every
+// bar is a filled disc; a lone slab edge's U-stirrup opens towards the web; the wide slab's
+// band is dashed.
+TEST_F(PiirrosPng, CalculatedSections) {
+    using Kotelot = std::vector<std::pair<int, const char*>>;
+    struct Tapaus {
+        const char* tiedosto;
+        platform::PictureBox morvik::Devezavi::*kuvake;
+        Kotelot kotelot;
+        int check1, check2, check3;
+        const char* tanko;
+    };
+    const Tapaus tapaukset[] = {
+        {"piirros_t_palkki.png", &morvik::Devezavi::Picture2, {}, 0, 0, 0, "20"},
+        {"piirros_t_palkki_vasen.png", &morvik::Devezavi::Picture2, {}, 1, 0, 0, "20"},
+        {"piirros_t_palkki_oikea.png", &morvik::Devezavi::Picture2, {}, 0, 1, 0, "20"},
+        {"piirros_t_palkki_molemmat.png", &morvik::Devezavi::Picture2, {}, 1, 1, 0, "20"},
+        {"piirros_leukapalkki.png", &morvik::Devezavi::Picture3, {}, 0, 0, 0, "20"},
+        {"piirros_laatta_levea.png", &morvik::Devezavi::Picture4, {}, 0, 0, 0, "20"},
+        {"piirros_laatta_kapea.png", &morvik::Devezavi::Picture4, {{16, "800"}, {15, "160"}}, 0, 0, 1, "10"},
+        {"piirros_suorakaide_lenkit.png", &morvik::Devezavi::Picture1, {{3, "1300"}, {4, "600"}}, 0, 0, 0, "20"},
+        // 65 between the covers, less than the hooks need.
+        {"piirros_haka_c.png", &morvik::Devezavi::Picture1, {{3, "135"}, {6, "40"}}, 0, 0, 0, "10"},
+    };
+    for (const Tapaus& c : tapaukset) {
+        SCOPED_TRACE(c.tiedosto);
+        SetUp();
+        morvik::Devezavi& dz = ohjelma->Devezavi();
+        ohjelma->app().userClick(dz.*c.kuvake);
+        dz.Combo_paater_D.setText(c.tanko);
+        for (const auto& [i, teksti] : c.kotelot) dz.Syottokotelo[i].setText(teksti);
+        dz.Check1.setValue(c.check1);
+        dz.Check2.setValue(c.check2);
+        dz.Check3.setValue(c.check3);
+        ohjelma->app().userClick(dz.Laskentakasky);
+        ASSERT_TRUE(boxes.shown().empty());
+        const QImage kuvio = tallenna(c.tiedosto);
+        morvik::Suunnittelutila& s = t();
+
+        // Every bar of the layout a disc filled to its centre.
+        const int k = static_cast<int>(s.tankoIndeksi);
+        const morvik::Tankosijoittelu& ts = s.tankosijoittelu;
+        ASSERT_GT(ts.rivitKoko(k), 0);
+        for (int r = 1; r <= ts.rivitKoko(k); ++r)
+            for (int j = 1; j <= ts.nRivi(k, r); ++j) {
+                const QPoint p = piste(ts.xTanko(k, r, j), ts.yTanko(k, r, j));
+                EXPECT_LT(kuvio.pixelColor(p).lightness(), 100) << r << " " << j;
+            }
+
+        const std::string nimi = c.tiedosto;
+        if (nimi == "piirros_t_palkki_vasen.png") {
+            // The back at the left edge's cover, the legs running right towards the web.
+            const double x = s.cSivu1, y = s.cYla, hf = s.hf;
+            EXPECT_TRUE(mustetta(kuvio, x, (y + hf - s.cAla) / 2));
+            EXPECT_TRUE(mustetta(kuvio, x + 2 * hf - 5, y));
+            EXPECT_EQ(muste(kuvio, x - 30, y + 30, x - 8, hf - s.cAla - 30), 0);
+        }
+        if (nimi == "piirros_t_palkki_oikea.png") {
+            const double W = s.bf1 + s.B + s.bf2, x = W - s.cSivu2, y = s.cYla, hf = s.hf;
+            EXPECT_TRUE(mustetta(kuvio, x, (y + hf - s.cAla) / 2));
+            EXPECT_TRUE(mustetta(kuvio, x - 2 * hf + 5, y));
+            EXPECT_EQ(muste(kuvio, x + 8, y + 30, x + 30, hf - s.cAla - 30), 0);
+        }
+        if (nimi == "piirros_laatta_levea.png") {
+            // The dashed band across the left margin: ink on part of the row only.
+            const double y = s.hLaatta - s.cAla - s.D;
+            const int viiva = muste(kuvio, kuva().ScaleLeft() + 10, y, -10, y);
+            const QPoint a = piste(kuva().ScaleLeft() + 10, y), b = piste(-10, y);
+            const int pituus = b.x() - a.x() + 1;
+            EXPECT_GT(viiva, pituus / 3);
+            EXPECT_LT(viiva, pituus * 9 / 10);
+        }
+        if (nimi == "piirros_laatta_kapea.png") {
+            // The U-stirrups' backs at the side covers and the detail above the slab.
+            EXPECT_TRUE(mustetta(kuvio, s.cAla, s.hLaatta / 2));
+            EXPECT_TRUE(mustetta(kuvio, s.bLaatta - s.cAla, s.hLaatta / 2));
+            EXPECT_TRUE(mustetta(kuvio, 0, kuva().ScaleTop() + kuva().ScaleHeight() / 3 + 40));
+        }
+        if (nimi == "piirros_haka_c.png") {
+            EXPECT_EQ(s.hakatyyppi, "C");
+        }
     }
 }
 

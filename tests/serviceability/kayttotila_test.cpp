@@ -164,6 +164,24 @@ TEST_F(KayttotilaTest, NoStateLeavesNoEarlierNumbers) {
     for (const std::string& r : v) EXPECT_EQ(r.find(" 0  0 "), std::string::npos) << r;
 }
 
+// An earlier section's crack width and spans must not stand as this run's: they are
+// cleared before the over-utilisation guard stops the service state.
+TEST_F(KayttotilaTest, OverUtilisedSectionClearsEarlierResults) {
+    Suunnittelutila& s = t();
+    s.wk = 0.3f;
+    s.Lmax1 = s.LmaxKorj5 = 7000;
+    s.kayttotilaLaskettu = s.jannemitatLaskettu = s.kayttotilaEiLoytynyt = true;
+    s.rasitusaste = 1;
+    Taivutuspuristus_suorakaide_kt(o());
+    EXPECT_EQ(s.wk, 0);
+    EXPECT_EQ(s.Lmax1, 0);
+    EXPECT_EQ(s.LmaxKorj5, 0);
+    EXPECT_FALSE(s.kayttotilaLaskettu);
+    EXPECT_FALSE(s.jannemitatLaskettu);
+    // Over-utilised, no search ran: not a search that found nothing.
+    EXPECT_FALSE(s.kayttotilaEiLoytynyt);
+}
+
 // Where the search cannot run or cannot find a state it ends without one, without a
 // hang and without a value that is no number.
 TEST_F(KayttotilaTest, GuardsEndWithoutAState) {

@@ -1,0 +1,149 @@
+// The figures of the stirrup details: the stirrup's out-to-out width and height, and its hook
+// measured from the outside of the bend, drawn as a dimension with two extension lines and a
+// dimension line; shape A also gets its bend radius. Each is written in the detail's frame,
+// which the driver set (half scale, its own origin) and drew the stirrup in.
+//
+// The texts go through the stroke-font writer from the shared variable x, which it moves
+// along the text. Offsets written as fractions of the picture's width or height do not follow
+// mk; three offsets are section millimetres added without it (30, H/75 and H/20).
+#include "diagrams/kuva.h"
+#include "drawing/leikkauspiirros.h"
+#include "lettering/kirjaimisto.h"
+#include "materials/detaljointi.h"
+#include "platform/text/numbers.h"
+
+namespace morvik {
+
+using namespace platform;
+
+namespace {
+
+// Reading upwards.
+constexpr double kPystyyn = -1.5707;
+
+// What every figure starts from: tekstiKoko from the picture's height, the stirrup's bend
+// radius R, the frame's scale and the picture's size, and the web stirrup's width and height
+// between the covers, cut to whole millimetres. telaR is left as it was: writing the whole
+// mandrel back into it would give the flange detail written after the web's, which adds
+// telaR to its lap, a diameter where a radius belongs.
+struct Alku {
+    double R, ts, mk, SW, SH, W, Hs;
+    explicit Alku(Ohjelma& o) {
+        Suunnittelutila& t = o.tila;
+        t.tekstiKoko = o.Kuva().ScaleHeight() / 6000.0;
+        R = Taivutustelanhalk(t.terasLaatu, t.Dw) / 2;
+        ts = t.tekstiKoko;
+        mk = t.mk;
+        SW = o.Kuva().ScaleWidth();
+        SH = o.Kuva().ScaleHeight();
+        W = Int(t.B - t.cSivu1 - t.cSivu2);
+        Hs = Int(t.H - t.cYla - t.cAla);
+    }
+};
+
+// The hook's figure: ">" and the length in the sign-blank form, always with a point.
+std::string koukku(double V) { return ">" + signBlank(V); }
+
+// A line from a set point by an offset.
+void jana(Surface& kuva, double x, double y, double dx, double dy) {
+    kuva.PSet(x, y);
+    kuva.LineStep(dx, dy);
+}
+
+}  // namespace
+
+void Hakamittojen_tulostus_A(Ohjelma& o) {
+    Suunnittelutila& t = o.tila;
+    morvik::Kuva& kuva = o.Kuva();
+    const Alku a(o);
+    const double R = a.R, ts = a.ts, mk = a.mk, SW = a.SW, SH = a.SH, W = a.W, Hs = a.Hs;
+
+    // The width below the stirrup, the radius just below its bottom-left corner reading up at
+    // 45 degrees, the height at the left reading upwards.
+    t.x = t.x0 + t.mk * (W + t.cSivu1) / 2 - SH / 40;
+    double y1 = t.y0 + t.mk * (Hs + t.cYla) + SH / 40;
+    kirjoita(o, kuva, W, t.x, y1, ts, 0, 1);
+    t.x = t.x0 + t.mk * t.cSivu1 + SW / 300;
+    double y = y1 - SH / 50;
+    kirjoita(o, kuva, "R=" + defaultText(R, o.locale().decimalSeparator), t.x, y, 0.75 * ts, -0.7854, 1);
+    t.x = t.x0;
+    y = t.y0 + t.mk * (Hs + t.cYla) / 2 + 30;
+    kirjoita(o, kuva, Hs, t.x, y, ts, kPystyyn, 1);
+
+    // The top-right hook: an extension line square to it from where its bend reaches farthest
+    // back, a longer one from near its end, and the dimension line parallel to the hook.
+    kuva.setDrawWidth(1);
+    const double Ro = R + t.Dw, L = t.hakaSuora2;
+    jana(kuva, t.x0 + mk * (t.B - t.cSivu2) - 0.5 * mk * Ro, t.y0 + mk * t.cYla + 0.134 * mk * Ro,
+         -0.866 * 2 * mk * L, -0.5 * 2 * mk * L);
+    jana(kuva, t.x0 + mk * (t.B - t.cSivu2) - 1.732 * mk * Ro - 0.5 * mk * L,
+         t.y0 + mk * t.cYla + 0.5 * mk * Ro + 0.866 * mk * L, -0.866 * 2.2 * mk * L, -0.5 * 2.2 * mk * L);
+    const double Ex = kuva.CurrentX(), Ey = kuva.CurrentY();
+    jana(kuva, Ex + 0.866 * mk * L, Ey + mk * L, 0.5 * 2.5 * mk * L, -0.866 * 2.5 * mk * L);
+    const double V = t.hakaSuora2 + R + t.Dw;
+    t.x = Ex + 0.866 * mk * L;
+    y = Ey;
+    kirjoita(o, kuva, koukku(V), t.x, y, 0.75 * ts, -1.047, 1);
+}
+
+void Hakamittojen_tulostus_B(Ohjelma& o) {
+    Suunnittelutila& t = o.tila;
+    morvik::Kuva& kuva = o.Kuva();
+    const Alku a(o);
+    const double R = a.R, ts = a.ts, mk = a.mk, SW = a.SW, SH = a.SH;
+    // Across both ledges.
+    const double W = Int(t.B + t.bLeuka1 + t.bLeuka2 - t.cSivu1 - t.cSivu2);
+    const double Hs = Int(t.hLeuka - t.cYla - t.cAla);
+
+    double y = 0;
+    if (t.poikkileikkaus() == Tyyppi::Leukapalkki) {
+        t.x = t.x0 + mk * (t.B + t.bLeuka1 + t.bLeuka2) / 3;
+        y = t.y0 + mk * t.hLeuka + t.H / 75;
+        kirjoita(o, kuva, W, t.x, y, ts, 0, 1);
+    }
+    t.x = t.x0 - SW / 200;
+    y = t.y0 + mk * t.hLeuka / 1.2;
+    kirjoita(o, kuva, Hs, t.x, y, ts, kPystyyn, 1);
+
+    // The lap along the bottom: extension lines down from the back of the bottom-left bend
+    // and from the lap's end, and the dimension line across them.
+    const double L = t.hakaSuoraB;
+    const double yb = t.y0 + mk * (t.hLeuka - t.cAla);
+    jana(kuva, t.x0, yb, 0, mk * L + SH / 100);
+    jana(kuva, t.x0 + mk * (L + t.Dw + R), yb, 0, mk * L + SH / 100);
+    const double Sx = t.x0 - SH / 100, Sy = t.y0 + mk * t.hLeuka + SH / 100;
+    jana(kuva, Sx, Sy, mk * (L + R + t.Dw) + SH / 50, 0);
+    const double V = t.hakaSuoraB + R + t.Dw;
+    // Moved by a fiftieth of its own x coordinate.
+    t.x = Sx + Sx / 50;
+    y = Sy + SH / 40;
+    kirjoita(o, kuva, koukku(V), t.x, y, ts, 0, 1);
+}
+
+void Hakamittojen_tulostus_C(Ohjelma& o) {
+    Suunnittelutila& t = o.tila;
+    morvik::Kuva& kuva = o.Kuva();
+    const Alku a(o);
+    const double R = a.R, ts = a.ts, mk = a.mk, SW = a.SW, SH = a.SH, W = a.W, Hs = a.Hs;
+
+    t.x = t.x0;
+    double y = t.y0 + mk * (t.H - t.cAla) + t.H / 20;
+    kirjoita(o, kuva, W, t.x, y, ts, 0, 1);
+    t.x = t.x0 + mk * (t.B - t.cSivu2) + mk * t.H / 10;
+    y = t.y0 + mk * (t.H - t.cAla);
+    kirjoita(o, kuva, Hs, t.x, y, ts, kPystyyn, 1);
+
+    // The right end leg of the stirrup, lowered by piirtoY: extension lines to the right from
+    // its top and its end, and the dimension line beside them.
+    const double xr = t.x0 + mk * (t.B - t.cSivu2);
+    const double yt = t.y0 + mk * t.cYla + mk * t.piirtoY;
+    const double pituus = t.hakaSuora90 + R + t.Dw;
+    jana(kuva, xr, yt, SH / 50, 0);
+    jana(kuva, xr, yt + mk * pituus, SH / 50, 0);
+    jana(kuva, xr + SW / 100, yt + mk * pituus + SH / 200, 0, -mk * pituus - SH / 50);
+    t.x = xr + SW / 100;
+    y = t.y0 - SH / 200;
+    kirjoita(o, kuva, koukku(pituus), t.x, y, ts, kPystyyn, 1);
+}
+
+}  // namespace morvik

@@ -1,0 +1,118 @@
+// The main bars as black discs at the points the bar layout left, and, while the picture
+// shows a design, the ledge beam's corner bars, the stirrup legs across the width and the
+// intermediate links between the stirrup's outer legs.
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+
+#include "diagrams/kuva.h"
+#include "drawing/leikkauspiirros.h"
+#include "platform/draw/color.h"
+#include "platform/text/numbers.h"
+
+namespace morvik {
+
+using namespace platform;
+
+namespace {
+
+// The bar index as a subscript (rounded as a subscript is), when the record has its slot.
+std::optional<int> tankopaikka(double i) {
+    const std::int16_t k = nearestInt16(i);
+    if (k < 1 || k > Tankosijoittelu::kKokoja) return std::nullopt;
+    return k;
+}
+
+// Every bar of the slot, row by row, as a disc of its true diameter with a black outline.
+// The record holds the points of 20 rows of 30 bars.
+void tankoympyrat(Ohjelma& o, const Tankosijoittelu& ts, double i) {
+    Suunnittelutila& t = o.tila;
+    morvik::Kuva& kuva = o.Kuva();
+    tankojenTayte(kuva);
+    const std::optional<int> k = tankopaikka(i);
+    if (!k) return;
+    const double r = t.tankoD[static_cast<std::size_t>(*k)] * t.mk / 2;
+    const int rivit = std::min<int>(ts.rivitKoko(*k), Tankosijoittelu::kKoordinaattirivit);
+    for (int rivi = 1; rivi <= rivit; ++rivi) {
+        const int n = std::min<int>(ts.nRivi(*k, rivi), Tankosijoittelu::kRivinTankoja);
+        for (int j = 1; j <= n; ++j) kuva.Circle(ts.xTanko(*k, rivi, j), ts.yTanko(*k, rivi, j), r, RGB(0, 0, 0));
+    }
+}
+
+// The ledge beam's 10 mm bars in the corners of its ledges, each 4 mm (and e across) inside
+// the line at cover and stirrup from the faces of its corner. A side without a ledge keeps
+// its upper bar, inside the web.
+void leuanTangot(Ohjelma& o, int k) {
+    const Suunnittelutila& t = o.tila;
+    morvik::Kuva& kuva = o.Kuva();
+    const double e = 0.16 * (static_cast<int>(t.telaD28) - t.tankoD[static_cast<std::size_t>(k)]);
+    auto tanko = [&](double u, double v) { kuva.Circle(t.x0 + t.mk * u, t.y0 + t.mk * v, 5 * t.mk); };
+    const double vasen = -t.bLeuka1 + t.cSivu1 + t.Dw + 4 + e;
+    const double oikea = t.B + t.bLeuka2 - (t.cSivu2 + t.Dw + 4 + e);
+    const double ala = t.H - (t.cAla + t.Dw + 4) - 5;
+    const double yla = t.H - t.hLeuka + (t.cYla + t.Dw + 4) + 5;
+    if (t.bLeuka1 > 0) tanko(vasen, ala);
+    tanko(vasen, yla);
+    if (t.bLeuka2 > 0) tanko(oikea, ala);
+    tanko(oikea, yla);
+}
+
+// A spacing limit as the rules give it: 600 where the value is not below 600.
+double enintaan600(double s) { return s < 600 ? s : 600; }
+
+// The links between the outer legs, from the left one, at equal spacing across w.
+void valilenkit(Ohjelma& o, double w) {
+    Suunnittelutila& t = o.tila;
+    t.leikeVali = nearestSingle(w / (t.leikkeisyys - 1));
+    // A whole number times a single is a single.
+    for (int i = 3; i <= t.leikkeisyys; ++i) Haka_1(o, static_cast<float>(i - 2) * t.leikeVali);
+}
+
+}  // namespace
+
+void tankojenpiirto(Ohjelma& o, double i) {
+    Suunnittelutila& t = o.tila;
+    tankoympyrat(o, t.tankosijoittelu, i);
+    if (t.mitoituskuva != -1) return;
+
+    const Tyyppi tyyppi = t.poikkileikkaus();
+    const std::optional<int> k = tankopaikka(i);
+    if (tyyppi == Tyyppi::Leukapalkki && k) leuanTangot(o, *k);
+
+    // The legs across the width: as few as keep the leg spacing within s.
+    const bool kapea = tyyppi == Tyyppi::Laatta && t.laattatyyppi == "Kapea";
+    const double w = kapea ? t.bLaatta - t.cSivu2 - t.cSivu1 - t.Dw : t.B - t.cSivu2 - t.cSivu1 - t.Dw;
+    const double s = enintaan600(kapea ? 1.5 * t.dLaatta : 0.75 * t.d);
+    if (w <= s) {
+        t.leikkeisyys = 2;
+    } else {
+        t.leikkeisyys = 12;
+        for (int n = 3; n <= 11; ++n)
+            if (w / (n - 1) <= s) {
+                t.leikkeisyys = n;
+                break;
+            }
+    }
+
+    // A shear-reinforced wide slab: links across the strip at the slab's spacing, placed
+    // about the middle of the metre.
+    if (tyyppi == Tyyppi::Laatta && t.laattatyyppi == "Leveä" && t.VEd > t.VRdc) {
+        if (t.hLaatta < 200)
+            o.app().MsgBox(" Leikkausraudoitetun laatan vähimmäispaksuus on 200 mm!" + t.rivinvaihto +
+                           " SFS-EN 1992-1-1 kohta 9.3.2");
+        const double sl = enintaan600(1.5 * t.dLaatta);
+        // Without a spacing there is nothing to count by.
+        if (sl > 0) {
+            t.leikkeisyys = Int(t.bLaatta / sl) + 1;
+            const double a = (1000 - t.leikkeisyys * sl) / 2;
+            for (int j = 0; j <= t.leikkeisyys - 1; ++j) Haka_1(o, a + j * sl);
+        }
+    }
+
+    if (tyyppi != Tyyppi::Laatta && t.leikkeisyys > 2) valilenkit(o, t.B - t.cSivu1 - t.cSivu2 - t.Dw);
+    if (kapea && t.VEd > t.VRdc && t.leikkeisyys >= 2) valilenkit(o, t.bLaatta - t.cSivu1 - t.cSivu2 - t.Dw);
+}
+
+void Tankojenpiirtoyp(Ohjelma& o, double i) { tankoympyrat(o, o.tila.tankosijoitteluYla, i); }
+
+}  // namespace morvik

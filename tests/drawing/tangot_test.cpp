@@ -1,0 +1,261 @@
+// The main bars as discs at the layout's points, and while the picture shows a design the
+// ledge beam's corner bars, the stirrup legs across the width and the links between them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "piirros_fixture.h"
+#include "platform/draw/color.h"
+
+using namespace morvik;
+using namespace platform;
+
+namespace {
+
+struct TangotTest : morvik::testing::PiirrosFixture {
+    void SetUp() override {
+        PiirrosFixture::SetUp();
+        Suunnittelutila& s = palkki();
+        s.d = 1000;
+        s.mitoituskuva = -1;
+        s.tyyppi = "Suorakaide";
+    }
+    // A fresh program, for each case of a table.
+    void alusta() {
+        ohjelma.reset();
+        boxes.clearShown();
+        SetUp();
+    }
+    // Three bars of 12 (slot 4) in the lowest row and two above them, in picture units.
+    void kolmeJaKaksi(Tankosijoittelu& ts, int k = 4) {
+        ts.asetaRivitKoko(k, 2);
+        ts.asetaNRivi(k, 1, 3);
+        ts.asetaNRivi(k, 2, 2);
+        const int xs[] = {50, 150, 250};
+        for (int j = 1; j <= 3; ++j) {
+            ts.asetaXTanko(k, 1, j, xs[j - 1]);
+            ts.asetaYTanko(k, 1, j, 460);
+        }
+        for (int j = 1; j <= 2; ++j) {
+            ts.asetaXTanko(k, 2, j, xs[2 * (j - 1)]);
+            ts.asetaYTanko(k, 2, j, 430);
+        }
+    }
+    std::vector<DrawOp> ympyrat(float r) {
+        std::vector<DrawOp> v;
+        for (const DrawOp& op : lajia(OpKind::Circle))
+            if (op.radius == r) v.push_back(op);
+        return v;
+    }
+    // The links drawn: the x of each one's outer leg (its set point at the top bend's level).
+    std::vector<float> lenkit() {
+        std::vector<float> v;
+        for (const DrawOp& op : lajia(OpKind::Circle))
+            if (op.radius == static_cast<float>(t().Dw / 2)) v.push_back(op.x1 - static_cast<float>(t().telaR + t().Dw));
+        return v;
+    }
+};
+
+// Outside a design only the bars: black discs of their diameter times mk at the stored points,
+// neither x0 nor mk added; the leg count is left alone.
+TEST_F(TangotTest, BarsAtTheStoredPoints) {
+    Suunnittelutila& s = t();
+    kolmeJaKaksi(s.tankosijoittelu);
+    s.mitoituskuva = 0;
+    s.leikkeisyys = 99;
+    s.x0 = 100;
+    s.mk = 0.5;
+    kuva().setFillStyle(1);
+    tankojenpiirto(o(), 4);
+    EXPECT_EQ(vedot(), (std::vector<std::string>{"circle (50,460) r=3", "circle (150,460) r=3", "circle (250,460) r=3",
+                                                 "circle (50,430) r=3", "circle (250,430) r=3"}));
+    for (const DrawOp& c : opit()) {
+        EXPECT_EQ(c.color, RGB(0, 0, 0));
+        EXPECT_EQ(kuva().displayList().stateOf(c).fillStyle, 0);
+        EXPECT_EQ(kuva().displayList().stateOf(c).fillColor, QBColor(0));
+    }
+    EXPECT_EQ(s.leikkeisyys, 99);
+    EXPECT_EQ(kuva().FillStyle(), 0);
+    EXPECT_EQ(kuva().FillColor(), QBColor(0));
+
+    // The top bars the same way.
+    kuva().Cls();
+    s.tankosijoittelu.tyhjennaPaikka(4);
+    kolmeJaKaksi(s.tankosijoitteluYla);
+    s.mitoituskuva = -1;
+    Tankojenpiirtoyp(o(), 4);
+    EXPECT_EQ(ympyrat(3).size(), 5u);
+    EXPECT_EQ(opit().size(), 5u);
+}
+
+// Every catalogue size has its slot; an index without one draws no bars. The record holds 20
+// rows of 30 bars, whatever the counts say.
+TEST_F(TangotTest, EverySlotAndNoReadPastTheRecord) {
+    Suunnittelutila& s = t();
+    s.mitoituskuva = 0;
+    for (int k = 9; k <= 15; ++k) {
+        SCOPED_TRACE(k);
+        kuva().Cls();
+        kolmeJaKaksi(s.tankosijoittelu, k);
+        tankojenpiirto(o(), k);
+        ASSERT_EQ(opit().size(), 5u);
+        EXPECT_EQ(opit()[0].radius, static_cast<float>(s.tankoD[static_cast<std::size_t>(k)] / 2.0));
+    }
+    for (const double k : {0.0, 16.0, -3.0, 1e9}) {
+        SCOPED_TRACE(k);
+        kuva().Cls();
+        tankojenpiirto(o(), k);
+        EXPECT_TRUE(opit().empty());
+    }
+    Tankosijoittelu& ts = s.tankosijoittelu;
+    ts.asetaRivitKoko(5, 25);
+    for (int r = 1; r <= 25; ++r) ts.asetaNRivi(5, r, 40);
+    kuva().Cls();
+    tankojenpiirto(o(), 5);
+    EXPECT_EQ(opit().size(), 20u * 30u);
+}
+
+// The legs across w between the outer legs' centres at a spacing of at most s = 0.75 d, never
+// above 600: as few as keep w / (n - 1) within s, at most 12; a link between each pair.
+TEST_F(TangotTest, LegsAcrossTheWidthAndTheirLinks) {
+    struct {
+        double w, d;
+        double jalkoja;
+    } tapaukset[] = {
+        {222, 497, 2},     // within 372.75
+        {372.75, 497, 2},  // equal to s
+        {822, 497, 4},     // 822 / 3 <= 372.75
+        {600, 800, 2},     {1200, 800, 3}, {1201, 800, 4}, {6001, 800, 12},
+        {8922, 1000, 12},  // even 8922 / 10 > 600
+    };
+    Suunnittelutila& s = t();
+    for (const auto& c : tapaukset) {
+        SCOPED_TRACE(c.w);
+        kuva().Cls();
+        s.B = c.w + s.cSivu1 + s.cSivu2 + s.Dw;
+        s.d = c.d;
+        tankojenpiirto(o(), 4);
+        EXPECT_EQ(s.leikkeisyys, c.jalkoja);
+        EXPECT_EQ(lenkit().size(), static_cast<std::size_t>(c.jalkoja - 2));
+    }
+}
+
+// B 1300, covers 30, 8 mm legs, d 500: 1232 between the outer legs, 5 legs 308 apart, the
+// three links at 308, 616 and 924 from the left leg.
+TEST_F(TangotTest, BeamLinksAtEqualSpacing) {
+    Suunnittelutila& s = t();
+    s.B = 1300;
+    s.cSivu1 = s.cSivu2 = s.cYla = 30;
+    s.d = 500;
+    tankojenpiirto(o(), 4);
+    EXPECT_EQ(s.leikkeisyys, 5);
+    EXPECT_EQ(s.leikeVali, 308.0f);
+    const std::vector<std::string> v = vedot();
+    for (const char* r : {"pset (338,53)", "pset (646,53)", "pset (954,53)"})
+        EXPECT_NE(std::find(v.begin(), v.end(), r), v.end()) << r;
+    EXPECT_EQ(lenkit(), (std::vector<float>{338, 646, 954}));
+    EXPECT_TRUE(boxes.shown().empty());
+}
+
+// A wide slab that needs shear reinforcement: the legs of the metre at its spacing, placed
+// about the middle of 1000 (dLaatta 200: s 300, 4 legs at -100, 200, 500, 800), with a word
+// when it is thinner than 200. VEd equal to VRdc needs none.
+TEST_F(TangotTest, WideSlabLinksAcrossTheMetre) {
+    struct {
+        double hLaatta, VEd;
+        bool viesti;
+        std::vector<float> lenkit;
+    } tapaukset[] = {
+        {250, 100, false, {-75, 225, 525, 825}},
+        {200, 100, false, {-75, 225, 525, 825}},
+        {199, 100, true, {-75, 225, 525, 825}},
+        {180, 80, false, {}},
+    };
+    for (const auto& c : tapaukset) {
+        SCOPED_TRACE(c.hLaatta);
+        alusta();
+        Suunnittelutila& s = t();
+        s.tyyppi = "Laatta";
+        s.laattatyyppi = "Leveä";
+        s.bLaatta = 1000;
+        s.hLaatta = s.H = c.hLaatta;
+        s.dLaatta = 200;
+        s.VEd = c.VEd;
+        s.VRdc = 80;
+        if (c.viesti) ok();
+        tankojenpiirto(o(), 4);
+        EXPECT_EQ(viestit().size(), c.viesti ? 1u : 0u);
+        if (c.viesti) {
+            EXPECT_EQ(viestit()[0], " Leikkausraudoitetun laatan vähimmäispaksuus on 200 mm!\r\n SFS-EN 1992-1-1 kohta 9.3.2");
+        }
+        EXPECT_EQ(lenkit(), c.lenkit);
+        if (!c.lenkit.empty()) {
+            EXPECT_EQ(s.leikkeisyys, 4);
+        }
+    }
+}
+
+// A narrow slab counts its legs over its width at 1.5 dLaatta and gets links only when it
+// needs shear reinforcement: 800 wide, dLaatta 150 (s 225), w 742: five legs 185.5 apart.
+TEST_F(TangotTest, NarrowSlabLinks) {
+    for (const double VEd : {100.0, 80.0}) {
+        SCOPED_TRACE(VEd);
+        alusta();
+        Suunnittelutila& s = t();
+        s.tyyppi = "Laatta";
+        s.laattatyyppi = "Kapea";
+        s.bLaatta = 800;
+        s.hLaatta = s.H = 200;
+        s.dLaatta = 150;
+        s.VEd = VEd;
+        s.VRdc = 80;
+        s.leikeVali = 1;
+        tankojenpiirto(o(), 4);
+        EXPECT_EQ(s.leikkeisyys, 5);
+        if (VEd > 80) {
+            EXPECT_EQ(s.leikeVali, 185.5f);
+            EXPECT_EQ(lenkit(), (std::vector<float>{210.5f, 396, 581.5f}));
+        } else {
+            EXPECT_EQ(s.leikeVali, 1);
+            EXPECT_TRUE(lenkit().empty());
+        }
+    }
+}
+
+// The ledge beam's corner bars, 10 mm, e = 0.16 (30 - 20) = 1.6 across: a side without a ledge
+// keeps only its upper bar, inside the web. In the frame the outline leaves, x0 at the web.
+TEST_F(TangotTest, LedgeBarsOfARightLedgeAlone) {
+    Suunnittelutila& s = t();
+    s.tyyppi = "Leukapalkki";
+    s.H = 600;
+    s.hLeuka = s.hLeuka2 = 250;
+    s.bLeuka1 = 0;
+    s.bLeuka2 = 150;
+    s.telaD28 = 30;
+    s.x0 = 100;
+    tankojenpiirto(o(), 6);
+    const std::vector<DrawOp> leuat = ympyrat(5);
+    ASSERT_EQ(leuat.size(), 3u);
+    const float odotetut[3][2] = {{138.6f, 392}, {511.4f, 558}, {511.4f, 392}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(leuat[i].x1, odotetut[i][0], 1e-4);
+        EXPECT_EQ(leuat[i].y1, odotetut[i][1]);
+        EXPECT_EQ(kuva().displayList().stateOf(leuat[i]).fillStyle, 0);
+    }
+
+    kuva().Cls();
+    s.bLeuka1 = 150;
+    tankojenpiirto(o(), 6);
+    EXPECT_EQ(ympyrat(5).size(), 4u);
+    EXPECT_NEAR(ympyrat(5)[0].x1, 100 - 150 + 38.6, 1e-4);
+
+    kuva().Cls();
+    s.mitoituskuva = 0;
+    tankojenpiirto(o(), 6);
+    EXPECT_TRUE(ympyrat(5).empty());
+}
+
+}  // namespace
