@@ -155,11 +155,17 @@ TEST(Viivat, DashedAndWidePensToo) {
 }
 
 // Lines at random heights, lengths and starts in two colours and two styles, among circles,
-// boxes, dots and texts drawn over them, on a user scale with y up or down: the same pixels
-// with the lines coalesced, at the origin and at an offset of whole pixels.
+// boxes, dots, texts and another surface's picture drawn over them, on a user scale with y
+// up or down: the same pixels with the lines coalesced, at the origin and at an offset of
+// whole pixels.
 TEST(Viivat, RandomLinesAmongOtherDrawings) {
     std::mt19937 rng(7);
     std::uniform_real_distribution<double> u(0, 1);
+    platform::Surface kuvake(platform::SurfaceKind::PictureBox);
+    kuvake.setClientPixels(40, 12);
+    kuvake.Scale(0, 0, 40, 12);
+    kuvake.BoxFilled(0, 0, 39, 11, platform::QBColor(15));
+    kuvake.Line(platform::Pt{2, 5}, platform::Pt{30, 5}, platform::QBColor(8));
     for (int kierros = 0; kierros < 20; ++kierros) {
         SCOPED_TRACE(kierros);
         platform::Surface a(platform::SurfaceKind::PictureBox), b(platform::SurfaceKind::PictureBox);
@@ -270,6 +276,11 @@ TEST(Viivat, RandomLinesAmongOtherDrawings) {
             } else if (r < 0.98) {
                 const double px = 100 * u(rng), py = 48 * u(rng) - 7;
                 kumpaankin([&](platform::Surface& s) { s.PSet(px, py, platform::QBColor(8)); });
+            } else if (r < 0.99) {
+                // Another surface's drawing painted over the lines: a white block with a
+                // grey line in it, which may hide lines drawn before it.
+                const double px = 100 * u(rng) - 3, py = 48 * u(rng) - 7;
+                kumpaankin([&](platform::Surface& s) { s.PaintPicture(kuvake, px, py); });
             } else {
                 const double tx = 100 * u(rng), ty = 48 * u(rng) - 7;
                 kumpaankin([&](platform::Surface& s) {
