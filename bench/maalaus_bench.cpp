@@ -1,9 +1,10 @@
 // The picture window's first paint after a calculate press, in the real Qt widgets on
 // the offscreen platform: the press runs untimed, then the window paints once, its
-// drawing turned into device operations for that revision and painted. The pictures
-// are listed in one table below; the drawings the program gains add theirs to it. The
-// process's peak memory is reported beside each, and its growth over the started
-// program's.
+// drawing turned into device operations for that revision and painted. Each picture is
+// painted after the press and after the diagram switch to the service state. The
+// pictures are listed in one table below; the drawings the program gains add theirs to
+// it. The process's peak memory is reported beside each, and its growth over the started
+// program's. Besides: from the program's start to its main window painted.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -13,10 +14,14 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/ikkunat.h"
@@ -55,24 +60,34 @@ double huippuMt() {
 // The peak of the process once the program and its windows were up, before any press.
 double kaynnistettyMt = 0;
 
+using Syote = std::pair<int, const char*>;
+
 struct Kuvatapaus {
     const char* nimi;
-    // The inputs of the picture's calculation, as a user types them; the press follows.
-    std::function<void(morvik::Devezavi&)> syotteet;
+    // The section type's picture (1 rectangle .. 4 slab), the main bar, a narrow slab or
+    // not, and the boxes as a user types them; the press follows.
+    int tyyppi;
+    const char* D;
+    bool kapea;
+    std::initializer_list<Syote> syotteet;
 };
 
-void laatta(morvik::Devezavi& dz, const char* h, const char* MEd) {
-    dz.Combo_paater_D.setText("12");
-    dz.Syottokotelo[15].setText(h);
-    dz.Syottokotelo[6].setText(MEd);
-}
-
-// Every picture whose first paint is timed.
+// Every picture whose first paint is timed: each type's worked case, and the largest
+// sections beyond their capacity.
 const std::vector<Kuvatapaus> kKuvat = {
-    {"BM_MaalausLaatta", [](morvik::Devezavi& dz) { laatta(dz, "220", "40"); }},
-    {"BM_MaalausLaatta1mRajalle", [](morvik::Devezavi& dz) { laatta(dz, "1000", "20000"); }},
-    {"BM_MaalausLaatta2mRajalle", [](morvik::Devezavi& dz) { laatta(dz, "2000", "50000"); }},
-    {"BM_MaalausLaatta32mRajalle", [](morvik::Devezavi& dz) { laatta(dz, "32000", "10000000"); }},
+    {"BM_MaalausSuorakaide", 1, "20", false, {}},
+    {"BM_MaalausTPalkki", 2, "20", false, {{3, "300"}, {4, "500"}, {1, "100"}, {2, "300"}, {7, "300"}, {6, "250"}}},
+    {"BM_MaalausLeukapalkki", 3, "20", false, {{3, "300"}, {4, "600"}, {8, "150"}, {14, "150"}, {11, "240"}, {6, "200"}}},
+    {"BM_MaalausLaatta", 4, "12", false, {{15, "220"}, {6, "40"}}},
+    {"BM_MaalausLaattaKapea", 4, "10", true, {{16, "600"}, {15, "120"}, {6, "10"}}},
+    {"BM_MaalausSuorakaide5000Rajalle", 1, "20", false, {{3, "5000"}, {4, "5000"}, {6, "500000"}}},
+    {"BM_MaalausTPalkki5000Rajalle", 2, "20", false,
+     {{3, "5000"}, {4, "5000"}, {1, "1000"}, {2, "5000"}, {7, "5000"}, {6, "500000"}}},
+    {"BM_MaalausLeukapalkki5000Rajalle", 3, "20", false,
+     {{3, "5000"}, {4, "5000"}, {8, "1000"}, {14, "1000"}, {11, "1000"}, {6, "500000"}}},
+    {"BM_MaalausLaatta1mRajalle", 4, "12", false, {{15, "1000"}, {6, "20000"}}},
+    {"BM_MaalausLaatta2mRajalle", 4, "12", false, {{15, "2000"}, {6, "50000"}}},
+    {"BM_MaalausLaatta32mRajalle", 4, "12", false, {{15, "32000"}, {6, "10000000"}}},
 };
 
 // The program started with its windows in the real widgets, the picture window shown and
@@ -85,8 +100,11 @@ struct Kuvaistunto {
 
     explicit Kuvaistunto(const Kuvatapaus& k) {
         adapter.sync();
-        o->app().userClick(dz.Picture4);
-        k.syotteet(dz);
+        platform::PictureBox* kuvat[] = {&dz.Picture1, &dz.Picture2, &dz.Picture3, &dz.Picture4};
+        o->app().userClick(*kuvat[k.tyyppi - 1]);
+        dz.Combo_paater_D.setText(k.D);
+        if (k.kapea) dz.Check3.setValue(1);
+        for (const Syote& x : k.syotteet) dz.Syottokotelo[x.first].setText(x.second);
         dz.Syottokotelo[20].setText("0");
         dz.Syottokotelo[21].setText("0");
         adapter.sync();
@@ -128,14 +146,43 @@ void klikkausMaalattuun(benchmark::State& state, const Kuvatapaus& k) {
     muisti(state);
 }
 
-void maalaus(benchmark::State& state, const Kuvatapaus& k) {
+// With `kaytto` the diagram switch is pressed after the calculation, untimed too.
+void maalaus(benchmark::State& state, const Kuvatapaus& k, bool kaytto) {
     Kuvaistunto i(k);
     for (auto _ : state) {
         state.PauseTiming();
         i.o->app().userClick(i.dz.Laskentakasky);
+        if (kaytto) i.o->app().userClick(i.o->Kuva().Command2);
         i.adapter.sync();
         state.ResumeTiming();
         if (!i.maalaa(state)) break;
+    }
+    muisti(state);
+}
+
+// From the program's start to its main window painted once: the program made and
+// started, its windows made in the widgets, the main window's frame painted. (The
+// QApplication, made once a process, is timed once in main.)
+void BM_KaynnistysMaalattuun(benchmark::State& state) {
+    for (auto _ : state) {
+        morvik::bench::Palvelut palvelut{false};
+        auto o = morvik::bench::kaynnistetty(palvelut);
+        auto adapter = std::make_unique<morvik::qtui::QtAdapter>(o->app());
+        adapter->sync();
+        QWidget* w = adapter->clientWidget(o->Devezavi());
+        if (!w) {
+            state.SkipWithError("the main window has no widget");
+            break;
+        }
+        QWidget* ikkuna = w->window();
+        QImage kuva(ikkuna->size(), QImage::Format_RGB32);
+        ikkuna->render(&kuva);
+        benchmark::DoNotOptimize(kuva.bits());
+        state.PauseTiming();
+        adapter.reset();
+        o.reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
     }
     muisti(state);
 }
@@ -154,8 +201,10 @@ void toistot(benchmark::internal::Benchmark* b) {
 
 int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    const auto alku = std::chrono::steady_clock::now();
     QApplication app(argc, argv);
     morvik::qtui::setUpApplication();
+    const std::chrono::duration<double, std::milli> sovellus = std::chrono::steady_clock::now() - alku;
     {
         // The program up with its windows, as a user starts it, gives the baseline.
         morvik::bench::Palvelut palvelut{false};
@@ -165,7 +214,15 @@ int main(int argc, char** argv) {
         QApplication::processEvents();
         kaynnistettyMt = huippuMt();
     }
-    for (const Kuvatapaus& k : kKuvat) toistot(benchmark::RegisterBenchmark(k.nimi, [&k](benchmark::State& s) { maalaus(s, k); }));
+    // The names of the paints after the switch, kept for the run.
+    std::vector<std::string> kayttoNimet;
+    kayttoNimet.reserve(kKuvat.size());
+    for (const Kuvatapaus& k : kKuvat) {
+        toistot(benchmark::RegisterBenchmark(k.nimi, [&k](benchmark::State& s) { maalaus(s, k, false); }));
+        kayttoNimet.push_back(std::string(k.nimi) + "Kaytto");
+        toistot(benchmark::RegisterBenchmark(kayttoNimet.back().c_str(),
+                                             [&k](benchmark::State& s) { maalaus(s, k, true); }));
+    }
     // From the click to the painted picture, on the thickest slab.
     const auto paksuin = std::find_if(kKuvat.begin(), kKuvat.end(), [](const Kuvatapaus& k) {
         return std::string_view(k.nimi) == "BM_MaalausLaatta32mRajalle";
@@ -173,9 +230,14 @@ int main(int argc, char** argv) {
     if (paksuin != kKuvat.end())
         toistot(benchmark::RegisterBenchmark("BM_KlikkausMaalattuunLaatta32m",
                                              [paksuin](benchmark::State& s) { klikkausMaalattuun(s, *paksuin); }));
+    benchmark::RegisterBenchmark("BM_KaynnistysMaalattuun", BM_KaynnistysMaalattuun)
+        ->Unit(benchmark::kMillisecond)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     std::printf("peak memory of the process: %.1f MB (started program %.1f MB)\n", huippuMt(), kaynnistettyMt);
+    std::printf("the Qt application made and set up in %.1f ms\n", sovellus.count());
     return 0;
 }
