@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <functional>
 #include <initializer_list>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -74,7 +75,8 @@ struct Kuvatapaus {
 
 // Every picture whose first paint is timed: each type's worked case, and the largest
 // sections beyond their capacity.
-const std::vector<Kuvatapaus> kKuvat = {
+// An array, so that the lists of boxes live as long as it does.
+const Kuvatapaus kKuvat[] = {
     {"BM_MaalausSuorakaide", 1, "20", false, {}},
     {"BM_MaalausTPalkki", 2, "20", false, {{3, "300"}, {4, "500"}, {1, "100"}, {2, "300"}, {7, "300"}, {6, "250"}}},
     {"BM_MaalausLeukapalkki", 3, "20", false, {{3, "300"}, {4, "600"}, {8, "150"}, {14, "150"}, {11, "240"}, {6, "200"}}},
@@ -182,6 +184,7 @@ void BM_KaynnistysMaalattuun(benchmark::State& state) {
         adapter.reset();
         o.reset();
         QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();
     }
     muisti(state);
@@ -216,7 +219,7 @@ int main(int argc, char** argv) {
     }
     // The names of the paints after the switch, kept for the run.
     std::vector<std::string> kayttoNimet;
-    kayttoNimet.reserve(kKuvat.size());
+    kayttoNimet.reserve(std::size(kKuvat));
     for (const Kuvatapaus& k : kKuvat) {
         toistot(benchmark::RegisterBenchmark(k.nimi, [&k](benchmark::State& s) { maalaus(s, k, false); }));
         kayttoNimet.push_back(std::string(k.nimi) + "Kaytto");
@@ -224,10 +227,10 @@ int main(int argc, char** argv) {
                                              [&k](benchmark::State& s) { maalaus(s, k, true); }));
     }
     // From the click to the painted picture, on the thickest slab.
-    const auto paksuin = std::find_if(kKuvat.begin(), kKuvat.end(), [](const Kuvatapaus& k) {
+    const auto* paksuin = std::find_if(std::begin(kKuvat), std::end(kKuvat), [](const Kuvatapaus& k) {
         return std::string_view(k.nimi) == "BM_MaalausLaatta32mRajalle";
     });
-    if (paksuin != kKuvat.end())
+    if (paksuin != std::end(kKuvat))
         toistot(benchmark::RegisterBenchmark("BM_KlikkausMaalattuunLaatta32m",
                                              [paksuin](benchmark::State& s) { klikkausMaalattuun(s, *paksuin); }));
     benchmark::RegisterBenchmark("BM_KaynnistysMaalattuun", BM_KaynnistysMaalattuun)
