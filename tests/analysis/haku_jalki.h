@@ -14,6 +14,7 @@
 
 #include "analysis/taivutus.h"
 #include "analysis/taivutus_fixture.h"
+#include "analysis/tyypit_fixture.h"
 #include "app/ikkunat.h"
 #include "input/devezavi.h"
 #include "state/ohjelma.h"
@@ -89,14 +90,29 @@ inline void samat(const Jalki& a, const Jalki& b, const std::string& tapaus) {
 
 // A started program that runs the neutral-axis search of its section type alone, from a
 // state of its own, with its rules as a test changes them.
-struct HakuFixture : TaivutusFixture {
-    // Picks the section type by its picture, like the user; the service moments follow
-    // the design moment.
-    void tyyppi(int kuva) {
-        platform::PictureBox* p[] = {nullptr, &dz().Picture1, &dz().Picture2, &dz().Picture3, &dz().Picture4};
-        app().userClick(*p[kuva]);
-        syota(20, "0");
-        syota(21, "0");
+struct HakuFixture : TyypitFixture {
+    // The worked sections of the other types, typed in.
+    void tPalkki() {
+        tyyppi(2);
+        for (const auto& [i, v] : {std::pair<int, const char*>{3, "300"}, {4, "500"}, {1, "100"}, {2, "300"}, {7, "300"}})
+            syota(i, v);
+    }
+    void leukapalkki() {
+        tyyppi(3);
+        for (const auto& [i, v] : {std::pair<int, const char*>{3, "300"}, {4, "600"}, {8, "150"}, {14, "150"}, {11, "240"}})
+            syota(i, v);
+    }
+    void leveaLaatta() {
+        tyyppi(4);
+        dz().Combo_paater_D.setText("12");
+        syota(15, "220");
+    }
+    void kapeaLaatta() {
+        tyyppi(4);
+        dz().Combo_paater_D.setText("10");
+        dz().Check3.setValue(1);
+        syota(16, "600");
+        syota(15, "120");
     }
 
     // The search of the current type from the state `alku`; what it leaves. The rows carry

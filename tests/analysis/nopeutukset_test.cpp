@@ -87,37 +87,17 @@ TEST_F(NopeutusTest, LayoutByRowsLeavesWhatTheLayoutBarByBarLeaves) {
               s.MEd = 300;
           }}},
         {"T-beam",
-         [](NopeutusTest& f) {
-             f.tyyppi(2);
-             f.syota(3, "300");
-             f.syota(4, "500");
-             f.syota(1, "100");
-             f.syota(2, "300");
-             f.syota(7, "300");
-         },
+         [](NopeutusTest& f) { f.tPalkki(); },
          momentit({60, 250, 420, 700})},
         {"ledge beam",
-         [](NopeutusTest& f) {
-             f.tyyppi(3);
-             f.syota(3, "300");
-             f.syota(4, "600");
-             f.syota(8, "150");
-             f.syota(14, "150");
-             f.syota(11, "240");
-         },
+         [](NopeutusTest& f) { f.leukapalkki(); },
          momentit({60, 200, 400, 700})},
         {"wide slab",
-         [](NopeutusTest& f) {
-             f.tyyppi(4);
-             f.dz().Combo_paater_D.setText("12");
-             f.syota(15, "220");
-         },
+         [](NopeutusTest& f) { f.leveaLaatta(); },
          momentit({10, 40, 90, 200})},
         {"wide slab, spacing 150 given (a share of the seventh bar)",
          [](NopeutusTest& f) {
-             f.tyyppi(4);
-             f.dz().Combo_paater_D.setText("12");
-             f.syota(15, "220");
+             f.leveaLaatta();
              f.syota(17, "150");
          },
          momentit({10, 40, 90})},
@@ -129,13 +109,7 @@ TEST_F(NopeutusTest, LayoutByRowsLeavesWhatTheLayoutBarByBarLeaves) {
          },
          momentit({150, 600, 5000})},
         {"narrow slab",
-         [](NopeutusTest& f) {
-             f.tyyppi(4);
-             f.dz().Combo_paater_D.setText("10");
-             f.dz().Check3.setValue(1);
-             f.syota(16, "600");
-             f.syota(15, "120");
-         },
+         [](NopeutusTest& f) { f.kapeaLaatta(); },
          momentit({5, 10, 30, 60, 100})},
     };
 
@@ -176,31 +150,11 @@ TEST_F(NopeutusTest, ARepeatedLayoutWritesWhatTheLayoutBarByBarWrites) {
             f.dz().Combo_paater_D.setText("12");
             f.syota(3, "120");
         },
+        [](NopeutusTest& f) { f.tPalkki(); },
+        [](NopeutusTest& f) { f.leukapalkki(); },
+        [](NopeutusTest& f) { f.leveaLaatta(); },
         [](NopeutusTest& f) {
-            f.tyyppi(2);
-            f.syota(3, "300");
-            f.syota(4, "500");
-            f.syota(1, "100");
-            f.syota(2, "300");
-            f.syota(7, "300");
-        },
-        [](NopeutusTest& f) {
-            f.tyyppi(3);
-            f.syota(3, "300");
-            f.syota(4, "600");
-            f.syota(8, "150");
-            f.syota(14, "150");
-            f.syota(11, "240");
-        },
-        [](NopeutusTest& f) {
-            f.tyyppi(4);
-            f.dz().Combo_paater_D.setText("12");
-            f.syota(15, "220");
-        },
-        [](NopeutusTest& f) {
-            f.tyyppi(4);
-            f.dz().Combo_paater_D.setText("12");
-            f.syota(15, "220");
+            f.leveaLaatta();
             f.syota(17, "150");
         },
     };

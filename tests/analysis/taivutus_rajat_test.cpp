@@ -121,33 +121,15 @@ TEST_F(RajatTest, BoundsLeaveWhatStripSumsLeave) {
          {0},
          {100, 140, 150, 200, 265}},
         {"T-beam",
-         [](RajatTest& f) {
-             f.tyyppi(2);
-             f.syota(3, "300");
-             f.syota(4, "500");
-             f.syota(1, "100");
-             f.syota(2, "300");
-             f.syota(7, "300");
-         },
+         [](RajatTest& f) { f.tPalkki(); },
          {0},
          {60, 250, 420, 700}},
         {"ledge beam",
-         [](RajatTest& f) {
-             f.tyyppi(3);
-             f.syota(3, "300");
-             f.syota(4, "600");
-             f.syota(8, "150");
-             f.syota(14, "150");
-             f.syota(11, "240");
-         },
+         [](RajatTest& f) { f.leukapalkki(); },
          {0},
          {60, 200, 400, 700}},
         {"wide slab",
-         [](RajatTest& f) {
-             f.tyyppi(4);
-             f.dz().Combo_paater_D.setText("12");
-             f.syota(15, "220");
-         },
+         [](RajatTest& f) { f.leveaLaatta(); },
          {0},
          {10, 40, 90, 200}},
         {"wide slab, 800 thick",
@@ -159,13 +141,7 @@ TEST_F(RajatTest, BoundsLeaveWhatStripSumsLeave) {
          {0},
          {150, 700, 2000, 9000}},
         {"narrow slab",
-         [](RajatTest& f) {
-             f.tyyppi(4);
-             f.dz().Combo_paater_D.setText("10");
-             f.dz().Check3.setValue(1);
-             f.syota(16, "600");
-             f.syota(15, "120");
-         },
+         [](RajatTest& f) { f.kapeaLaatta(); },
          {0},
          {5, 10, 30, 60}},
     };
