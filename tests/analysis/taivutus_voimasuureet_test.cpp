@@ -311,4 +311,24 @@ TEST_F(TeraalaTest, MinimumByClassSurfaceSteelAndFlange) {
     EXPECT_EQ(s.Asmin, Asmin);
 }
 
+// The moment at the balanced depth: the web's for a beam, the strip's own for a slab, never
+// that of the rectangle the slab's inputs hide.
+TEST_F(TeraalaTest, BalancedMomentOfTheSectionItself) {
+    Suunnittelutila& s = t();
+    const double xi = static_cast<float>(3.5 / (3.5 + 500 / 200.0));
+    const double raja = xi - xi * xi / 2;
+    laske();
+    EXPECT_DOUBLE_EQ(s.Mumax, raja * 300 * 497.0 * 497 * s.fcd / 1000000);
+    s.tyyppi = "Laattapalkki";
+    s.bf1 = s.bf2 = 600;
+    laske();
+    EXPECT_DOUBLE_EQ(s.Mumax, raja * 300 * 497.0 * 497 * s.fcd / 1000000);
+    s.tyyppi = "Laatta";
+    s.bLaatta = 800;
+    s.dLaatta = 130;
+    s.MEd = 20;
+    laske();
+    EXPECT_DOUBLE_EQ(s.Mumax, raja * 800 * 130.0 * 130 * s.fcd / 1000000);
+}
+
 }  // namespace
