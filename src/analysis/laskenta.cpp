@@ -26,18 +26,6 @@ using namespace platform;
 
 namespace {
 
-bool yksiNaista(const std::string& teksti, std::initializer_list<const char*> rivit) {
-    for (const char* r : rivit)
-        if (teksti == r) return true;
-    return false;
-}
-
-// The ten face classes, as the cover table knows them; the frost classes are not face
-// classes.
-bool pintaluokka(const std::string& teksti) {
-    return yksiNaista(teksti, {"XC1", "XC2", "XC3", "XC4", "XD1", "XD2", "XD3", "XS1", "XS2", "XS3"});
-}
-
 std::string tekstina(Ohjelma& o, double v) { return defaultText(v, o.locale().decimalSeparator); }
 
 // A stop of the geometric checks: the message, the cursor into the box to fix (none
@@ -510,7 +498,7 @@ void Devezavi::Laskentakasky_Click() {
 
     bool vaaraLuokka = false;
     for (TextBox* luokka : {&Text2, &Text3, &Text4, &Text5})
-        if (!pintaluokka(luokka->Text())) vaaraLuokka = true;
+        if (!pintaluokanRivi(luokka->Text())) vaaraLuokka = true;
     if (vaaraLuokka) {
         ohjelma_.app().MsgBox("Korjaa rasitusluokkamerkintä oikean muotoiseksi (isot kitjaimet)");
         return;
