@@ -3,7 +3,8 @@
 // section with its stirrups, the top bars, the stirrup detail at half scale beside
 // the section (with the slab-edge details of a T-beam), the rectangle's input sketch,
 // the reduced partial factors in pink with the execution and tolerance classes, and
-// the bending routine of the section type. The driver counts the run after it.
+// the bending routine of the section type. The driver counts the run after it when it
+// went through.
 #include <string>
 
 #include "state/ohjelma.h"
@@ -66,9 +67,11 @@ protected:
     Ohjelma& o_;
 };
 
-// The whole tail with the given routines, and with the program's own.
-void Laskennan_loppuosa(Ohjelma& o, Piirrot& p);
-void Laskennan_loppuosa(Ohjelma& o);
+// The whole tail with the given routines, and with the program's own. False when it
+// stopped before drawing anything: the material values could not be formed from the
+// partial factors, and the user has been told.
+bool Laskennan_loppuosa(Ohjelma& o, Piirrot& p);
+bool Laskennan_loppuosa(Ohjelma& o);
 
 // Bend radius and hook length of the stirrup, and the stirrup shape by the room a
 // 135-degree hook needs across the web.

@@ -519,15 +519,14 @@ void Devezavi::Poikkileikkausten_tarkastelut() {
     suojabetonit(o);
     palomitoitus(o);
     paaterasTela(o);
-    if (!uumanLeveys(o) || !korkeus(o) || !laatanLeveys(o)) {
-        // The design state is now half updated: the diagram button must not redraw
-        // the old picture from it.
-        o.Kuva().Command2.setEnabled(false);
-        return;
-    }
+    // A stop leaves the design state half updated: the diagram button must not redraw
+    // the old picture from it, and the run is not counted.
+    auto pysahtyi = [&o] { o.Kuva().Command2.setEnabled(false); };
+    if (!uumanLeveys(o) || !korkeus(o) || !laatanLeveys(o)) return pysahtyi();
     tarkistettu(o);
 
-    if (o.laskennanLoppuosa) o.laskennanLoppuosa();
+    // The tail stops in the same way when the material values cannot be formed.
+    if (o.laskennanLoppuosa && !o.laskennanLoppuosa()) return pysahtyi();
 
     const int kierros = t.kierros + 1;
     t.kierros = static_cast<std::int16_t>(kierros > 1000 ? 2 : kierros);

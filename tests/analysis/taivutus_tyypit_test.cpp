@@ -397,7 +397,7 @@ TEST_F(TyypitTest, RefocusByType) {
         auto loppu = o().laskennanLoppuosa;
         o().laskennanLoppuosa = [this, loppu, k = c.kotelo] {
             t().aktiivinenKotelo = static_cast<std::int16_t>(k);
-            loppu();
+            return loppu();
         };
         paina();
         ASSERT_NE(rivi(1), " ");
@@ -767,7 +767,7 @@ TEST_F(TyypitTest, TWebNarrowerThanOneBar) {
         Suunnittelutila& s = t();
         s.B = 30;
         s.cSivu1 = s.cSivu2 = 10;
-        Laskennan_loppuosa(o());
+        return Laskennan_loppuosa(o());
     };
     paina();
     EXPECT_EQ(t().tankolukuV, 0);
