@@ -252,9 +252,9 @@ bool Laskennan_loppuosa(Ohjelma& o, Piirrot& p) {
     // The depth of the bars as laid out; the run itself is counted by the driver. A
     // bending that found no design laid out no bars that are the section's: the box
     // keeps the depth from the covers.
-    const double kansista = tyyppi == Tyyppi::Laatta ? t.dLaatta : t.d;
-    tehollinenKorkeusKoteloon(
-        o, t.taivutusKeskeytyi ? defaultText(kansista, o.locale().decimalSeparator) : defaultText(t.dTanko));
+    tehollinenKorkeusKoteloon(o, t.taivutusKeskeytyi
+                                     ? defaultText(t.kansienTehollinenKorkeus(), o.locale().decimalSeparator)
+                                     : defaultText(t.dTanko));
     return true;
 }
 
