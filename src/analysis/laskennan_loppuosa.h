@@ -24,17 +24,18 @@ public:
     Piirrot(const Piirrot&) = delete;
     Piirrot& operator=(const Piirrot&) = delete;
 
-    // Section outlines: the picture cleared, its user scale fitted to the section (one
-    // unit a millimetre, the top-left corner at the origin), x0 = y0 = 0, mk = 1 and
-    // tekstiKoko = picture height / 6000; the T-beam and the ledge beam draw their
-    // stirrups and end with x0 at the web's left face.
+    // Each forwards to the section drawing (src/drawing/leikkauspiirros.h), where its
+    // drawing and what it leaves in the design state are described.
+    // The section of each type with its frame, outline, bars, stirrups, dimension lines
+    // and caption.
     virtual void Poikkileikkauksen_piirto_suorakaide();
     virtual void Poikkileikkauksen_piirto_laattapalkki();
     virtual void Poikkileikkauksen_piirto_leukapalkki();
     virtual void Poikkileikkauksen_piirto_laatta();
 
-    // Stirrups. x and y are picture units, widths and heights millimetres; tela
-    // receives the mandrel; laji 1 draws both edges, 2 the outer edge only.
+    // Stirrups: type A edge by edge, types C and B at the outer top-left corner (x, y) in
+    // picture units, leveys by korkeus mm outside; tela receives the bend radius; laji 1
+    // draws both edges, 2 the outer edge only.
     virtual void Haan_ulkoreunan_piirto();
     virtual void Haan_sisareunan_piirto();
     virtual void Haan_piirto_B(double x, double y, double leveys, double korkeus, double hakaD, double& tela,
