@@ -23,7 +23,10 @@ struct VoimasuureetTest : TaivutusFixture {
         lueVain();
     }
     void lueVain() {
-        o().laskennanLoppuosa = [this] { luettu = Voimasuureiden_luku(o()); };
+        o().laskennanLoppuosa = [this] {
+            luettu = Voimasuureiden_luku(o());
+            return luettu;
+        };
     }
     bool luettu = false;
 };
@@ -222,6 +225,28 @@ TEST_F(VoimasuureetTest, UnusableFactorEndsTheCalculation) {
     EXPECT_EQ(viestit(), std::vector<std::string>{"Materiaaliosavarmuusluku ei kelpaa. Tarkista osavarmuusluvut."});
     EXPECT_EQ(t().x, 0);
     EXPECT_EQ(dz().Tulostuskotelo[1].Text(), "");
+}
+
+// Such a stop is a stop of the run: the results of the run before stay as stale as the
+// factor's change left them (grey, the deflection button off), the picture's diagram
+// button goes off and the run is not counted.
+TEST_F(VoimasuureetTest, UnusableFactorLeavesTheLastResultsStale) {
+    alusta();
+    paina();
+    const std::string As = dz().Tulostuskotelo[1].Text();
+    ASSERT_NE(As, "");
+    const std::int16_t kierros = t().kierros;
+    for (int i = 0; i <= 17; ++i) dz().Tulostuskotelo[i].setForeColor(QBColor(8));
+    dz().Command3.setEnabled(false);
+    dz().ComboTerOsav.setText("0");
+    ok();
+    paina();
+    EXPECT_EQ(viestit().back(), "Materiaaliosavarmuusluku ei kelpaa. Tarkista osavarmuusluvut.");
+    for (int i = 0; i <= 17; ++i) EXPECT_EQ(dz().Tulostuskotelo[i].ForeColor(), QBColor(8)) << i;
+    EXPECT_EQ(dz().Tulostuskotelo[1].Text(), As);
+    EXPECT_FALSE(dz().Command3.Enabled());
+    EXPECT_FALSE(o().Kuva().Command2.Enabled());
+    EXPECT_EQ(t().kierros, kierros);
 }
 
 // ---- The rectangular block on a hand-set section --------------------------------------
