@@ -68,9 +68,13 @@ Asettelu valmistelu(Suunnittelutila& t, int k) {
                                                   : Leveys::Levea;
     a.laatta = a.laji != Leveys::Palkki;
 
-    // The steel force and the bars' depth start from nothing.
+    // The steel force and the bars' depth start from nothing. So does the depth of the
+    // topmost row: only a layout that runs to its coordinates gives one, and a layout cut
+    // short must not hand on the depth of an earlier one (of another section, perhaps) to
+    // the side bars of the web.
     t.Fs = 0;
     t.dTanko2 = 0;
+    t.yRivi2 = 0;
 
     // The stirrup's bend moves the outer bars of the bottom row in and up, and
     // sets the pitch of the rows.
