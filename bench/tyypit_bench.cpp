@@ -1,7 +1,7 @@
 // One press of the calculate button per section type, headless: the T-beam, the ledge
-// beam, a wide and a narrow slab as the worked cases give them, and a thick slab whose
-// moment is beyond its capacity, so that the search draws the grey strips of every
-// depth down to its limit.
+// beam, a wide and a narrow slab as the worked cases give them, the same under a moment
+// beyond their capacity (the search runs to its limit), and a thick slab beyond its
+// capacity, whose search draws the grey strips of every depth down to its limit.
 #include <benchmark/benchmark.h>
 
 #include <initializer_list>
@@ -44,6 +44,17 @@ void BM_TaivutusLaattaLevea(benchmark::State& state) { painallus(state, 4, "12",
 void BM_TaivutusLaattaKapea(benchmark::State& state) {
     painallus(state, 4, "10", {{16, "600"}, {15, "120"}, {6, "10"}}, true);
 }
+// The same sections under a moment beyond their capacity: each search runs to its limit.
+void BM_TaivutusTPalkkiRajalle(benchmark::State& state) {
+    painallus(state, 2, "20", {{3, "300"}, {4, "500"}, {1, "100"}, {2, "300"}, {7, "300"}, {6, "2500"}});
+}
+void BM_TaivutusLeukapalkkiRajalle(benchmark::State& state) {
+    painallus(state, 3, "20", {{3, "300"}, {4, "600"}, {8, "150"}, {14, "150"}, {11, "240"}, {6, "2000"}});
+}
+void BM_TaivutusLaattaLeveaRajalle(benchmark::State& state) { painallus(state, 4, "12", {{15, "220"}, {6, "400"}}); }
+void BM_TaivutusLaattaKapeaRajalle(benchmark::State& state) {
+    painallus(state, 4, "10", {{16, "600"}, {15, "120"}, {6, "100"}}, true);
+}
 void BM_TaivutusPaksuLaattaRajalle(benchmark::State& state) {
     painallus(state, 4, "12", {{15, "800"}, {6, "9000"}});
 }
@@ -52,6 +63,10 @@ BENCHMARK(BM_TaivutusTPalkki)->Unit(benchmark::kMillisecond)->Repetitions(10)->R
 BENCHMARK(BM_TaivutusLeukapalkki)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 BENCHMARK(BM_TaivutusLaattaLevea)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 BENCHMARK(BM_TaivutusLaattaKapea)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_TaivutusTPalkkiRajalle)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_TaivutusLeukapalkkiRajalle)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_TaivutusLaattaLeveaRajalle)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_TaivutusLaattaKapeaRajalle)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 BENCHMARK(BM_TaivutusPaksuLaattaRajalle)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

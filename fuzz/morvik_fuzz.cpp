@@ -4,7 +4,7 @@
 // texts typed into the input boxes, the face boxes and the editable lists, list picks,
 // section-type choices, the calculate button, Tab, other keys, clicks on any control of any
 // shown window, closed windows, and the answers to whatever message boxes come up. After
-// every action it checks what a user could see:
+// every action it checks what a user could see (a drawing only when it changed):
 //   - no number that came out as "NaN", "Inf" or "1.#" in any text (boxes, lists, labels,
 //     captions, tooltips, message boxes, the texts of every display list, printed pages);
 //   - no non-finite coordinate in any drawing operation, in any scale a drawing was made
@@ -39,6 +39,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "state/ohjelma.h"
@@ -207,7 +208,17 @@ NO_COVERAGE void checkFinite(double v, const char* what, const Where& where) {
     if (!std::isfinite(v)) finding(std::string("a non-finite ") + what + " in " + where.text());
 }
 
+// The revision each drawing had when it was last checked: a drawing is checked again only
+// once it has changed (a revision stands for one content only), so that the time limit
+// measures the program and not these checks.
+std::unordered_map<const DisplayList*, std::uint64_t>* gChecked = nullptr;
+
 NO_COVERAGE void checkDisplayList(const DisplayList& list, const Where& where) {
+    if (gChecked) {
+        auto [it, fresh] = gChecked->try_emplace(&list, list.revision());
+        if (!fresh && it->second == list.revision()) return;
+        it->second = list.revision();
+    }
     for (const DrawOp& op : list.ops()) {
         for (float v : {op.x1, op.y1, op.x2, op.y2, op.radius, op.start, op.end, op.size, op.angle})
             checkFinite(v, "drawing coordinate", where);
@@ -592,11 +603,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Log log;
     gLog = &log;
     gIgnored = false;
+    std::unordered_map<const DisplayList*, std::uint64_t> checked;
+    gChecked = &checked;
     {
         Session s(in, log);
         s.run();
     }
     if (std::getenv("MORVIK_FUZZ_TRACE")) log.print();
     gLog = nullptr;
+    gChecked = nullptr;
     return 0;
 }

@@ -47,7 +47,8 @@ void poikkileikkaus(Ohjelma& o, Piirrot& p) {
             // The detail shows the web's stirrup: a web too narrow for hooks keeps its closed
             // stirrup, also when a stirrup round the flange was drawn after it.
             p.Poikkileikkauksen_piirto_laattapalkki();
-            t.hakatyyppi = t.uumanHakatyyppi == "C" ? "C" : "A";
+            // Assigned as a character: `= "A"` draws a false -Wrestrict from GCC 12 at -O3.
+            t.hakatyyppi.assign(1, t.uumanHakatyyppi == "C" ? 'C' : 'A');
             break;
         case Tyyppi::Leukapalkki: p.Poikkileikkauksen_piirto_leukapalkki(); break;
         case Tyyppi::Laatta: p.Poikkileikkauksen_piirto_laatta(); break;
@@ -167,7 +168,8 @@ void Haan_tiedot(Ohjelma& o) {
     // A 135-degree hook that does not fit across the web makes a closed stirrup with
     // straight 90-degree legs.
     const double W = t.B - t.cSivu1 - t.cSivu2;
-    t.hakatyyppi = 1.866 * (t.telaR + t.Dw) + 0.5 * t.hakaSuora >= W ? "C" : "A";
+    // Assigned as a character: `= "C"` draws a false -Wrestrict from GCC 12 at -O3.
+    t.hakatyyppi.assign(1, 1.866 * (t.telaR + t.Dw) + 0.5 * t.hakaSuora >= W ? 'C' : 'A');
 }
 
 void Osavarmuuksien_varit(Ohjelma& o) {

@@ -287,8 +287,10 @@ void tankokoot(Ohjelma& o) {
         dz.Combo_paater_D.setText("12");
     }
 
-    t.paaTeksti = "T" + tekstina(o, t.D);
-    t.hakaTeksti = "T" + tekstina(o, t.Dw);
+    // Appended to "T", not "T" + ...: GCC 12 at -O3 takes the latter for an overlapping
+    // copy (a false -Wrestrict).
+    t.paaTeksti = std::string(1, 'T').append(tekstina(o, t.D));
+    t.hakaTeksti = std::string(1, 'T').append(tekstina(o, t.Dw));
 
     Tankoindeksin_valinta(t);
 }

@@ -3,6 +3,7 @@
 // tension bars laid out for it at every full step, until the section type's
 // acceptance holds or the depth limit is reached.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -71,42 +72,79 @@ const double* kaistojenKertoimet(int N, double epsC) {
     thread_local std::vector<double> kerroin;
     thread_local int viimeN = -1;
     thread_local double viimeEps = 0;
-    if (N == viimeN && epsC == viimeEps) return kerroin.data();
-    if (kerroin.size() < static_cast<std::size_t>(N)) kerroin.resize(static_cast<std::size_t>(N));
-    kertoimet(N, epsC, kerroin.data());
-    viimeN = N;
-    viimeEps = epsC;
+    if (N != viimeN || epsC != viimeEps) {
+        if (kerroin.size() < static_cast<std::size_t>(N)) kerroin.resize(static_cast<std::size_t>(N));
+        kertoimet(N, epsC, kerroin.data());
+        viimeN = N;
+        viimeEps = epsC;
+    }
     return kerroin.data();
 }
 
+// The factor of strip i alone, the same number the table holds for it.
+double kerroinYksin(int N, double epsC, int i) {
+    const double e = epsC * (N - i + 1) / N;
+    return e > 0.002 ? 1.0 : paraabeli(e);
+}
+
+// How many strips from the top have the upper width: those whose lower edge i·td lies
+// within the boundary (at it too, or short of it, by the rule). The lower edges deepen
+// strip by strip, so they are the first ones.
+int ylaKaistoja(const Kaistaleveys& k, int N, double td) {
+    if (k.tapa == Kaistaleveys::Raja::Ei) return N;
+    auto yla = [&](int i) {
+        const double alareuna = i * td;
+        return k.tapa == Kaistaleveys::Raja::AlareunaEnintaan ? alareuna <= k.raja : alareuna < k.raja;
+    };
+    const double arvio = k.raja / td;
+    int K = !(arvio > 0) ? 0 : arvio >= N ? N : static_cast<int>(arvio);
+    while (K < N && yla(K + 1)) ++K;
+    while (K > 0 && !yla(K)) --K;
+    return K;
+}
+
+}  // namespace
+
+double Kaistajako::k(int i) const { return kerroin ? kerroin[i - 1] : kerroinYksin(N, epsC, i); }
+
+Kaistajako kaistajako(const Kaistaleveys& k, int N, double x, double epsC, double fcd, bool taulukko) {
+    Kaistajako j;
+    j.N = N;
+    j.epsC = epsC;
+    if (N <= 0) return j;
+    if (taulukko) j.kerroin = kaistojenKertoimet(N, epsC);
+    const float t = yksittainen(x / N);
+    j.td = t;
+    j.puoli = j.td / 2;
+    j.K = ylaKaistoja(k, N, j.td);
+    j.ylempi = j.td * k.ylaLeveys * fcd;
+    j.alempi = j.td * k.alaLeveys * fcd;
+    return j;
+}
+
+namespace {
+
 // The sums are part of the results: they are taken strip by strip, in order. A
 // strip's force is its full force times its factor (times 1 exactly beyond 0.002).
-template <bool Leveysraja, bool Piirto>
 void kaistat(const Kaistaleveys& k, int N, double x, double epsC, double fcd, double& Fc, double& M,
-             const std::function<void(double, double)>& piirto) {
+             const Kaistojenpiirto& piirto) {
     if (N <= 0) {
         Fc = M = 0;
         return;
     }
-    const double* kk = kaistojenKertoimet(N, epsC);
-    const float t = yksittainen(x / N);
-    const double td = t;
-    const double puoli = td / 2;
-    const double tasainen = td * k.ylaLeveys * fcd;
+    const Kaistajako j = kaistajako(k, N, x, epsC, fcd);
+    // As j.F(i) and j.y(i) give them, written out: the loop is the search's hottest.
+    const double* kk = j.kerroin;
+    const double ylempi = j.ylempi, alempi = j.alempi, td = j.td, puoli = j.puoli;
+    const int K = j.K;
     double fc = 0, m = 0;
     for (int i = 1; i <= N; ++i) {
-        double tbf = tasainen;
-        if constexpr (Leveysraja) {
-            const double alareuna = i * td;
-            const bool yla = k.tapa == Kaistaleveys::Raja::AlareunaEnintaan ? alareuna <= k.raja : alareuna < k.raja;
-            tbf = td * (yla ? k.ylaLeveys : k.alaLeveys) * fcd;
-        }
-        const double F = tbf * kk[i - 1];
+        const double F = (i <= K ? ylempi : alempi) * kk[i - 1];
         const double y = (i - 1) * td + puoli;
         fc += F;
         m += y * F;
-        if constexpr (Piirto) piirto(y, F);
     }
+    if (piirto) piirto(j);
     Fc = fc;
     M = m;
 }
@@ -122,37 +160,61 @@ bool eiYksittaistaValilla(double a, double b) {
 
 }  // namespace
 
-bool puristuskaistojenRajat(double leveys, int N, double x, double epsC, double fcd, double& FcAla, double& FcYla,
-                            double& MAla, double& MYla) {
+bool puristuskaistojenRajat(const Kaistaleveys& k, int N, double x, double epsC, double fcd, double& FcAla,
+                            double& FcYla, double& MAla, double& MYla) {
     // Below this strain the parabola's rounding (a few 2^-53 on factors near 0) would
-    // weigh in the sums; the search never comes near it once a block can carry MEd.
-    if (N <= 0 || N > 100000 || !(epsC >= 1e-5 && epsC <= 1)) return false;
+    // weigh in the sums; the search never comes near it once a block can carry MEd. Up to
+    // ten thousand strips the sums of j^3 below are whole numbers held exactly.
+    if (N <= 0 || N > 10000 || !(epsC >= 1e-5 && epsC <= 1)) return false;
     const float t = yksittainen(x / N);
     const double td = t;
-    const double tasainen = td * leveys * fcd;
-    if (!(td > 1e-100 && td < 1e100 && tasainen > 1e-100 && tasainen < 1e100)) return false;
+    const double ylempi = td * k.ylaLeveys * fcd, alempi = td * k.alaLeveys * fcd;
+    const int K = ylaKaistoja(k, N, td);
+    if (!(td > 1e-100 && td < 1e100)) return false;
+    for (double w : {ylempi, alempi})
+        if (!(w > 1e-100 && w < 1e100)) return false;
     // Counted from the bottom strip j = 1, the upper edge of strip j has the strain
-    // epsC·j/N, that is rho·j of 0.002. The J lowest strips lie on the parabola, the m
-    // above them at full strength.
+    // epsC·j/N, that is rho·j of 0.002. The J lowest strips lie on the parabola, the ones
+    // above them at full strength. The K strips at the top (j > N - K) have the upper width.
     const double n = N;
     const double rho = epsC / n / 0.002;
     double J = rho * n <= 1 ? n : std::floor(1 / rho);
     if (J > n) J = n;
     if (J < 0) J = 0;
-    const double m = n - J;
-    // Sums of j, j^2 and j^3 over the parabola strips, whole numbers held exactly.
-    const double S1 = J * (J + 1) / 2;
-    const double S2 = J * (J + 1) * (2 * J + 1) / 6;
-    const double S3 = S1 * S1;
-    // The factors 2·rho·j - (rho·j)^2 summed, plain and weighted by the strip centre
-    // depth in thicknesses, i - 1/2 = N - j + 1/2.
-    const double parabeli = 2 * rho * S1 - rho * rho * S2;
-    const double summa = m + parabeli;
-    const double momentti = m * m / 2 + (n + 0.5) * parabeli - (2 * rho * S2 - rho * rho * S3);
-    const double Fc = tasainen * summa;
-    const double M = tasainen * td * momentti;
+    // Sums of j, j^2 and j^3 from 1 to q, whole numbers held exactly.
+    auto T1 = [](double q) { return q * (q + 1) / 2; };
+    auto T2 = [](double q) { return q * (q + 1) * (2 * q + 1) / 6; };
+    auto T3 = [&](double q) { return T1(q) * T1(q); };
+    // Over the strips j = a..b: the factors summed, plain and weighted by the strip centre
+    // depth in thicknesses, i - 1/2 = N - j + 1/2. On the parabola the factor is
+    // 2·rho·j - (rho·j)^2, at full strength 1.
+    auto summat = [&](double a, double b, double& summa, double& momentti) {
+        summa = momentti = 0;
+        const double pa = a, pb = std::min(b, J);
+        if (pa <= pb) {
+            const double S1 = T1(pb) - T1(pa - 1), S2 = T2(pb) - T2(pa - 1), S3 = T3(pb) - T3(pa - 1);
+            const double parabeli = 2 * rho * S1 - rho * rho * S2;
+            summa += parabeli;
+            momentti += (n + 0.5) * parabeli - (2 * rho * S2 - rho * rho * S3);
+        }
+        const double ta = std::max(a, J + 1), tb = b;
+        if (ta <= tb) {
+            const double m = tb - ta + 1;
+            summa += m;
+            momentti += m * (n + 0.5) - (T1(tb) - T1(ta - 1));
+        }
+    };
+    double sy = 0, my = 0, sa = 0, ma = 0;
+    summat(n - K + 1, n, sy, my);
+    summat(1, n - K, sa, ma);
+    const double Fc = ylempi * sy + alempi * sa;
+    const double M = (ylempi * my + alempi * ma) * td;
     if (!(Fc > 1e-100 && Fc < 1e100 && M > 1e-100 && M < 1e100)) return false;
-    constexpr double vara = 1e-9;
+    // The strips summed in order and this closed form differ by rounding alone: some
+    // (N + 8)·2^-53 of the sums, a few dozen times that where a few wide strips sit over
+    // many narrow ones, and never 4e-13 over a wide random sweep of blocks. A ten-billionth
+    // leaves a wide margin and is narrow enough that a step seldom falls back on the strips.
+    constexpr double vara = 1e-10;
     FcAla = Fc * (1 - vara);
     FcYla = Fc * (1 + vara);
     MAla = M * (1 - vara);
@@ -188,13 +250,8 @@ bool haettavissa(const Suunnittelutila& t, double leveys, double d) {
 }
 
 void puristuskaistat(const Kaistaleveys& k, int N, double x, double epsC, double fcd, double& Fc, double& M,
-                     const std::function<void(double y, double F)>& piirto) {
-    const bool raja = k.tapa != Kaistaleveys::Raja::Ei;
-    const bool piirretaan = static_cast<bool>(piirto);
-    if (raja && piirretaan) kaistat<true, true>(k, N, x, epsC, fcd, Fc, M, piirto);
-    else if (raja) kaistat<true, false>(k, N, x, epsC, fcd, Fc, M, piirto);
-    else if (piirretaan) kaistat<false, true>(k, N, x, epsC, fcd, Fc, M, piirto);
-    else kaistat<false, false>(k, N, x, epsC, fcd, Fc, M, piirto);
+                     const Kaistojenpiirto& piirto) {
+    kaistat(k, N, x, epsC, fcd, Fc, M, piirto);
 }
 
 void minimiraudoitus(Suunnittelutila& t, double b, double d) {
@@ -215,9 +272,9 @@ bool neutraaliakselinHaku(Ohjelma& o, const Hakusaannot& s) {
     t.x = 0;
     const double tarve = t.MEd * 1000000 / (0.95 * s.d);
 
-    // Where the block has one width and draws nothing, a step may be judged on bounds of
-    // the strip sums instead of the sums themselves (see below).
-    const bool rajoista = s.summaRajoista && s.kaistat.tapa == Kaistaleveys::Raja::Ei && !s.kaistanPiirto;
+    // A step may be judged on bounds of the strip sums instead of the sums themselves
+    // (see below).
+    const bool rajoista = s.summaRajoista;
     // Set once the type has accepted a step whose bars fell short of the concrete force,
     // and once bars have been laid out at all.
     bool tangotVajaat = false, tangotAsetettu = false;
@@ -231,9 +288,12 @@ bool neutraaliakselinHaku(Ohjelma& o, const Hakusaannot& s) {
         double M = 0;
         // Set while Fc holds the upper bound of the block's force instead of the force.
         bool rajalla = false;
+        // The strips of a depth are drawn once.
+        bool piirretty = false;
         auto kaistoittain = [&] {
             puristuskaistat(s.kaistat, s.kaistoja ? s.kaistoja(t.x) : 1000, t.x, t.epsC, t.fcd, t.Fc, M,
-                            s.kaistanPiirto);
+                            piirretty ? Kaistojenpiirto{} : s.kaistanPiirto);
+            piirretty = true;
             t.ac = yksittainen(M / t.Fc);
         };
         // Whatever ends the search leaves the force itself, strip by strip.
@@ -260,16 +320,26 @@ bool neutraaliakselinHaku(Ohjelma& o, const Hakusaannot& s) {
             // grows with Fc, so a step it rejects with the bound is one it rejects.
             double FcAla = 0, FcYla = 0, MAla = 0, MYla = 0;
             rajalla = rajoista &&
-                      puristuskaistojenRajat(s.kaistat.ylaLeveys, N, t.x, t.epsC, t.fcd, FcAla, FcYla, MAla, MYla) &&
+                      puristuskaistojenRajat(s.kaistat, N, t.x, t.epsC, t.fcd, FcAla, FcYla, MAla, MYla) &&
                       yksittainen(MAla / FcYla) == yksittainen(MYla / FcAla) && eiYksittaistaValilla(FcAla, FcYla);
             if (rajalla) {
                 t.Fc = FcYla;
                 t.ac = yksittainen(MAla / FcYla);
+                if (s.kaistanPiirto) {
+                    s.kaistanPiirto(kaistajako(s.kaistat, N, t.x, t.epsC, t.fcd, false));
+                    piirretty = true;
+                }
             } else {
                 kaistoittain();
             }
             if (!Taivutusveto(o, t.x, t.Fc)) return loppuu();
             tangotAsetettu = true;
+            // An acceptance that does not only grow with Fc is judged on the force itself
+            // unless both bounds give it the same.
+            if (rajalla && s.rajoillaAvoin && s.rajoillaAvoin(o, FcAla, FcYla)) {
+                kaistoittain();
+                rajalla = false;
+            }
             bool hyvaksytty = false;
             if (!s.hyvaksynta(o, hyvaksytty)) return loppuu();
             // Bars that stopped short of the concrete force (the rows full, a bar at or
@@ -363,6 +433,28 @@ bool laatanHyvaksynta(Ohjelma& o, bool& hyvaksytty) {
     return true;
 }
 
+bool laatanRajatAvoimet(Ohjelma& o, double FcAla, double FcYla) {
+    Suunnittelutila& t = o.tila;
+    const double Fc = t.Fc;
+    // The acceptance at either bound; what it writes besides the capacity does not depend
+    // on Fc, and the capacity only grows with it.
+    bool hyvaksytty[2] = {false, false};
+    float MRdL[2] = {0, 0};
+    const double rajat[2] = {FcAla, FcYla};
+    bool avoin = false;
+    for (int i = 0; i < 2; ++i) {
+        t.Fc = rajat[i];
+        if (!laatanHyvaksynta(o, hyvaksytty[i])) avoin = true;
+        MRdL[i] = t.MRdL;
+        // The forces' difference rule is taken as decided only well clear of its limit.
+        const double Fs = t.Fs;
+        const double ero = std::abs(t.Fc - Fs) / ((t.Fc + Fs) / 2);
+        if (!(std::abs(ero - 0.15) > 1e-9)) avoin = true;
+    }
+    t.Fc = Fc;
+    return avoin || hyvaksytty[0] != hyvaksytty[1] || MRdL[0] != MRdL[1];
+}
+
 Hakusaannot suorakaiteenHakusaannot(Ohjelma& o) {
     const Suunnittelutila& t = o.tila;
     Hakusaannot s;
@@ -427,14 +519,42 @@ Hakusaannot laatanHakusaannot(Ohjelma& o) {
         const double n = Int(x) + 100;
         return n > 1000 ? 1000 : static_cast<int>(n);
     };
-    // Every strip of every depth tried leaves a grey line of its force beside the slab.
+    // Every strip of every depth tried leaves a grey line of its force beside the slab:
+    // Line (xe, y0 + y mk)-Step(F kF, 0), strip by strip.
     const double kF = kuva.ScaleWidth() / (20 * t.fcd * t.bLaatta);
     const double xe = t.x0 + t.bLaatta * t.mk;
     const double y0 = t.y0, mk = t.mk;
-    s.kaistanPiirto = [&kuva, kF, xe, y0, mk](double y, double F) {
-        kuva.Line(Pt{xe, y0 + y * mk}, Pt{F * kF, 0, true}, QBColor(8));
+    s.kaistanPiirto = [&kuva, kF, xe, y0, mk](const Kaistajako& j) {
+        StepLineRun r;
+        r.x1 = static_cast<float>(xe);
+        r.y0 = y0;
+        r.ky = mk;
+        r.kx = kF;
+        r.n = static_cast<std::size_t>(j.N);
+        r.upper = static_cast<std::size_t>(j.K);
+        r.yStep = j.td;
+        r.yStart = j.puoli;
+        r.lenUpper = j.ylempi;
+        r.lenLower = j.alempi;
+        // The strain of the strips' upper edges falls strip by strip, and the factor with
+        // it: every step of its working (a product and quotient by positive numbers, the
+        // parabola on [0, 1]) keeps the order.
+        r.factorsNeverGrow = true;
+        // Each factor worked out when a line needs it, as the table holds it: the strip
+        // count and the top strain are all it takes.
+        r.factorState = {static_cast<double>(j.N), j.epsC, 0, 0};
+        r.factorOf = [](const std::array<double, 4>& s, std::size_t i) {
+            return kerroinYksin(static_cast<int>(s[0]), s[1], static_cast<int>(i) + 1);
+        };
+        // And each strip's factor grows with the top strain, for the same reason.
+        r.factorsRiseWithState = true;
+        kuva.StepLines(r, QBColor(8));
     };
     s.hyvaksynta = laatanHyvaksynta;
+    // The capacity as cut and the forces' difference do not only grow with Fc: a step is
+    // judged on the bounds where both give the same capacity, clear of the 15 % rule.
+    s.summaRajoista = true;
+    s.rajoillaAvoin = laatanRajatAvoimet;
     s.rajaKerroin = t.xRajaSuhde;
     return s;
 }

@@ -7,6 +7,7 @@
 #include <cfloat>
 #include <cstdint>
 #include <functional>
+#include <span>
 
 #include "analysis/selitykset.h"
 #include "state/ohjelma.h"
@@ -46,6 +47,22 @@ struct Kaistaleveys {
     Raja tapa = Raja::Ei;
 };
 
+// The strips of a block as the sums take them: strip i = 1..N lies with its centre at
+// the depth (i - 1)·td + puoli and has the force (i <= K ? ylempi : alempi)·kerroin[i - 1].
+// The factors are those of a table, or, where there is none, worked out strip by strip
+// alike for the top strain epsC.
+struct Kaistajako {
+    int N = 0, K = 0;
+    double td = 0, puoli = 0, ylempi = 0, alempi = 0, epsC = 0;
+    const double* kerroin = nullptr;
+    double y(int i) const { return (i - 1) * td + puoli; }
+    double k(int i) const;
+    double F(int i) const { return (i <= K ? ylempi : alempi) * k(i); }
+};
+
+// What is told the strips of a block, top down.
+using Kaistojenpiirto = std::function<void(const Kaistajako&)>;
+
 // How one section type runs the search; everything not named here is common to the
 // four types.
 struct Hakusaannot {
@@ -56,18 +73,21 @@ struct Hakusaannot {
     Kaistaleveys kaistat;
     // Strip count at depth x.
     int (*kaistoja)(double x) = nullptr;
-    // Called for every strip of a full step with its centre depth and force (the
-    // slab draws them); may be empty.
-    std::function<void(double y, double F)> kaistanPiirto;
+    // Told the strips of every full step (the slab draws them); may be empty.
+    Kaistojenpiirto kaistanPiirto;
     // The end of a full step: lever arm, required steel and the acceptance.
     // False when a step cannot be judged (its value does not fit); the search then
     // ends as at its limit.
     std::function<bool(Ohjelma&, bool& hyvaksytty)> hyvaksynta;
-    // A step of a block of one width that draws nothing may be judged on bounds of its
-    // strip sums where they fix the outcome; only for an acceptance that grows with Fc,
-    // writes nothing that depends on it and gives the same when run again. Off, every
-    // step is summed strip by strip; the results are the same.
+    // A step of a block that draws nothing may be judged on bounds of its strip sums where
+    // they fix the outcome; only for an acceptance that grows with Fc, writes nothing that
+    // depends on it and gives the same when run again. Off, every step is summed strip by
+    // strip; the results are the same.
     bool summaRajoista = false;
+    // For an acceptance that does not only grow with Fc: given the bounds (with Fc at the
+    // upper one), true when the acceptance may come out otherwise somewhere between them;
+    // the step is then judged on the strip sums.
+    std::function<bool(Ohjelma&, double FcAla, double FcYla)> rajoillaAvoin;
     // Depth limit x >= rajaKerroin · dTanko, the product in single precision or not.
     double rajaKerroin = 0;
     bool rajaYksinkertaisena = true;
@@ -76,16 +96,20 @@ struct Hakusaannot {
 // The compression block at depth x and top strain epsC in N strips of thickness x/N
 // (a single) from the top face, each at the parabola-rectangle stress of its upper
 // edge: the force Fc and its first moment M about the top face, summed strip by strip.
-// piirto, when given, is called with every strip's centre depth and force.
+// piirto, when given, is told the strips.
 void puristuskaistat(const Kaistaleveys& k, int N, double x, double epsC, double fcd, double& Fc, double& M,
-                     const std::function<void(double y, double F)>& piirto = {});
+                     const Kaistojenpiirto& piirto = {});
 
-// Bounds of what puristuskaistat gives for a block of one width: the force and the
-// moment from closed sums over the strips, widened by a margin far beyond the
-// rounding of the strip-by-strip sums. False, with no bounds, for a strain below
-// 10^-5 or numbers outside the range the margin holds for.
-bool puristuskaistojenRajat(double leveys, int N, double x, double epsC, double fcd, double& FcAla, double& FcYla,
-                            double& MAla, double& MYla);
+// The strips of a block, as puristuskaistat sums them; their factors in a table when it
+// is asked for.
+Kaistajako kaistajako(const Kaistaleveys& k, int N, double x, double epsC, double fcd, bool taulukko = true);
+
+// Bounds of what puristuskaistat gives: the force and the moment from closed sums over
+// the strips of each width, widened by a margin far beyond the rounding of the
+// strip-by-strip sums. False, with no bounds, for a strain below 10^-5, more than ten
+// thousand strips or numbers outside the range the margin holds for.
+bool puristuskaistojenRajat(const Kaistaleveys& k, int N, double x, double epsC, double fcd, double& FcAla,
+                            double& FcYla, double& MAla, double& MYla);
 
 // Minimum tension steel of width b and effective depth d into Asmin.
 void minimiraudoitus(Suunnittelutila& t, double b, double d);
@@ -124,6 +148,8 @@ bool suorakaiteenHyvaksynta(Ohjelma& o, bool& hyvaksytty);
 // The slab strip's: uncut lever arm in zInt, uncut As0, the cut capacity MRdL against
 // MEd, the forces within 15 % of their mean, Fs at least Asmin·fyd, the given count.
 bool laatanHyvaksynta(Ohjelma& o, bool& hyvaksytty);
+// Whether the slab's acceptance may come out otherwise between the bounds of Fc.
+bool laatanRajatAvoimet(Ohjelma& o, double FcAla, double FcYla);
 
 // The search rules of each section type, from the design state. The slab's draws its
 // strips on the picture window.

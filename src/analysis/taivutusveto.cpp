@@ -3,7 +3,20 @@
 // force reaches the concrete force; then the spacing and the centre of every bar.
 // Beams, narrow slabs and the wide slab strip differ in the free width, the bar depth
 // and the spacing.
+//
+// The searches lay the bars out at every depth they try, up to 300 bars each time, so
+// the placing of the bars and their coordinates are written twice: bar by bar, every
+// record field through its checked setter and the row width asked of the rule for
+// every bar, as the steps read; and row by row, with what a row shares worked out once
+// (how many bars fit, the depth, the strain and the stress, the bars' x), the record's
+// slot resolved once and its fields written once a row. Both leave the same state and
+// the same record, bit for bit: each bar's force is still added on its own, in single
+// precision, and every early end leaves what it leaves bar by bar.
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "materials/detaljointi.h"
 #include "analysis/taivutus.h"
@@ -18,43 +31,63 @@ namespace {
 
 enum class Leveys { Palkki, Kapea, Levea };
 
-}  // namespace
+// How the placing of the bars ended: a value that does not fit its store, a bar in the
+// compression zone (the call ends there), or the layout complete or out of rows.
+enum class Loppu { EiMahdu, Puristusvyohyke, Valmis };
 
-bool Taivutusveto(Ohjelma& o, const double& x, const double& Fc) {
-    Suunnittelutila& t = o.tila;
-    Tankosijoittelu& ts = t.tankosijoittelu;
-    const double ki = t.tankoIndeksi;
-    if (!(ki >= 1 && ki <= Tankosijoittelu::kKokoja)) return false;
-    const int k = static_cast<int>(ki);
-    const double D = t.tankoD[static_cast<std::size_t>(k)];
-    const double A = t.tankoA[static_cast<std::size_t>(k)];
+// What the preparation settles for the whole layout.
+struct Asettelu {
+    int k = 0;  // bar index
+    double D = 0, A = 0;
+    Leveys laji = Leveys::Palkki;
+    bool laatta = false;
+    double sc = 0;  // corner shift
 
-    const Leveys laji = t.poikkileikkaus() != Tyyppi::Laatta          ? Leveys::Palkki
-                        : t.laattatyyppi == "Kapea" ? Leveys::Kapea
-                                                    : Leveys::Levea;
-    const bool laatta = laji != Leveys::Palkki;
+    // Depth of a bar centre of a row, before the corner shift.
+    double syvyys(const Suunnittelutila& t, int rivi) const {
+        return laatta ? t.hLaatta - (t.cAla + D / 2 + (rivi - 1) * t.rivivali)
+                      : t.H - (t.cAla + t.Dw + D / 2 + (rivi - 1) * t.rivivali);
+    }
+};
 
-    // The steel force, its moment sum and the bars' depth start from nothing. So does the
-    // depth of the topmost row: only a layout that runs to its coordinates gives one, and a
-    // layout cut short must not hand on the depth of an earlier one (of another section,
-    // perhaps) to the side bars of the web.
+// Whether the row-width rule fits this many bars in the free width.
+bool mahtuu(const Suunnittelutila& t, const Asettelu& a, int tankoja) {
+    double leveys = 0;
+    Tankorivin_leveys(tankoja, a.D, 0, 0, t.tankovali, leveys);
+    return !(leveys > t.vapaaLeveys);
+}
+
+// Steps 1 to 6: the working quantities, the minimum bar count, an empty layout.
+Asettelu valmistelu(Suunnittelutila& t, int k) {
+    Asettelu a;
+    a.k = k;
+    a.D = t.tankoD[static_cast<std::size_t>(k)];
+    a.A = t.tankoA[static_cast<std::size_t>(k)];
+    a.laji = t.poikkileikkaus() != Tyyppi::Laatta ? Leveys::Palkki
+             : t.laattatyyppi == "Kapea"          ? Leveys::Kapea
+                                                  : Leveys::Levea;
+    a.laatta = a.laji != Leveys::Palkki;
+
+    // The steel force and the bars' depth start from nothing. So does the depth of the
+    // topmost row: only a layout that runs to its coordinates gives one, and a layout cut
+    // short must not hand on the depth of an earlier one (of another section, perhaps) to
+    // the side bars of the web.
     t.Fs = 0;
-    double summa = 0;  // first moment of the bar forces about the top face
     t.dTanko2 = 0;
     t.yRivi2 = 0;
 
     // The stirrup's bend moves the outer bars of the bottom row in and up, and
     // sets the pitch of the rows.
     t.telaD28 = nearestInt16(Taivutustelanhalk(t.terasLaatu, t.Dw));
-    const double sc = 0.16 * (t.telaD28 - t.tankoD[static_cast<std::size_t>(k)]);
+    a.sc = 0.16 * (t.telaD28 - t.tankoD[static_cast<std::size_t>(k)]);
     t.tankovali = t.raekoko >= 17 ? static_cast<std::int16_t>(t.raekoko + 3) : std::int16_t{20};
-    if (D > t.tankovali) t.tankovali = nearestInt16(D);
-    t.rivivali = nearestInt16(D + t.tankovali + sc);
+    if (a.D > t.tankovali) t.tankovali = nearestInt16(a.D);
+    t.rivivali = nearestInt16(a.D + t.tankovali + a.sc);
 
     // The width free for bars, and the fewest bars it takes.
-    if (laji == Leveys::Palkki) t.vapaaLeveys = yksittainen(t.B - t.cSivu1 - t.cSivu2 - 2 * t.Dw);
-    if (laji == Leveys::Kapea) t.vapaaLeveys = yksittainen(t.bLaatta - t.cSivu1 - t.cSivu2 - 2 * t.Dw);
-    if (laji == Leveys::Levea) t.vapaaLeveys = yksittainen(1000.0 - t.tankovali);
+    if (a.laji == Leveys::Palkki) t.vapaaLeveys = yksittainen(t.B - t.cSivu1 - t.cSivu2 - 2 * t.Dw);
+    if (a.laji == Leveys::Kapea) t.vapaaLeveys = yksittainen(t.bLaatta - t.cSivu1 - t.cSivu2 - 2 * t.Dw);
+    if (a.laji == Leveys::Levea) t.vapaaLeveys = yksittainen(1000.0 - t.tankovali);
     const double w = t.vapaaLeveys;
     if (w >= 900) t.tankolukuMin = 5;
     else if (w >= 600) t.tankolukuMin = 4;
@@ -64,54 +97,61 @@ bool Taivutusveto(Ohjelma& o, const double& x, const double& Fc) {
 
     // The layout starts empty.
     t.tankolukuV = 0;
-    ts.nollaaRivit(k);
+    t.tankosijoittelu.nollaaRivit(k);
+    return a;
+}
 
-    // Depth of a bar centre of a row, before the corner shift.
-    auto syvyys = [&](int rivi) {
-        return laatta ? t.hLaatta - (t.cAla + D / 2 + (rivi - 1) * t.rivivali)
-                      : t.H - (t.cAla + t.Dw + D / 2 + (rivi - 1) * t.rivivali);
-    };
+// The bar's area that counts: the last bar of a slab's given spacing may count in part.
+double tehollinenAla(const Suunnittelutila& t, const Asettelu& a) {
+    if (a.laatta && t.tankolukuV == t.tankoluku && t.viimeisenTangonOsuus > 0) return a.A * t.viimeisenTangonOsuus;
+    return a.A;
+}
 
-    // Bars are added row by row, each as wide as the free width allows, until the steel
-    // force balances the concrete's.
+// The stress of a bar at depth y of row `rivi` from the plane section, capped at the
+// design strength; the bottom row's strain and the last bar's stress go to the state.
+double jannitys(Suunnittelutila& t, double x, double y, int rivi) {
+    const double eps = t.epsC * (y - x) / x;
+    double sigma = kTeraksenKimmomoduuli * eps;
+    if (sigma >= t.fyd) sigma = t.fyd;
+    if (rivi == 1) t.epsS1 = yksittainen(eps);
+    t.sigmaS = sigma;
+    return sigma;
+}
+
+// Steps 7 to 13, bar by bar.
+Loppu sijoitaTangoittain(Suunnittelutila& t, const Asettelu& a, double x, double Fc) {
+    Tankosijoittelu& ts = t.tankosijoittelu;
+    const int k = a.k;
+    double summa = 0;  // first moment of the bar forces about the top face
     bool valmis = false;
     for (int rivi = 1; rivi <= 10 && !valmis; ++rivi) {
         int rivissa = 0;
         for (int tanko = 1; tanko <= Tankosijoittelu::kRivinTankoja; ++tanko) {
-            double leveys = 0;
-            Tankorivin_leveys(tanko, D, 0, 0, t.tankovali, leveys);
-            if (leveys > t.vapaaLeveys) break;
+            if (!mahtuu(t, a, tanko)) break;
             t.tankolukuV = t.tankolukuV + 1;
             ++rivissa;
-            ts.asetaAsTaulu(k, A * t.tankolukuV);
+            ts.asetaAsTaulu(k, a.A * t.tankolukuV);
             ts.asetaRivitKoko(k, rivi);
             ts.asetaNRivi(k, rivi, rivissa);
 
             // The bar's depth is the whole millimetre the record holds; it serves
             // the compression-zone test, the strain and the moment sum alike.
-            if (!ts.asetaYTanko(k, rivi, tanko, t.y0 + t.mk * syvyys(rivi))) return false;
+            if (!ts.asetaYTanko(k, rivi, tanko, t.y0 + t.mk * a.syvyys(t, rivi))) return Loppu::EiMahdu;
             const double y = ts.yTanko(k, rivi, tanko);
             if (y <= x) {
                 t.rasitusaste = 1;
-                return true;
+                return Loppu::Puristusvyohyke;
             }
 
-            // The bar's strain from the plane section, and its stress, capped at the design strength.
-            const double eps = t.epsC * (y - x) / x;
-            if (rivi == 1) t.epsS1 = yksittainen(eps);
-            double sigma = kTeraksenKimmomoduuli * eps;
-            if (sigma >= t.fyd) sigma = t.fyd;
-            t.sigmaS = sigma;
+            const double sigma = jannitys(t, x, y, rivi);
 
-            // The last bar of a slab's given spacing may count in part.
-            double Aeff = A;
-            if (laatta && t.tankolukuV == t.tankoluku && t.viimeisenTangonOsuus > 0) Aeff = A * t.viimeisenTangonOsuus;
+            const double Aeff = tehollinenAla(t, a);
             t.Fs = yksittainen(t.Fs + sigma * Aeff);
             summa += sigma * Aeff * y;
 
             // The depth of the steel's resultant, to the whole millimetre.
             std::int16_t dT = 0;
-            if (!storeInt16(dT, summa / t.Fs)) return false;
+            if (!storeInt16(dT, summa / t.Fs)) return Loppu::EiMahdu;
             t.dTanko = dT;
             t.dTanko2 = dT;
 
@@ -123,7 +163,163 @@ bool Taivutusveto(Ohjelma& o, const double& x, const double& Fc) {
         }
         if (t.Fs >= Fc) valmis = true;
     }
+    return Loppu::Valmis;
+}
 
+// The bars a row holds by the row-width rule, asked for 1, 2, ... bars until one more
+// does not fit. The rule depends only on the bar, the clear spacing and the free width,
+// so the last answer is kept.
+int rivinTangot(const Suunnittelutila& t, const Asettelu& a) {
+    thread_local double D = -1, vali = -1;
+    thread_local float vapaa = -1;
+    thread_local int n = 0;
+    if (a.D == D && t.tankovali == vali && t.vapaaLeveys == vapaa) return n;
+    int m = 0;
+    while (m < Tankosijoittelu::kRivinTankoja && mahtuu(t, a, m + 1)) ++m;
+    D = a.D;
+    vali = t.tankovali;
+    vapaa = t.vapaaLeveys;
+    n = m;
+    return m;
+}
+
+// What rows laid out before left, bar by bar: the force and its moment after each bar and
+// the depth of the resultant (or that it fits no store). A row's bars give the same
+// numbers whenever the rows below it did and it has the same depth and stress: deep in a
+// section every bar yields, and the searches lay out the same full rows at depth after
+// depth.
+struct Rivimuisti {
+    static constexpr int kTankoja = 10 * Tankosijoittelu::kRivinTankoja;
+    // For the whole layout.
+    double A = -1, tankoluku = -1;
+    float osuus = -1;
+    bool laatta = false;
+    int mahtuvat = -1;
+    // Rows 1..rivit are known, with the depth and the stress each had.
+    int rivit = 0;
+    std::array<std::int16_t, 11> y{};
+    std::array<double, 11> sigma{};
+    std::array<float, 11> FsSuurin{};  // the greatest force within the row
+    std::array<int, 11> eiMahdu{};      // the row's first bar whose resultant fits no store, or 0
+    // For bar k of the layout, k = 1..; element 0 is the start of the layout.
+    std::array<float, kTankoja + 1> Fs{};
+    std::array<double, kTankoja + 1> summa{};
+    std::array<std::int16_t, kTankoja + 1> dT{};
+};
+
+// Steps 7 to 13 row by row, ending as sijoitaTangoittain ends.
+Loppu sijoitaRiveittain(Suunnittelutila& t, const Asettelu& a, double x, double Fc) {
+    Tankosijoittelu::Kentat p = t.tankosijoittelu.kentat(a.k);
+    const int mahtuvat = rivinTangot(t, a);
+    thread_local Rivimuisti m;
+    if (m.A != a.A || m.tankoluku != t.tankoluku || m.osuus != t.viimeisenTangonOsuus || m.laatta != a.laatta ||
+        m.mahtuvat != mahtuvat) {
+        m.A = a.A;
+        m.tankoluku = t.tankoluku;
+        m.osuus = t.viimeisenTangonOsuus;
+        m.laatta = a.laatta;
+        m.mahtuvat = mahtuvat;
+        m.rivit = 0;
+    }
+    float Fs = t.Fs;
+    // The depth of the resultant after the last bar placed, once the call has one.
+    std::int16_t dT = 0;
+    bool dAsetettu = false;
+    // At every end of a row and of the call: the row's fields as bar by bar leaves them
+    // after its last bar counted (yTankoja of them with a depth stored), the force and
+    // the depth.
+    int rivi = 1, rivissa = 0;
+    auto kirjaa = [&](int yTankoja, std::int16_t yRivi) {
+        p.AsTaulu = a.A * t.tankolukuV;
+        p.rivitKoko = static_cast<std::int16_t>(rivi);
+        p.nRivi[static_cast<std::size_t>(rivi)] = static_cast<std::int16_t>(rivissa);
+        std::fill_n(p.yTanko[static_cast<std::size_t>(rivi)].begin() + 1, yTankoja, yRivi);
+        t.Fs = Fs;
+        if (dAsetettu) t.dTanko = t.dTanko2 = dT;
+    };
+
+    bool valmis = false;
+    for (; rivi <= 10 && !valmis; ++rivi) {
+        rivissa = 0;
+        if (mahtuvat > 0) {
+            std::int16_t yRivi = 0;
+            const bool yMahtuu = storeInt16(yRivi, t.y0 + t.mk * a.syvyys(t, rivi));
+            const double y = yRivi;
+            // The row's first bar: counted, then its depth stored and tested.
+            t.tankolukuV = t.tankolukuV + 1;
+            rivissa = 1;
+            if (!yMahtuu) {
+                kirjaa(0, 0);
+                return Loppu::EiMahdu;
+            }
+            if (y <= x) {
+                kirjaa(1, yRivi);
+                t.rasitusaste = 1;
+                return Loppu::Puristusvyohyke;
+            }
+            const double sigma = jannitys(t, x, y, rivi);
+            // Every row below was laid out whole, so this row's bars follow bar `alku`.
+            const auto r = static_cast<std::size_t>(rivi);
+            const int alku = (rivi - 1) * mahtuvat;
+            auto ix = [alku](int j) { return static_cast<std::size_t>(alku) + static_cast<std::size_t>(j); };
+            if (!(rivi <= m.rivit && m.y[r] == yRivi && m.sigma[r] == sigma)) {
+                // The row's bars worked out and kept, each bar's force added on its own.
+                float F = m.Fs[ix(0)];
+                double S = m.summa[ix(0)];
+                float suurin = F;
+                int ensin = 0;
+                for (int j = 1; j <= mahtuvat; ++j) {
+                    const auto k = ix(j);
+                    const double Aeff =
+                        a.laatta && alku + j == t.tankoluku && t.viimeisenTangonOsuus > 0 ? a.A * t.viimeisenTangonOsuus
+                                                                                          : a.A;
+                    F = yksittainen(F + sigma * Aeff);
+                    S += sigma * Aeff * y;
+                    m.Fs[k] = F;
+                    m.summa[k] = S;
+                    if (!storeInt16(m.dT[k], S / F) && ensin == 0) ensin = j;
+                    if (j == 1 || F > suurin) suurin = F;
+                }
+                m.y[r] = yRivi;
+                m.sigma[r] = sigma;
+                m.FsSuurin[r] = suurin;
+                m.eiMahdu[r] = ensin;
+                m.rivit = rivi;
+            }
+            // The bar with which the force reaches Fc, or the row's last one.
+            int j = mahtuvat;
+            if (m.FsSuurin[r] >= Fc) {
+                j = 1;
+                while (m.Fs[ix(j)] < Fc) ++j;
+                valmis = true;
+            }
+            // A resultant beyond the store ends the layout at its bar.
+            const int vika = m.eiMahdu[r];
+            const int loppu = vika != 0 && vika <= j ? vika : j;
+            t.tankolukuV = t.tankolukuV + (loppu - 1);
+            rivissa = loppu;
+            Fs = m.Fs[ix(loppu)];
+            if (loppu > 1) {
+                dT = m.dT[ix(loppu - 1)];
+                dAsetettu = true;
+            }
+            if (loppu == vika) {
+                kirjaa(rivissa, yRivi);
+                return Loppu::EiMahdu;
+            }
+            dT = m.dT[ix(loppu)];
+            dAsetettu = true;
+            kirjaa(rivissa, yRivi);
+        }
+        if (Fs >= Fc) valmis = true;
+    }
+    return Loppu::Valmis;
+}
+
+// Step 14 and the spacing of step 15.
+void sulkeminen(Suunnittelutila& t, const Asettelu& a) {
+    Tankosijoittelu& ts = t.tankosijoittelu;
+    const int k = a.k;
     // The bar count, the lever arm and the area this layout requires.
     ts.asetaNKoko(k, t.tankolukuV);
     t.tankolukuI = nearestInt16(t.tankolukuV);
@@ -133,40 +329,125 @@ bool Taivutusveto(Ohjelma& o, const double& x, const double& Fc) {
 
     // The spacing spreads row 1 over the free width; a wide slab takes the spacing
     // that gives the required area per metre, or the one the user gave.
-    const int riveja = ts.rivitKoko(k);
-    if (riveja < 1) return true;
+    if (ts.rivitKoko(k) < 1) return;
     int n1 = ts.nRivi(k, 1);
-    if (n1 > 1) ts.asetaJako(k, (t.vapaaLeveys - D) / (n1 - 1));
+    if (n1 > 1) ts.asetaJako(k, (t.vapaaLeveys - a.D) / (n1 - 1));
     else {
         n1 = 1;
         ts.asetaNRivi(k, 1, 1);
     }
-    if (laji == Leveys::Levea) {
+    if (a.laji == Leveys::Levea) {
         // No required area (no design moment): the widest spacing.
         double j = t.As0 != 0 ? ts.AsTaulu(k) * (1000.0 / n1) / t.As0 : 1000.0;
         if (t.annettuTankolukuI != 0) j = t.annettuJako;
         if (!(yksittainen(j) <= 1000)) j = 1000;
         ts.asetaJako(k, j);
     }
-    const double jako = ts.jako(k);
+}
 
-    // Every bar's centre across the width, the outer bars of the bottom row shifted by the bend.
+// The coordinates of the last layout laid row by row, with every input they were worked
+// out from, bit for bit: the searches lay the same rows at depth after depth (the count
+// changes now and then, and not at all once the rows are full), and a layout of the same
+// inputs is given the same coordinates from here instead of working them out again.
+struct Koordinaattimuisti {
+    static constexpr int kRivit = Tankosijoittelu::kKoordinaattirivit;
+    // The inputs: the section's, the layout's, and each row's bar count and depth.
+    static constexpr std::size_t kAvaimia = 17 + 2 * kRivit;
+    using Avain = std::array<std::uint64_t, kAvaimia>;
+    Avain avain{};
+    bool kelpaa = false;
+    // What the working wrote: rows 1..rivit, bars 1..tankoja[r] of each.
+    int rivit = 0;
+    std::array<int, kRivit + 1> tankoja{};
+    Tankosijoittelu::Koordinaatit x{}, y{};
+    // What it left in the state besides the record.
+    bool yRivi2Asetettu = false, talteen = false, talteen2 = false;
+    float yRivi2 = 0;
+    double yTankoTalteen = 0, yTankoTalteen2 = 0;
+};
+
+// The inputs of a layout's coordinates, bit for bit: every value the working below reads.
+Koordinaattimuisti::Avain koordinaattiavain(const Suunnittelutila& t, const Asettelu& a, int riveja, int n1,
+                                            double jako) {
+    const Tankosijoittelu& ts = t.tankosijoittelu;
+    Koordinaattimuisti::Avain v{};
+    std::size_t i = 0;
+    auto lisaa = [&](double d) { v[i++] = std::bit_cast<std::uint64_t>(d); };
+    for (double d : {static_cast<double>(a.k), static_cast<double>(riveja), static_cast<double>(n1),
+                     static_cast<double>(a.laji), static_cast<double>(a.laatta), a.D, a.sc, jako, t.cSivu1, t.Dw,
+                     static_cast<double>(t.DristI), t.bLaatta, t.cSivu2, t.B, t.x0, t.y0, t.mk})
+        lisaa(d);
+    for (int rivi = 1; rivi <= riveja && rivi <= Koordinaattimuisti::kRivit; ++rivi) {
+        lisaa(ts.nRivi(a.k, rivi));
+        lisaa(a.syvyys(t, rivi));
+    }
+    return v;
+}
+
+// Steps 16 and 17: every bar's centre across the width, the outer bars of the bottom row
+// shifted by the bend; a narrow slab's circles. Row by row, each row's bars' x and depth
+// are worked out once and a row like the one before it takes its x from there.
+template <bool Riveittain>
+bool koordinaatit(Ohjelma& o, const Asettelu& a) {
+    Suunnittelutila& t = o.tila;
+    Tankosijoittelu& ts = t.tankosijoittelu;
+    const int k = a.k, riveja = ts.rivitKoko(k), n1 = std::max<int>(ts.nRivi(k, 1), 1);
+    const double D = a.D, sc = a.sc, jako = ts.jako(k);
+    // A beam's coordinates may come from the last layout. (A narrow slab's layout draws,
+    // and a wide slab's spacing follows the lever arm, which changes with every depth.)
+    thread_local Koordinaattimuisti muisti;
+    const bool muistista = Riveittain && a.laji == Leveys::Palkki;
+    Koordinaattimuisti::Avain avain{};
+    if (muistista) {
+        avain = koordinaattiavain(t, a, riveja, n1, jako);
+        if (muisti.kelpaa && muisti.avain == avain) {
+            Tankosijoittelu::Kentat p = ts.kentat(k);
+            for (int rivi = 1; rivi <= muisti.rivit; ++rivi) {
+                const auto r = static_cast<std::size_t>(rivi);
+                const auto m = static_cast<std::size_t>(muisti.tankoja[r]);
+                std::copy_n(muisti.x[r].begin() + 1, m, p.xTanko[r].begin() + 1);
+                std::copy_n(muisti.y[r].begin() + 1, m, p.yTanko[r].begin() + 1);
+            }
+            if (muisti.yRivi2Asetettu) t.yRivi2 = muisti.yRivi2;
+            if (muisti.talteen) t.yTankoTalteen = muisti.yTankoTalteen;
+            if (muisti.talteen2) t.yTankoTalteen2 = muisti.yTankoTalteen2;
+            return true;
+        }
+        muisti.kelpaa = false;
+    }
     const double L = t.cAla + t.DristI + 4 + sc;
     const double ympyraY = t.y0 + t.mk * (t.cYla + 8) + 4;
+    Tankosijoittelu::Kentat p = ts.kentat(k);
+    int nEdella = -1;
     for (int rivi = 1; rivi <= riveja && rivi <= Tankosijoittelu::kKoordinaattirivit; ++rivi) {
-        const int n = ts.nRivi(k, rivi);
+        const auto r = static_cast<std::size_t>(rivi);
+        const int n = Riveittain ? p.nRivi[r] : ts.nRivi(k, rivi);
+        // What the bars of the row share: the left end of the spacing and the depth.
+        double xAlku = 0;
+        if (a.laji == Leveys::Palkki) xAlku = t.cSivu1 + t.Dw + D / 2;
+        if (a.laji == Leveys::Kapea) xAlku = t.cSivu1 + t.DristI + D / 2;
+        if (a.laji == Leveys::Levea) xAlku = (1000 - (n - 1) * jako) / 2;
+        const double yRivi = a.syvyys(t, rivi);
+        std::int16_t yTallenne = 0;
+        const bool yMahtuu = storeInt16(yTallenne, t.y0 + t.mk * yRivi);
+        // An upper row of as many bars as the one below it, above row 2, has its x, and
+        // every bar the row's depth.
+        const bool kuinEdella = Riveittain && rivi > 2 && n == nEdella && a.laji != Leveys::Kapea;
+        nEdella = n;
+        if (kuinEdella && n >= 1 && n <= Tankosijoittelu::kRivinTankoja) {
+            if (!a.laatta) t.yRivi2 = yksittainen(yRivi);
+            p.xTanko[r][1] = p.xTanko[r - 1][1];
+            if (!yMahtuu) return false;
+            std::copy_n(p.xTanko[r - 1].begin() + 1, n, p.xTanko[r].begin() + 1);
+            std::fill_n(p.yTanko[r].begin() + 1, n, yTallenne);
+            continue;
+        }
         for (int tanko = 1; tanko <= n && tanko <= Tankosijoittelu::kRivinTankoja; ++tanko) {
+            const auto j = static_cast<std::size_t>(tanko);
             const bool ensimmainen = rivi == 1 && tanko == 1;
             const bool viimeinen = rivi == 1 && tanko == n;
-            double xt = 0;
-            if (laji == Leveys::Palkki) xt = t.cSivu1 + t.Dw + D / 2 + (tanko - 1) * jako;
-            if (laji == Leveys::Kapea) xt = t.cSivu1 + t.DristI + D / 2 + (tanko - 1) * jako;
-            if (laji == Leveys::Levea) xt = (1000 - (n - 1) * jako) / 2 + (tanko - 1) * jako;
-            if (ensimmainen) xt += sc;
-            if (viimeinen) xt -= sc;
-
-            double y = syvyys(rivi);
-            if (!laatta) t.yRivi2 = yksittainen(y);
+            double y = yRivi;
+            if (!a.laatta) t.yRivi2 = yksittainen(y);
             if (ensimmainen) {
                 t.yTankoTalteen = y;
                 y -= sc;
@@ -175,20 +456,80 @@ bool Taivutusveto(Ohjelma& o, const double& x, const double& Fc) {
                 t.yTankoTalteen2 = y;
                 y -= sc;
             }
-            // A shorter upper row keeps its last bar at the right-hand side.
-            if (rivi > 1 && tanko == n && n <= n1) xt = laatta ? t.bLaatta - t.cSivu2 - D / 2 : t.B - t.cSivu2 - t.Dw - D / 2;
+            if (kuinEdella) {
+                p.xTanko[r][j] = p.xTanko[r - 1][j];
+            } else {
+                double xt = xAlku + (tanko - 1) * jako;
+                if (ensimmainen) xt += sc;
+                if (viimeinen) xt -= sc;
+                // A shorter upper row keeps its last bar at the right-hand side.
+                if (rivi > 1 && tanko == n && n <= n1)
+                    xt = a.laatta ? t.bLaatta - t.cSivu2 - D / 2 : t.B - t.cSivu2 - t.Dw - D / 2;
+                if constexpr (Riveittain) {
+                    if (!storeInt16(p.xTanko[r][j], t.x0 + t.mk * xt)) return false;
+                } else {
+                    if (!ts.asetaXTanko(k, rivi, tanko, t.x0 + t.mk * xt)) return false;
+                }
+            }
+            if constexpr (Riveittain) {
+                if (ensimmainen || viimeinen) {
+                    if (!storeInt16(p.yTanko[r][j], t.y0 + t.mk * y)) return false;
+                } else {
+                    if (!yMahtuu) return false;
+                    p.yTanko[r][j] = yTallenne;
+                }
+            } else {
+                if (!ts.asetaYTanko(k, rivi, tanko, t.y0 + t.mk * y)) return false;
+            }
 
-            if (!ts.asetaXTanko(k, rivi, tanko, t.x0 + t.mk * xt)) return false;
-            if (!ts.asetaYTanko(k, rivi, tanko, t.y0 + t.mk * y)) return false;
-
-            if (laji == Leveys::Kapea) {
+            if (a.laji == Leveys::Kapea) {
                 morvik::Kuva& kuva = o.Kuva();
                 if (tanko == 1) kuva.Circle(t.x0 + t.mk * L, ympyraY, 4 * t.mk);
                 if (tanko == n) kuva.Circle(t.x0 + t.mk * (t.bLaatta - L), ympyraY, 4 * t.mk);
             }
         }
     }
+    if (muistista) {
+        // What was written: every bar of each row up to the record's thirty, the
+        // depths of row 1's outer bars where the row has bars (the last one only where
+        // the row ends within the thirty), a beam's top row where any row has bars.
+        muisti.avain = avain;
+        muisti.rivit = std::min<int>(riveja, Koordinaattimuisti::kRivit);
+        muisti.yRivi2Asetettu = false;
+        for (int rivi = 1; rivi <= muisti.rivit; ++rivi) {
+            const auto r = static_cast<std::size_t>(rivi);
+            const int n = ts.nRivi(k, rivi);
+            const int m = n >= 1 ? std::min(n, Tankosijoittelu::kRivinTankoja) : 0;
+            muisti.tankoja[r] = m;
+            std::copy_n(p.xTanko[r].begin() + 1, m, muisti.x[r].begin() + 1);
+            std::copy_n(p.yTanko[r].begin() + 1, m, muisti.y[r].begin() + 1);
+            muisti.yRivi2Asetettu |= !a.laatta && m > 0;
+        }
+        const int ensimmaisella = muisti.rivit >= 1 ? ts.nRivi(k, 1) : 0;
+        muisti.talteen = ensimmaisella >= 1;
+        muisti.talteen2 = ensimmaisella >= 1 && ensimmaisella <= Tankosijoittelu::kRivinTankoja;
+        muisti.yRivi2 = t.yRivi2;
+        muisti.yTankoTalteen = t.yTankoTalteen;
+        muisti.yTankoTalteen2 = t.yTankoTalteen2;
+        muisti.kelpaa = true;
+    }
     return true;
+}
+
+}  // namespace
+
+bool Taivutusveto(Ohjelma& o, const double& x, const double& Fc) {
+    Suunnittelutila& t = o.tila;
+    const double ki = t.tankoIndeksi;
+    if (!(ki >= 1 && ki <= Tankosijoittelu::kKokoja)) return false;
+    const Asettelu a = valmistelu(t, static_cast<int>(ki));
+    const bool riveittain = o.nopeutukset.riveittainenAsettelu;
+    const Loppu loppu = riveittain ? sijoitaRiveittain(t, a, x, Fc) : sijoitaTangoittain(t, a, x, Fc);
+    if (loppu == Loppu::EiMahdu) return false;
+    // A bar in the compression zone ends the call before the closing steps.
+    if (loppu == Loppu::Puristusvyohyke) return true;
+    sulkeminen(t, a);
+    return riveittain ? koordinaatit<true>(o, a) : koordinaatit<false>(o, a);
 }
 
 }  // namespace morvik

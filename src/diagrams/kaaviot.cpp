@@ -222,7 +222,15 @@ std::string muoto(Ohjelma& o, double v, const char* kuvio) {
 std::string muoto(Ohjelma& o, float v, const char* kuvio) {
     return formatNumber(v, kuvio, o.locale().decimalSeparator);
 }
-std::string betoninJannitys(Ohjelma& o) { return "=" + muoto(o, jannitys(o.tila.epsC, o.tila.fcd), "00.0") + " MPa"; }
+// "=" followed by the stress in MPa. Built by appending: "=" + ... draws a false -Wrestrict
+// from GCC 12 at -O3.
+std::string yhtaKuin(Ohjelma& o, double v) {
+    std::string s(1, '=');
+    s += muoto(o, v, "00.0");
+    s += " MPa";
+    return s;
+}
+std::string betoninJannitys(Ohjelma& o) { return yhtaKuin(o, jannitys(o.tila.epsC, o.tila.fcd)); }
 std::string teraksenJannitys(Ohjelma& o, const char* alku) { return alku + muoto(o, o.tila.sigmaS, "00.0") + " MPa"; }
 // The service stress as whole megapascals, cut.
 std::string kokonaisJannitys(Ohjelma& o, const char* alku) {
@@ -403,7 +411,7 @@ Kaavio laatta(Ohjelma& o, double x, bool kayttotila) {
                                1.25 * tk,
                                SH / 130,
                                {},
-                               "=" + muoto(o, t.sigmaSk, "00.0") + " MPa"});
+                               yhtaKuin(o, t.sigmaSk)});
         k.nuolet = {true,
                     k.xe,
                     t.y0 + t.mk * t.ac,

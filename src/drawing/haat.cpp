@@ -161,7 +161,7 @@ struct Silmukka {
 // One edge of shape A in the frame. The T-beam's stirrup top lies t lower.
 void haanReunaA(Ohjelma& o, bool sisa) {
     Suunnittelutila& t = o.tila;
-    t.hakatyyppi = "A";
+    t.hakatyyppi.assign(1, 'A');  // not = "A": a false -Wrestrict of GCC 12 at -O3
     const std::int16_t pudotus = ylaPudotus(t);
     if (sisa) {
         if (t.poikkileikkaus() == Tyyppi::Laattapalkki) t.x0 = t.x0 + t.mk * t.bf1;
@@ -265,7 +265,7 @@ void Haan_ulkoreunan_piirto(Ohjelma& o) { haanReunaA(o, false); }
 void Haan_piirto_C(Ohjelma& o, double x, double y, double leveys, double korkeus, double /*Dw*/, double& tela,
                    int laji) {
     Suunnittelutila& t = o.tila;
-    t.hakatyyppi = "C";
+    t.hakatyyppi.assign(1, 'C');  // not = "C": a false -Wrestrict of GCC 12 at -O3
     tela = hakaTelaR(t);
     t.hakaSuora = koukunSuora(t.Dw);
     t.hakaSuora90 = nearestSingle(t.hakaSuora);
@@ -315,7 +315,7 @@ void Haan_piirto_B(Ohjelma& o, double x, double y, double leveys, double korkeus
                    int laji) {
     Suunnittelutila& t = o.tila;
     morvik::Kuva& kuva = o.Kuva();
-    t.hakatyyppi = "B";
+    t.hakatyyppi.assign(1, 'B');  // not = "B": a false -Wrestrict of GCC 12 at -O3
     const double P = 3.1415;
     tela = hakaTelaR(t);
     t.hakaSuora = limityspituus(t.Dw);

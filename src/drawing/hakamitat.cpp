@@ -41,8 +41,13 @@ struct Alku {
     }
 };
 
-// The hook's figure: ">" and the length in the sign-blank form, always with a point.
-std::string koukku(double V) { return ">" + signBlank(V); }
+// The hook's figure: ">" and the length in the sign-blank form, always with a point. Built
+// by appending: ">" + ... draws a false -Wrestrict from GCC 12 at -O3.
+std::string koukku(double V) {
+    std::string s(1, '>');
+    s += signBlank(V);
+    return s;
+}
 
 // A line from a set point by an offset.
 void jana(Surface& kuva, double x, double y, double dx, double dy) {

@@ -33,10 +33,10 @@ void uumanHaka(Ohjelma& o, double r, double L, double xUuma) {
         // The inner edge moves x0 to the web itself.
         Haan_sisareunan_piirto(o);
         Haan_ulkoreunan_piirto(o);
-        t.hakatyyppi = "A";
+        t.hakatyyppi.assign(1, 'A');  // not = "A": a false -Wrestrict of GCC 12 at -O3
     } else {
         t.x0 = t.x0 + t.mk * xUuma;
-        t.hakatyyppi = "C";
+        t.hakatyyppi.assign(1, 'C');  // not = "C": a false -Wrestrict of GCC 12 at -O3
         double tela = 15;
         Haan_piirto_C(o, t.x0 + t.mk * t.cSivu1, t.y0 + t.mk * t.cYla, t.B - t.cSivu1 - t.cSivu2,
                       t.H - t.cYla - t.cAla, t.Dw, tela, 1);

@@ -24,8 +24,13 @@ void SurfaceWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), background_);
     if (surface_) {
+        const std::uint64_t revision = surface_->displayList().revision();
+        if (opsRevision_ != revision) {
+            ops_ = surface_->deviceOps();
+            opsRevision_ = revision;
+        }
         p.setClipRect(rect());
-        paintDeviceOps(p, surface_->deviceOps());
+        paintDeviceOps(p, ops_);
     }
 }
 

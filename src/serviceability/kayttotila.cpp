@@ -147,6 +147,43 @@ bool kayttotilanHaku(Ohjelma& o, const Kayttotilasaannot& s) {
         return (Fc - Fs) / (s.tasapainoBetonista ? Fc : Fs) > 0.01;
     };
 
+    // The depth a strain's trials start from, and their step.
+    auto alku = [&](double eps, double& x0, double& dx) {
+        x0 = s.xAlku;
+        dx = s.dx;
+        if (s.terasraja) {
+            x0 = eps * s.dRaja / (eps + 0.0021);
+            dx = x0 / 100;
+        }
+    };
+    // A strain none of whose trials can carry Mk is passed over whole. The steel force
+    // only falls as the axis deepens, so it is at most that of the strain's first trial;
+    // the concrete force is at most that of the widest block down to the deepest trial
+    // (half the deepest bar, and a step); an accepted trial's two forces are within about
+    // 1 % of each other, and its lever arm is short of the deepest bar. What the trials
+    // write the next strain's trials write again, the resultant's depth included, when
+    // every bar lies below the next strain's first axis.
+    double ySuurin = 0, yPienin = 0;
+    for (std::size_t i = 0; i < tangot.tangot.size(); ++i) {
+        const double y = tangot.tangot[i].y;
+        ySuurin = i == 0 ? y : std::max(ySuurin, y);
+        yPienin = i == 0 ? y : std::min(yPienin, y);
+    }
+    auto kantamaton = [&] {
+        if (s.kaikkiKokeet || !laskeva || tangot.tangot.empty()) return false;
+        double x0 = 0, dx = 0;
+        alku(t.epsC, x0, dx);
+        const double x1 = x0 + dx;
+        if (!(x1 > x0)) return false;
+        const float Fs = vetovoima(t, tangot, x1);
+        if (!(Fs > 0)) return false;
+        const double Fc = ylaraja(x1, 0.5 * ySuurin + 2 * dx);
+        if (!(1.02 * std::min(static_cast<double>(Fs), Fc) * ySuurin / 1000000 * (1 + 1e-6) < t.Mk)) return false;
+        const double seuraava = t.epsC + s.epsAskel;
+        alku(seuraava, x0, dx);
+        return x0 + dx > x0 && x0 + dx < yPienin;
+    };
+
     t.epsC = s.epsAlku;
     for (;;) {
         t.epsC = t.epsC + s.epsAskel;
@@ -154,11 +191,8 @@ bool kayttotilanHaku(Ohjelma& o, const Kayttotilasaannot& s) {
         // leaves its last trial in the state.
         const bool viimeinen = t.epsC >= 0.0035;
         double dx = s.dx;
-        t.x = s.xAlku;
-        if (s.terasraja) {
-            t.x = t.epsC * s.dRaja / (t.epsC + 0.0021);
-            dx = t.x / 100;
-        }
+        alku(t.epsC, t.x, dx);
+        if (!viimeinen && kantamaton()) continue;
 
         int k = yksiSyvyys && !s.kaikkiKokeet ? 8 : 0;
         for (;;) {

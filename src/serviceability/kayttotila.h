@@ -91,6 +91,16 @@ struct Vetotangot {
         bool alarivi; // in the bottom row
     };
     std::vector<Tanko> tangot;
+    // Bars next to each other at one depth with one area have one stress at every trial:
+    // the sums take it once a run (tangot[alku] up to tangot[loppu], not included), and
+    // still add each bar's force on its own. Bar by bar when ryhmittain is off.
+    struct Ryhma {
+        std::size_t alku, loppu;
+    };
+    std::vector<Ryhma> ryhmat;
+    bool ryhmittain = true;
+    // The provided area, which is the same at every trial.
+    std::int32_t AsvKt = 0;
 };
 Vetotangot vetotangot(Ohjelma& o);
 void vetoKt(Suunnittelutila& t, const Vetotangot& v, double x);

@@ -12,6 +12,20 @@ namespace morvik {
 
 using namespace platform;
 
+namespace {
+
+// The provided area, bar by bar: a share bar's area added in single precision.
+std::int32_t ala(const Vetotangot& v) {
+    std::int32_t As = 0;
+    for (const Vetotangot::Tanko& b : v.tangot) {
+        if (b.osuus) As = nearestInt32(yksittainen(As + b.Aeff));
+        else As = As + static_cast<std::int32_t>(b.A);
+    }
+    return As;
+}
+
+}  // namespace
+
 Vetotangot vetotangot(Ohjelma& o) {
     Suunnittelutila& t = o.tila;
     Tankosijoittelu& ts = t.tankosijoittelu;
@@ -39,6 +53,19 @@ Vetotangot vetotangot(Ohjelma& o) {
             v.tangot.push_back({static_cast<double>(ts.yTanko(k, rivi, tanko)), A, Aeff, osuus, rivi == 1});
         }
     }
+    v.ryhmittain = o.nopeutukset.kayttotilaRyhmittain;
+    for (std::size_t i = 0; i < v.tangot.size(); ++i) {
+        const Vetotangot::Tanko& b = v.tangot[i];
+        if (i > 0) {
+            const Vetotangot::Tanko& e = v.tangot[i - 1];
+            if (b.y == e.y && b.Aeff == e.Aeff && b.A == e.A && b.osuus == e.osuus && b.alarivi == e.alarivi) {
+                ++v.ryhmat.back().loppu;
+                continue;
+            }
+        }
+        v.ryhmat.push_back({i, i + 1});
+    }
+    v.AsvKt = ala(v);
     return v;
 }
 
@@ -54,7 +81,12 @@ inline double jannitys(const Suunnittelutila& t, const Vetotangot::Tanko& b, dou
 // The resultant's depth after a bar, cut to whole millimetres. The force is a single
 // and the moment a double, so the quotient of bars all at one depth falls a hair below
 // that depth: the tolerance keeps it from cutting to the millimetre above.
-inline double resultantinSyvyys(double summa, float Fs) { return std::trunc(summa / Fs + 0.001); }
+inline double resultantinSyvyys(double summa, float Fs) {
+    const double q = summa / Fs + 0.001;
+    // Toward zero; through a whole number of 64 bits where q is one of that range.
+    if (q > -1e15 && q < 1e15) return static_cast<double>(static_cast<long long>(q));
+    return std::trunc(q);
+}
 inline bool mahtuu(double q) { return q >= INT16_MIN && q <= INT16_MAX; }
 
 }  // namespace
@@ -69,19 +101,41 @@ void vetoKt(Suunnittelutila& t, const Vetotangot& v, double x) {
     double summaViimeksi = 0;
     float FsViimeksi = 0;
     bool muodostettu = false;
-    for (const Vetotangot::Tanko& b : v.tangot) {
-        if (b.alarivi) t.epsS1 = yksittainen((b.y - x) / x * t.epsC);
-        const double sigma = jannitys(t, b, x);
-        t.sigmaS = sigma;
+    if (v.ryhmittain) {
+        float Fs = 0;
+        for (const Vetotangot::Ryhma& r : v.ryhmat) {
+            const Vetotangot::Tanko& b = v.tangot[r.alku];
+            if (b.alarivi) t.epsS1 = yksittainen((b.y - x) / x * t.epsC);
+            const double sigma = jannitys(t, b, x);
+            t.sigmaS = sigma;
+            const double F = b.Aeff * sigma, Fy = F * b.y;
+            for (std::size_t i = r.alku; i < r.loppu; ++i) {
+                Fs = yksittainen(Fs + F);
+                summa += Fy;
+                if (Fs > 0) {
+                    summaViimeksi = summa;
+                    FsViimeksi = Fs;
+                    muodostettu = true;
+                }
+            }
+        }
+        t.Fs = Fs;
+        t.AsvKt = v.AsvKt;
+    } else {
+        for (const Vetotangot::Tanko& b : v.tangot) {
+            if (b.alarivi) t.epsS1 = yksittainen((b.y - x) / x * t.epsC);
+            const double sigma = jannitys(t, b, x);
+            t.sigmaS = sigma;
 
-        t.Fs = yksittainen(t.Fs + b.Aeff * sigma);
-        summa += b.Aeff * sigma * b.y;
-        if (b.osuus) t.AsvKt = nearestInt32(yksittainen(t.AsvKt + b.Aeff));
-        else t.AsvKt = t.AsvKt + static_cast<std::int32_t>(b.A);
-        if (t.Fs > 0) {
-            summaViimeksi = summa;
-            FsViimeksi = t.Fs;
-            muodostettu = true;
+            t.Fs = yksittainen(t.Fs + b.Aeff * sigma);
+            summa += b.Aeff * sigma * b.y;
+            if (b.osuus) t.AsvKt = nearestInt32(yksittainen(t.AsvKt + b.Aeff));
+            else t.AsvKt = t.AsvKt + static_cast<std::int32_t>(b.A);
+            if (t.Fs > 0) {
+                summaViimeksi = summa;
+                FsViimeksi = t.Fs;
+                muodostettu = true;
+            }
         }
     }
     if (!muodostettu) return;
@@ -108,6 +162,14 @@ void vetoKt(Suunnittelutila& t, const Vetotangot& v, double x) {
 
 float vetovoima(const Suunnittelutila& t, const Vetotangot& v, double x) {
     float Fs = 0;
+    if (v.ryhmittain) {
+        for (const Vetotangot::Ryhma& r : v.ryhmat) {
+            const Vetotangot::Tanko& b = v.tangot[r.alku];
+            const double F = b.Aeff * jannitys(t, b, x);
+            for (std::size_t i = r.alku; i < r.loppu; ++i) Fs = yksittainen(Fs + F);
+        }
+        return Fs;
+    }
     for (const Vetotangot::Tanko& b : v.tangot) Fs = yksittainen(Fs + b.Aeff * jannitys(t, b, x));
     return Fs;
 }

@@ -44,6 +44,13 @@ public:
 
     Suunnittelutila tila;
 
+    // Shortcuts of the calculation, each giving exactly what the steps it shortens give,
+    // bit for bit; a test turns one off to compare the two.
+    struct Nopeutukset {
+        bool riveittainenAsettelu = true;  // the tension-bar layout worked row by row
+        bool kayttotilaRyhmittain = true;  // the service trials' bars summed a run of one depth at a time
+    } nopeutukset;
+
     // What the calculation runs after its checks: reading the actions, the drawing
     // and the bending routine of the section type. The program sets it to the
     // calculation's tail, which answers false when it had to stop before the drawing

@@ -56,6 +56,11 @@ bool Tankosijoittelu::asetaYTanko(int i, int r, int j, double v) {
         yTanko_[koko(i)][paikka(r, kKoordinaattirivit, "row")][paikka(j, kRivinTankoja, "bar")], v);
 }
 
+Tankosijoittelu::Kentat Tankosijoittelu::kentat(int i) {
+    const std::size_t k = koko(i);
+    return Kentat{nKoko_[k], rivitKoko_[k], nRivi_[k], jako_[k], xTanko_[k], yTanko_[k], AsTaulu_[k]};
+}
+
 void Tankosijoittelu::nollaaRivit(int i) { nRivi_[koko(i)].fill(0); }
 
 void Tankosijoittelu::tyhjennaPaikka(int i) {

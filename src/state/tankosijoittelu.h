@@ -44,9 +44,25 @@ public:
     // Every field of slot i to zero.
     void tyhjennaPaikka(int i);
 
-private:
     using Rivit = std::array<std::int16_t, kRivilukuja + 1>;
     using Koordinaatit = std::array<std::array<std::int16_t, kRivinTankoja + 1>, kKoordinaattirivit + 1>;
+
+    // The fields of one bar index, for a writer that places many bars: the index is
+    // checked once here (std::out_of_range as above), and the writer keeps rows and
+    // bars within 1..30 and 1..20 x 1..30 itself, and stores 16-bit values by the
+    // checked store. Indexed from 1 like the rest; element 0 is unused.
+    struct Kentat {
+        std::int16_t& nKoko;
+        std::int16_t& rivitKoko;
+        Rivit& nRivi;
+        float& jako;
+        Koordinaatit& xTanko;
+        Koordinaatit& yTanko;
+        double& AsTaulu;
+    };
+    Kentat kentat(int i);
+
+private:
 
     std::array<std::int16_t, kKokoja + 1> nKoko_{};
     std::array<std::int16_t, kKokoja + 1> rivitKoko_{};

@@ -1,5 +1,6 @@
 #include "state/tilan_nimet.h"
 
+#include <charconv>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -11,14 +12,23 @@ namespace morvik {
 
 namespace {
 
-using Lukija = std::function<std::string(const Suunnittelutila&)>;
+using Lukija = std::function<std::string(const Suunnittelutila&, bool tarkasti)>;
+
+// The shortest form that reads back as the same number.
+template <class T>
+std::string tarkka(T v) {
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, r.ptr);
+}
 
 template <class T>
 Lukija arvo(T Suunnittelutila::*kentta) {
-    return [kentta](const Suunnittelutila& t) -> std::string {
+    return [kentta](const Suunnittelutila& t, bool tarkasti) -> std::string {
         const T& v = t.*kentta;
         if constexpr (std::is_same_v<T, std::string>) return platform::quoted(v);
-        else if constexpr (std::is_same_v<T, double> || std::is_same_v<T, float>) return platform::defaultText(v, '.');
+        else if constexpr (std::is_same_v<T, double> || std::is_same_v<T, float>)
+            return tarkasti ? tarkka(v) : platform::defaultText(v, '.');
         else return platform::defaultText(static_cast<long long>(v));
     };
 }
@@ -103,7 +113,9 @@ const std::map<std::string, Lukija>& kentat() {
 
 }  // namespace
 
-std::optional<std::string> tilaArvo(const Suunnittelutila& tila, const std::string& nimi) {
+namespace {
+
+std::optional<std::string> lue(const Suunnittelutila& tila, const std::string& nimi, bool tarkasti) {
     auto paren = nimi.find('(');
     if (paren != std::string::npos && nimi.back() == ')') {
         std::string perus = nimi.substr(0, paren);
@@ -116,7 +128,25 @@ std::optional<std::string> tilaArvo(const Suunnittelutila& tila, const std::stri
     }
     auto it = kentat().find(nimi);
     if (it == kentat().end()) return std::nullopt;
-    return it->second(tila);
+    return it->second(tila, tarkasti);
+}
+
+}  // namespace
+
+std::optional<std::string> tilaArvo(const Suunnittelutila& tila, const std::string& nimi) {
+    return lue(tila, nimi, false);
+}
+
+std::optional<std::string> tilaTarkasti(const Suunnittelutila& tila, const std::string& nimi) {
+    return lue(tila, nimi, true);
+}
+
+std::vector<std::string> tilanNimet() {
+    std::vector<std::string> v;
+    for (const auto& e : kentat()) v.push_back(e.first);
+    for (const char* taulu : {"tankoD", "tankoA"})
+        for (int i = 1; i <= 15; ++i) v.push_back(std::string(taulu) + "(" + std::to_string(i) + ")");
+    return v;
 }
 
 }  // namespace morvik

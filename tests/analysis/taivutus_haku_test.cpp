@@ -31,7 +31,9 @@ TEST(Kaistat, ForcesAndMomentsByStripAndWidth) {
     for (const Tapaus& c : tapaukset) {
         double Fc = 0, M = 0;
         std::vector<double> ys;
-        puristuskaistat(c.k, 2, 10, 0.0035, 20, Fc, M, [&](double y, double) { ys.push_back(y); });
+        puristuskaistat(c.k, 2, 10, 0.0035, 20, Fc, M, [&](const Kaistajako& j) {
+            for (int i = 1; i <= j.N; ++i) ys.push_back(j.y(i));
+        });
         EXPECT_DOUBLE_EQ(Fc, c.Fc);
         EXPECT_DOUBLE_EQ(M, c.M);
         EXPECT_EQ(ys, (std::vector<double>{2.5, 7.5}));

@@ -3,9 +3,11 @@
 // the same rows and the same picture as one that sums every step strip by strip.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,139 +15,80 @@
 #include "analysis/taivutus.h"
 #include "app/ikkunat.h"
 #include "analysis/taivutus_fixture.h"
+#include "analysis/haku_jalki.h"
 
 using namespace morvik;
 using namespace platform;
 using morvik::testing::TaivutusFixture;
+using morvik::testing::Jalki;
+using morvik::testing::jalki;
+using morvik::testing::samat;
 
 namespace {
 
 // The bounds hold what the strips sum to, over the strains of the whole search (the
 // parabola alone, partly and mostly at full strength), thin and thick strips, odd
-// widths and strengths, and strip counts other than the beams' thousand.
+// widths and strengths, strip counts other than the beams' thousand, and blocks whose
+// strips narrow or widen below a boundary (the T-beam's flange, the ledges), the
+// boundary above the block, within it and below it.
 TEST(Kaistarajat, HoldTheStripSums) {
+    using R = Kaistaleveys::Raja;
     int rajattuja = 0;
     for (int N : {100, 137, 1000, 1001})
         for (double x : {0.7, 13.3, 102.0, 149.99, 333.3})
             for (double epsC : {1e-5, 0.0003, 0.0019999, 0.002, 0.0020001, 0.00271, 0.0035})
-                for (double b : {237.0, 300.0, 1000.0})
+                for (const Kaistaleveys& k :
+                     {Kaistaleveys{237, 237, 0, R::Ei}, Kaistaleveys{1000, 1000, 0, R::Ei},
+                      Kaistaleveys{900, 300, 100, R::AlareunaEnintaan}, Kaistaleveys{900, 300, 0.5, R::AlareunaEnintaan},
+                      Kaistaleveys{300, 600, 61.7, R::AlareunaAlle}, Kaistaleveys{300, 600, 400, R::AlareunaAlle}})
                     for (double fcd : {8.0, 17.0, 30.2}) {
                         double FcAla = 0, FcYla = 0, MAla = 0, MYla = 0;
-                        ASSERT_TRUE(puristuskaistojenRajat(b, N, x, epsC, fcd, FcAla, FcYla, MAla, MYla));
+                        ASSERT_TRUE(puristuskaistojenRajat(k, N, x, epsC, fcd, FcAla, FcYla, MAla, MYla));
                         double Fc = 0, M = 0;
-                        puristuskaistat({b, b, 0, Kaistaleveys::Raja::Ei}, N, x, epsC, fcd, Fc, M);
-                        EXPECT_TRUE(FcAla <= Fc && Fc <= FcYla) << N << " " << x << " " << epsC;
-                        EXPECT_TRUE(MAla <= M && M <= MYla) << N << " " << x << " " << epsC;
+                        puristuskaistat(k, N, x, epsC, fcd, Fc, M);
+                        EXPECT_TRUE(FcAla <= Fc && Fc <= FcYla) << N << " " << x << " " << epsC << " " << k.raja;
+                        EXPECT_TRUE(MAla <= M && M <= MYla) << N << " " << x << " " << epsC << " " << k.raja;
                         // Bounds much wider than needed would only cost speed; these
-                        // are within a millionth.
-                        EXPECT_LT(FcYla - FcAla, 1e-6 * Fc);
+                        // are within a billionth.
+                        EXPECT_LT(FcYla - FcAla, 1e-9 * Fc);
                         ++rajattuja;
                     }
-    EXPECT_EQ(rajattuja, 4 * 5 * 7 * 3 * 3);
+    EXPECT_EQ(rajattuja, 4 * 5 * 7 * 6 * 3);
+    // And over blocks drawn at random: up to ten thousand strips, widths up to ten
+    // thousand to one apart, the boundary anywhere, strains from the least the bounds take.
+    std::mt19937 rng(3);
+    std::uniform_real_distribution<double> u(0, 1);
+    for (int kierros = 0; kierros < 3000; ++kierros) {
+        const int N = u(rng) < 0.5 ? (u(rng) < 0.5 ? 100 : 1000) : 1 + static_cast<int>(9999 * u(rng));
+        const double x = std::pow(10.0, -1 + 5 * u(rng));
+        const double epsC = u(rng) < 0.2 ? 0.0035 : std::pow(10.0, -5 + 2.6 * u(rng));
+        const double fcd = 1 + 40 * u(rng);
+        const double w1 = std::pow(10.0, 4 * u(rng)), w2 = std::pow(10.0, 4 * u(rng));
+        const R tapa = u(rng) < 0.2 ? R::Ei : u(rng) < 0.5 ? R::AlareunaEnintaan : R::AlareunaAlle;
+        const Kaistaleveys k{w1, tapa == R::Ei ? w1 : w2, 1.2 * x * u(rng), tapa};
+        double FcAla = 0, FcYla = 0, MAla = 0, MYla = 0;
+        ASSERT_TRUE(puristuskaistojenRajat(k, N, x, epsC, fcd, FcAla, FcYla, MAla, MYla)) << kierros;
+        double Fc = 0, M = 0;
+        puristuskaistat(k, N, x, epsC, fcd, Fc, M);
+        EXPECT_TRUE(FcAla <= Fc && Fc <= FcYla) << kierros;
+        EXPECT_TRUE(MAla <= M && M <= MYla) << kierros;
+    }
     // No bounds where they would not hold or mean nothing.
+    const Kaistaleveys b300{300, 300, 0, R::Ei};
     double a = 0, b = 0, c = 0, d = 0;
-    EXPECT_FALSE(puristuskaistojenRajat(300, 1000, 100, 1e-7, 17, a, b, c, d));
-    EXPECT_FALSE(puristuskaistojenRajat(300, 1000, 100, -0.001, 17, a, b, c, d));
-    EXPECT_FALSE(puristuskaistojenRajat(300, 0, 100, 0.0035, 17, a, b, c, d));
-    EXPECT_FALSE(puristuskaistojenRajat(0, 1000, 100, 0.0035, 17, a, b, c, d));
+    EXPECT_FALSE(puristuskaistojenRajat(b300, 1000, 100, 1e-7, 17, a, b, c, d));
+    EXPECT_FALSE(puristuskaistojenRajat(b300, 1000, 100, -0.001, 17, a, b, c, d));
+    EXPECT_FALSE(puristuskaistojenRajat(b300, 0, 100, 0.0035, 17, a, b, c, d));
+    EXPECT_FALSE(puristuskaistojenRajat(b300, 20000, 100, 0.0035, 17, a, b, c, d));
+    EXPECT_FALSE(puristuskaistojenRajat({0, 0, 0, R::Ei}, 1000, 100, 0.0035, 17, a, b, c, d));
+    EXPECT_FALSE(puristuskaistojenRajat({300, 0, 50, R::AlareunaAlle}, 1000, 100, 0.0035, 17, a, b, c, d));
 }
 
-template <class T>
-std::uint64_t bitit(T v) {
-    std::uint64_t b = 0;
-    std::memcpy(&b, &v, sizeof v);
-    return b;
-}
-
-// Everything a search can leave: its answer, each state field the search, the layout
-// and the acceptance write (by their bits), every slot of the bar layout, the result
-// rows, the help panel and the picture's display list.
-struct Jalki {
-    bool loytyi = false;
-    std::vector<std::pair<std::string, std::uint64_t>> kentat;
-    std::vector<std::string> rivit, ohje, kuva;
-};
-
-Jalki jalki(bool loytyi, const Suunnittelutila& s, Devezavi& dz, const std::vector<std::string>& kuva) {
-    Jalki j;
-    j.loytyi = loytyi;
-#define KENTTA(n) j.kentat.emplace_back(#n, bitit(s.n))
-    KENTTA(x);
-    KENTTA(Fc);
-    KENTTA(epsC);
-    KENTTA(ac);
-    KENTTA(Fs);
-    KENTTA(dTanko);
-    KENTTA(dTanko2);
-    KENTTA(telaD28);
-    KENTTA(tankovali);
-    KENTTA(rivivali);
-    KENTTA(vapaaLeveys);
-    KENTTA(tankolukuMin);
-    KENTTA(tankolukuV);
-    KENTTA(tankolukuI);
-    KENTTA(rasitusaste);
-    KENTTA(epsS1);
-    KENTTA(sigmaS);
-    KENTTA(zV);
-    KENTTA(zInt);
-    KENTTA(xInt);
-    KENTTA(As0);
-    KENTTA(yRivi2);
-    KENTTA(yTankoTalteen);
-    KENTTA(yTankoTalteen2);
-    KENTTA(MRdL);
-#undef KENTTA
-    const Tankosijoittelu& ts = s.tankosijoittelu;
-    for (int i = 1; i <= Tankosijoittelu::kKokoja; ++i) {
-        const std::string k = "(" + std::to_string(i);
-        j.kentat.emplace_back("nKoko" + k, bitit(ts.nKoko(i)));
-        j.kentat.emplace_back("rivitKoko" + k, bitit(ts.rivitKoko(i)));
-        j.kentat.emplace_back("jako" + k, bitit(ts.jako(i)));
-        j.kentat.emplace_back("AsTaulu" + k, bitit(ts.AsTaulu(i)));
-        for (int r = 1; r <= Tankosijoittelu::kRivilukuja; ++r)
-            j.kentat.emplace_back("nRivi" + k + "," + std::to_string(r), bitit(ts.nRivi(i, r)));
-        for (int r = 1; r <= Tankosijoittelu::kKoordinaattirivit; ++r)
-            for (int b = 1; b <= Tankosijoittelu::kRivinTankoja; ++b) {
-                const std::string p = k + "," + std::to_string(r) + "," + std::to_string(b);
-                j.kentat.emplace_back("xTanko" + p, bitit(ts.xTanko(i, r, b)));
-                j.kentat.emplace_back("yTanko" + p, bitit(ts.yTanko(i, r, b)));
-            }
-    }
-    for (int r = 1; r <= 17; ++r) j.rivit.push_back(dz.Tulostuskotelo[r].Text());
-    j.ohje = dz.Ohjelokero.dump();
-    j.kuva = kuva;
-    return j;
-}
-
-struct RajatTest : TaivutusFixture {
-    // Picks the section type by its picture, like the user; the service moments follow
-    // the design moment.
-    void tyyppi(int kuva) {
-        PictureBox* p[] = {nullptr, &dz().Picture1, &dz().Picture2, &dz().Picture3, &dz().Picture4};
-        app().userClick(*p[kuva]);
-        syota(20, "0");
-        syota(21, "0");
-    }
-
-    // The search of the current type from the state `alku`, with the bounds or summing
-    // every step; what it leaves. The rows carry a mark, so that blanking them shows.
+struct RajatTest : morvik::testing::HakuFixture {
+    // The search with the bounds or summing every step. Every type is offered the bounds,
+    // the slab's drawn strips and its acceptance judged at both bounds included.
     Jalki haku(const Suunnittelutila& alku, bool rajoista) {
-        t() = alku;
-        for (int r = 1; r <= 17; ++r) dz().Tulostuskotelo[r].setText("merkki");
-        // The picture starts empty, so that its list is this search's drawing alone.
-        o().Kuva().Cls();
-        Hakusaannot s;
-        const Tyyppi tp = t().poikkileikkaus();
-        if (tp == Tyyppi::Suorakaide) s = suorakaiteenHakusaannot(o());
-        else if (tp == Tyyppi::Laattapalkki) s = tPalkinHakusaannot(o());
-        else if (tp == Tyyppi::Leukapalkki) s = leukapalkinHakusaannot(o());
-        else s = laatanHakusaannot(o());
-        // Every type is offered the bounds: those whose strips change width or are
-        // drawn must not take them.
-        s.summaRajoista = rajoista;
-        const bool l = neutraaliakselinHaku(o(), s);
-        return jalki(l, t(), dz(), o().Kuva().dump());
+        return HakuFixture::haku(alku, [rajoista](Hakusaannot& s) { s.summaRajoista = rajoista; });
     }
 };
 
@@ -178,35 +121,29 @@ TEST_F(RajatTest, BoundsLeaveWhatStripSumsLeave) {
          {0},
          {100, 140, 150, 200, 265}},
         {"T-beam",
-         [](RajatTest& f) {
-             f.tyyppi(2);
-             f.syota(3, "300");
-             f.syota(4, "500");
-             f.syota(1, "100");
-             f.syota(2, "300");
-             f.syota(7, "300");
-         },
+         [](RajatTest& f) { f.tPalkki(); },
          {0},
          {60, 250, 420, 700}},
         {"ledge beam",
-         [](RajatTest& f) {
-             f.tyyppi(3);
-             f.syota(3, "300");
-             f.syota(4, "600");
-             f.syota(8, "150");
-             f.syota(14, "150");
-             f.syota(11, "240");
-         },
+         [](RajatTest& f) { f.leukapalkki(); },
          {0},
          {60, 200, 400, 700}},
         {"wide slab",
-         [](RajatTest& f) {
-             f.tyyppi(4);
-             f.dz().Combo_paater_D.setText("12");
-             f.syota(15, "220");
-         },
+         [](RajatTest& f) { f.leveaLaatta(); },
          {0},
          {10, 40, 90, 200}},
+        {"wide slab, 800 thick",
+         [](RajatTest& f) {
+             f.tyyppi(4);
+             f.dz().Combo_paater_D.setText("16");
+             f.syota(15, "800");
+         },
+         {0},
+         {150, 700, 2000, 9000}},
+        {"narrow slab",
+         [](RajatTest& f) { f.kapeaLaatta(); },
+         {0},
+         {5, 10, 30, 60}},
     };
 
     int loydetty = 0, rajalla = 0, verrattu = 0, vajaita = 0;
@@ -225,13 +162,7 @@ TEST_F(RajatTest, BoundsLeaveWhatStripSumsLeave) {
                 const Jalki b = haku(alku, true);
                 const std::string tapaus = std::string(c.nimi) + ", width " + std::to_string(leveys) + ", MEd " +
                                            std::to_string(MEd);
-                EXPECT_EQ(a.loytyi, b.loytyi) << tapaus;
-                ASSERT_EQ(a.kentat.size(), b.kentat.size());
-                for (std::size_t i = 0; i < a.kentat.size(); ++i)
-                    EXPECT_EQ(a.kentat[i], b.kentat[i]) << tapaus;
-                EXPECT_EQ(a.rivit, b.rivit) << tapaus;
-                EXPECT_EQ(a.ohje, b.ohje) << tapaus;
-                EXPECT_EQ(a.kuva, b.kuva) << tapaus;
+                samat(a, b, tapaus);
                 (a.loytyi ? loydetty : rajalla)++;
                 ++verrattu;
                 for (const std::string& r : b.ohje)
@@ -242,7 +173,7 @@ TEST_F(RajatTest, BoundsLeaveWhatStripSumsLeave) {
     EXPECT_GT(loydetty, 40);
     EXPECT_GT(rajalla, 20);
     EXPECT_GT(vajaita, 0);
-    EXPECT_EQ(verrattu, 4 * 10 + 2 * 10 * 4 + 5 + 4 * 3);
+    EXPECT_EQ(verrattu, 4 * 10 + 2 * 10 * 4 + 5 + 4 * 3 + 4 + 4);
 }
 
 }  // namespace

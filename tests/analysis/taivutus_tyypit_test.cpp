@@ -96,7 +96,9 @@ TEST_F(TyypitTest, StripWidthsAtTheFlangeAndTheLedges) {
 
     // 100 strips of 1.25 mm to 125 mm: strip 80 ends at the underside, 81 crosses it.
     std::vector<double> F;
-    puristuskaistat(T.kaistat, 100, 125, 0.0035, 17, Fc, M, [&](double, double f) { F.push_back(f); });
+    puristuskaistat(T.kaistat, 100, 125, 0.0035, 17, Fc, M, [&](const Kaistajako& j) {
+        for (int i = 1; i <= j.N; ++i) F.push_back(j.F(i));
+    });
     const double t = static_cast<float>(1.25);
     EXPECT_DOUBLE_EQ(F[79], t * 900 * 17 * (1 - std::pow(1 - 0.0035 * 21 / 100 / 0.002, 2)));
     EXPECT_DOUBLE_EQ(F[80], t * 300 * 17 * (1 - std::pow(1 - 0.0035 * 20 / 100 / 0.002, 2)));
@@ -104,7 +106,9 @@ TEST_F(TyypitTest, StripWidthsAtTheFlangeAndTheLedges) {
     // 1000 strips of 0.4 mm to 400 mm: strip 900 ends at 360, the ledge top.
     const Hakusaannot L = leukapalkinHakusaannot(o());
     F.clear();
-    puristuskaistat(L.kaistat, 1000, 400, 0.0035, 17, Fc, M, [&](double, double f) { F.push_back(f); });
+    puristuskaistat(L.kaistat, 1000, 400, 0.0035, 17, Fc, M, [&](const Kaistajako& j) {
+        for (int i = 1; i <= j.N; ++i) F.push_back(j.F(i));
+    });
     const double tl = static_cast<float>(0.4);
     ASSERT_EQ(899 * tl < 360, true);
     ASSERT_EQ(900 * tl >= 360, true);
@@ -689,6 +693,8 @@ TEST_F(TyypitTest, FailedSearchByType) {
         syota(6, "5000");
         syota(17, "4");
         ok(2);
+        // The strips of every depth tried stay: counted one by one, none coalesced.
+        o().Kuva().setLineCoalescing(false);
         paina();
         for (int i = 1; i <= 17; ++i) EXPECT_EQ(rivi(i), " ") << i;
         std::vector<std::string> selitys = rivit(keskeytyksenSelitys(Keskeytys::Tasapaino));

@@ -86,7 +86,7 @@ TEST_F(OhjeetTest, F1OnServiceMomentBoxesAndOtherKeysShowNothing) {
     kaynnista();
     f1(20);
     f1(21);
-    ohjelma->tila.rivinvaihto = "?";
+    ohjelma->tila.rivinvaihto.assign(1, '?');
     dz().Syottokotelo[3].SetFocus();
     app().userKey(keys::F1 + 1, 0, std::nullopt);
     app().userKey('5', 0, U'5');

@@ -22,10 +22,18 @@ public:
         Lista.TabIndex = 1;
         Lokero.TabIndex = 2;
         // The key events of the box, for the table of keys.
+        // Appended piece by piece: "D" + ... draws a false -Wrestrict from GCC 12 at -O3.
         Lokero.onKeyDown = [this](int& code, int shift) {
-            Loki.Caption += "D" + std::to_string(code) + (shift ? "+" + std::to_string(shift) : "") + " ";
+            Loki.Caption += 'D';
+            Loki.Caption += std::to_string(code);
+            if (shift) Loki.Caption += '+' + std::to_string(shift);
+            Loki.Caption += ' ';
         };
-        Lokero.onKeyPress = [this](int& a) { Loki.Caption += "P" + std::to_string(a) + " "; };
+        Lokero.onKeyPress = [this](int& a) {
+            Loki.Caption += 'P';
+            Loki.Caption += std::to_string(a);
+            Loki.Caption += ' ';
+        };
         Lokero.onGotFocus = [this] { Loki.Caption += "G "; };
         Luku.setText("300");
         Lista.AddItem("XC1");
@@ -101,7 +109,7 @@ public:
     }
     bool state(const std::string& name, std::string& value) override {
         if (name != "laskuri") return false;
-        value = "7";
+        value.assign(1, '7');
         return true;
     }
 

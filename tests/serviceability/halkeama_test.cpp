@@ -172,7 +172,7 @@ TEST_F(HalkeamaFixture, ATypedAceIsKeptNearTheEstimate) {
         if (r.viesti) ok();
         laske();
         EXPECT_EQ(t().Ace, r.Ace);
-        EXPECT_EQ(w().Ace_lokero.Text(), " " + std::to_string(static_cast<int>(r.Ace)));
+        EXPECT_EQ(w().Ace_lokero.Text(), std::string(1, ' ').append(std::to_string(static_cast<int>(r.Ace))));
         if (r.viesti) {
             ASSERT_EQ(viestit().size(), 1u);
             EXPECT_EQ(viestit()[0], kPoikkeama);

@@ -398,16 +398,17 @@ TEST_F(KayttotilaTest, PassingOverChangesNoResult) {
     Suunnittelutila& s = t();
     struct Tulos {
         bool loytyi;
-        double x, epsC, Fc, Mkt;
+        double x, epsC, Fc, Mkt, sigmaS;
         float Fs, ac, epsS1;
-        std::int16_t dTanko;
+        std::int16_t dTanko, dTanko2;
+        std::int32_t AsvKt;
         bool operator==(const Tulos&) const = default;
     };
     auto haku = [&](Kayttotilatyyppi tyyppi, bool kaikki) {
         Kayttotilasaannot r = kayttotilanSaannot(s, tyyppi);
         r.kaikkiKokeet = kaikki;
         const bool l = kayttotilanHaku(o(), r);
-        return Tulos{l, s.x, s.epsC, s.Fc, s.Mkt, s.Fs, s.ac, s.epsS1, s.dTanko};
+        return Tulos{l, s.x, s.epsC, s.Fc, s.Mkt, s.sigmaS, s.Fs, s.ac, s.epsS1, s.dTanko, s.dTanko2, s.AsvKt};
     };
     int loydettyja = 0, tyhjia = 0;
     auto vertaa = [&](Kayttotilatyyppi tyyppi) {
@@ -432,6 +433,11 @@ TEST_F(KayttotilaTest, PassingOverChangesNoResult) {
                 vertaa(Kayttotilatyyppi::TPalkki);
                 s.tyyppi = "Suorakaide";
                 vertaa(Kayttotilatyyppi::Suorakaide);
+                s.tyyppi = "Leukapalkki";
+                s.bLeuka1 = 150;
+                s.bLeuka2 = 150;
+                s.hLeuka = 240;
+                vertaa(Kayttotilatyyppi::Leukapalkki);
             }
     }
     laatta(*this, true);

@@ -2,9 +2,14 @@
 // The retained drawing of a surface: what was drawn, in the user units it was given, with the
 // scale, pen, fill and font in force at the time. It converts to device pixels only on
 // request (deviceOps), and prints itself as a stable text (dump) that tests compare.
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/draw/color.h"
@@ -109,22 +114,110 @@ struct DeviceOp {
     bool bold = false, italic = false;
 };
 
+// One straight line of addLines, in user units as a Line records them.
+struct LineSegment {
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+// Horizontal lines from one x, as Surface::StepLines records them: line i runs from
+// (x1, y0 + y(i)·ky) by the step dx(i)·kx, each in single precision. The lines' own y and
+// length are given in ys and dxs; or, where n is set, they follow a progression: y(i) =
+// i·yStep + yStart, dx(i) = (i < upper ? lenUpper : lenLower)·factor(i), for i = 0..n-1,
+// the factors from a table, or worked out when a line needs one by factorOf from the
+// numbers in factorState alone (two runs with the same function and numbers have the same
+// factors), with factorsNeverGrow telling that the caller knows factor(i + 1) <= factor(i).
+struct StepLineRun {
+    float x1 = 0;
+    double y0 = 0, ky = 1, kx = 1;
+    std::span<const double> ys, dxs;
+    std::size_t n = 0, upper = 0;
+    double yStep = 0, yStart = 0, lenUpper = 0, lenLower = 0;
+    const double* factor = nullptr;
+    double (*factorOf)(const std::array<double, 4>& state, std::size_t i) = nullptr;
+    std::array<double, 4> factorState{};
+    bool factorsNeverGrow = false;
+    // factorOf(state, i) never falls as state[1] grows, the other entries the same.
+    bool factorsRiseWithState = false;
+
+    std::size_t size() const { return n ? n : std::min(ys.size(), dxs.size()); }
+    double yOf(std::size_t i) const { return n ? static_cast<double>(i) * yStep + yStart : ys[i]; }
+    double factorAt(std::size_t i) const { return factor ? factor[i] : factorOf(factorState, i); }
+    double dxOf(std::size_t i) const { return n ? (i < upper ? lenUpper : lenLower) * factorAt(i) : dxs[i]; }
+    double y(std::size_t i) const { return y0 + yOf(i) * ky; }
+    double dx(std::size_t i) const { return dxOf(i) * kx; }
+    LineSegment line(std::size_t i) const
+    {
+        const auto yf = static_cast<float>(y(i));
+        return LineSegment{x1, yf, x1 + static_cast<float>(dx(i)), yf + static_cast<float>(0.0)};
+    }
+};
+
 class DisplayList {
 public:
     // `defaults` is the state a fresh surface starts with; the dump names only what differs.
-    explicit DisplayList(DrawState defaults = {});
+    // With `coalesce`, see setCoalescing.
+    explicit DisplayList(DrawState defaults = {}, bool coalesce = false);
 
     void add(DrawOp op, const DrawState& state);
+    // Lines in one colour and one state: the same as adding each as a Line op, in order,
+    // but that they may coalesce.
+    void addLines(std::span<const LineSegment> lines, Color color, const DrawState& state);
+    // The same for a run of step lines drawn top down with lengths that never grow (ys
+    // never falling, dxs never rising, ky and kx positive, every value finite), when the
+    // list coalesces, the pen is one pixel wide and the lines run left to right: a run of
+    // such lines in one pixel row is settled by its first line, the longest, so only the
+    // lines at the rows' ends are worked out. False, with nothing added, for a run that is
+    // not such a run.
+    //
+    // A progression whose factors are worked out from its own numbers is kept aside
+    // instead, until anything else is added or the list is read; a run of the same kind
+    // that follows it and covers every pixel of it in each row (its lines lower and no
+    // shorter, line by line, its factors the same or, where they rise with the state, of a
+    // state no lower, close enough to leave no pixel row between them, and from the same
+    // top row) takes its place without it ever being worked out, as the searches draw
+    // deeper blocks at depth after depth.
+    bool addStepLineRun(const StepLineRun& run, Color color, const DrawState& state);
     void clear();
-    bool empty() const { return ops_.empty(); }
+
+    // Coalescing keeps the list of a surface shown one user pixel to one device pixel from
+    // growing without bound under many lines drawn over each other, while the painted
+    // picture stays the same pixel for pixel. It touches only the lines of addLines and
+    // addStepLineRun (an operation added on its own stays as drawn, so a drawing reads back
+    // as drawn), and of those only horizontal lines one pixel wide, drawn left to right,
+    // that start at the same device x in the same colour and pen style: the painter fills
+    // pixel row floor(y) of such a line from the column of its start to the column of its
+    // end, dashes counted from its start, so a longer line of the group in the same row
+    // covers every pixel of a shorter one. Of such lines a row keeps one:
+    //   - a line the live one covers is not recorded;
+    //   - a line that covers the live one takes its place in the list (painted earlier,
+    //     which leaves the same pixels, since nothing painted since in those rows had another
+    //     colour);
+    // and anything recorded that may paint those rows in another colour (or blend, as text
+    // does) ends the row's live line, so the next one of the row is recorded anew. Lines
+    // whose y lies within a millionth of a pixel of a row boundary are always recorded, so
+    // that a painter offset by whole pixels finds the same rows. A line that was not recorded
+    // still moves the surface's current point. Off, every operation is recorded; turning it
+    // off forgets what was live.
+    void setCoalescing(bool on);
+    bool coalescing() const { return coalesce_; }
+
+    bool empty() const { return ops_.empty() && !pending_; }
     // Changes with every add and clear. The numbers come from one counter for all lists in the
     // program, and a new list takes a fresh one, so a number once seen stands for one content
     // only: an owner that painted a list at some revision need not paint it again while the
     // revision stays, even when the surface was handed a new list meanwhile. (A copy keeps its
     // original's revision, which is right while both hold the same.)
     std::uint64_t revision() const { return revision_; }
-    const std::vector<DrawOp>& ops() const { return ops_; }
-    const std::vector<DrawState>& states() const { return states_; }
+    const std::vector<DrawOp>& ops() const
+    {
+        settlePending();
+        return ops_;
+    }
+    const std::vector<DrawState>& states() const
+    {
+        settlePending();
+        return states_;
+    }
     const DrawState& stateOf(const DrawOp& op) const { return states_[op.state]; }
 
     // One line per operation, user coordinates rounded to 0.01, texts in double quotes;
@@ -150,10 +243,60 @@ public:
     std::vector<DeviceOp> deviceOps() const;
 
 private:
+    // The live line of each pixel row of one group of lines (colour, pen style and device
+    // start): its op index + 1 (0 none) and its device end. Rows near the ones seen are
+    // held in a window; rows far from them in a map.
+    struct LineGroup {
+        Color color = 0;
+        PenStyle style = PenStyle::Solid;
+        double x1 = 0;
+        std::int64_t base = 0;
+        std::vector<std::uint32_t> op;
+        std::vector<double> x2;
+        std::unordered_map<std::int64_t, std::pair<std::uint32_t, double>> far;
+    };
+    struct Live {
+        std::uint32_t* op = nullptr;
+        double* x2 = nullptr;
+    };
+
+    std::uint32_t stateIndex(const DrawState& state);
+    // A step-line run kept aside, and working it out into the list.
+    struct PendingRun {
+        StepLineRun run;
+        Color color = 0;
+        DrawState state;
+    };
+    void settlePending() const;
+    bool applyStepLineRun(const StepLineRun& run, Color color, const DrawState& state);
+    // Records an operation as it is, ending the rows it may paint over.
+    void record(DrawOp op, const DrawState& state);
+    LineGroup& group(Color color, PenStyle style, double dx1);
+    static Live live(LineGroup& g, std::int64_t row);
+    // The lines that may coalesce settled one by one: the live line of their row covers a
+    // line, or a line takes its place, or a line becomes the row's first.
+    // The state's index is looked up once for many lines of one state.
+    struct StateOf {
+        const DrawState& state;
+        std::uint32_t index = 0;
+        bool known = false;
+    };
+    std::uint32_t stateIndex(StateOf& s);
+    void coalesceLine(const LineSegment& l, std::int64_t row, double dx1, double dx2, Color color, StateOf& state);
+    // The same in a group already found, no other colour's rows to end.
+    void settle(LineGroup& g, const LineSegment& l, std::int64_t row, double dx2, Color color, StateOf& state);
+    // Ends the live lines of the rows the operation may paint, in every group whose colour it
+    // may paint over.
+    void endRows(const DrawOp& op, const DrawState& s);
+    static void endRows(LineGroup& g, std::int64_t r0, std::int64_t r1);
+
     DrawState defaults_;
     std::vector<DrawOp> ops_;
     std::vector<DrawState> states_;
     std::uint64_t revision_;
+    bool coalesce_ = false;
+    std::vector<LineGroup> groups_;
+    mutable std::optional<PendingRun> pending_;
 };
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/draw/surface.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -34,7 +35,8 @@ DrawState defaultsFor(SurfaceKind kind)
 
 }  // namespace
 
-Surface::Surface(SurfaceKind kind) : kind_(kind), defaults_(defaultsFor(kind)), list_(defaults_)
+Surface::Surface(SurfaceKind kind)
+    : kind_(kind), defaults_(defaultsFor(kind)), list_(defaults_, kind != SurfaceKind::Printer)
 {
     resetState();
 }
@@ -58,7 +60,7 @@ void Surface::resetState()
 DisplayList Surface::takeDisplayList()
 {
     DisplayList page = std::move(list_);
-    list_ = DisplayList(defaults_);
+    list_ = DisplayList(defaults_, kind_ != SurfaceKind::Printer);
     return page;
 }
 
@@ -249,6 +251,44 @@ void Surface::LineTo(double x, double y, std::optional<Color> color) { Line(std:
 void Surface::LineStep(double dx, double dy, std::optional<Color> color)
 {
     Line(std::nullopt, Pt{dx, dy, true}, color);
+}
+
+void Surface::StepLines(double x, std::span<const double> ys, std::span<const double> dxs,
+                        std::optional<Color> color)
+{
+    StepLineRun run;
+    run.x1 = static_cast<float>(x);
+    run.ys = ys;
+    run.dxs = dxs;
+    StepLines(run, color);
+}
+
+void Surface::StepLines(const StepLineRun& run, std::optional<Color> color)
+{
+    // Each line as Line(Pt{x1, y}, Pt{dx, 0, true}) records it: in single precision, the
+    // end point the start plus the step, nothing of a line with a coordinate that is no
+    // number.
+    const std::size_t n = run.size();
+    const Color c = color.value_or(foreColor_);
+    // Strips drawn top down with lengths that never grow are taken a pixel row at a time.
+    if (n > 0 && list_.addStepLineRun(run, c, currentState())) {
+        const LineSegment l = run.line(n - 1);
+        moveTo(l.x2, l.y2);
+        return;
+    }
+    thread_local std::vector<LineSegment> lines;
+    lines.resize(n);
+    std::size_t m = 0;
+    float endX = curX_, endY = curY_;
+    for (std::size_t i = 0; i < n; ++i) {
+        const LineSegment l = run.line(i);
+        if (!finite(l.x1) || !finite(l.y1) || !finite(l.x2) || !finite(l.y2)) continue;
+        lines[m++] = l;
+        endX = l.x2;
+        endY = l.y2;
+    }
+    list_.addLines(std::span<const LineSegment>(lines.data(), m), c, currentState());
+    moveTo(endX, endY);
 }
 
 void Surface::Box(double x1, double y1, double x2, double y2, std::optional<Color> color)

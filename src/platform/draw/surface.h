@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -156,6 +157,12 @@ public:
     void Line(double x1, double y1, double x2, double y2, std::optional<Color> color = {});
     void LineTo(double x, double y, std::optional<Color> color = {});     // Line -(x,y)
     void LineStep(double dx, double dy, std::optional<Color> color = {});  // Line -Step(dx,dy)
+    // Line (x, ys[i])-Step(dxs[i], 0) for every i in order, painted as that many calls would
+    // paint them: horizontal lines from one x, each its own length, which a window's list
+    // coalesces (setLineCoalescing). ys and dxs are of one length.
+    void StepLines(double x, std::span<const double> ys, std::span<const double> dxs, std::optional<Color> color = {});
+    // The same for the lines of a run: Line (x1, y0 + y(i)·ky)-Step(dx(i)·kx, 0).
+    void StepLines(const StepLineRun& run, std::optional<Color> color = {});
     void Box(double x1, double y1, double x2, double y2, std::optional<Color> color = {});
     void BoxFilled(double x1, double y1, double x2, double y2, std::optional<Color> color = {});
     // A dot DrawWidth pixels wide in the colour (or ForeColor); the current point moves there.
@@ -205,6 +212,9 @@ public:
     ScaleSnapshot snapshot() const;
 
     // ---- The recording -----------------------------------------------------------------------
+    // Windows and picture boxes coalesce the runs of step lines their list keeps
+    // (DisplayList::setCoalescing); the printer's pages keep every operation. Off, from now on every line is kept.
+    void setLineCoalescing(bool on) { list_.setCoalescing(on); }
     const DisplayList& displayList() const { return list_; }
     std::vector<std::string> dump() const { return list_.dump(); }
     std::vector<DeviceOp> deviceOps() const { return list_.deviceOps(); }

@@ -79,7 +79,7 @@ void roundAt(Decimal& d, long long keep)
         std::size_t i = d.digits.size();
         while (i > 0 && d.digits[i - 1] == '9') --i;
         if (i == 0) {
-            d.digits = "1";
+            d.digits.assign(1, '1');  // not = "1": a false -Wrestrict of GCC 12 at -O3
             d.pointPos += 1;
         } else {
             d.digits[i - 1] = static_cast<char>(d.digits[i - 1] + 1);
@@ -148,7 +148,7 @@ std::string plainDigits(double v, int sigDigits, char sep, bool zeroBeforePoint)
     const Decimal d = significant(v, sigDigits);
     if (d.isZero()) return "0";
     std::string s = integerDigits(d);
-    if (s.empty() && zeroBeforePoint) s = "0";
+    if (s.empty() && zeroBeforePoint) s.assign(1, '0');  // not = "0", as above
     const std::string frac = fractionDigits(d);
     if (!frac.empty()) {
         s.push_back(sep);
@@ -281,7 +281,8 @@ std::string defaultText(long long v) { return std::to_string(v); }
 // ---- sign-blank form -----------------------------------------------------------------------
 std::string signBlank(double v) { return signBlankForm(v, kDoubleDigits, '.'); }
 std::string signBlank(float v) { return signBlankForm(static_cast<double>(v), kSingleDigits, '.'); }
-std::string signBlank(long long v) { return (v < 0 ? "" : " ") + std::to_string(v); }
+// Appended, not " " + ...: GCC 12 at -O3 takes that for an overlapping copy.
+std::string signBlank(long long v) { return std::string(v < 0 ? 0 : 1, ' ').append(std::to_string(v)); }
 
 // ---- print item ----------------------------------------------------------------------------
 std::string printItem(double v, char sep) { return signBlankForm(v, kDoubleDigits, sep) + ' '; }
@@ -307,7 +308,6 @@ double Int(double v) { return std::floor(v); }
 double Fix(double v) { return std::trunc(v); }
 
 // ---- checked stores ------------------------------------------------------------------------
-bool storeInt16(std::int16_t& target, double v) { return storeRounded(target, v); }
 bool storeInt32(std::int32_t& target, double v) { return storeRounded(target, v); }
 
 bool storeSingle(float& target, double v)
@@ -320,7 +320,7 @@ bool storeSingle(float& target, double v)
     return true;
 }
 
-std::int16_t nearestInt16(double v) { return nearestRounded<std::int16_t>(v); }
+std::int16_t detail::nearestInt16OutOfRange(double v) { return nearestRounded<std::int16_t>(v); }
 std::int32_t nearestInt32(double v) { return nearestRounded<std::int32_t>(v); }
 
 float detail::nearestSingleOutOfRange(double v) {

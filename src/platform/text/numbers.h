@@ -89,15 +89,31 @@ double Fix(double v);  // truncate toward zero
 // ---- checked stores ------------------------------------------------------------------------
 // 16/32-bit stores round half to even (41.5 -> 42, 42.5 -> 42, -420.5 -> -420). On a value out
 // of range after rounding, or a non-finite one, they return false and leave the target unchanged.
-bool storeInt16(std::int16_t& target, double v);
 bool storeInt32(std::int32_t& target, double v);
+inline bool storeInt16(std::int16_t& target, double v) {
+    // Exactly the values that round into the range; NaN and infinities fail the test.
+    if (!(v >= -32768.5 && v < 32767.5)) return false;
+    // Adding and taking away 1.5 * 2^52 leaves v rounded to a whole number, halves to the
+    // even neighbour (the default rounding of the floating-point unit, which the program
+    // never changes).
+    constexpr double kRound = 0x1.8p52;
+    target = static_cast<std::int16_t>((v + kRound) - kRound);
+    return true;
+}
 // Rounds to single precision; false (target unchanged) for a non-finite value or one whose
 // magnitude exceeds FLT_MAX after rounding. Values too small for a float become 0 or subnormal.
 bool storeSingle(float& target, double v);
 // Half to even, saturating to the type's range; NaN gives 0. For callers whose rule on an
 // overflow is "keep the nearest value in range".
-std::int16_t nearestInt16(double v);
 std::int32_t nearestInt32(double v);
+namespace detail {
+std::int16_t nearestInt16OutOfRange(double v);
+}
+inline std::int16_t nearestInt16(double v) {
+    std::int16_t r = 0;
+    if (storeInt16(r, v)) return r;
+    return detail::nearestInt16OutOfRange(v);
+}
 // The same for a single: one beyond the single range keeps the nearest value in range (+-FLT_MAX),
 // a value that is no number gives 0.
 namespace detail {

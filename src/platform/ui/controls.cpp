@@ -215,7 +215,11 @@ Props ComboBox::properties() const {
     p.insert(p.end(), base.begin(), base.end());
     addColors(p, *this);
     std::string list;
-    for (std::size_t i = 0; i < items_.size(); ++i) list += (i ? " " : "") + quoted(items_[i]);
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        // Appended in two steps: (i ? " " : "") + ... draws a false -Wrestrict from GCC 12 at -O3.
+        if (i) list += ' ';
+        list += quoted(items_[i]);
+    }
     p.emplace_back("List", list);
     if (!ToolTipText.empty()) p.emplace_back("ToolTipText", quoted(ToolTipText));
     return p;

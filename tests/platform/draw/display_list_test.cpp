@@ -119,5 +119,26 @@ TEST(DisplayListRevision, ANewPrinterPageIsANewRevision)
     EXPECT_NE(printer.displayList().revision(), first);
 }
 
+TEST(DisplayListCoalescing, OnlyRunsOfLinesCoalesceAndOnlyOnScreen)
+{
+    // Two lines over each other in one pixel row: drawn one by one they stay as drawn; as a
+    // run a window keeps the longer one, a printer page both.
+    const double ys[] = {10.2, 10.4};
+    const double dxs[] = {30, 50};
+    for (SurfaceKind kind : {SurfaceKind::Window, SurfaceKind::PictureBox, SurfaceKind::Printer}) {
+        Surface s(kind);
+        s.setClientPixels(200, 100);
+        s.Line(Pt{5, ys[0]}, Pt{dxs[0], 0, true});
+        s.Line(Pt{5, ys[1]}, Pt{dxs[1], 0, true});
+        EXPECT_EQ(s.displayList().ops().size(), 2u);
+        s.Cls();
+        s.StepLines(5, ys, dxs);
+        const auto& ops = s.displayList().ops();
+        ASSERT_EQ(ops.size(), kind == SurfaceKind::Printer ? 2u : 1u);
+        EXPECT_EQ(ops.back().x2, 55.0f);
+        EXPECT_EQ(ops.back().y1, static_cast<float>(ys[1]));
+    }
+}
+
 }  // namespace
 }  // namespace platform
