@@ -1,8 +1,8 @@
 // The service state in a calculate press on the headless program: the rectangle
 // 300 x 500 at MEd 200, whose service search is accepted at a top strain of 0.001, and
 // at MEd 330, whose search runs through every strain and finds nothing. The T-beam,
-// ledge-beam and slab states run their twin alone on the layout their bending design
-// would leave (their bending routines are not part of this program yet).
+// ledge-beam and slab states run their twin alone on a layout set by hand, one row as
+// their bending design would leave it, so that the twin is timed apart from the search.
 #include <benchmark/benchmark.h>
 
 #include <memory>

@@ -201,12 +201,12 @@ void Osavarmuuksien_varit(Ohjelma& o) {
     }
 }
 
-void Laskennan_loppuosa(Ohjelma& o, Piirrot& p) {
+bool Laskennan_loppuosa(Ohjelma& o, Piirrot& p) {
     Suunnittelutila& t = o.tila;
 
     // Without sound material values there is nothing to draw or design; the user
     // has been told.
-    if (!Voimasuureiden_luku(o)) return;
+    if (!Voimasuureiden_luku(o)) return false;
 
     // The stirrup's data, then the section drawn with it.
     Haan_tiedot(o);
@@ -252,14 +252,15 @@ void Laskennan_loppuosa(Ohjelma& o, Piirrot& p) {
     // The depth of the bars as laid out; the run itself is counted by the driver. A
     // bending that found no design laid out no bars that are the section's: the box
     // keeps the depth from the covers.
-    const double kansista = tyyppi == Tyyppi::Laatta ? t.dLaatta : t.d;
-    tehollinenKorkeusKoteloon(
-        o, t.taivutusKeskeytyi ? defaultText(kansista, o.locale().decimalSeparator) : defaultText(t.dTanko));
+    tehollinenKorkeusKoteloon(o, t.taivutusKeskeytyi
+                                     ? defaultText(t.kansienTehollinenKorkeus(), o.locale().decimalSeparator)
+                                     : defaultText(t.dTanko));
+    return true;
 }
 
-void Laskennan_loppuosa(Ohjelma& o) {
+bool Laskennan_loppuosa(Ohjelma& o) {
     Piirrot p(o);
-    Laskennan_loppuosa(o, p);
+    return Laskennan_loppuosa(o, p);
 }
 
 void Piirrot::Poikkileikkauksen_piirto_suorakaide() { morvik::Poikkileikkauksen_piirto_suorakaide(o_); }

@@ -3,7 +3,8 @@
 // section with its stirrups, the top bars, the stirrup detail at half scale beside
 // the section (with the slab-edge details of a T-beam), the rectangle's input sketch,
 // the reduced partial factors in pink with the execution and tolerance classes, and
-// the bending routine of the section type. The driver counts the run after it.
+// the bending routine of the section type. The driver counts the run after it when it
+// went through.
 #include <string>
 
 #include "state/ohjelma.h"
@@ -23,17 +24,18 @@ public:
     Piirrot(const Piirrot&) = delete;
     Piirrot& operator=(const Piirrot&) = delete;
 
-    // Section outlines: the picture cleared, its user scale fitted to the section (one
-    // unit a millimetre, the top-left corner at the origin), x0 = y0 = 0, mk = 1 and
-    // tekstiKoko = picture height / 6000; the T-beam and the ledge beam draw their
-    // stirrups and end with x0 at the web's left face.
+    // Each forwards to the section drawing (src/drawing/leikkauspiirros.h), where its
+    // drawing and what it leaves in the design state are described.
+    // The section of each type with its frame, outline, bars, stirrups, dimension lines
+    // and caption.
     virtual void Poikkileikkauksen_piirto_suorakaide();
     virtual void Poikkileikkauksen_piirto_laattapalkki();
     virtual void Poikkileikkauksen_piirto_leukapalkki();
     virtual void Poikkileikkauksen_piirto_laatta();
 
-    // Stirrups. x and y are picture units, widths and heights millimetres; tela
-    // receives the mandrel; laji 1 draws both edges, 2 the outer edge only.
+    // Stirrups: type A edge by edge, types C and B at the outer top-left corner (x, y) in
+    // picture units, leveys by korkeus mm outside; tela receives the bend radius; laji 1
+    // draws both edges, 2 the outer edge only.
     virtual void Haan_ulkoreunan_piirto();
     virtual void Haan_sisareunan_piirto();
     virtual void Haan_piirto_B(double x, double y, double leveys, double korkeus, double hakaD, double& tela,
@@ -66,9 +68,11 @@ protected:
     Ohjelma& o_;
 };
 
-// The whole tail with the given routines, and with the program's own.
-void Laskennan_loppuosa(Ohjelma& o, Piirrot& p);
-void Laskennan_loppuosa(Ohjelma& o);
+// The whole tail with the given routines, and with the program's own. False when it
+// stopped before drawing anything: the material values could not be formed from the
+// partial factors, and the user has been told.
+bool Laskennan_loppuosa(Ohjelma& o, Piirrot& p);
+bool Laskennan_loppuosa(Ohjelma& o);
 
 // Bend radius and hook length of the stirrup, and the stirrup shape by the room a
 // 135-degree hook needs across the web.

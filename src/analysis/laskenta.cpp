@@ -26,18 +26,6 @@ using namespace platform;
 
 namespace {
 
-bool yksiNaista(const std::string& teksti, std::initializer_list<const char*> rivit) {
-    for (const char* r : rivit)
-        if (teksti == r) return true;
-    return false;
-}
-
-// The ten face classes, as the cover table knows them; the frost classes are not face
-// classes.
-bool pintaluokka(const std::string& teksti) {
-    return yksiNaista(teksti, {"XC1", "XC2", "XC3", "XC4", "XD1", "XD2", "XD3", "XS1", "XS2", "XS3"});
-}
-
 std::string tekstina(Ohjelma& o, double v) { return defaultText(v, o.locale().decimalSeparator); }
 
 // A stop of the geometric checks: the message, the cursor into the box to fix (none
@@ -510,7 +498,7 @@ void Devezavi::Laskentakasky_Click() {
 
     bool vaaraLuokka = false;
     for (TextBox* luokka : {&Text2, &Text3, &Text4, &Text5})
-        if (!pintaluokka(luokka->Text())) vaaraLuokka = true;
+        if (!pintaluokanRivi(luokka->Text())) vaaraLuokka = true;
     if (vaaraLuokka) {
         ohjelma_.app().MsgBox("Korjaa rasitusluokkamerkintä oikean muotoiseksi (isot kitjaimet)");
         return;
@@ -531,15 +519,14 @@ void Devezavi::Poikkileikkausten_tarkastelut() {
     suojabetonit(o);
     palomitoitus(o);
     paaterasTela(o);
-    if (!uumanLeveys(o) || !korkeus(o) || !laatanLeveys(o)) {
-        // The design state is now half updated: the diagram button must not redraw
-        // the old picture from it.
-        o.Kuva().Command2.setEnabled(false);
-        return;
-    }
+    // A stop leaves the design state half updated: the diagram button must not redraw
+    // the old picture from it, and the run is not counted.
+    auto pysahtyi = [&o] { o.Kuva().Command2.setEnabled(false); };
+    if (!uumanLeveys(o) || !korkeus(o) || !laatanLeveys(o)) return pysahtyi();
     tarkistettu(o);
 
-    if (o.laskennanLoppuosa) o.laskennanLoppuosa();
+    // The tail stops in the same way when the material values cannot be formed.
+    if (o.laskennanLoppuosa && !o.laskennanLoppuosa()) return pysahtyi();
 
     const int kierros = t.kierros + 1;
     t.kierros = static_cast<std::int16_t>(kierros > 1000 ? 2 : kierros);

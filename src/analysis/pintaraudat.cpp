@@ -15,14 +15,6 @@ namespace {
 constexpr double kSivutangonSade = 5;  // side bars are drawn as 10 mm bars
 constexpr int kSivutankojaEnintaan = 10;  // per face
 
-// Whether the depth of the topmost tension row belongs to this calculation. A
-// tension layout cut short by a bar in the compression zone ends before it records
-// that depth (and before it copies its bar count into tankolukuI), so the depth may
-// be an earlier one, possibly of another section.
-bool ylinRiviTuore(const Suunnittelutila& t) {
-    return t.tankolukuV == t.tankolukuI && t.yRivi2 <= t.H;
-}
-
 }  // namespace
 
 void Pintaraudat(Ohjelma& o) {
@@ -35,7 +27,9 @@ void Pintaraudat(Ohjelma& o) {
     kuva.setFillColor(musta);
 
     // The web between the neutral axis and the topmost tension row carries the side
-    // bars, one per started 300 mm less one.
+    // bars, one per started 300 mm less one. The depth of that row is the accepted layout's
+    // own: a step is accepted only when its bars balance the concrete, so its layout ran to
+    // the coordinates that record the depth (a layout cut short leaves 0 and no bars).
     const double hs = t.yRivi2 - t.xInt;
     const double n = platform::Int(hs / 300) + 1;
     const double xL = t.x0 + t.mk * (t.cSivu1 + t.Dw + kSivutangonSade);
@@ -45,7 +39,7 @@ void Pintaraudat(Ohjelma& o) {
     // A deep web in the design view: its side bars, and the minimum side steel per face
     // that the reports print.
     if (t.H > 799 && suunnittelukuva) {
-        if (hs > 0 && ylinRiviTuore(t)) {
+        if (hs > 0) {
             const double s = hs / n;
             // Counted, not tested as j·s < hs: the test would let rounding add a bar.
             const int tankoja = std::min(static_cast<int>(n) - 1, kSivutankojaEnintaan);

@@ -34,10 +34,14 @@ bool Taivutusveto(Ohjelma& o, const double& x, const double& Fc) {
                                                     : Leveys::Levea;
     const bool laatta = laji != Leveys::Palkki;
 
-    // The steel force, its moment sum and the bars' depth start from nothing.
+    // The steel force, its moment sum and the bars' depth start from nothing. So does the
+    // depth of the topmost row: only a layout that runs to its coordinates gives one, and a
+    // layout cut short must not hand on the depth of an earlier one (of another section,
+    // perhaps) to the side bars of the web.
     t.Fs = 0;
     double summa = 0;  // first moment of the bar forces about the top face
     t.dTanko2 = 0;
+    t.yRivi2 = 0;
 
     // The stirrup's bend moves the outer bars of the bottom row in and up, and
     // sets the pitch of the rows.

@@ -23,7 +23,6 @@ void Teraalan_mitoitus(Ohjelma& o, double& MEd, double& B, double& d, double& fc
     t.xTasapainoSuhde = yksittainen(3.5 / (3.5 + fyk / 200.0));
     const double xi = t.xTasapainoSuhde;
     const double myyRaja = xi - xi * xi / 2;
-    t.Mumax = myyRaja * B * (d * d) * fcd / 1000000;
 
     // The flange counts in the relative moment of a T-beam, the strip in a slab's.
     double bMyy = B, dMyy = d, bMin = B, dMin = d;
@@ -32,6 +31,13 @@ void Teraalan_mitoitus(Ohjelma& o, double& MEd, double& B, double& d, double& fc
         bMyy = bMin = t.bLaatta;
         dMyy = dMin = t.dLaatta;
     }
+
+    // The moment at the balanced depth is the web's for a beam. A slab's B and d are those
+    // of the rectangle the slab's inputs hide, so its figure is the strip's own: the
+    // report prints it beside the slab's results.
+    const double bRaja = t.poikkileikkaus() == Tyyppi::Laatta ? bMin : B;
+    const double dRaja = t.poikkileikkaus() == Tyyppi::Laatta ? dMin : d;
+    t.Mumax = myyRaja * bRaja * (dRaja * dRaja) * fcd / 1000000;
     const double jakaja = bMyy * (dMyy * dMyy) * fcd;
     const double myy = MEd * 1000000 / jakaja;
     const bool kantaa = jakaja > 0 && std::isfinite(myy);

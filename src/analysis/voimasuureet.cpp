@@ -24,7 +24,14 @@ bool Voimasuureiden_luku(Ohjelma& o) {
     auto luku = [&k](int i) { return Desimaaliluku(k[i].Text()); };
 
     // The result column back to black; the deflection window may be opened from now on.
-    for (int i = 0; i <= 17; ++i) dz.Tulostuskotelo[i].setForeColor(QBColor(0));
+    // Both are put back as they were if the run stops below: no result of an earlier run
+    // may look current.
+    Color riviVarit[18];
+    for (int i = 0; i <= 17; ++i) {
+        riviVarit[i] = dz.Tulostuskotelo[i].ForeColor();
+        dz.Tulostuskotelo[i].setForeColor(QBColor(0));
+    }
+    const bool taipumanappi = dz.Command3.Enabled();
     dz.Command3.setEnabled(true);
 
     // Indicative minimum strength class, with its own message.
@@ -114,6 +121,8 @@ bool Voimasuureiden_luku(Ohjelma& o) {
 
     // Material values, then the steel area of the rectangular block.
     if (!betelu(o)) {
+        for (int i = 0; i <= 17; ++i) dz.Tulostuskotelo[i].setForeColor(riviVarit[i]);
+        dz.Command3.setEnabled(taipumanappi);
         app.MsgBox("Materiaaliosavarmuusluku ei kelpaa. Tarkista osavarmuusluvut.");
         return false;
     }

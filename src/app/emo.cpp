@@ -1,7 +1,8 @@
 #include "app/emo.h"
 
-#include "state/ohjelma.h"
 #include "input/devezavi.h"
+#include "platform/draw/color.h"
+#include "state/ohjelma.h"
 
 namespace morvik {
 
@@ -33,8 +34,10 @@ void Emo::MDIForm_Load() {
 
 void Emo::closeBoxPressed() { ohjelma_.Devezavi().Command2_Click(); }
 
-TulostusKaynnissa::TulostusKaynnissa(Ohjelma& o) : Form(o.app(), "TulostusKaynnissa", 300, 60) {
+// A client area of 3645 x 765 twips, white.
+TulostusKaynnissa::TulostusKaynnissa(Ohjelma& o) : Form(o.app(), "TulostusKaynnissa", 243, 51) {
     Caption = "Tulostus käynnissä, odota ...";
+    setBackColor(platform::RGB(255, 255, 255));
 }
 
 }  // namespace morvik

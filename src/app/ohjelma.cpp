@@ -42,7 +42,7 @@ Ohjelma::Ohjelma(Services services, Locale locale)
     rekisteroi("Halkeama", Halkeama);
     // What the calculation runs after its checks: the actions, the stirrups, the
     // drawings, the top bars and the bending routine of the section type.
-    laskennanLoppuosa = [this] { Laskennan_loppuosa(*this); };
+    laskennanLoppuosa = [this] { return Laskennan_loppuosa(*this); };
     app_.formResolver = [this](const std::string& nimi) -> Form* {
         for (auto& [n, p] : paikat_)
             if (n == nimi) return p.viittaa();

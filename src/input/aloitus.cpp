@@ -5,6 +5,7 @@
 #include "input/ohjeita.h"
 #include "materials/graafeja.h"
 #include "materials/lujtul.h"
+#include "materials/materiaalit.h"
 #include "materials/osavarmuus.h"
 #include "materials/rasitusikkunat.h"
 #include "state/ohjelma.h"
@@ -87,7 +88,8 @@ void Devezavi::Form_Load() {
     ComboTerOsav.setListIndex(0);
     tayta(ComboBetOsav, {"1.50", "1.45", "1.35", "1.28", "1.23", "1.20"});
     ComboBetOsav.setListIndex(0);
-    tayta(Ras_lokero1, {"XC1", "XC2", "XC3", "XC4", "XD1", "XD2", "XD3", "XS1", "XS2", "XS3"});
+    Ras_lokero1.Clear();
+    for (const Pintaluokka& r : kPintaluokat) Ras_lokero1.AddItem(std::string(r.luokka));
     Ras_lokero1.setListIndex(2);
     for (TextBox* c : {&Text2, &Text3, &Text4, &Text5}) c->setText("XC3");
     for (TextBox* c : {&Text6, &Text7, &Text8, &Text9}) c->setText("10");

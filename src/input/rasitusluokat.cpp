@@ -18,12 +18,6 @@ namespace {
 constexpr std::int16_t kRasLokero1Paikka = 29;
 constexpr std::int16_t kRasLokeroFPaikka = 94;
 
-bool onPintaluokka(const std::string& t) {
-    for (const char* k : {"XC1", "XC2", "XC3", "XC4", "XD1", "XD2", "XD3", "XS1", "XS2", "XS3"})
-        if (t == k) return true;
-    return false;
-}
-
 }  // namespace
 
 void Devezavi::kytkeRasitustapahtumat() {
@@ -75,7 +69,7 @@ void Devezavi::Ras_lokero1_Click() {
     t.aktiivinenKotelo = kRasLokero1Paikka;
     taipumanappiPois();
     std::string luokka = Ras_lokero1.Text();
-    if (!onPintaluokka(luokka)) {
+    if (!pintaluokanRivi(luokka)) {
         // Selects the entry without a Click of its own.
         Ras_lokero1.setText("XC3");
         ohjelma_.Rasitusluokat2().Hide();

@@ -3,7 +3,9 @@
 // the strength-values window and the fire tables. These are procedures of the main
 // window in the program's terms; here they are free functions on the program object,
 // reading and writing its design state and the main window's controls.
+#include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "state/ohjelma.h"
 
@@ -11,6 +13,32 @@ namespace morvik {
 
 // The modulus of elasticity of reinforcing steel, MPa.
 inline constexpr std::int32_t kTeraksenKimmomoduuli = 200000;
+
+// The ten exposure classes a face of the section can have, in the order the main window's
+// class list offers them, each with the durability part of its minimum cover (Finnish
+// values, mm). The frost classes XF are no face classes.
+struct Pintaluokka {
+    std::string_view luokka;
+    int cminDur;
+};
+inline constexpr std::array<Pintaluokka, 10> kPintaluokat = {{{"XC1", 10},
+                                                             {"XC2", 20},
+                                                             {"XC3", 25},
+                                                             {"XC4", 25},
+                                                             {"XD1", 30},
+                                                             {"XD2", 35},
+                                                             {"XD3", 40},
+                                                             {"XS1", 30},
+                                                             {"XS2", 35},
+                                                             {"XS3", 40}}};
+
+// The row of a face class, compared exactly (case-sensitive, no trimming); none for any
+// other text.
+inline const Pintaluokka* pintaluokanRivi(std::string_view teksti) {
+    for (const Pintaluokka& r : kPintaluokat)
+        if (r.luokka == teksti) return &r;
+    return nullptr;
+}
 
 // Design values of steel and concrete from `terasLaatu`, `fckLuokka` and the texts of
 // the two partial-factor lists.

@@ -15,24 +15,14 @@ using namespace platform;
 
 namespace {
 
-// Durability part of the minimum cover, Finnish values, by the class text (exact).
+// Durability part of the minimum cover by the class text (exact).
 std::optional<int> cminDur(const std::string& luokka) {
-    struct Rivi {
-        const char* luokka;
-        int cmin;
-    };
-    static const Rivi taulu[] = {{"XC1", 10}, {"XC2", 20}, {"XC3", 25}, {"XC4", 25}, {"XD1", 30},
-                                 {"XD2", 35}, {"XD3", 40}, {"XS1", 30}, {"XS2", 35}, {"XS3", 40}};
-    for (const Rivi& r : taulu)
-        if (luokka == r.luokka) return r.cmin;
+    if (const Pintaluokka* r = pintaluokanRivi(luokka)) return r->cminDur;
     return std::nullopt;
 }
 
 // Classes whose cover grows by 5 mm for a service life of 100 years: all but XC1.
-bool pitkaKayttoikaLisaa(const std::string& k) {
-    return k == "XC2" || k == "XC3" || k == "XC4" || k == "XD1" || k == "XD2" || k == "XD3" || k == "XS1" ||
-           k == "XS2" || k == "XS3";
-}
+bool pitkaKayttoikaLisaa(const std::string& k) { return pintaluokanRivi(k) && k != "XC1"; }
 bool karbonatisoituminen(const std::string& k) { return k == "XC2" || k == "XC3" || k == "XC4"; }
 bool kloridit(const std::string& k) { return k == "XD1" || k == "XD2"; }
 

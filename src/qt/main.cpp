@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
         morvik::qtui::QtAdapter adapter(app);
         boxes.beforeShow = [&adapter] { adapter.sync(); };
         printOutput.notify = [&app](const std::string& text) { app.MsgBox(text); };
-        screenCopies.beforeCopy = [&adapter] { adapter.sync(); };
+        screenCopies.beforeCopy = [&adapter] { adapter.paintNow(); };
         printSink.beforePage = [&adapter] { adapter.paintNow(); };
         screenCopies.clientWidget = [&adapter](platform::Form& f) { return adapter.clientWidget(f); };
         QObject::connect(&adapter, &morvik::qtui::QtAdapter::programEnded, &qapp, &QCoreApplication::quit,

@@ -77,8 +77,9 @@ private:
 class QtScreenCopies : public platform::ScreenCopyService {
 public:
     explicit QtScreenCopies(QtPrintOutput& out) : out_(out) {}
-    // Brings the widgets up to date and gives the widget showing a window's client
-    // area (the adapter provides both).
+    // Brings the widgets up to date and paints what is shown, so that a print road's
+    // notice window is on the screen while the copy is printed, and gives the widget
+    // showing a window's client area (the adapter provides both).
     std::function<void()> beforeCopy;
     std::function<QWidget*(platform::Form&)> clientWidget;
     bool printScreenCopy(platform::Form& form) override;

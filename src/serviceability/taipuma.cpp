@@ -127,7 +127,13 @@ void Taipuma::laatikotTilasta() {
     Syottokotelo[3].setText(signBlank(t.jannemitta));
     Syottokotelo[4].setText(signBlank(laatta ? t.bLaatta : t.B));
     Syottokotelo[5].setText(signBlank(laatta ? t.hLaatta : t.H));
-    Syottokotelo[6].setText(signBlank(t.dTanko));
+    // The depth of the bars the last design laid out; a bending that found no design laid
+    // out none of the section's, and its last trial is no design: the depth from the covers
+    // stands then, as in the main window.
+    if (t.taivutusKeskeytyi)
+        Syottokotelo[6].setText(signBlank(t.kansienTehollinenKorkeus()));
+    else
+        Syottokotelo[6].setText(signBlank(t.dTanko));
     Syottokotelo[7].setText(signBlank(t.a));
     Syottokotelo[8].setText(signBlank(Int(t.As)));
     // The compression steel is never taken from the main calculation.

@@ -46,9 +46,10 @@ public:
 
     // What the calculation runs after its checks: reading the actions, the drawing
     // and the bending routine of the section type. The program sets it to the
-    // calculation's tail; when it is empty (tests, timing) the driver runs its checks
-    // alone and counts the run.
-    std::function<void()> laskennanLoppuosa;
+    // calculation's tail, which answers false when it had to stop before the drawing
+    // (the user has been told why); when it is empty (tests, timing) the driver runs its
+    // checks alone. The driver counts a run whose tail went through.
+    std::function<bool()> laskennanLoppuosa;
 
     // ---- Windows ----
     platform::FormRef<morvik::Emo> Emo;

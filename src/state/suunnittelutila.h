@@ -62,6 +62,9 @@ struct Suunnittelutila {
     double d = 0, a = 0;
     float fckLuokka = 0;
     double dLaatta = 0;
+    // The effective depth from the covers (the slab's own for a slab): the depth that
+    // stands when the bending found no design and laid out no bars of the section.
+    double kansienTehollinenKorkeus() const { return poikkileikkaus() == Tyyppi::Laatta ? dLaatta : d; }
     std::int16_t cAla = 0;  // bottom cover, mm
     std::int16_t DristI = 0;  // diameter of the crossing lower-layer bars of a slab, mm
 

@@ -21,7 +21,10 @@ struct LaskentaFixture : OhjelmaFixture {
         boxes.clearShown();
         loppuosia = 0;
         kaynnista();
-        ohjelma->laskennanLoppuosa = [this] { ++loppuosia; };
+        ohjelma->laskennanLoppuosa = [this] {
+            ++loppuosia;
+            return true;
+        };
     }
 
 };

@@ -210,7 +210,7 @@ TEST_F(LoppuosaTest, CrushingIsReportedInTheColumnTheBoxAndTheReport) {
 // back for the bending routine, which runs while the service flag is still up.
 TEST_F(LoppuosaTest, RectangleCallsAndTheFrameAroundTheDetail) {
     Kirjuri k(*ohjelma);
-    ohjelma->laskennanLoppuosa = [&] { Laskennan_loppuosa(*ohjelma, k); };
+    ohjelma->laskennanLoppuosa = [&] { return Laskennan_loppuosa(*ohjelma, k); };
     t().bLeuka1 = t().bLeuka2 = 0;
     t().kierros = 1000;
     dz().Syottokotelo[4].setText("600");

@@ -120,25 +120,16 @@ TEST_F(PintaraudatTest, TheServiceViewDrawsNothingAndKeepsTheMinimum) {
     EXPECT_EQ(t().AsPuoliMin, 55);
 }
 
-// A tension layout cut short in the compression zone leaves the depth of its top row
-// from an earlier layout (its bar count then differs from tankolukuI): no side bars
-// are drawn from it, while the minimum side steel and the corner bars still come.
-TEST_F(PintaraudatTest, AStaleTopRowDepthDrawsNoSideBars) {
+// A tension layout cut short in the compression zone records no top-row depth (0): no
+// side bars are drawn from it, while the minimum side steel and the corner bars still come.
+TEST_F(PintaraudatTest, NoTopRowDepthDrawsNoSideBars) {
     t().H = 900;
-    uuma(650);
-    t().tankolukuV = 5;
-    t().tankolukuI = 4;
+    t().xInt = 100;
+    t().yRivi2 = 0;
     pintaraudat();
     EXPECT_TRUE(sivutangot().empty());
     EXPECT_EQ(t().AsPuoliMin, 78);
     EXPECT_EQ(kulmatangot().size(), 2u);
-
-    // A depth below the section is no depth of this section either.
-    ohjelma->Kuva().Cls();
-    t().tankolukuV = 4;
-    t().yRivi2 = 950;
-    pintaraudat();
-    EXPECT_TRUE(sivutangot().empty());
 }
 
 TEST_F(PintaraudatTest, CornerBarsOfTheStirrupDiameter) {

@@ -278,7 +278,7 @@ TEST_F(SuorakaideTest, SecondRowsGivenCountsAndOddBars) {
 // The minimum steel with 2 T20 raises the search's own 98 mm2.
 TEST_F(SuorakaideTest, DiagramRaisesTheSearchAreaToTheMinimum) {
     syota(6, "20");
-    o().laskennanLoppuosa = [this] {
+    auto loppuosa = [this] {
         ASSERT_TRUE(Voimasuureiden_luku(o()));
         t().x0 = t().y0 = 0;
         t().mk = 1;
@@ -296,6 +296,10 @@ TEST_F(SuorakaideTest, DiagramRaisesTheSearchAreaToTheMinimum) {
         EXPECT_EQ(t().As0, 98);
         Puristuspinnan_piirto_suorakaide(o(), t().x);
         EXPECT_NEAR(t().As0, 224.8428, 1e-4);
+    };
+    o().laskennanLoppuosa = [&loppuosa] {
+        loppuosa();
+        return true;
     };
     paina();
 }

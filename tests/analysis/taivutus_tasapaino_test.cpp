@@ -55,7 +55,7 @@ struct TasapainoTest : TaivutusFixture {
                 s.hLaatta = l.kapeaKorkeus;
                 s.laattatyyppi = "Kapea";
             }
-            Laskennan_loppuosa(o());
+            return Laskennan_loppuosa(o());
         };
         ok(viesteja);
         paina();

@@ -14,6 +14,8 @@
 #include "analysis/taivutus_fixture.h"
 #include "analysis/tyypit_fixture.h"
 #include "app/ikkunat.h"
+#include "platform/text/numbers.h"
+#include "state/moduuli1.h"
 
 using namespace morvik;
 using namespace platform;
@@ -397,7 +399,7 @@ TEST_F(TyypitTest, RefocusByType) {
         auto loppu = o().laskennanLoppuosa;
         o().laskennanLoppuosa = [this, loppu, k = c.kotelo] {
             t().aktiivinenKotelo = static_cast<std::int16_t>(k);
-            loppu();
+            return loppu();
         };
         paina();
         ASSERT_NE(rivi(1), " ");
@@ -705,6 +707,13 @@ TEST_F(TyypitTest, FailedSearchByType) {
         if (tyyppiNo >= 4) {
             EXPECT_GT(harmaitaViivoja(), 1000);
         }
+        // The last trial's bar depth is no design: box 5 and the deflection window's depth
+        // are both the one from the covers.
+        const double kansista = t().kansienTehollinenKorkeus();
+        EXPECT_EQ(Desimaaliluku(dz().Syottokotelo[5].Text()), kansista);
+        app().userClick(dz().Command3);
+        EXPECT_EQ(o().Taipuma().Syottokotelo[6].Text(), signBlank(kansista));
+        o().Taipuma().Hide();
 
         syota(6, MEd);
         syota(17, "");
@@ -767,7 +776,7 @@ TEST_F(TyypitTest, TWebNarrowerThanOneBar) {
         Suunnittelutila& s = t();
         s.B = 30;
         s.cSivu1 = s.cSivu2 = 10;
-        Laskennan_loppuosa(o());
+        return Laskennan_loppuosa(o());
     };
     paina();
     EXPECT_EQ(t().tankolukuV, 0);

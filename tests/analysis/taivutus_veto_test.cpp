@@ -116,6 +116,7 @@ TEST_F(VetoTest, CompressionZoneEndsTheCall) {
     const float zV = t().zV;
     t().As0 = 12345;
     t().ac = 10;
+    ASSERT_EQ(t().yRivi2, 502);
     // The first bar already lies above x.
     ASSERT_TRUE(veto(510, 1e6));
     EXPECT_EQ(t().rasitusaste, 1);
@@ -124,6 +125,8 @@ TEST_F(VetoTest, CompressionZoneEndsTheCall) {
     EXPECT_EQ(t().tankolukuI, n);
     EXPECT_EQ(t().zV, zV);
     EXPECT_EQ(t().As0, 12345);
+    // No top-row depth of its own, and none handed on from the layout before.
+    EXPECT_EQ(t().yRivi2, 0);
 }
 
 // A web narrower than one bar: nothing placed; dTanko, the minimum count of a free
@@ -157,7 +160,9 @@ TEST_F(VetoTest, WideSlabSpacing) {
     s.annettuJako = 150;
     s.tankoluku = 7;
     s.viimeisenTangonOsuus = static_cast<float>(1000.0 / 150 - 6);
+    s.yRivi2 = 502;  // as a beam's layout left it
     ASSERT_TRUE(veto(20, 1e6));
+    EXPECT_EQ(s.yRivi2, 0);  // a slab's web has no side bars to place
     const double sigma = s.fyd;
     ASSERT_GE(ts().nRivi(4, 1), 7);
     float Fs = 0;

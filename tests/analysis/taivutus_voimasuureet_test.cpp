@@ -23,7 +23,10 @@ struct VoimasuureetTest : TaivutusFixture {
         lueVain();
     }
     void lueVain() {
-        o().laskennanLoppuosa = [this] { luettu = Voimasuureiden_luku(o()); };
+        o().laskennanLoppuosa = [this] {
+            luettu = Voimasuureiden_luku(o());
+            return luettu;
+        };
     }
     bool luettu = false;
 };
@@ -224,6 +227,28 @@ TEST_F(VoimasuureetTest, UnusableFactorEndsTheCalculation) {
     EXPECT_EQ(dz().Tulostuskotelo[1].Text(), "");
 }
 
+// Such a stop is a stop of the run: the results of the run before stay as stale as the
+// factor's change left them (grey, the deflection button off), the picture's diagram
+// button goes off and the run is not counted.
+TEST_F(VoimasuureetTest, UnusableFactorLeavesTheLastResultsStale) {
+    alusta();
+    paina();
+    const std::string As = dz().Tulostuskotelo[1].Text();
+    ASSERT_NE(As, "");
+    const std::int16_t kierros = t().kierros;
+    for (int i = 0; i <= 17; ++i) dz().Tulostuskotelo[i].setForeColor(QBColor(8));
+    dz().Command3.setEnabled(false);
+    dz().ComboTerOsav.setText("0");
+    ok();
+    paina();
+    EXPECT_EQ(viestit().back(), "Materiaaliosavarmuusluku ei kelpaa. Tarkista osavarmuusluvut.");
+    for (int i = 0; i <= 17; ++i) EXPECT_EQ(dz().Tulostuskotelo[i].ForeColor(), QBColor(8)) << i;
+    EXPECT_EQ(dz().Tulostuskotelo[1].Text(), As);
+    EXPECT_FALSE(dz().Command3.Enabled());
+    EXPECT_FALSE(o().Kuva().Command2.Enabled());
+    EXPECT_EQ(t().kierros, kierros);
+}
+
 // ---- The rectangular block on a hand-set section --------------------------------------
 
 struct TeraalaTest : TaivutusFixture {
@@ -309,6 +334,26 @@ TEST_F(TeraalaTest, MinimumByClassSurfaceSteelAndFlange) {
     EXPECT_NEAR(s.myy, myy * 300 / 1500, 1e-12);
     EXPECT_LT(s.As, As);
     EXPECT_EQ(s.Asmin, Asmin);
+}
+
+// The moment at the balanced depth: the web's for a beam, the strip's own for a slab, never
+// that of the rectangle the slab's inputs hide.
+TEST_F(TeraalaTest, BalancedMomentOfTheSectionItself) {
+    Suunnittelutila& s = t();
+    const double xi = static_cast<float>(3.5 / (3.5 + 500 / 200.0));
+    const double raja = xi - xi * xi / 2;
+    laske();
+    EXPECT_DOUBLE_EQ(s.Mumax, raja * 300 * 497.0 * 497 * s.fcd / 1000000);
+    s.tyyppi = "Laattapalkki";
+    s.bf1 = s.bf2 = 600;
+    laske();
+    EXPECT_DOUBLE_EQ(s.Mumax, raja * 300 * 497.0 * 497 * s.fcd / 1000000);
+    s.tyyppi = "Laatta";
+    s.bLaatta = 800;
+    s.dLaatta = 130;
+    s.MEd = 20;
+    laske();
+    EXPECT_DOUBLE_EQ(s.Mumax, raja * 800 * 130.0 * 130 * s.fcd / 1000000);
 }
 
 }  // namespace

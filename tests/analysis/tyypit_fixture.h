@@ -25,7 +25,7 @@ struct TyypitFixture : TaivutusFixture {
             Suunnittelutila& s = t();
             s.cAla = static_cast<std::int16_t>(c);
             s.cYla = s.cSivu1 = s.cSivu2 = c;
-            Laskennan_loppuosa(o());
+            return Laskennan_loppuosa(o());
         };
     }
     std::vector<std::string> kuvanTekstit() { return pelkatTekstit(o().Kuva()); }
@@ -78,7 +78,7 @@ struct TyypitFixture : TaivutusFixture {
             s.cYla = s.cSivu1 = s.cSivu2 = 20;
             s.bLaatta = 600;
             s.laattatyyppi = "Kapea";
-            Laskennan_loppuosa(o());
+            return Laskennan_loppuosa(o());
         };
     }
 };

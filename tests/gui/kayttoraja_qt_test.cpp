@@ -92,6 +92,7 @@ TEST(KayttorajaTulostus, TheCrackWidthWindowGoesToAPdfWithoutAPrinter) {
         morvik::Ohjelma ohjelma(tulostus.palvelut(), platform::Locale{','});
         QtAdapter adapter(ohjelma.app());
         tulostus.kytke(ohjelma, adapter);
+        IlmoituksenMaalaukset ilmoitus(ohjelma, adapter, tulostus);
         ohjelma.kaynnista();
         ohjelma.Devezavi().Combo_paater_D.setText("20");
         ohjelma.Devezavi().Laskentakasky_Click();
@@ -109,6 +110,10 @@ TEST(KayttorajaTulostus, TheCrackWidthWindowGoesToAPdfWithoutAPrinter) {
             w.Tulosta_nappi_Click();
         }
         ASSERT_EQ(boxes.shown().size(), 3u);
+        // The notice was on the screen, painted, while the copy was printed.
+        EXPECT_TRUE(ilmoitus.nakyvilla);
+        EXPECT_GT(ilmoitus.maalattuEnnen, 0);
+        EXPECT_FALSE(ohjelma.TulostusKaynnissa().Visible());
         const QString pdf = out.lastPdfPath();
         EXPECT_TRUE(pdf.startsWith(tmp.path() + "/Documents/")) << pdf.toStdString();
         EXPECT_NE(boxes.shown()[2].text.find(pdf.toStdString()), std::string::npos) << boxes.shown()[2].text;

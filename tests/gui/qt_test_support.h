@@ -284,7 +284,7 @@ struct PdfTulostus {
     }
     void kytke(morvik::Ohjelma& ohjelma, QtAdapter& adapter) {
         out.notify = [&ohjelma](const std::string& t) { ohjelma.app().MsgBox(t); };
-        copies.beforeCopy = [&adapter] { adapter.sync(); };
+        copies.beforeCopy = [&adapter] { adapter.paintNow(); };
         copies.clientWidget = [&adapter](platform::Form& f) { return adapter.clientWidget(f); };
         sink.beforePage = [&adapter] { adapter.paintNow(); };
     }
@@ -294,6 +294,50 @@ struct PdfTulostus {
         copies.clientWidget = nullptr;
         sink.beforePage = nullptr;
     }
+};
+
+// The printing notice as the user meets it: its paint events are counted while this lives,
+// and each page or screen copy notes whether the notice was on the screen and already
+// painted when it was made. Installed after PdfTulostus::kytke.
+struct IlmoituksenMaalaukset : QObject {
+    IlmoituksenMaalaukset(morvik::Ohjelma& ohjelma, QtAdapter& adapter, PdfTulostus& tulostus)
+        : ohjelma_(ohjelma), adapter_(adapter), tulostus_(tulostus) {
+        auto ennen = [this](const std::function<void()>& alkuperainen) {
+            return [this, alkuperainen] {
+                alkuperainen();
+                QWidget* ilmoitus = widget();
+                nakyvilla = ilmoitus && ilmoitus->isVisible();
+                maalattuEnnen = maalauksia;
+                if (ilmoitus) ilmoitus->grab().toImage().save(pngPath("tulostusilmoitus.png"));
+            };
+        };
+        tulostus_.sink.beforePage = ennen(tulostus_.sink.beforePage);
+        tulostus_.copies.beforeCopy = ennen(tulostus_.copies.beforeCopy);
+        qApp->installEventFilter(this);
+    }
+    ~IlmoituksenMaalaukset() override { qApp->removeEventFilter(this); }
+    IlmoituksenMaalaukset(const IlmoituksenMaalaukset&) = delete;
+    IlmoituksenMaalaukset& operator=(const IlmoituksenMaalaukset&) = delete;
+
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Paint) {
+            QWidget* ilmoitus = widget();
+            auto* w = qobject_cast<QWidget*>(o);
+            if (ilmoitus && w && (w == ilmoitus || ilmoitus->isAncestorOf(w))) ++maalauksia;
+        }
+        return false;
+    }
+    int maalauksia = 0;
+    int maalattuEnnen = 0;  // paints of the notice when the last page or copy was made
+    bool nakyvilla = false;  // the notice on the screen then
+
+private:
+    QWidget* widget() {
+        return ohjelma_.TulostusKaynnissa.loaded() ? adapter_.windowWidget(ohjelma_.TulostusKaynnissa()) : nullptr;
+    }
+    morvik::Ohjelma& ohjelma_;
+    QtAdapter& adapter_;
+    PdfTulostus& tulostus_;
 };
 
 }  // namespace morvik_gui

@@ -90,32 +90,7 @@ TEST(NumeerinenTulostusQt, TheReportGoesToAPdfWithTheNoticePainted) {
         morvik::Ohjelma ohjelma(tulostus.palvelut(), platform::Locale{','});
         QtAdapter adapter(ohjelma.app());
         tulostus.kytke(ohjelma, adapter);
-        // Paint events of the notice window, counted until the page is made.
-        int maalauksia = 0;
-        struct Maalaukset : QObject {
-            std::function<void(QObject*, QEvent*)> nahty;
-            bool eventFilter(QObject* o, QEvent* e) override {
-                nahty(o, e);
-                return false;
-            }
-        } suodin;
-        suodin.nahty = [&](QObject* o, QEvent* e) {
-            if (e->type() != QEvent::Paint || !ohjelma.TulostusKaynnissa.loaded()) return;
-            QWidget* ilmoitus = adapter.windowWidget(ohjelma.TulostusKaynnissa());
-            auto* w = qobject_cast<QWidget*>(o);
-            if (ilmoitus && w && (w == ilmoitus || ilmoitus->isAncestorOf(w))) ++maalauksia;
-        };
-        int maalattuEnnenSivua = 0;
-        bool nakyvilla = false;
-        const std::function<void()> ennenSivua = tulostus.sink.beforePage;
-        tulostus.sink.beforePage = [&] {
-            ennenSivua();
-            maalattuEnnenSivua = maalauksia;
-            QWidget* ilmoitus = adapter.windowWidget(ohjelma.TulostusKaynnissa());
-            nakyvilla = ilmoitus && ilmoitus->isVisible();
-            if (ilmoitus) ilmoitus->grab().toImage().save(pngPath("tulostusilmoitus.png"));
-        };
-        qApp->installEventFilter(&suodin);
+        IlmoituksenMaalaukset ilmoitus(ohjelma, adapter, tulostus);
         ohjelma.kaynnista();
         adapter.sync();
         settle();
@@ -127,9 +102,8 @@ TEST(NumeerinenTulostusQt, TheReportGoesToAPdfWithTheNoticePainted) {
             DocumentsFolder docs(koti);
             ohjelma.Devezavi().Tulosta_numeerinen();
         }
-        qApp->removeEventFilter(&suodin);
-        EXPECT_TRUE(nakyvilla);
-        EXPECT_GT(maalattuEnnenSivua, 0);
+        EXPECT_TRUE(ilmoitus.nakyvilla);
+        EXPECT_GT(ilmoitus.maalattuEnnen, 0);
         ASSERT_EQ(boxes.shown().size(), 2u);
         pdf = tulostus.out.lastPdfPath();
         EXPECT_NE(boxes.shown()[1].text.find(pdf.toStdString()), std::string::npos) << boxes.shown()[1].text;

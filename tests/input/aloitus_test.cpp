@@ -143,6 +143,19 @@ TEST_F(AloitusTest, DesignStateAfterStartUp) {
     EXPECT_FALSE(o.Lujtul().Visible());
 }
 
+// The printing notice: a small white window with its caption and no controls, not shown
+// until a printout shows it.
+TEST_F(AloitusTest, ThePrintingNoticeIsASmallWhiteWindow) {
+    Ohjelma& o = kaynnista();
+    platform::Form& f = o.TulostusKaynnissa();
+    EXPECT_EQ(f.Caption, "Tulostus käynnissä, odota ...");
+    EXPECT_EQ(f.BackColor(), RGB(255, 255, 255));
+    EXPECT_FLOAT_EQ(f.ScaleWidth(), 3645.0f);
+    EXPECT_FLOAT_EQ(f.ScaleHeight(), 765.0f);
+    EXPECT_TRUE(f.controls().empty());
+    EXPECT_FALSE(f.Visible());
+}
+
 // Each icon: grey boxes, then the black bar, all filled from a corner by an offset.
 TEST_F(AloitusTest, IconDrawings) {
     kaynnista();

@@ -180,7 +180,7 @@ TEST_F(TyyppivalintaTest, BeamTakesCrossingBarsOutOfTheBottomCover) {
 }
 
 // The untick runs the box's Click at that moment (which shows the diameter list and
-// its caption); both end hidden because the handler hides them after it. A stand-in
+// its caption); both end hidden because the handler hides them after it. The test's own
 // Click records when it ran.
 TEST_F(TyyppivalintaTest, SlabAgainUnticksUpperLayerBeforeHidingItsList) {
     Ohjelma& o = kaynnista();

@@ -147,11 +147,13 @@ TEST(ScenarioRunner, WindowsPrinterAndCloseBox) {
         "call Apu.Nayta\n"
         "close Apu\n"
         "dump Apu\n"
+        "windows\n"
         "call Paa.Tulosta\n"
         "printer\n");
     EXPECT_NE(out.find("Apu.Visible = False\nApu.BackColor = &H8000000F\nApu.Teksti.Caption = \"\"\n"),
               std::string::npos)
         << out;
+    EXPECT_NE(out.find("window Paa shown\nwindow Apu hidden\n"), std::string::npos) << out;
     EXPECT_NE(out.find("printer: document 1 page 1\n"
                        "printer:   scale (0,0)-(2100,2970) 793.7x1122.52px\n"
                        "printer:   print (150,200) \"Pvm 24-12-2026\"\n"

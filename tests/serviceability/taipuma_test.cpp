@@ -91,6 +91,32 @@ TEST_F(TaipumaFixture, OpeningAfterARunShowsNoEarlierResult) {
     EXPECT_FALSE(w().Text1.Text().empty());
 }
 
+// A design that failed leaves its last trial's bar depth in the state, which is no depth of
+// the section: the window opens with the depth from the covers, as box 5 of the main window
+// shows it. MEd 600 on the 20 mm bars ends the search at dTanko 456; the covers give 497.
+// The next design that is found (MEd 400, bars at 482) opens with its own bar depth again.
+TEST_F(TaipumaFixture, AFailedDesignOpensWithTheDepthFromTheCovers) {
+    dz().Combo_paater_D.setText("20");
+    syota(6, "600");
+    syota(20, "150");
+    syota(21, "110");
+    ok();
+    paina();
+    ASSERT_EQ(rivi(1), " ");
+    ASSERT_EQ(t().dTanko, 456);
+    EXPECT_EQ(dz().Syottokotelo[5].Text(), "497");
+    avaa();
+    EXPECT_EQ(w().Syottokotelo[6].Text(), " 497");
+
+    syota(6, "400");
+    ok();
+    paina();
+    ASSERT_NE(rivi(1), " ");
+    ASSERT_EQ(t().dTanko, 482);
+    avaa();
+    EXPECT_EQ(w().Syottokotelo[6].Text(), " 482");
+}
+
 TEST_F(TaipumaFixture, ASlabShowsItsOwnWidthAndThickness) {
     t().tyyppi = "Laatta";
     t().bLaatta = 1000;

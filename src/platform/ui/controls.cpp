@@ -241,6 +241,7 @@ Props CheckBox::properties() const {
     auto base = Control::properties();
     p.insert(p.end(), base.begin(), base.end());
     addColors(p, *this);
+    if (!ToolTipText.empty()) p.emplace_back("ToolTipText", quoted(ToolTipText));
     return p;
 }
 
@@ -281,6 +282,7 @@ Props OptionButton::properties() const {
     p.emplace_back("Caption", quoted(Caption));
     auto base = Control::properties();
     p.insert(p.end(), base.begin(), base.end());
+    if (!ToolTipText.empty()) p.emplace_back("ToolTipText", quoted(ToolTipText));
     return p;
 }
 

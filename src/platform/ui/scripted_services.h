@@ -1,5 +1,5 @@
 #pragma once
-// Scripted stand-ins for the services, used by the tests and the scenario runner.
+// Scripted services, used by the tests and the scenario runner.
 #include <deque>
 #include <functional>
 #include <stdexcept>

@@ -314,7 +314,8 @@ private:
         }
         Program& p = ensureStarted();
         Application& app = p.app();
-        if (app.endRequested && verb != "dump" && verb != "printer") return why = "the program has ended", false;
+        if (app.endRequested && verb != "dump" && verb != "printer" && verb != "windows")
+            return why = "the program has ended", false;
         if (verb == "click") {
             Control* c = controlArg(w, 1, why);
             if (!c) {
@@ -467,6 +468,13 @@ private:
                 out_ << "printer: screen copy of " << screenCopies_.printed[i] << "\n";
                 for (const std::string& l : screenCopies_.shown[i]) out_ << "printer:   " << l << "\n";
             }
+            return true;
+        }
+        if (verb == "windows") {
+            // The windows loaded so far, in load order: which ones exist is part of a state.
+            if (w.size() != 1) return why = "windows takes no arguments", false;
+            for (const Form* f : app.forms())
+                out_ << "window " << f->name() << (f->Visible() ? " shown" : " hidden") << "\n";
             return true;
         }
         if (verb == "failprint") {
