@@ -45,6 +45,7 @@
 #include <deque>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "state/ohjelma.h"
@@ -241,7 +242,12 @@ NO_COVERAGE void checkFinite(double v, const char* what, const Where& where) {
     if (!std::isfinite(v)) finding(std::string("a non-finite ") + what + " in " + where.text());
 }
 
+// The revisions of the display lists already checked: a revision stands for one content
+// only, so a drawing that did not change since the last action is not walked again.
+std::unordered_set<std::uint64_t> gCheckedLists;
+
 NO_COVERAGE void checkDisplayList(const DisplayList& list, const Where& where) {
+    if (!gCheckedLists.insert(list.revision()).second) return;
     for (const DrawOp& op : list.ops()) {
         for (float v : {op.x1, op.y1, op.x2, op.y2, op.radius, op.start, op.end, op.size, op.angle})
             checkFinite(v, "drawing coordinate", where);
@@ -981,6 +987,8 @@ const char* exemption(const Form& form, const Control* c) {
     if (form.name() == "Lujtul") return "no control or procedure shows this window (it is only filled)";
     if (!c) return nullptr;
     if (c->kind() == ControlKind::Menu && !c->onClick) return "a menu entry without action";
+    if (form.name() == "Devezavi" && c->name() == "Syottokotelo" && (c->index() == 12 || c->index() == 13))
+        return "never shown: the start hides it and nothing shows it again";
     if (form.name() == "Taipuma" && c->name() == "Tulosta_nappi")
         return "hidden by its opener; the deflection printout is reached by call";
     return nullptr;
@@ -1061,6 +1069,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Input in(data, size);
     Log log;
     gLog = &log;
+    gCheckedLists.clear();
     gIgnored = false;
     {
         Session s(in, log);
