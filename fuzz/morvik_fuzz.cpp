@@ -34,6 +34,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <exception>
+#include <filesystem>
 #include <functional>
 #include <fstream>
 #include <iterator>
@@ -165,7 +166,7 @@ void finding(const std::string& what) {
     std::abort();
 }
 
-std::string quote(const std::string& s) { return quoted(s); }  // as the scenario runner reads it
+std::string quote(const std::string& s) { return platform::quoted(s); }  // as the scenario runner reads it
 
 // A typed text as scenario lines: "type C text" where the scenario's quoting can hold the
 // text, otherwise a click and one key line a character.
@@ -1015,9 +1016,35 @@ const char* windowNote(const std::string& name) {
     return "";
 }
 
-void writeReachReport() {
+// MORVIK_FUZZ_REACH=FILE: at the end of the process, what its sessions reached, one name a line.
+void writeReached() {
     const char* path = std::getenv("MORVIK_FUZZ_REACH");
     if (!path || !gReach) return;
+    std::ofstream out(path);
+    for (const auto& n : gReach->windows) out << "window " << n << "\n";
+    for (const auto& n : gReach->controls) out << "control " << n << "\n";
+    for (const auto& n : gReach->procedures) out << "procedure " << n << "\n";
+}
+
+// MORVIK_FUZZ_REPORT=FILE MORVIK_FUZZ_REACHED=DIR: the reach report from the files of reached
+// names in DIR (one from each replaying process). Ends the process: 0 when everything that is
+// not exempt was reached, 1 when something was not, 2 when a file cannot be read or written.
+[[noreturn]] void writeReachReport(const char* path, const char* reachedDir) {
+    Reach all;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(reachedDir, ec)) {
+        std::ifstream in(entry.path());
+        for (std::string l; std::getline(in, l);) {
+            const auto blank = l.find(' ');
+            if (blank == std::string::npos) continue;
+            const std::string kind = l.substr(0, blank), name = l.substr(blank + 1);
+            (kind == "window" ? all.windows : kind == "control" ? all.controls : all.procedures).insert(name);
+        }
+    }
+    if (ec) {
+        std::fprintf(stderr, "%s: cannot read\n", reachedDir);
+        std::exit(2);
+    }
     WholeProgram whole;
     Application& app = whole.program->app();
     std::ostringstream report, exempt, missing;
@@ -1034,17 +1061,18 @@ void writeReachReport() {
     for (const std::string& name : whole.program->windowNames()) {
         Form* f = app.formResolver(name);
         if (!f) continue;
-        line("window " + name, gReach->windows.count(name) != 0, exemption(*f, nullptr), windowNote(name));
+        line("window " + name, all.windows.count(name) != 0, exemption(*f, nullptr), windowNote(name));
         for (Control* c : f->controls())
-            if (target(*c)) line(nameOf(*c), gReach->controls.count(nameOf(*c)) != 0, exemption(*f, c), "");
+            if (target(*c)) line(nameOf(*c), all.controls.count(nameOf(*c)) != 0, exemption(*f, c), "");
     }
     for (const std::string& p : whole.program->procedureNames())
-        line("procedure " + p, gReach->procedures.count(p) != 0, nullptr, "");
+        line("procedure " + p, all.procedures.count(p) != 0, nullptr, "");
     std::ofstream out(path);
     out << "reach of the corpus: " << reached << " reached, " << unreached << " not reached, " << exempted
         << " exempt\n"
-        << missing.str() << exempt.str() << report.str()
-        << (unreached ? "reach: FAILED\n" : "reach: OK\n");
+        << missing.str() << exempt.str() << report.str() << (unreached ? "reach: FAILED\n" : "reach: OK\n");
+    out.close();
+    std::exit(!out ? 2 : unreached ? 1 : 0);
 }
 
 }  // namespace
@@ -1057,10 +1085,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     const char* script = std::getenv("MORVIK_FUZZ_ENCODE");
     const char* seed = std::getenv("MORVIK_FUZZ_SEED");
     if (script && seed) writeSeed(script, seed);
+    const char* report = std::getenv("MORVIK_FUZZ_REPORT");
+    const char* reached = std::getenv("MORVIK_FUZZ_REACHED");
+    if (report && reached) writeReachReport(report, reached);
     if (std::getenv("MORVIK_FUZZ_REACH")) {
         static Reach reach;
         gReach = &reach;
-        std::atexit(writeReachReport);
+        std::atexit(writeReached);
     }
     return 0;
 }
@@ -1069,7 +1100,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Input in(data, size);
     Log log;
     gLog = &log;
-    gCheckedLists.clear();
     gIgnored = false;
     {
         Session s(in, log);
@@ -1077,5 +1107,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (std::getenv("MORVIK_FUZZ_TRACE")) log.print();
     gLog = nullptr;
+    // Emptied within the run that filled it: libFuzzer reads more allocations than frees in
+    // one run as a possible leak and runs the input again to look.
+    gCheckedLists.clear();
     return 0;
 }
