@@ -23,7 +23,10 @@ void Teraalan_mitoitus(Ohjelma& o, double& MEd, double& B, double& d, double& fc
     t.xTasapainoSuhde = yksittainen(3.5 / (3.5 + fyk / 200.0));
     const double xi = t.xTasapainoSuhde;
     const double myyRaja = xi - xi * xi / 2;
-    t.Mumax = myyRaja * B * (d * d) * fcd / 1000000;
+    // A depth near the top of the double range squares to infinity: the moment is then not
+    // known, and stays 0 as the cracking moment does below, never an infinity on the report.
+    const double Mumax = myyRaja * B * (d * d) * fcd / 1000000;
+    t.Mumax = std::isfinite(Mumax) ? Mumax : 0;
 
     // The flange counts in the relative moment of a T-beam, the strip in a slab's.
     double bMyy = B, dMyy = d, bMin = B, dMin = d;
