@@ -1,10 +1,12 @@
 // Robustness fuzzer over the headless program.
 //
-// The input bytes are read as a short session of user actions on a fresh program object:
-// texts typed into the input boxes, the face boxes and the editable lists, list picks,
+// The input bytes are read as a session of user actions on a fresh program object: texts
+// typed into the input boxes, the face boxes and the editable lists, list picks,
 // section-type choices, the calculate button, Tab, other keys, clicks on any control of any
-// shown window, closed windows, and the answers to whatever message boxes come up. After
-// every action it checks what a user could see:
+// shown window, closed windows, the procedures that no control starts (as the scenario
+// runner's `call`), the answers to whatever message boxes come up, and whether each printout
+// or screen copy goes through or fails (as the runner's `failprint`). After every action it
+// checks what a user could see:
 //   - no number that came out as "NaN", "Inf" or "1.#" in any text (boxes, lists, labels,
 //     captions, tooltips, message boxes, the texts of every display list, printed pages);
 //   - no non-finite coordinate in any drawing operation, in any scale a drawing was made
@@ -20,11 +22,18 @@
 // it can be replayed with morvik3-scenario and kept as a scenario. With MORVIK_FUZZ_TRACE set
 // in the environment it prints every session it runs.
 //
-// Build and run (the CI step in .ci/run does the same for 10000 runs):
-//   cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DMORVIK_WITH_QT=OFF \
-//         -DMORVIK_BENCHMARKS=OFF -DBUILD_TESTING=OFF -DMORVIK_FUZZ=ON
-//   cmake --build build-fuzz --target morvik_fuzz
-//   cp -r fuzz/corpus /tmp/c && build-fuzz/fuzz/morvik_fuzz -fork=8 -max_len=512 /tmp/c
+// The seeds in fuzz/corpus are written from the scripts in fuzz/seeds, in the scenario
+// runner's language (its actions, `answer` and `failprint`; what only looks is skipped):
+//   MORVIK_FUZZ_ENCODE=fuzz/seeds/NAME.scn MORVIK_FUZZ_SEED=fuzz/corpus/NAME build-fuzz/fuzz/morvik_fuzz
+// runs the script against the program and writes the bytes that make a session take it.
+//
+// The reach report: with MORVIK_FUZZ_REACH=FILE a process writes at its end what its
+// sessions reached (controls clicked while visible and enabled, typed into or picked from;
+// windows shown; procedures called); MORVIK_FUZZ_REPORT=OUT MORVIK_FUZZ_REACHED=DIR then
+// compares the files in DIR with every window, control and procedure of the program.
+//
+// scripts/fuzz.sh builds it and runs it as CI does. By hand:
+//   build-fuzz/fuzz/morvik_fuzz -len_control=0 -max_len=1024 COPY_OF_THE_CORPUS
 //   build-fuzz/fuzz/morvik_fuzz crash-...        (replays one input and prints its session)
 #include <algorithm>
 #include <clocale>

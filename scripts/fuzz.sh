@@ -18,6 +18,10 @@ jobs=${MORVIK_FUZZ_JOBS:-$(nproc)}
 # Sessions of a few hundred actions: libFuzzer's length control stays off, so long inputs are
 # tried from the start, and the harness caps a session at 400 actions.
 max_len=1024
+# Edges steer the search, not their hit counts: the calculation's search loops run a different
+# number of times for nearly every input, so with counts the corpus fills with near-copies
+# (a third of all runs), each run costs more bookkeeping, and the replay below grows with it.
+options=(-len_control=0 -max_len="$max_len" -use_counters=0 -timeout=20 -artifact_prefix="$root/build-fuzz/")
 
 echo "== fuzz: building build-fuzz with clang"
 cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMORVIK_WITH_QT=OFF \
@@ -45,6 +49,26 @@ finding() {
   exit 1
 }
 
+# Waits for the jobs in pids; the first that fails stops the others and is the finding.
+wait_all() {
+  local prefix=$1 done_pid status i
+  local -a left=("${pids[@]}")
+  while [ "${#left[@]}" -gt 0 ]; do
+    status=0
+    wait -n -p done_pid "${left[@]}" || status=$?
+    if [ "$status" -ne 0 ]; then
+      kill "${left[@]}" 2>/dev/null || true
+      wait 2>/dev/null || true
+      for i in "${!pids[@]}"; do
+        if [ "${pids[$i]}" = "$done_pid" ]; then finding "$prefix-$((i + 1)).log"; fi
+      done
+    fi
+    local -a rest=()
+    for i in "${left[@]}"; do [ "$i" = "$done_pid" ] || rest+=("$i"); done
+    left=("${rest[@]}")
+  done
+}
+
 echo "== fuzz: $runs runs in $jobs jobs, len_control off, max_len $max_len"
 fuzz_start=$SECONDS
 pids=()
@@ -52,16 +76,11 @@ for i in $(seq 1 "$jobs"); do
   share=$((runs / jobs + (i <= runs % jobs ? 1 : 0)))
   mkdir "$work/$i"
   cp fuzz/corpus/* "$work/$i/"
-  "$fuzzer" -runs="$share" -seed="$i" -len_control=0 -max_len="$max_len" -timeout=20 \
-            -artifact_prefix="$root/build-fuzz/" "$work/$i" >"build-fuzz/fuzz-$i.log" 2>&1 &
+  "$fuzzer" -runs="$share" -seed="$i" "${options[@]}" "$work/$i" >"build-fuzz/fuzz-$i.log" 2>&1 &
   pids+=($!)
 done
-failed=()
-for i in $(seq 1 "$jobs"); do
-  wait "${pids[$((i - 1))]}" || failed+=("$i")
-done
+wait_all build-fuzz/fuzz
 fuzz_time=$((SECONDS - fuzz_start))
-for i in "${failed[@]}"; do finding "build-fuzz/fuzz-$i.log"; done
 echo "fuzz: $runs runs, no finding, $fuzz_time s ($((runs / (fuzz_time > 0 ? fuzz_time : 1))) runs/s over $jobs jobs)"
 
 echo "== fuzz: the grown corpus replayed once, with the reach report"
@@ -79,15 +98,11 @@ while IFS= read -r f; do
 done < <(find "$work/all" -type f | sort)
 pids=()
 for i in $(seq 1 "$jobs"); do
-  MORVIK_FUZZ_REACH="$work/reached/$i" "$fuzzer" -runs=0 -max_len="$max_len" -timeout=20 \
-      -artifact_prefix="$root/build-fuzz/" "$work/part$i" >"build-fuzz/replay-$i.log" 2>&1 &
+  MORVIK_FUZZ_REACH="$work/reached/$i" "$fuzzer" -runs=0 "${options[@]}" "$work/part$i" \
+      >"build-fuzz/replay-$i.log" 2>&1 &
   pids+=($!)
 done
-failed=()
-for i in $(seq 1 "$jobs"); do
-  wait "${pids[$((i - 1))]}" || failed+=("$i")
-done
-for i in "${failed[@]}"; do finding "build-fuzz/replay-$i.log"; done
+wait_all build-fuzz/replay
 echo "fuzz: $inputs inputs replayed in $((SECONDS - replay_start)) s"
 reach=0
 MORVIK_FUZZ_REPORT=build-fuzz/reach.txt MORVIK_FUZZ_REACHED="$work/reached" "$fuzzer" || reach=$?
