@@ -1020,8 +1020,8 @@ bool target(const Control& c) {
 
 // Notes on windows that no control opens.
 const char* windowNote(const std::string& name) {
-    if (name == "Halkeama") return "  (no control opens it; reached by call)";
-    if (name == "TulostusKaynnissa") return "  (the printing notice: shown while a printout is made)";
+    if (name == "Halkeama") return ": no control opens it; reached by call";
+    if (name == "TulostusKaynnissa") return ": the printing notice, no control opens it; shown while a printout is made";
     return "";
 }
 
@@ -1065,7 +1065,9 @@ void writeReached() {
             return;
         }
         (hit ? reached : unreached)++;
-        (hit ? report : missing) << (hit ? "reached      " : "NOT REACHED  ") << what << note << "\n";
+        // A window that no control opens is listed beside the exempt ones, with how it is reached.
+        (hit ? (*note ? exempt : report) : missing) << (hit ? "reached      " : "NOT REACHED  ") << what << note
+                                                     << "\n";
     };
     for (const std::string& name : whole.program->windowNames()) {
         Form* f = app.formResolver(name);

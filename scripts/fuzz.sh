@@ -33,6 +33,16 @@ echo "fuzz: built in $((SECONDS - step_start)) s"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export LANG=fi_FI.UTF-8 LC_ALL=fi_FI.UTF-8
+
+# Each seed written from its script must still be the committed one: a seed that no longer
+# takes its road (a renamed control, a changed harness) fails here and not in silence.
+for scn in fuzz/seeds/*.scn; do
+  name=$(basename "$scn" .scn)
+  MORVIK_FUZZ_ENCODE="$scn" MORVIK_FUZZ_SEED="$work/seed" "$fuzzer" >"$work/seed.log" 2>&1 ||
+    { cat "$work/seed.log"; echo "fuzz: the seed script $scn no longer runs"; exit 1; }
+  cmp -s "$work/seed" "fuzz/corpus/$name" ||
+    { echo "fuzz: fuzz/corpus/$name differs from what $scn writes (see the harness's notes on seeds)"; exit 1; }
+done
 # A local run's helpers never reach CI's runs.
 unset MORVIK_FUZZ_IGNORE MORVIK_FUZZ_TRACE MORVIK_FUZZ_REACH MORVIK_FUZZ_ENCODE MORVIK_FUZZ_SEED
 rm -f build-fuzz/crash-* build-fuzz/timeout-* build-fuzz/oom-* build-fuzz/leak-* build-fuzz/slow-unit-* \
