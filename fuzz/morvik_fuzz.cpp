@@ -505,9 +505,11 @@ public:
     Session& operator=(const Session&) = delete;
 
     void run() {
+        const std::clock_t t0 = std::clock();
         begin();
         int actions = 0;
-        while (!in_.done() && actions < kMaxActions && !gIgnored) {
+        while (!in_.done() && actions < kMaxActions && !gIgnored &&
+               std::clock() - t0 < kSessionSeconds * CLOCKS_PER_SEC) {
             ++actions;
             if (program_->paattynyt()) {
                 log_.line("# the program ended; a new one starts");
@@ -524,8 +526,12 @@ public:
                 std::deque<MsgAnswer>& answers, bool& failNext, std::string& why);
 
 private:
-    // Long sessions are what the fuzzer is for; the cap keeps one input's run bounded.
+    // Long sessions are what the fuzzer is for; the caps keep one input's run bounded. A session
+    // of a hundred calculations of a deep section takes tens of seconds under the sanitizers:
+    // it ends after 5 s of processor time, well inside libFuzzer's timeout, which then stays a
+    // detector of a single action that never returns (one over a second is a finding anyway).
     static constexpr int kMaxActions = 400;
+    static constexpr std::clock_t kSessionSeconds = 5;
     Input& in_;
     Log& log_;
     Answers answers_;
@@ -1096,6 +1102,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     const char* script = std::getenv("MORVIK_FUZZ_ENCODE");
     const char* seed = std::getenv("MORVIK_FUZZ_SEED");
     if (script && seed) writeSeed(script, seed);
+    // Made once before any run: a run that made it would look to libFuzzer like one that leaks.
+    procedures();
     const char* report = std::getenv("MORVIK_FUZZ_REPORT");
     const char* reached = std::getenv("MORVIK_FUZZ_REACHED");
     if (report && reached) writeReachReport(report, reached);
