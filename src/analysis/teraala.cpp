@@ -54,7 +54,8 @@ void Teraalan_mitoitus(Ohjelma& o, double& MEd, double& B, double& d, double& fc
     if (fck == 25) suhde = 0.00133;
     if (fck == 30) suhde = 0.00151;
     if (fck == 35) suhde = 0.00167;
-    if (suhde != 0) t.Asmin = suhde * bMin * dMin;
+    // A width and depth near the top of the double range overflow the area: it keeps its value.
+    if (suhde != 0 && std::isfinite(suhde * bMin * dMin)) t.Asmin = suhde * bMin * dMin;
 
     // Mechanical ratio, the neutral axis under the rectangular block, the required area.
     t.omega = 1 - std::sqrt(1 - 2 * t.myy);

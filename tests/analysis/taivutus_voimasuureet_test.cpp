@@ -299,6 +299,12 @@ TEST_F(TeraalaTest, DepthNearTheDoubleRangeLeavesEveryPrintedResultFinite) {
     laske();
     for (double v : {s.Mumax, s.myy, s.omega, s.As, s.Asmin, s.Mr, s.Aspinta}) EXPECT_TRUE(std::isfinite(v)) << v;
     EXPECT_EQ(s.Mumax, 0);
+    // The width as well: the class minimum B d overflows and keeps the last value.
+    const double Asmin = s.Asmin;
+    s.B = 1.7e308;
+    laske();
+    for (double v : {s.Mumax, s.myy, s.omega, s.As, s.Asmin, s.Mr, s.Aspinta}) EXPECT_TRUE(std::isfinite(v)) << v;
+    EXPECT_EQ(s.Asmin, Asmin);
 }
 
 TEST_F(TeraalaTest, MinimumByClassSurfaceSteelAndFlange) {
