@@ -116,8 +116,10 @@ wait_all build-fuzz/replay
 echo "fuzz: $inputs inputs replayed in $((SECONDS - replay_start)) s"
 reach=0
 MORVIK_FUZZ_REPORT=build-fuzz/reach.txt MORVIK_FUZZ_REACHED="$work/reached" "$fuzzer" || reach=$?
-# The summary, what was not reached and what is exempt; every reached line is in the file.
+# The summary, what was not reached, what is exempt and the windows that no control opens;
+# every reached line is in the file.
 grep -v '^reached ' build-fuzz/reach.txt || true
+grep '^reached .*: ' build-fuzz/reach.txt || true
 echo "fuzz: the whole report is in build-fuzz/reach.txt"
 echo "fuzz: step took $((SECONDS - step_start)) s"
 if [ "$reach" -ne 0 ]; then
