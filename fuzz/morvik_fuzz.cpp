@@ -1,10 +1,12 @@
 // Robustness fuzzer over the headless program.
 //
-// The input bytes are read as a short session of user actions on a fresh program object:
-// texts typed into the input boxes, the face boxes and the editable lists, list picks,
+// The input bytes are read as a session of user actions on a fresh program object: texts
+// typed into the input boxes, the face boxes and the editable lists, list picks,
 // section-type choices, the calculate button, Tab, other keys, clicks on any control of any
-// shown window, closed windows, and the answers to whatever message boxes come up. After
-// every action it checks what a user could see (a drawing only when it changed):
+// shown window, closed windows, the procedures that no control starts (as the scenario
+// runner's `call`), the answers to whatever message boxes come up, and whether each printout
+// or screen copy goes through or fails (as the runner's `failprint`). After every action it
+// checks what a user could see:
 //   - no number that came out as "NaN", "Inf" or "1.#" in any text (boxes, lists, labels,
 //     captions, tooltips, message boxes, the texts of every display list, printed pages);
 //   - no non-finite coordinate in any drawing operation, in any scale a drawing was made
@@ -20,11 +22,18 @@
 // it can be replayed with morvik3-scenario and kept as a scenario. With MORVIK_FUZZ_TRACE set
 // in the environment it prints every session it runs.
 //
-// Build and run (the CI step in .ci/run does the same for 10000 runs):
-//   cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DMORVIK_WITH_QT=OFF \
-//         -DMORVIK_BENCHMARKS=OFF -DBUILD_TESTING=OFF -DMORVIK_FUZZ=ON
-//   cmake --build build-fuzz --target morvik_fuzz
-//   cp -r fuzz/corpus /tmp/c && build-fuzz/fuzz/morvik_fuzz -fork=8 -max_len=512 /tmp/c
+// The seeds in fuzz/corpus are written from the scripts in fuzz/seeds, in the scenario
+// runner's language (its actions, `answer` and `failprint`; what only looks is skipped):
+//   MORVIK_FUZZ_ENCODE=fuzz/seeds/NAME.scn MORVIK_FUZZ_SEED=fuzz/corpus/NAME build-fuzz/fuzz/morvik_fuzz
+// runs the script against the program and writes the bytes that make a session take it.
+//
+// The reach report: with MORVIK_FUZZ_REACH=FILE a process writes at its end what its
+// sessions reached (controls clicked while visible and enabled, typed into or picked from;
+// windows shown; procedures called); MORVIK_FUZZ_REPORT=OUT MORVIK_FUZZ_REACHED=DIR then
+// compares the files in DIR with every window, control and procedure of the program.
+//
+// scripts/fuzz.sh builds it and runs it as CI does. By hand:
+//   build-fuzz/fuzz/morvik_fuzz -len_control=0 -max_len=1024 COPY_OF_THE_CORPUS
 //   build-fuzz/fuzz/morvik_fuzz crash-...        (replays one input and prints its session)
 #include <algorithm>
 #include <clocale>
@@ -34,12 +43,19 @@
 #include <cstdlib>
 #include <ctime>
 #include <exception>
+#include <filesystem>
 #include <functional>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
+#include <deque>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "state/ohjelma.h"
@@ -48,6 +64,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/scripted_services.h"
+#include "scenario/lib/scenario.h"
 
 using namespace platform;
 
@@ -55,19 +72,40 @@ namespace {
 
 // ---------------------------------------------------------------- input
 
+// What a byte of the input decides: the next action and its arguments, the answer to a
+// message box, or whether a printout fails. The fuzzer reads them all alike; the seed
+// writer (encode mode, below) answers each kind from its script.
+enum class Purpose { Action, Answer, PrintFailure };
+
 class Input {
 public:
     Input(const std::uint8_t* data, std::size_t size) : p_(data), n_(size) {}
-    bool done() const { return i_ >= n_; }
+    // Bytes on demand, each recorded: the seed writer's input.
+    explicit Input(std::function<std::uint8_t(Purpose)> supply) : supply_(std::move(supply)) {}
+    bool done() const { return !supply_ && i_ >= n_; }
     // The next byte; 0 once the input is used up.
-    std::uint8_t byte() { return i_ < n_ ? p_[i_++] : 0; }
-    // A choice among count things (count > 0).
-    int pick(std::size_t count) { return count ? static_cast<int>(byte() % count) : 0; }
+    std::uint8_t byte(Purpose purpose = Purpose::Action) {
+        if (supply_) {
+            const std::uint8_t b = supply_(purpose);
+            written.push_back(b);
+            return b;
+        }
+        return i_ < n_ ? p_[i_++] : 0;
+    }
+    // A choice among count things (count > 0): one byte, two when there are more than 256.
+    int pick(std::size_t count) {
+        if (count == 0) return 0;
+        if (count <= 256) return static_cast<int>(byte() % count);
+        const std::size_t hi = byte();
+        return static_cast<int>(((hi << 8) | byte()) % count);
+    }
+    std::vector<std::uint8_t> written;
 
 private:
-    const std::uint8_t* p_;
-    std::size_t n_;
+    const std::uint8_t* p_ = nullptr;
+    std::size_t n_ = 0;
     std::size_t i_ = 0;
+    std::function<std::uint8_t(Purpose)> supply_;
 };
 
 // ---------------------------------------------------------------- session log
@@ -77,7 +115,13 @@ class Log {
 public:
     void line(std::string s) { lines_.push_back(std::move(s)); }
     void answer(MsgAnswer a) { answers_.push_back(std::string("answer ") + answerText(a)); }
-    // An action's line goes after the answers given while it ran: a scenario queues them first.
+    void failprint() { answers_.push_back("failprint"); }
+    const std::string& last() const {
+        static const std::string none;
+        return lines_.empty() ? none : lines_.back();
+    }
+    // An action's line goes after the answers given (and printouts failed) while it ran: a
+    // scenario queues them first.
     // The action now running; it is written down, after its answers, once it is over.
     void begin(std::string s) { current_ = std::move(s); }
     void end() {
@@ -131,7 +175,7 @@ void finding(const std::string& what) {
     std::abort();
 }
 
-std::string quote(const std::string& s) { return quoted(s); }  // as the scenario runner reads it
+std::string quote(const std::string& s) { return platform::quoted(s); }  // as the scenario runner reads it
 
 // A typed text as scenario lines: "type C text" where the scenario's quoting can hold the
 // text, otherwise a click and one key line a character.
@@ -208,17 +252,12 @@ NO_COVERAGE void checkFinite(double v, const char* what, const Where& where) {
     if (!std::isfinite(v)) finding(std::string("a non-finite ") + what + " in " + where.text());
 }
 
-// The revision each drawing had when it was last checked: a drawing is checked again only
-// once it has changed (a revision stands for one content only), so that the time limit
-// measures the program and not these checks.
-std::unordered_map<const DisplayList*, std::uint64_t>* gChecked = nullptr;
+// The revisions of the display lists already checked: a revision stands for one content
+// only, so a drawing that did not change since the last action is not walked again.
+std::unordered_set<std::uint64_t> gCheckedLists;
 
 NO_COVERAGE void checkDisplayList(const DisplayList& list, const Where& where) {
-    if (gChecked) {
-        auto [it, fresh] = gChecked->try_emplace(&list, list.revision());
-        if (!fresh && it->second == list.revision()) return;
-        it->second = list.revision();
-    }
+    if (!gCheckedLists.insert(list.revision()).second) return;
     for (const DrawOp& op : list.ops()) {
         for (float v : {op.x1, op.y1, op.x2, op.y2, op.radius, op.start, op.end, op.size, op.angle})
             checkFinite(v, "drawing coordinate", where);
@@ -271,7 +310,27 @@ NO_COVERAGE void checkWindows(Application& app) {
     }
 }
 
+// ---------------------------------------------------------------- reach
+
+// What the sessions reached, kept only for the reach report (MORVIK_FUZZ_REACH): controls
+// clicked while visible and enabled, typed into or picked from; windows seen shown; the
+// procedures called.
+struct Reach {
+    std::set<std::string> controls, windows, procedures;
+};
+Reach* gReach = nullptr;
+
+void noteShownWindows(const Application& app) {
+    if (!gReach) return;
+    for (Form* f : app.forms())
+        if (f->Visible()) gReach->windows.insert(f->name());
+}
+
 // ---------------------------------------------------------------- services
+
+// The application of the session now running: what the services look at while an action
+// runs (a window may be shown only while a question or a printout is under way).
+Application* gApp = nullptr;
 
 class Answers : public MessageBoxService {
 public:
@@ -279,8 +338,9 @@ public:
     MsgAnswer show(const std::string& text, const std::optional<std::string>& title, MsgButtons buttons) override {
         checkText(text, {nullptr, nullptr, "a message box's text"});
         if (title) checkText(*title, {nullptr, nullptr, "a message box's title"});
+        if (gApp) noteShownWindows(*gApp);
         ++shown;
-        const bool first = (in_.byte() & 1) == 0;
+        const bool first = (in_.byte(Purpose::Answer) & 1) == 0;
         MsgAnswer a = MsgAnswer::OK;
         switch (buttons) {
             case MsgButtons::OK: a = MsgAnswer::OK; break;
@@ -296,17 +356,46 @@ private:
     Input& in_;
 };
 
+// The printer and the screen copies fail when the input says so: the first printout of an
+// action asks the input, as the scenario runner's `failprint` fails the next one; any
+// further printout of that action goes through.
+class PrintFailures {
+public:
+    explicit PrintFailures(Input& in) : in_(in) {}
+    void newAction() { asked_ = false; }
+    bool fails() {
+        if (gApp) noteShownWindows(*gApp);
+        if (asked_) return false;
+        asked_ = true;
+        const bool fail = (in_.byte(Purpose::PrintFailure) & 1) != 0;
+        if (fail && gLog) gLog->failprint();
+        return fail;
+    }
+
+private:
+    Input& in_;
+    bool asked_ = false;
+};
+
 class Pages : public PrintSink {
 public:
+    explicit Pages(PrintFailures& f) : failures_(f) {}
     bool deliver(const std::vector<PrintedPage>& pages) override {
         for (const PrintedPage& p : pages) checkDisplayList(p.list, {nullptr, nullptr, "a printed page"});
-        return true;
+        return !failures_.fails();
     }
+
+private:
+    PrintFailures& failures_;
 };
 
 class ScreenCopies : public ScreenCopyService {
 public:
-    bool printScreenCopy(Form&) override { return true; }
+    explicit ScreenCopies(PrintFailures& f) : failures_(f) {}
+    bool printScreenCopy(Form&) override { return !failures_.fails(); }
+
+private:
+    PrintFailures& failures_;
 };
 
 // ---------------------------------------------------------------- texts
@@ -356,19 +445,71 @@ std::string nextText(Input& in) {
     return t;
 }
 
+// ---------------------------------------------------------------- actions
+
+// The keys pressed on the focused control (Tab and Shift+Tab have their own action).
+struct Key {
+    const char* name;
+    int code, shift;
+    std::optional<char32_t> chr;
+};
+const Key kKeys[] = {
+    {"Enter", keys::Enter, 0, U'\r'},             {"Escape", keys::Escape, 0, char32_t(27)},
+    {"Backspace", keys::Backspace, 0, U'\b'},     {"Delete", keys::Delete, 0, std::nullopt},
+    {"F1", keys::F1, 0, std::nullopt},            {"Up", keys::Up, 0, std::nullopt},
+    {"Down", keys::Down, 0, std::nullopt},        {"Home", keys::Home, 0, std::nullopt},
+    {"End", keys::End, 0, std::nullopt},          {"Ctrl+C", 'C', keys::CtrlMask, char32_t(3)},
+    {"Ctrl+V", 'V', keys::CtrlMask, char32_t(22)}, {"Ctrl+X", 'X', keys::CtrlMask, char32_t(24)},
+    {"Alt+A", 'A', keys::AltMask, std::nullopt},  {"Alt+L", 'L', keys::AltMask, std::nullopt},
+    {"Alt+E", 'E', keys::AltMask, std::nullopt},  {"Alt+I", 'I', keys::AltMask, std::nullopt},
+    {"Alt+H", 'H', keys::AltMask, std::nullopt},  {"Alt+O", 'O', keys::AltMask, std::nullopt},
+    {"Alt+T", 'T', keys::AltMask, std::nullopt},  {"Alt+P", 'P', keys::AltMask, std::nullopt},
+};
+
+// An action byte from here up calls a procedure; below it, its value modulo 16 is one of
+// the user's actions in Session::step.
+constexpr std::uint8_t kCallKind = 0xF0;
+
+// A program made only to be looked at: every window referenced, so that each has added
+// its procedures. Its services answer nothing and print nothing.
+struct WholeProgram {
+    ScriptedMessageBoxes boxes{false};
+    FixedClock clock;
+    std::unique_ptr<morvik::Ohjelma> program;
+    WholeProgram() {
+        Services s;
+        s.messageBoxes = &boxes;
+        s.clock = &clock;
+        program = std::make_unique<morvik::Ohjelma>(s, Locale{});
+        program->kaynnista();
+        for (const std::string& name : program->windowNames()) program->app().formResolver(name);
+    }
+};
+
+// Every procedure the runner can `call`, as "Window.Name".
+const std::vector<std::string>& procedures() {
+    static const std::vector<std::string> names = [] {
+        WholeProgram whole;
+        return whole.program->procedureNames();
+    }();
+    return names;
+}
+
 // ---------------------------------------------------------------- a session
 
 class Session {
 public:
-    Session(Input& in, Log& log) : in_(in), log_(log), answers_(in) {}
+    Session(Input& in, Log& log) : in_(in), log_(log), answers_(in), failures_(in), pages_(failures_), copies_(failures_) {}
+    ~Session() { gApp = nullptr; }
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
 
     void run() {
-        const char sep = (in_.byte() & 1) ? '.' : ',';
-        log_.line(std::string("locale ") + sep);
-        locale_.decimalSeparator = sep;
-        start();
+        const std::clock_t t0 = std::clock();
+        begin();
         int actions = 0;
-        while (!in_.done() && actions < 200 && !gIgnored) {
+        while (!in_.done() && actions < kMaxActions && !gIgnored &&
+               std::clock() - t0 < kSessionSeconds * CLOCKS_PER_SEC) {
             ++actions;
             if (program_->paattynyt()) {
                 log_.line("# the program ended; a new one starts");
@@ -379,10 +520,22 @@ public:
         }
     }
 
+    // The seed writer: the script's lines, one action each, turned into the bytes that make
+    // this session take them. False with a reason on a line it cannot write.
+    bool encode(const std::vector<std::string>& lines, std::deque<std::uint8_t>& actionBytes,
+                std::deque<MsgAnswer>& answers, bool& failNext, std::string& why);
+
 private:
+    // Long sessions are what the fuzzer is for; the caps keep one input's run bounded. A session
+    // of a hundred calculations of a deep section takes tens of seconds under the sanitizers:
+    // it ends after 5 s of processor time, well inside libFuzzer's timeout, which then stays a
+    // detector of a single action that never returns (one over a second is a finding anyway).
+    static constexpr int kMaxActions = 400;
+    static constexpr std::clock_t kSessionSeconds = 5;
     Input& in_;
     Log& log_;
     Answers answers_;
+    PrintFailures failures_;
     FixedClock clock_;
     Pages pages_;
     ScreenCopies copies_;
@@ -393,6 +546,14 @@ private:
 
     Application& app() { return program_->app(); }
 
+    // The locale from the first byte, then the program's start.
+    void begin() {
+        const char sep = (in_.byte() & 1) ? '.' : ',';
+        log_.line(std::string("locale ") + sep);
+        locale_.decimalSeparator = sep;
+        start();
+    }
+
     void start() {
         program_.reset();
         Services s;
@@ -401,7 +562,9 @@ private:
         s.printSink = &pages_;
         s.screenCopies = &copies_;
         program_ = std::make_unique<morvik::Ohjelma>(s, locale_);
+        gApp = &program_->app();
         log_.begin("start");
+        failures_.newAction();
         timed("start", [&] { program_->kaynnista(); });
         log_.end();
     }
@@ -422,10 +585,12 @@ private:
         if (ms > 1000) finding(what + ": took " + std::to_string(ms) + " ms");
         lastMs_ = ms;
         checkWindows(app());
+        noteShownWindows(app());
     }
 
     void act(const std::string& line, const std::function<void()>& action) {
         log_.begin(line);
+        failures_.newAction();
         timed(line, action);
         // The trace notes how long each action took, as a comment the runner skips.
         if (trace_) log_.begin(line + "  # " + std::to_string(lastMs_) + " ms");
@@ -458,6 +623,7 @@ private:
     void typeInto(Control* c) {
         std::string text = nextText(in_);
         if (!c || !c->effectivelyVisible() || !c->effectivelyEnabled() || !c->form().Visible()) return;
+        reached(*c);
         act(typeLines(nameOf(*c), text), [&] {
             app().userClick(*c);
             if (app().focusedControl() == c) app().userType(text);
@@ -466,7 +632,19 @@ private:
 
     void click(Control* c) {
         if (!c || !c->effectivelyVisible() || !c->effectivelyEnabled() || !c->form().Visible()) return;
+        reached(*c);
         act("click " + nameOf(*c), [&] { app().userClick(*c); });
+    }
+
+    static void reached(const Control& c) {
+        if (gReach) gReach->controls.insert(nameOf(c));
+    }
+
+    // A procedure that no control starts, by its window and name, as the runner's `call`.
+    void call(const std::string& name) {
+        const auto dot = name.find('.');
+        if (gReach) gReach->procedures.insert(name);
+        act("call " + name, [&] { program_->callProcedure(name.substr(0, dot), name.substr(dot + 1)); });
     }
 
     void key(const char* name, int code, int shift, std::optional<char32_t> chr) {
@@ -476,7 +654,13 @@ private:
 
     void step() {
         morvik::Devezavi* dz = mainWindow();
-        switch (in_.byte() % 16) {
+        const std::uint8_t kind = in_.byte();
+        if (kind >= kCallKind) {  // a procedure that no control starts
+            const auto& names = procedures();
+            if (!names.empty()) call(names[in_.pick(names.size())]);
+            return;
+        }
+        switch (kind % 16) {
             case 0:  // an input box of the main window
                 if (dz) typeInto(&dz->Syottokotelo[in_.pick(22)]);
                 break;
@@ -507,6 +691,7 @@ private:
                 auto* cb = static_cast<ComboBox*>(lists[in_.pick(lists.size())]);
                 if (cb->ListCount() == 0) break;
                 const int i = in_.pick(static_cast<std::size_t>(cb->ListCount()));
+                reached(*cb);
                 act("pick " + nameOf(*cb) + " " + quote(cb->List(i)), [&] { app().userPick(*cb, i); });
                 break;
             }
@@ -542,24 +727,7 @@ private:
                 break;
             }
             case 13: {  // another key on the focused control
-                struct K {
-                    const char* name;
-                    int code, shift;
-                    std::optional<char32_t> chr;
-                };
-                static const K ks[] = {
-                    {"Enter", keys::Enter, 0, U'\r'},        {"Escape", keys::Escape, 0, char32_t(27)},
-                    {"Backspace", keys::Backspace, 0, U'\b'}, {"Delete", keys::Delete, 0, std::nullopt},
-                    {"F1", keys::F1, 0, std::nullopt},        {"Up", keys::Up, 0, std::nullopt},
-                    {"Down", keys::Down, 0, std::nullopt},    {"Home", keys::Home, 0, std::nullopt},
-                    {"End", keys::End, 0, std::nullopt},      {"Ctrl+C", 'C', keys::CtrlMask, char32_t(3)},
-                    {"Ctrl+V", 'V', keys::CtrlMask, char32_t(22)}, {"Ctrl+X", 'X', keys::CtrlMask, char32_t(24)},
-                    {"Alt+A", 'A', keys::AltMask, std::nullopt},   {"Alt+L", 'L', keys::AltMask, std::nullopt},
-                    {"Alt+E", 'E', keys::AltMask, std::nullopt},   {"Alt+I", 'I', keys::AltMask, std::nullopt},
-                    {"Alt+H", 'H', keys::AltMask, std::nullopt},   {"Alt+O", 'O', keys::AltMask, std::nullopt},
-                    {"Alt+T", 'T', keys::AltMask, std::nullopt},   {"Alt+P", 'P', keys::AltMask, std::nullopt},
-                };
-                const K& k = ks[in_.pick(sizeof(ks) / sizeof(ks[0]))];
+                const Key& k = kKeys[in_.pick(std::size(kKeys))];
                 key(k.name, k.code, k.shift, k.chr);
                 break;
             }
@@ -575,6 +743,7 @@ private:
                     auto v = usableControls([](Control&) { return true; });
                     if (v.empty()) break;
                     Control* c = v[in_.pick(v.size())];
+                    reached(*c);
                     act("dblclick " + nameOf(*c), [&] { app().userDoubleClick(*c); });
                 } else {
                     auto v = shownWindows();
@@ -588,6 +757,341 @@ private:
     }
 };
 
+// ---------------------------------------------------------------- the seed writer
+
+// A typed text as the bytes nextText reads back: its place in the list of texts, or its
+// characters one byte each. Empty when neither can hold it.
+std::vector<std::uint8_t> textBytes(const std::string& text) {
+    for (std::size_t i = 0; i < std::size(kTexts) && i < 0x80; ++i)
+        if (text == kTexts[i]) return {static_cast<std::uint8_t>(i)};
+    std::vector<std::uint8_t> out{0xC0};
+    for (char32_t ch : toU32(text)) {
+        if (ch == U'n' || ch == U'N' || ch == U'#' || ch > 0xFF) return {};
+        out.push_back(static_cast<std::uint8_t>(ch));
+    }
+    if (out.size() - 1 > 63) return {};
+    out[0] = static_cast<std::uint8_t>(0xC0 + out.size() - 1);
+    return out;
+}
+
+template <class T>
+int indexIn(const std::vector<T*>& v, const void* wanted) {
+    for (std::size_t i = 0; i < v.size(); ++i)
+        if (v[i] == wanted) return static_cast<int>(i);
+    return -1;
+}
+
+// The bytes of a choice of index i among count things, as Input::pick reads them.
+void pushPick(std::deque<std::uint8_t>& out, int i, std::size_t count) {
+    if (count > 256) out.push_back(static_cast<std::uint8_t>(i >> 8));
+    out.push_back(static_cast<std::uint8_t>(i & 0xFF));
+}
+
+bool Session::encode(const std::vector<std::string>& lines, std::deque<std::uint8_t>& actionBytes,
+                     std::deque<MsgAnswer>& answers, bool& failNext, std::string& why) {
+    std::size_t n = 0;
+    auto fail = [&](const std::string& reason) {
+        why = "line " + std::to_string(n) + ": " + reason;
+        return false;
+    };
+    std::vector<std::vector<std::string>> script;
+    std::vector<std::size_t> numbers;
+    for (const std::string& l : lines) {
+        ++n;
+        std::vector<std::string> w;
+        if (!scenario::splitWords(l, w)) return fail("unterminated quote");
+        if (w.empty()) continue;
+        // What only looks, and the date, which the fuzzer's clock pins, take no bytes.
+        if (w[0] == "dump" || w[0] == "draw" || w[0] == "printer" || w[0] == "date" || w[0] == "start") continue;
+        script.push_back(w);
+        numbers.push_back(n);
+    }
+    std::size_t first = 0;
+    char sep = ',';
+    if (!script.empty() && script[0][0] == "locale") {
+        sep = script[0].size() == 2 && script[0][1] == "." ? '.' : ',';
+        first = 1;
+    }
+    actionBytes.push_back(sep == '.' ? 1 : 0);
+    begin();
+    for (std::size_t k = first; k < script.size(); ++k) {
+        const auto& w = script[k];
+        n = numbers[k];
+        const std::string& verb = w[0];
+        if (verb == "answer") {
+            static const std::map<std::string, MsgAnswer> names = {
+                {"OK", MsgAnswer::OK}, {"Peruuta", MsgAnswer::Cancel}, {"Kyllä", MsgAnswer::Yes}, {"Ei", MsgAnswer::No}};
+            if (w.size() != 2 || !names.count(w[1])) return fail("unknown answer");
+            answers.push_back(names.at(w[1]));
+            continue;
+        }
+        if (verb == "failprint") {
+            failNext = true;
+            continue;
+        }
+        if (w.size() < 2) return fail(verb + " needs an argument");
+        std::deque<std::uint8_t> bytes;
+        const auto dot = w[1].find('.');
+        Form* form = app().findLoadedForm(w[1].substr(0, dot));
+        Control* control = nullptr;
+        if (form && dot != std::string::npos) {
+            const std::string rest = w[1].substr(dot + 1);
+            const auto paren = rest.find('(');
+            control = paren == std::string::npos
+                          ? form->findControl(rest)
+                          : form->findControl(rest.substr(0, paren), std::atoi(rest.c_str() + paren + 1));
+        }
+        auto all = usableControls([](Control&) { return true; });
+        std::string expect = verb + " " + w[1];
+        if (verb == "check") {
+            if (!control || control->kind() != ControlKind::CheckBox || w.size() != 3) return fail("not a check box");
+            if (static_cast<CheckBox*>(control)->Value() == std::atoi(w[2].c_str())) continue;
+            expect = "click " + w[1];
+        }
+        if (verb == "click" || verb == "check") {
+            if (!control && dot == std::string::npos) {  // a window's background
+                const int i = indexIn(shownWindows(), form);
+                if (i < 0) return fail(w[1] + " is not shown");
+                bytes = {15, 0};
+                pushPick(bytes, i, shownWindows().size());
+            } else {
+                const int i = indexIn(all, control);
+                if (i < 0) return fail(w[1] + " cannot be clicked now");
+                bytes = {11};
+                pushPick(bytes, i, all.size());
+            }
+        } else if (verb == "dblclick") {
+            const int i = indexIn(all, control);
+            if (i < 0) return fail(w[1] + " cannot be clicked now");
+            bytes = {15, 1};
+            pushPick(bytes, i, all.size());
+        } else if (verb == "type") {
+            if (w.size() != 3 || !control) return fail("type takes a control and a text");
+            const bool box = control->kind() == ControlKind::TextBox;
+            auto v = box ? usableControls([](Control& c) { return c.kind() == ControlKind::TextBox; })
+                         : usableControls([](Control& c) {
+                               return c.kind() == ControlKind::ComboBox &&
+                                      static_cast<ComboBox&>(c).style() == ComboBox::Style::Editable;
+                           });
+            const int i = indexIn(v, control);
+            if (i < 0) return fail(w[1] + " cannot be typed into now");
+            const auto text = textBytes(w[2]);
+            if (text.empty()) return fail("the text cannot be written: " + w[2]);
+            bytes = {static_cast<std::uint8_t>(box ? 1 : 3)};
+            pushPick(bytes, i, v.size());
+            bytes.insert(bytes.end(), text.begin(), text.end());
+            expect = typeLines(w[1], w[2]);
+        } else if (verb == "pick") {
+            auto v = usableControls([](Control& c) { return c.kind() == ControlKind::ComboBox; });
+            const int i = indexIn(v, control);
+            if (i < 0 || w.size() != 3) return fail(w[1] + " cannot be picked from now");
+            auto* cb = static_cast<ComboBox*>(control);
+            int entry = -1;
+            for (int e = 0; e < cb->ListCount(); ++e)
+                if (cb->List(e) == w[2]) entry = e;
+            if (entry < 0) return fail("no entry " + w[2]);
+            bytes = {4};
+            pushPick(bytes, i, v.size());
+            pushPick(bytes, entry, static_cast<std::size_t>(cb->ListCount()));
+            expect = "pick " + w[1] + " " + quote(w[2]);
+        } else if (verb == "key") {
+            if (w[1] == "Tab" || w[1] == "Shift+Tab") {
+                bytes = {9, static_cast<std::uint8_t>(w[1] == "Tab" ? 0 : 1)};
+            } else {
+                int i = -1;
+                for (std::size_t j = 0; j < std::size(kKeys); ++j)
+                    if (w[1] == kKeys[j].name) i = static_cast<int>(j);
+                if (i < 0) return fail("no such key in the fuzzer: " + w[1]);
+                bytes = {13};
+                pushPick(bytes, i, std::size(kKeys));
+            }
+        } else if (verb == "close") {
+            const int i = indexIn(shownWindows(), form);
+            if (i < 0) return fail(w[1] + " is not shown");
+            bytes = {14};
+            pushPick(bytes, i, shownWindows().size());
+        } else if (verb == "call") {
+            const auto& names = procedures();
+            const auto it = std::find(names.begin(), names.end(), w[1]);
+            if (it == names.end()) return fail("no procedure " + w[1]);
+            bytes = {kCallKind};
+            pushPick(bytes, static_cast<int>(it - names.begin()), names.size());
+        } else {
+            return fail("the fuzzer has no action " + verb);
+        }
+        actionBytes.insert(actionBytes.end(), bytes.begin(), bytes.end());
+        step();
+        if (!actionBytes.empty()) return fail("the action left bytes unread");
+        if (log_.last() != expect) return fail("the session took \"" + log_.last() + "\"");
+        if (program_->paattynyt()) break;
+    }
+    return true;
+}
+
+// MORVIK_FUZZ_ENCODE=SCRIPT MORVIK_FUZZ_SEED=FILE: writes the input that runs the script's
+// actions (its answers and failed printouts included) and ends the process.
+void writeSeed(const char* script, const char* seed) {
+    std::ifstream in(script);
+    std::vector<std::string> lines;
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    if (!in.eof()) {
+        std::fprintf(stderr, "%s: cannot read\n", script);
+        std::exit(2);
+    }
+    std::deque<std::uint8_t> actionBytes;
+    std::deque<MsgAnswer> answers;
+    bool failNext = false, starved = false;
+    Input input([&](Purpose p) -> std::uint8_t {
+        switch (p) {
+            case Purpose::Action:
+                if (actionBytes.empty()) {
+                    starved = true;
+                    return 0;
+                }
+                {
+                    const std::uint8_t b = actionBytes.front();
+                    actionBytes.pop_front();
+                    return b;
+                }
+            case Purpose::Answer: {
+                if (answers.empty()) return 0;  // unscripted: OK, or the first button
+                const MsgAnswer a = answers.front();
+                answers.pop_front();
+                return (a == MsgAnswer::Cancel || a == MsgAnswer::No) ? 1 : 0;
+            }
+            case Purpose::PrintFailure: {
+                const bool f = failNext;
+                failNext = false;
+                return f ? 1 : 0;
+            }
+        }
+        return 0;
+    });
+    Log log;
+    gLog = &log;
+    std::string why;
+    bool ok = false;
+    {
+        Session s(input, log);
+        ok = s.encode(lines, actionBytes, answers, failNext, why);
+    }
+    gLog = nullptr;
+    if (ok && starved) ok = false, why = "an action wanted more bytes than its line gave";
+    if (!ok) {
+        std::fprintf(stderr, "%s: %s\n", script, why.c_str());
+        log.print();
+        std::exit(1);
+    }
+    std::ofstream out(seed, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(input.written.data()), static_cast<std::streamsize>(input.written.size()));
+    out.close();  // std::exit below leaves automatic objects as they are
+    if (!out) {
+        std::fprintf(stderr, "%s: cannot write\n", seed);
+        std::exit(2);
+    }
+    std::exit(0);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- the reach report
+
+namespace {
+
+// Controls that no user can reach by design, and why.
+const char* exemption(const Form& form, const Control* c) {
+    if (form.name() == "Lujtul") return "no control or procedure shows this window (it is only filled)";
+    if (!c) return nullptr;
+    if (c->kind() == ControlKind::Menu && !c->onClick) return "a menu entry without action";
+    if (form.name() == "Devezavi" && c->name() == "Syottokotelo" && (c->index() == 12 || c->index() == 13))
+        return "never shown: the start hides it and nothing shows it again";
+    if (form.name() == "Taipuma" && c->name() == "Tulosta_nappi")
+        return "hidden by its opener; the deflection printout is reached by call";
+    return nullptr;
+}
+
+// What counts as something to reach: every button, option, check box, list and text box,
+// and any other control that answers a click.
+bool target(const Control& c) {
+    switch (c.kind()) {
+        case ControlKind::CommandButton:
+        case ControlKind::OptionButton:
+        case ControlKind::CheckBox:
+        case ControlKind::ComboBox:
+        case ControlKind::TextBox:
+        case ControlKind::Menu: return true;
+        default: return static_cast<bool>(c.onClick) || static_cast<bool>(c.onDblClick);
+    }
+}
+
+// Notes on windows that no control opens.
+const char* windowNote(const std::string& name) {
+    if (name == "Halkeama") return ": no control opens it; reached by call";
+    if (name == "TulostusKaynnissa") return ": the printing notice, no control opens it; shown while a printout is made";
+    return "";
+}
+
+// MORVIK_FUZZ_REACH=FILE: at the end of the process, what its sessions reached, one name a line.
+void writeReached() {
+    const char* path = std::getenv("MORVIK_FUZZ_REACH");
+    if (!path || !gReach) return;
+    std::ofstream out(path);
+    for (const auto& n : gReach->windows) out << "window " << n << "\n";
+    for (const auto& n : gReach->controls) out << "control " << n << "\n";
+    for (const auto& n : gReach->procedures) out << "procedure " << n << "\n";
+}
+
+// MORVIK_FUZZ_REPORT=FILE MORVIK_FUZZ_REACHED=DIR: the reach report from the files of reached
+// names in DIR (one from each replaying process). Ends the process: 0 when everything that is
+// not exempt was reached, 1 when something was not, 2 when a file cannot be read or written.
+[[noreturn]] void writeReachReport(const char* path, const char* reachedDir) {
+    Reach all;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(reachedDir, ec)) {
+        std::ifstream in(entry.path());
+        for (std::string l; std::getline(in, l);) {
+            const auto blank = l.find(' ');
+            if (blank == std::string::npos) continue;
+            const std::string kind = l.substr(0, blank), name = l.substr(blank + 1);
+            (kind == "window" ? all.windows : kind == "control" ? all.controls : all.procedures).insert(name);
+        }
+    }
+    if (ec) {
+        std::fprintf(stderr, "%s: cannot read\n", reachedDir);
+        std::exit(2);
+    }
+    WholeProgram whole;
+    Application& app = whole.program->app();
+    std::ostringstream report, exempt, missing;
+    int reached = 0, unreached = 0, exempted = 0;
+    auto line = [&](const std::string& what, bool hit, const char* why, const char* note) {
+        if (why) {
+            ++exempted;
+            exempt << "exempt       " << what << ": " << why << (hit ? " (reached all the same)" : "") << "\n";
+            return;
+        }
+        (hit ? reached : unreached)++;
+        // A window that no control opens is listed beside the exempt ones, with how it is reached.
+        (hit ? (*note ? exempt : report) : missing) << (hit ? "reached      " : "NOT REACHED  ") << what << note
+                                                     << "\n";
+    };
+    for (const std::string& name : whole.program->windowNames()) {
+        Form* f = app.formResolver(name);
+        if (!f) continue;
+        line("window " + name, all.windows.count(name) != 0, exemption(*f, nullptr), windowNote(name));
+        for (Control* c : f->controls())
+            if (target(*c)) line(nameOf(*c), all.controls.count(nameOf(*c)) != 0, exemption(*f, c), "");
+    }
+    for (const std::string& p : whole.program->procedureNames())
+        line("procedure " + p, all.procedures.count(p) != 0, nullptr, "");
+    std::ofstream out(path);
+    out << "reach of the corpus: " << reached << " reached, " << unreached << " not reached, " << exempted
+        << " exempt\n"
+        << missing.str() << exempt.str() << report.str() << (unreached ? "reach: FAILED\n" : "reach: OK\n");
+    out.close();
+    std::exit(!out ? 2 : unreached ? 1 : 0);
+}
+
 }  // namespace
 
 // The program's users run a Finnish desktop, where the C library's LC_NUMERIC has a decimal
@@ -595,6 +1099,19 @@ private:
 // so a number conversion that follows it shows up here as a broken number.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     std::setlocale(LC_ALL, "");
+    const char* script = std::getenv("MORVIK_FUZZ_ENCODE");
+    const char* seed = std::getenv("MORVIK_FUZZ_SEED");
+    if (script && seed) writeSeed(script, seed);
+    // Made once before any run: a run that made it would look to libFuzzer like one that leaks.
+    procedures();
+    const char* report = std::getenv("MORVIK_FUZZ_REPORT");
+    const char* reached = std::getenv("MORVIK_FUZZ_REACHED");
+    if (report && reached) writeReachReport(report, reached);
+    if (std::getenv("MORVIK_FUZZ_REACH")) {
+        static Reach reach;
+        gReach = &reach;
+        std::atexit(writeReached);
+    }
     return 0;
 }
 
@@ -603,14 +1120,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Log log;
     gLog = &log;
     gIgnored = false;
-    std::unordered_map<const DisplayList*, std::uint64_t> checked;
-    gChecked = &checked;
     {
         Session s(in, log);
         s.run();
     }
     if (std::getenv("MORVIK_FUZZ_TRACE")) log.print();
     gLog = nullptr;
-    gChecked = nullptr;
+    // Emptied within the run that filled it: libFuzzer reads more allocations than frees in
+    // one run as a possible leak and runs the input again to look.
+    gCheckedLists.clear();
     return 0;
 }

@@ -333,10 +333,14 @@ void poikkileikkaustyyppi(Ohjelma& o) {
         t.hLaatta = luku(15);
         t.bLaatta = luku(16);
         t.dLaatta = luku(5);
-        t.smaxPaaMax = std::min(2 * t.hLaatta, 250.0);
-        t.smaxPaaMuu = nearestSingle(std::min(3 * t.hLaatta, 400.0));
-        t.smaxJakoMax = std::min(3 * t.hLaatta, 400.0);
-        t.smaxJakoMuu = nearestSingle(std::min(4 * t.hLaatta, 450.0));
+        // A thickness typed near the bottom of the double range overflows its multiples to
+        // minus infinity; such a limit keeps the value it had rather than show an infinity.
+        const double paaMax = std::min(2 * t.hLaatta, 250.0), paaMuu = std::min(3 * t.hLaatta, 400.0);
+        const double jakoMax = std::min(3 * t.hLaatta, 400.0), jakoMuu = std::min(4 * t.hLaatta, 450.0);
+        if (std::isfinite(paaMax)) t.smaxPaaMax = paaMax;
+        if (std::isfinite(paaMuu)) t.smaxPaaMuu = nearestSingle(paaMuu);
+        if (std::isfinite(jakoMax)) t.smaxJakoMax = jakoMax;
+        if (std::isfinite(jakoMuu)) t.smaxJakoMuu = nearestSingle(jakoMuu);
 
         const int tuenta = dz.ComboLaatanTy.ListIndex();
         if (tuenta >= 0 && tuenta <= 4) t.laattatyyppiPalo = static_cast<std::int16_t>(tuenta);

@@ -255,8 +255,11 @@ void puristuskaistat(const Kaistaleveys& k, int N, double x, double epsC, double
 }
 
 void minimiraudoitus(Suunnittelutila& t, double b, double d) {
-    t.Asmin = 0.26 * t.fctm / t.fyk * b * d;
-    if (t.Asmin < 0.0013 * b * d) t.Asmin = 0.0013 * b * d;
+    double Asmin = 0.26 * t.fctm / t.fyk * b * d;
+    if (Asmin < 0.0013 * b * d) Asmin = 0.0013 * b * d;
+    // A width near the ends of the double range (a ledge typed near minus 1E308 makes the mean
+    // width so) overflows the area: the minimum keeps the value it had, never an infinity.
+    if (std::isfinite(Asmin)) t.Asmin = Asmin;
 }
 
 bool neutraaliakselinHaku(Ohjelma& o, const Hakusaannot& s) {

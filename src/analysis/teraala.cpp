@@ -37,7 +37,10 @@ void Teraalan_mitoitus(Ohjelma& o, double& MEd, double& B, double& d, double& fc
     // report prints it beside the slab's results.
     const double bRaja = t.poikkileikkaus() == Tyyppi::Laatta ? bMin : B;
     const double dRaja = t.poikkileikkaus() == Tyyppi::Laatta ? dMin : d;
-    t.Mumax = myyRaja * bRaja * (dRaja * dRaja) * fcd / 1000000;
+    // A depth near the top of the double range squares to infinity: the moment is then not
+    // known, and stays 0 as the cracking moment does below, never an infinity on the report.
+    const double Mumax = myyRaja * bRaja * (dRaja * dRaja) * fcd / 1000000;
+    t.Mumax = std::isfinite(Mumax) ? Mumax : 0;
     const double jakaja = bMyy * (dMyy * dMyy) * fcd;
     const double myy = MEd * 1000000 / jakaja;
     const bool kantaa = jakaja > 0 && std::isfinite(myy);
@@ -57,7 +60,8 @@ void Teraalan_mitoitus(Ohjelma& o, double& MEd, double& B, double& d, double& fc
     if (fck == 25) suhde = 0.00133;
     if (fck == 30) suhde = 0.00151;
     if (fck == 35) suhde = 0.00167;
-    if (suhde != 0) t.Asmin = suhde * bMin * dMin;
+    // A width and depth near the top of the double range overflow the area: it keeps its value.
+    if (suhde != 0 && std::isfinite(suhde * bMin * dMin)) t.Asmin = suhde * bMin * dMin;
 
     // Mechanical ratio, the neutral axis under the rectangular block, the required area.
     t.omega = 1 - std::sqrt(1 - 2 * t.myy);

@@ -85,7 +85,12 @@ bool Voimasuureiden_luku(Ohjelma& o) {
     // Mkp held as a single equals Mk rounded to a single when it was capped at Mk or
     // copied from it; the quotient of the two can then fall just below 1 and cut to
     // 0.99, so such a ratio is 1.
-    if (t.Mk != 0) t.MkpMk = t.Mkp >= yksittainen(t.Mk) ? 1.0 : Int(100 * t.Mkp / t.Mk) / 100;
+    // 100 Mkp is a single product: at the top of the single range it overflows, and the ratio
+    // then keeps the proportion of the last run as well.
+    if (t.Mk != 0) {
+        const double osuus = t.Mkp >= yksittainen(t.Mk) ? 1.0 : Int(100 * t.Mkp / t.Mk) / 100;
+        if (std::isfinite(osuus)) t.MkpMk = osuus;
+    }
     if (t.MEd != 0) t.MkMEd = yksittainen(Int(100 * t.Mk / t.MEd) / 100);
 
     // Shear force and hung share by their size; steel share and strut angle as read.

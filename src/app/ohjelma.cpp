@@ -77,6 +77,18 @@ bool Ohjelma::callProcedure(const std::string& window, const std::string& name) 
     return true;
 }
 
+std::vector<std::string> Ohjelma::windowNames() const {
+    std::vector<std::string> v;
+    for (const auto& [n, p] : paikat_) v.push_back(n);
+    return v;
+}
+
+std::vector<std::string> Ohjelma::procedureNames() const {
+    std::vector<std::string> v;
+    for (const auto& [n, p] : procedures_) v.push_back(n);
+    return v;
+}
+
 void Ohjelma::lopeta() {
     // Ending the program closes every window still loaded.
     for (auto& [n, p] : paikat_) p.pura();

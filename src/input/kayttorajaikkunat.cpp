@@ -1,5 +1,7 @@
 // The main window's openers of the two serviceability windows: the deflection window
 // behind "T&aipuma", and the crack-width window of the older national method.
+#include <cmath>
+
 #include "input/devezavi.h"
 #include "platform/text/numbers.h"
 #include "serviceability/halkeama.h"
@@ -48,14 +50,18 @@ void Devezavi::Halkeamaikkunan_avaus() {
     // Estimate of Ace: the zone of depth h_ce below the bars, on a one-metre strip at
     // most 15 bar diameters of width per bar.
     const double hce = (h - d) + 7.5 * D;
+    double Ace = 0;
     if (b == 1000) {
         const double A2 = hce * b;
         // No spacing yet means no per-bar limit: the whole strip.
         const double A1 = t.tankojako > 0 ? hce * 15 * D * (1000 / t.tankojako) : A2;
-        t.Ace = A1 > A2 ? Int(A2) : Int(A1);
+        Ace = A1 > A2 ? Int(A2) : Int(A1);
     } else {
-        t.Ace = Int(b * hce);
+        Ace = Int(b * hce);
     }
+    // A width near the top of the double range makes the estimate overflow: the box keeps
+    // the estimate it had rather than show an infinity.
+    if (std::isfinite(Ace)) t.Ace = Ace;
     t.AceArvio = t.Ace;
 
     ikkuna.Mk_lokero.setText(signBlank(t.Mk));

@@ -92,6 +92,10 @@ public:
     // References the window (creating it as any reference does, so its procedures are
     // added) and runs the named procedure; false when either is unknown.
     bool callProcedure(const std::string& window, const std::string& name);
+    // The names of every window slot, and of the procedures added so far ("Window.Name"):
+    // what a tool that drives the whole program has to choose from.
+    std::vector<std::string> windowNames() const;
+    std::vector<std::string> procedureNames() const;
 
 private:
     // Every window slot by name, for references by name and for the unloading.

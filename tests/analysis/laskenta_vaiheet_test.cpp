@@ -259,6 +259,24 @@ TEST_F(LaskentaVaiheTest, SlabSpacingLimitsFollowTheThickness) {
     }
 }
 
+// A thickness near the bottom of the double range: its multiples overflow to minus infinity,
+// and each limit keeps the value of the last run; a huge positive one is capped as usual.
+TEST_F(LaskentaVaiheTest, SlabSpacingLimitsStayFiniteForAnOverflowingThickness) {
+    t().tyyppi = "Laatta";
+    dz().Syottokotelo[15].setText("100");
+    poikkileikkaustyyppi(o());
+    dz().Syottokotelo[15].setText("-1E308");
+    poikkileikkaustyyppi(o());
+    EXPECT_EQ(t().smaxPaaMax, 200);
+    EXPECT_EQ(t().smaxPaaMuu, 300);
+    EXPECT_EQ(t().smaxJakoMax, 300);
+    EXPECT_EQ(t().smaxJakoMuu, 400);
+    dz().Syottokotelo[15].setText("1E308");
+    poikkileikkaustyyppi(o());
+    EXPECT_EQ(t().smaxPaaMax, 250);
+    EXPECT_EQ(t().smaxJakoMuu, 450);
+}
+
 TEST_F(LaskentaVaiheTest, CrossingBarsOfASlabsUpperLayer) {
     struct Tapaus {
         const char* teksti;

@@ -125,6 +125,10 @@ TEST_F(TyypitTest, LedgeMinimumSteelOnTheMeanWidth) {
     EXPECT_NEAR(s.Asmin, 334.776, 1e-4);  // fctm is a single
     minimiraudoitus(s, 300, 500);
     EXPECT_NEAR(s.Asmin, 226.2, 1e-4);
+    // A ledge height near minus 1E308 makes the mean width minus infinity: the minimum keeps
+    // the value it had.
+    minimiraudoitus(s, (300.0 * 500 + 150 * -1e308 + 150 * -1e308) / 500, 500);
+    EXPECT_NEAR(s.Asmin, 226.2, 1e-4);
 }
 
 // The slab's depth is taken to the nearest millimetre with halves to even, and the

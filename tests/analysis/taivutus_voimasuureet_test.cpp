@@ -197,6 +197,22 @@ TEST_F(VoimasuureetTest, ZeroMomentsKeepTheProportions) {
     EXPECT_EQ(t().As, 0);
 }
 
+// Moments near the top of the double range with a long-term moment at the top of the single
+// range: 100 Mkp overflows the single product, and the long-term share keeps the last run's
+// proportion instead of becoming infinite.
+TEST_F(VoimasuureetTest, HugeMomentsKeepTheLongTermShareFinite) {
+    paina();
+    ASSERT_DOUBLE_EQ(t().MkpMk, 0.73);
+    syota(6, "1,7E308");
+    syota(20, "1,275E308");
+    syota(21, "3,4E38");
+    ok(1);
+    paina();
+    EXPECT_TRUE(luettu);
+    EXPECT_EQ(viestit(), std::vector<std::string>{kMkp});
+    EXPECT_DOUBLE_EQ(t().MkpMk, 0.73);
+}
+
 // A long-term moment survives a box 21 of 0 beside a given Mk.
 TEST_F(VoimasuureetTest, LongTermMomentSurvivesAnEmptyBox) {
     paina();
@@ -295,6 +311,25 @@ TEST_F(TeraalaTest, LimitingMomentIsNotOverReinforced) {
     EXPECT_EQ(s.Asmin, 7);  // kept, as omega and x
     EXPECT_EQ(s.omega, 9);
     EXPECT_EQ(s.Mr, 0);
+}
+
+// A height typed near the top of the double range: the depth squared overflows, and nothing
+// that the numeric report prints comes out infinite.
+TEST_F(TeraalaTest, DepthNearTheDoubleRangeLeavesEveryPrintedResultFinite) {
+    Suunnittelutila& s = t();
+    laske();
+    ASSERT_GT(s.Mumax, 0);
+    s.H = 1.7e308;
+    s.d = 1.7e308;
+    laske();
+    for (double v : {s.Mumax, s.myy, s.omega, s.As, s.Asmin, s.Mr, s.Aspinta}) EXPECT_TRUE(std::isfinite(v)) << v;
+    EXPECT_EQ(s.Mumax, 0);
+    // The width as well: the class minimum B d overflows and keeps the last value.
+    const double Asmin = s.Asmin;
+    s.B = 1.7e308;
+    laske();
+    for (double v : {s.Mumax, s.myy, s.omega, s.As, s.Asmin, s.Mr, s.Aspinta}) EXPECT_TRUE(std::isfinite(v)) << v;
+    EXPECT_EQ(s.Asmin, Asmin);
 }
 
 TEST_F(TeraalaTest, MinimumByClassSurfaceSteelAndFlange) {

@@ -1,6 +1,9 @@
 // Procedures that no control starts are reached by window and name: the window is
 // referenced first (made and loaded if need be, so it has added its procedures), and an
 // unknown window or name is refused, never run as something else.
+#include <algorithm>
+#include <string>
+
 #include "app/ohjelma_fixture.h"
 
 namespace morvik::testing {
@@ -26,6 +29,25 @@ TEST_F(Menettelyt, UnknownWindowOrNameIsRefused) {
     EXPECT_FALSE(o.callProcedure("Eiole", "kokeilu"));
     EXPECT_FALSE(o.callProcedure("Kuva", "kokeilu"));
     EXPECT_EQ(kutsuttu, 0);
+}
+
+// A tool that drives the whole program chooses from these lists: every window by its name,
+// and every procedure a window has added, each one callable as listed.
+TEST_F(Menettelyt, TheListsNameEveryWindowAndEveryAddedProcedure) {
+    Ohjelma& o = kaynnista();
+    const auto ikkunat = o.windowNames();
+    for (const std::string& nimi : ikkunat) ASSERT_NE(o.app().formResolver(nimi), nullptr) << nimi;
+    // Each referenced once, every window of the program is loaded: none is missing from the list.
+    EXPECT_EQ(o.app().forms().size(), ikkunat.size());
+    const auto menettelyt = o.procedureNames();
+    EXPECT_NE(std::find(menettelyt.begin(), menettelyt.end(), "Devezavi.Halkeamaikkunan_avaus"), menettelyt.end());
+    EXPECT_NE(std::find(menettelyt.begin(), menettelyt.end(), "Taipuma.Taipuman_tulostuskysely"), menettelyt.end());
+    int kutsuttu = 0;
+    o.addProcedure("Kuva", "kokeilu", [&] { ++kutsuttu; });
+    const auto lisatty = o.procedureNames();
+    EXPECT_NE(std::find(lisatty.begin(), lisatty.end(), "Kuva.kokeilu"), lisatty.end());
+    EXPECT_TRUE(o.callProcedure("Kuva", "kokeilu"));
+    EXPECT_EQ(kutsuttu, 1);
 }
 
 }  // namespace

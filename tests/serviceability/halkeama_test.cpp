@@ -86,6 +86,18 @@ TEST_F(HalkeamaFixture, OpeningAgainShowsNoEarlierResult) {
     EXPECT_FALSE(lohko().empty());
 }
 
+// A width near the top of the double range overflows the estimate: the box keeps the last
+// estimate instead of showing an infinity.
+TEST_F(HalkeamaFixture, AnOverflowingEstimateKeepsTheLastOne) {
+    avaa();
+    ASSERT_EQ(t().Ace, 51000);
+    t().B = 1.7e308;
+    avaa();
+    EXPECT_EQ(t().Ace, 51000);
+    EXPECT_EQ(t().AceArvio, 51000);
+    EXPECT_EQ(w().Ace_lokero.Text(), " 51000");
+}
+
 TEST_F(HalkeamaFixture, ASlabEstimatesFromItsOwnDimensions) {
     // B and H hold the hidden beam boxes; the slab's strip is 1000 wide, h - d 30, T10.
     t().tyyppi = "Laatta";
