@@ -15,6 +15,10 @@ step_start=$SECONDS
 
 runs=${MORVIK_FUZZ_RUNS:-100000}
 jobs=${MORVIK_FUZZ_JOBS:-$(nproc)}
+# A job stops at its share of the runs or at this many seconds, whichever comes first: on
+# eight cores every share ends well before it; on two, the step stays inside CI's time and
+# says how many runs it made.
+max_seconds=${MORVIK_FUZZ_MAX_SECONDS:-1500}
 # Sessions of a few hundred actions: libFuzzer's length control stays off, so long inputs are
 # tried from the start, and the harness caps a session at 400 actions.
 max_len=1024
@@ -86,12 +90,21 @@ for i in $(seq 1 "$jobs"); do
   share=$((runs / jobs + (i <= runs % jobs ? 1 : 0)))
   mkdir "$work/$i"
   cp fuzz/corpus/* "$work/$i/"
-  "$fuzzer" -runs="$share" -seed="$i" "${options[@]}" "$work/$i" >"build-fuzz/fuzz-$i.log" 2>&1 &
+  "$fuzzer" -runs="$share" -seed="$i" -max_total_time="$max_seconds" "${options[@]}" "$work/$i" \
+      >"build-fuzz/fuzz-$i.log" 2>&1 &
   pids+=($!)
 done
 wait_all build-fuzz/fuzz
 fuzz_time=$((SECONDS - fuzz_start))
-echo "fuzz: $runs runs, no finding, $fuzz_time s ($((runs / (fuzz_time > 0 ? fuzz_time : 1))) runs/s over $jobs jobs)"
+made=0
+for i in $(seq 1 "$jobs"); do
+  n=$(sed -n 's/^Done \([0-9]*\) runs.*/\1/p' "build-fuzz/fuzz-$i.log" | tail -n 1)
+  made=$((made + ${n:-0}))
+done
+echo "fuzz: $made of $runs runs, no finding, $fuzz_time s ($((made / (fuzz_time > 0 ? fuzz_time : 1))) runs/s over $jobs jobs)"
+if [ "$made" -lt "$runs" ]; then
+  echo "fuzz: the jobs stopped at $max_seconds s each before their share of the runs"
+fi
 
 echo "== fuzz: the grown corpus replayed once, with the reach report"
 replay_start=$SECONDS
