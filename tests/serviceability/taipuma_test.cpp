@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -115,6 +116,15 @@ TEST_F(TaipumaFixture, AFailedDesignOpensWithTheDepthFromTheCovers) {
     ASSERT_EQ(t().dTanko, 482);
     avaa();
     EXPECT_EQ(w().Syottokotelo[6].Text(), " 482");
+}
+
+// A steel area the main calculation overflowed to infinity is no input: the box stays empty
+// rather than showing "Inf", and the window refuses to run on it.
+TEST_F(TaipumaFixture, AnOverflowedAreaOpensAsAnEmptyBox) {
+    t().As = std::numeric_limits<double>::infinity();
+    avaa();
+    EXPECT_EQ(w().Syottokotelo[8].Text(), "");
+    EXPECT_EQ(w().Syottokotelo[5].Text(), " 550");
 }
 
 TEST_F(TaipumaFixture, ASlabShowsItsOwnWidthAndThickness) {
