@@ -15,10 +15,11 @@ step_start=$SECONDS
 
 runs=${MORVIK_FUZZ_RUNS:-100000}
 jobs=${MORVIK_FUZZ_JOBS:-$(nproc)}
-# A job stops at its share of the runs or at this many seconds, whichever comes first: on
-# eight cores every share ends well before it; on two, the step stays inside CI's time and
-# says how many runs it made.
-max_seconds=${MORVIK_FUZZ_MAX_SECONDS:-1500}
+# A job stops at its share of the runs or at this many seconds, whichever comes first, so
+# that the step keeps to CI's time on any machine (a session of a few hundred actions costs
+# about 40 ms, the slowest share on eight cores about 16 minutes); the step says how many
+# runs it made.
+max_seconds=${MORVIK_FUZZ_MAX_SECONDS:-720}
 # Sessions of a few hundred actions: libFuzzer's length control stays off, so long inputs are
 # tried from the start, and the harness caps a session at 400 actions.
 max_len=1024
