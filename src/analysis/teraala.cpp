@@ -32,14 +32,12 @@ void Teraalan_mitoitus(Ohjelma& o, double& MEd, double& B, double& d, double& fc
         dMyy = dMin = t.dLaatta;
     }
 
-    // The moment at the balanced depth is the web's for a beam. A slab's B and d are those
-    // of the rectangle the slab's inputs hide, so its figure is the strip's own: the
-    // report prints it beside the slab's results.
-    const double bRaja = t.poikkileikkaus() == Tyyppi::Laatta ? bMin : B;
-    const double dRaja = t.poikkileikkaus() == Tyyppi::Laatta ? dMin : d;
-    // A depth near the top of the double range squares to infinity: the moment is then not
-    // known, and stays 0 as the cracking moment does below, never an infinity on the report.
-    const double Mumax = myyRaja * bRaja * (dRaja * dRaja) * fcd / 1000000;
+    // The moment at the balanced depth takes the widths of the minimum steel: the web's for
+    // a beam, the strip's own for a slab (its B and d are those of the rectangle the slab's
+    // inputs hide). A depth near the top of the double range squares to infinity: the
+    // moment is then not known, and stays 0 as the cracking moment does below, never an
+    // infinity on the report.
+    const double Mumax = myyRaja * bMin * (dMin * dMin) * fcd / 1000000;
     t.Mumax = std::isfinite(Mumax) ? Mumax : 0;
     const double jakaja = bMyy * (dMyy * dMyy) * fcd;
     const double myy = MEd * 1000000 / jakaja;
