@@ -6,6 +6,7 @@
 #include "platform/text/numbers.h"
 #include "serviceability/halkeama.h"
 #include "serviceability/taipuma.h"
+#include "state/moduuli1.h"
 #include "state/ohjelma.h"
 
 namespace morvik {
@@ -64,19 +65,19 @@ void Devezavi::Halkeamaikkunan_avaus() {
     if (std::isfinite(Ace)) t.Ace = Ace;
     t.AceArvio = t.Ace;
 
-    ikkuna.Mk_lokero.setText(signBlank(t.Mk));
-    ikkuna.kw_lokero.setText(signBlank(t.kw));
-    ikkuna.Asv_lokero.setText(signBlank(Int(*AsTaulu)));
-    ikkuna.Paater_koko_lokero.setText(signBlank(D));
-    ikkuna.Ace_lokero.setText(signBlank(t.Ace));
-    ikkuna.cvahimm_lokero.setText(signBlank((h - d) - D / 2));
+    ikkuna.Mk_lokero.setText(laatikkoon(t.Mk));
+    ikkuna.kw_lokero.setText(laatikkoon(t.kw));
+    ikkuna.Asv_lokero.setText(laatikkoon(Int(*AsTaulu)));
+    ikkuna.Paater_koko_lokero.setText(laatikkoon(D));
+    ikkuna.Ace_lokero.setText(laatikkoon(t.Ace));
+    ikkuna.cvahimm_lokero.setText(laatikkoon((h - d) - D / 2));
 
     t.bHalk = b;
     t.hHalk = h;
     t.dHalk = d;
-    ikkuna.Bhalk_lokero.setText(signBlank(t.bHalk));
-    ikkuna.Hhalk_lokero.setText(signBlank(t.hHalk));
-    ikkuna.Dhalk_lokero.setText(signBlank(t.dHalk));
+    ikkuna.Bhalk_lokero.setText(laatikkoon(t.bHalk));
+    ikkuna.Hhalk_lokero.setText(laatikkoon(t.hHalk));
+    ikkuna.Dhalk_lokero.setText(laatikkoon(t.dHalk));
     ikkuna.Oik_lokero.setText(t.tyhjaTeksti);
 }
 

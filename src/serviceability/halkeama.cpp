@@ -250,6 +250,15 @@ void Halkeama::Laskehalk_nappula_Click() {
     t.Asv = As;
     t.cMin = cMin;
 
+    // A section typed near the top of the double range leaves no finite zone below the bars
+    // and no finite spacing: nothing here can be computed from it.
+    for (double v : {b, h, d, D, As, cMin, (h - d) + 7.5 * D, D * D / As}) {
+        if (!std::isfinite(v)) {
+            pysaytys(kKielto);
+            return;
+        }
+    }
+
     // Every divisor of what follows must be positive.
     for (double v : {D, As, t.Mk, static_cast<double>(t.kw), static_cast<double>(t.Ec), t.AceArvio, b, d}) {
         if (!(v > 0)) {
@@ -271,7 +280,7 @@ void Halkeama::Laskehalk_nappula_Click() {
         t.Ace = Int(0.8 * t.AceArvio);
         a.MsgBox(kPoikkeama);
     }
-    Ace_lokero.setText(signBlank(t.Ace));
+    Ace_lokero.setText(laatikkoon(t.Ace));
 
     // An empty Ace on a one-metre strip: 15 bar diameters of width per bar, at most
     // the whole strip.
@@ -284,7 +293,7 @@ void Halkeama::Laskehalk_nappula_Click() {
         const double A1 = hce * 15 * D * (1000 / t.tankojako);
         const double A2 = hce * b;
         t.Ace = A1 > A2 ? Int(A2) : Int(A1);
-        Ace_lokero.setText(signBlank(t.Ace));
+        Ace_lokero.setText(laatikkoon(t.Ace));
     }
 
     // Geometry checks.
@@ -307,7 +316,7 @@ void Halkeama::Laskehalk_nappula_Click() {
         t.Ace = Int(hce * b);
         const double A3 = hce * 15 * D * n;
         if (t.Ace > A3) t.Ace = Int(A3);
-        Ace_lokero.setText(signBlank(t.Ace));
+        Ace_lokero.setText(laatikkoon(t.Ace));
         t.Ace = Desimaaliluku(Ace_lokero.Text());
     }
 

@@ -118,36 +118,24 @@ void Taipuma::Form_Load() {
     laatikotTilasta();
 }
 
-namespace {
-
-// A value the main calculation could not bring to a finite number (a section typed near the
-// top of the double range) is no input: its box is left empty, and the window's own check
-// refuses the run until the user types one.
-template <typename T>
-std::string luvuksi(T v) {
-    return std::isfinite(static_cast<double>(v)) ? signBlank(v) : std::string();
-}
-
-}  // namespace
-
 void Taipuma::laatikotTilasta() {
     const Suunnittelutila& t = ohjelma_.tila;
     const bool laatta = t.poikkileikkaus() == Tyyppi::Laatta;
     Syottokotelo[0].setText(signBlank(t.fckLuokka));
-    Syottokotelo[1].setText(luvuksi(t.MEd));
-    Syottokotelo[2].setText(luvuksi(Int(t.Mk)));
-    Syottokotelo[3].setText(luvuksi(t.jannemitta));
-    Syottokotelo[4].setText(luvuksi(laatta ? t.bLaatta : t.B));
-    Syottokotelo[5].setText(luvuksi(laatta ? t.hLaatta : t.H));
+    Syottokotelo[1].setText(laatikkoon(t.MEd));
+    Syottokotelo[2].setText(laatikkoon(Int(t.Mk)));
+    Syottokotelo[3].setText(laatikkoon(t.jannemitta));
+    Syottokotelo[4].setText(laatikkoon(laatta ? t.bLaatta : t.B));
+    Syottokotelo[5].setText(laatikkoon(laatta ? t.hLaatta : t.H));
     // The depth of the bars the last design laid out; a bending that found no design laid
     // out none of the section's, and its last trial is no design: the depth from the covers
     // stands then, as in the main window.
     if (t.taivutusKeskeytyi)
-        Syottokotelo[6].setText(luvuksi(t.kansienTehollinenKorkeus()));
+        Syottokotelo[6].setText(laatikkoon(t.kansienTehollinenKorkeus()));
     else
-        Syottokotelo[6].setText(luvuksi(t.dTanko));
-    Syottokotelo[7].setText(luvuksi(t.a));
-    Syottokotelo[8].setText(luvuksi(Int(t.As)));
+        Syottokotelo[6].setText(laatikkoon(t.dTanko));
+    Syottokotelo[7].setText(laatikkoon(t.a));
+    Syottokotelo[8].setText(laatikkoon(Int(t.As)));
     // The compression steel is never taken from the main calculation.
     Syottokotelo[9].setText(signBlank(0LL));
     Syottokotelo[10].setText(signBlank(t.viruma));

@@ -1,9 +1,11 @@
 #pragma once
 // The two entry routines that every window with number boxes shares: type-over of
 // a freshly focused box, and reading a number typed with a decimal comma or point.
+#include <cmath>
 #include <string>
 
 #include "state/suunnittelutila.h"
+#include "platform/text/numbers.h"
 #include "platform/ui/controls.h"
 
 namespace morvik {
@@ -19,5 +21,14 @@ void Kotelon_tyhjennys(Suunnittelutila& tila, platform::TextBox& kotelo, int& Ke
 // The number at the start of a box text, the first "," read as a decimal point;
 // 0 when the text does not begin with a number. No side effect.
 double Desimaaliluku(std::string teksti);
+
+// A value an auxiliary window's opener puts in an input box, in sign-blank form. A value the
+// main calculation could not bring to a finite number (a section typed near the top of the
+// double range) is no input: the box is left empty, and the window's own check refuses the
+// run until the user types one.
+template <typename T>
+std::string laatikkoon(T v) {
+    return std::isfinite(static_cast<double>(v)) ? platform::signBlank(v) : std::string();
+}
 
 }  // namespace morvik
