@@ -64,7 +64,12 @@ void Teraalan_mitoitus(Ohjelma& o, double& MEd, double& B, double& d, double& fc
     // Mechanical ratio, the neutral axis under the rectangular block, the required area.
     t.omega = 1 - std::sqrt(1 - 2 * t.myy);
     t.x = 1.25 * t.omega * d;
-    As = t.omega * B * d * fcd / fyd;
+    // A slab's relative moment is its strip's, but this area stays the hidden rectangle's;
+    // that rectangle typed near the top of the double range overflows it. The area is then
+    // not known and stays 0, as the limiting moment does: a run stopped after this step must
+    // not leave an infinity for the report. The slab's own search sets its area later.
+    const double AsLaskettu = t.omega * B * d * fcd / fyd;
+    As = std::isfinite(AsLaskettu) ? AsLaskettu : 0;
 
     // Cracking moment of the uncracked section with both steels transformed. The
     // top steel is the one the previous calculation chose.
