@@ -37,13 +37,35 @@ bool Voimasuureiden_luku(Ohjelma& o) {
     // Indicative minimum strength class, with its own message.
     Ohjeelliset_minimilujuusluokat(o);
 
-    // Effective depths and the top-steel depth from the covers as they stand now.
-    t.d = t.H - t.cAla - t.Dw - t.D / 2;
-    t.a = t.cYla + t.Dw + t.D / 2;
-    k[0].setText(defaultText(t.a, sep));
-    k[5].setText(defaultText(t.d, sep));
-    if (t.poikkileikkaus() == Tyyppi::Laatta) {
-        t.dLaatta = t.hLaatta - t.cAla - t.D / 2;
+    // A run stopped here leaves the result column and the deflection button as they were.
+    auto palauta = [&] {
+        for (int i = 0; i <= 17; ++i) dz.Tulostuskotelo[i].setForeColor(riviVarit[i]);
+        dz.Command3.setEnabled(taipumanappi);
+    };
+    auto keskeyta = [&] {
+        palauta();
+        return eiRatkaisua(o, Keskeytys::Lukualue);
+    };
+
+    // Effective depths and the top-steel depth from the covers as they stand now. Covers
+    // and bar sizes typed near the top of the double range can make them infinite: they
+    // then keep their values and boxes, and a beam, whose design rests on them, is not
+    // designed on an earlier run's depths. A slab's own depth is the strip's.
+    const bool laatta = t.poikkileikkaus() == Tyyppi::Laatta;
+    const double d = t.H - t.cAla - t.Dw - t.D / 2;
+    const double a = t.cYla + t.Dw + t.D / 2;
+    if (std::isfinite(d) && std::isfinite(a)) {
+        t.d = d;
+        t.a = a;
+        k[0].setText(defaultText(t.a, sep));
+        k[5].setText(defaultText(t.d, sep));
+    } else if (!laatta) {
+        return keskeyta();
+    }
+    if (laatta) {
+        const double dLaatta = t.hLaatta - t.cAla - t.D / 2;
+        if (!std::isfinite(dLaatta)) return keskeyta();
+        t.dLaatta = dLaatta;
         k[5].setText(defaultText(t.dLaatta, sep));
     }
 
@@ -126,8 +148,7 @@ bool Voimasuureiden_luku(Ohjelma& o) {
 
     // Material values, then the steel area of the rectangular block.
     if (!betelu(o)) {
-        for (int i = 0; i <= 17; ++i) dz.Tulostuskotelo[i].setForeColor(riviVarit[i]);
-        dz.Command3.setEnabled(taipumanappi);
+        palauta();
         app.MsgBox("Materiaaliosavarmuusluku ei kelpaa. Tarkista osavarmuusluvut.");
         return false;
     }

@@ -1,6 +1,7 @@
 // Minimum and nominal concrete covers of the four faces of the section.
 #include <algorithm>
 #include <cfloat>
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -110,12 +111,18 @@ void suojabNimLaskenta(Ohjelma& o) {
     dz.Text12.setText(defaultText(t.cSivu2, sep));
     dz.Text13.setText(defaultText(t.cAla - t.DristI, sep));
 
-    // Effective depth and top-steel distance, for every section type.
-    t.d = t.H - t.cAla - t.Dw - t.D / 2;
-    t.dLaatta = t.hLaatta - t.cAla - t.D / 2;
-    t.a = t.cYla + t.Dw + t.D / 2;
-    dz.Syottokotelo[5].setText(defaultText(t.poikkileikkaus() == Tyyppi::Laatta ? t.dLaatta : t.d, sep));
-    dz.Syottokotelo[0].setText(defaultText(t.a, sep));
+    // Effective depth and top-steel distance, for every section type. Covers and bar sizes
+    // typed near the top of the double range can make one infinite: it then keeps its value
+    // and box, and the reading of the actions stops the run on it.
+    const double d = t.H - t.cAla - t.Dw - t.D / 2;
+    const double dLaatta = t.hLaatta - t.cAla - t.D / 2;
+    const double a = t.cYla + t.Dw + t.D / 2;
+    if (std::isfinite(d)) t.d = d;
+    if (std::isfinite(dLaatta)) t.dLaatta = dLaatta;
+    if (std::isfinite(a)) t.a = a;
+    const bool laatta = t.poikkileikkaus() == Tyyppi::Laatta;
+    if (std::isfinite(laatta ? dLaatta : d)) dz.Syottokotelo[5].setText(defaultText(laatta ? t.dLaatta : t.d, sep));
+    if (std::isfinite(a)) dz.Syottokotelo[0].setText(defaultText(t.a, sep));
 }
 
 }  // namespace morvik

@@ -231,6 +231,38 @@ TEST_F(VoimasuureetTest, SlabShowsItsOwnDepth) {
     EXPECT_EQ(dz().Syottokotelo[5].Text(), "155");
 }
 
+// Depths that overflow (sizes typed near the top of the double range) are not stored: the
+// boxes keep their texts, and a beam's run stops as out of range rather than designing on
+// the depths of the run before; a slab stops on its own depth only.
+TEST_F(VoimasuureetTest, OverflowedDepthStopsTheRunAndKeepsTheBoxes) {
+    paina();
+    ASSERT_TRUE(luettu);
+    const double d = t().d, a = t().a;
+    const std::string dTeksti = dz().Syottokotelo[5].Text(), aTeksti = dz().Syottokotelo[0].Text();
+    t().H = 1.7e308;
+    t().Dw = -1.7e308;
+    EXPECT_FALSE(Voimasuureiden_luku(o()));
+    EXPECT_TRUE(t().taivutusKeskeytyi);
+    EXPECT_EQ(t().d, d);
+    EXPECT_EQ(t().a, a);
+    EXPECT_EQ(dz().Syottokotelo[5].Text(), dTeksti);
+    EXPECT_EQ(dz().Syottokotelo[0].Text(), aTeksti);
+    EXPECT_EQ(dz().Tulostuskotelo[1].Text(), " ");
+
+    // A slab does not rest on the hidden rectangle's depths, only on its own.
+    t().taivutusKeskeytyi = false;
+    t().tyyppi = "Laatta";
+    t().hLaatta = 200;
+    EXPECT_TRUE(Voimasuureiden_luku(o()));
+    EXPECT_FALSE(t().taivutusKeskeytyi);
+    EXPECT_EQ(t().a, a);
+    t().hLaatta = 1.7e308;
+    t().D = -1.7e308;
+    EXPECT_FALSE(Voimasuureiden_luku(o()));
+    EXPECT_TRUE(t().taivutusKeskeytyi);
+    EXPECT_EQ(t().dLaatta, 200 - 35 - 10);
+}
+
 // A partial factor that gives no material values ends the calculation with a message;
 // nothing after the reading runs.
 TEST_F(VoimasuureetTest, UnusableFactorEndsTheCalculation) {
@@ -330,6 +362,18 @@ TEST_F(TeraalaTest, DepthNearTheDoubleRangeLeavesEveryPrintedResultFinite) {
     laske();
     for (double v : {s.Mumax, s.myy, s.omega, s.As, s.Asmin, s.Mr, s.Aspinta}) EXPECT_TRUE(std::isfinite(v)) << v;
     EXPECT_EQ(s.Asmin, Asmin);
+
+    // A slab's relative moment is its strip's and finite; the closed-form area of the hidden
+    // rectangle overflows and is not known: 0, never an infinity.
+    s.tyyppi = "Laatta";
+    s.bLaatta = 1000;
+    s.dLaatta = 150;
+    s.MEd = 50;
+    s.B = 300;
+    laske();
+    EXPECT_EQ(s.rasitusaste, 0);
+    EXPECT_GT(s.myy, 0);
+    EXPECT_EQ(s.As, 0);
 }
 
 TEST_F(TeraalaTest, MinimumByClassSurfaceSteelAndFlange) {
