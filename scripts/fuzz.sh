@@ -53,14 +53,27 @@ unset MORVIK_FUZZ_IGNORE MORVIK_FUZZ_TRACE MORVIK_FUZZ_REACH MORVIK_FUZZ_ENCODE 
 rm -f build-fuzz/crash-* build-fuzz/timeout-* build-fuzz/oom-* build-fuzz/leak-* build-fuzz/slow-unit-* \
       build-fuzz/fuzz-*.log build-fuzz/replay-*.log build-fuzz/reach.txt
 
-# On a finding: the end of the log, and where the input that shows it was written.
+# On a finding: the top of the stack, the whole session in scenario form, where the input was
+# written, and the finding's own line last, so that a log cut at its top still says what broke.
 finding() {
   local log=$1
-  tail -n 80 "$log"
-  echo "fuzz: FINDING (log: $log)"
-  grep -h "Test unit written to\|^artifact_prefix" "$log" || true
+  if grep -q "^==morvik_fuzz== FINDING" "$log"; then
+    sed -n '/^==morvik_fuzz== FINDING/,$p' "$log" | sed -n '/^---- session (scenario form) ----$/,$p' |
+      sed '/^---------------------------------$/q'
+    grep -h -A12 "ERROR: libFuzzer" "$log" || true
+  else
+    tail -n 80 "$log"
+  fi
+  local unit
+  unit=$(sed -n 's/.*Test unit written to \(.*\)$/\1/p' "$log" | head -n 1)
+  if [ -n "$unit" ] && [ -f "$unit" ]; then
+    echo "fuzz: the input was written to $unit; as base64 (decode it with base64 -d to replay it elsewhere):"
+    base64 -w 100 "$unit"
+  fi
   echo "fuzz: replay the input with $fuzzer FILE; it prints the session as a scenario"
   echo "fuzz: step took $((SECONDS - step_start)) s"
+  grep -h "^==morvik_fuzz== FINDING" "$log" || true
+  echo "fuzz: FINDING (log: $log)"
   exit 1
 }
 
