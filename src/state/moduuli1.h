@@ -1,6 +1,7 @@
 #pragma once
-// The two entry routines that every window with number boxes shares: type-over of
-// a freshly focused box, and reading a number typed with a decimal comma or point.
+// The routines that every window with number boxes shares: type-over of a freshly
+// focused box, reading a number typed with a decimal comma or point, and the text an
+// opener puts into a box.
 #include <cmath>
 #include <string>
 
