@@ -174,8 +174,8 @@ TEST_F(ProgramFixture, EachSectionTypePictureShowsItsSketch) {
 
 // A person edits the width box in the real window: yellow while it has the focus,
 // a copy of the selected value keeps it, Enter as the first key keeps it too, the
-// first digit typed replaces it, F1 shows the box's help once, and leaving the box
-// turns it white and blanks the result rows.
+// first digit typed replaces it and blanks the result rows, F1 shows the box's help
+// once, and leaving the box turns it white.
 TEST_F(ProgramFixture, EditingAnInputBoxInTheRealWindow) {
     auto laatikko = [&](int i) { return qobject_cast<QLineEdit*>(adapter->widgetFor(dz().Syottokotelo[i])); };
     QLineEdit* leveys = laatikko(3);
