@@ -223,7 +223,7 @@ bool puristuskaistojenRajat(const Kaistaleveys& k, int N, double x, double epsC,
 }
 
 // The previous section's results must not stand as if they were this one's: the rows
-// are blanked as leaving an input box blanks them. The help panel opens as it opens
+// are blanked as a changed input box blanks them. The help panel opens as it opens
 // for the notes, and says why there are no results instead.
 bool eiRatkaisua(Ohjelma& o, Keskeytys syy) {
     Devezavi& dz = o.Devezavi();

@@ -116,9 +116,15 @@ public:
     // ---- Editing of the input boxes ----
     void Syottokotelo_GotFocus(int Index);
     void Syottokotelo_KeyPress(int Index, int& KeyAscii);
-    void Syottokotelo_Click(int Index);
+    // After each key and each edit the widget reports: the first change of the visit
+    // withdraws the results.
+    void Syottokotelo_UserEdit(int Index);
     void Syottokotelo_LostFocus(int Index);
     void Syottokotelo_KeyDown(int Index, int& KeyCode, int Shift);
+    // Rows 0..17 blanked, the warning, box 5 emptied, the diagram switch off and, for a
+    // change in box 6, the service moments emptied: the results no longer belong to
+    // the inputs.
+    void tuloksetPois(const platform::Control& muuttunut);
 
     // ---- Slab reinforcement options ----
     void Check3_Click();
@@ -213,6 +219,19 @@ public:
 
 private:
     int tuentaOhjaus_ = 0;  // TuentaOhjaus guards now held
+    // One visit of an input box or of a bar-size or aggregate list: its text when it got
+    // the focus, and whether a change in it has withdrawn the results. Only the user's
+    // keys and edits run the comparison: a text the program writes withdraws nothing.
+    struct Kaynti {
+        const platform::Control* ohjain = nullptr;
+        std::string alkuteksti;
+        bool muuttunut = false;
+    };
+    Kaynti kaynti_;
+    void kayntiAlkaa(const platform::Control& c, const std::string& teksti);
+    // Ends the visit of c; true when its text changed during it.
+    [[nodiscard]] bool kayntiPaattyy(const platform::Control& c);
+    void muutoksenTarkistus(const platform::Control& c, const std::string& teksti);
     Ohjelma& ohjelma_;
     void rakennaOhjaimet();
     void kytkeTapahtumat();

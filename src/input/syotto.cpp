@@ -1,6 +1,6 @@
-// The input boxes of the main window: focus marking, type-over, the stale steps of
-// a click, and what leaving a box brings up to date. Also the wiring of every
-// editing handler of the window.
+// The input boxes of the main window: focus marking, type-over, the results withdrawn
+// at the first change, and what leaving a box brings up to date. Also the wiring of
+// every editing handler of the window.
 #include <cmath>
 
 #include "input/devezavi.h"
@@ -23,8 +23,16 @@ void Devezavi::kytkeMuokkaustapahtumat() {
         k.onGotFocus = [this, i] { Syottokotelo_GotFocus(i); };
         k.onKeyDown = [this, i](int& code, int shift) { Syottokotelo_KeyDown(i, code, shift); };
         k.onKeyPress = [this, i](int& ascii) { Syottokotelo_KeyPress(i, ascii); };
-        k.onClick = [this, i] { Syottokotelo_Click(i); };
+        k.onUserEdit = [this, i] { Syottokotelo_UserEdit(i); };
         k.onLostFocus = [this, i] { Syottokotelo_LostFocus(i); };
+    }
+    // The bar sizes and the aggregate size have no steps of their own: a pick or a typed
+    // change in them withdraws the results as a change in an input box does.
+    for (ComboBox* lista : {&Combo_paater_D, &Combo_haan_koko, &ComboMaxRae}) {
+        lista->onGotFocus = [this, lista] { kayntiAlkaa(*lista, lista->Text()); };
+        lista->onLostFocus = [this, lista] { static_cast<void>(kayntiPaattyy(*lista)); };
+        lista->onUserEdit = [this, lista] { muutoksenTarkistus(*lista, lista->Text()); };
+        lista->onClick = lista->onUserEdit;
     }
     PoikkLeikk.onClick = [this] { PoikkLeikk_Click(); };
     Check3.onClick = [this] { Check3_Click(); };
@@ -33,9 +41,42 @@ void Devezavi::kytkeMuokkaustapahtumat() {
     Ohjelokero.onClick = [this] { Ohjelokero_Click(); };
 }
 
+void Devezavi::kayntiAlkaa(const Control& c, const std::string& teksti) {
+    kaynti_ = Kaynti{&c, teksti, false};
+}
+
+bool Devezavi::kayntiPaattyy(const Control& c) {
+    if (kaynti_.ohjain != &c) return false;
+    const bool muuttui = kaynti_.muuttunut;
+    kaynti_ = Kaynti{};
+    return muuttui;
+}
+
+void Devezavi::muutoksenTarkistus(const Control& c, const std::string& teksti) {
+    // Once a visit: the results stay withdrawn whatever the user types after.
+    if (kaynti_.ohjain != &c || kaynti_.muuttunut || teksti == kaynti_.alkuteksti) return;
+    kaynti_.muuttunut = true;
+    tuloksetPois(c);
+}
+
+void Devezavi::tuloksetPois(const Control& muuttunut) {
+    rivitTyhjiksi(0, 17);
+    vanhaVaroitus();
+    // Box 5 counts as emptied before the key that changed it: what the user typed
+    // into it stays.
+    if (&muuttunut != &Syottokotelo[5]) kotelo5Tyhjaksi();
+    kaaviokytkinPois();
+    // A new design moment drops the service moments; leaving the box derives them again.
+    if (&muuttunut == &Syottokotelo[6]) {
+        Syottokotelo[20].setText("");
+        Syottokotelo[21].setText("");
+    }
+}
+
 void Devezavi::Syottokotelo_GotFocus(int Index) {
     ohjelma_.tila.kirjoitusAlkanut = 0;
     Syottokotelo[Index].setBackColor(kKeltainen);
+    kayntiAlkaa(Syottokotelo[Index], Syottokotelo[Index].Text());
 }
 
 void Devezavi::Syottokotelo_KeyPress(int Index, int& KeyAscii) {
@@ -43,25 +84,17 @@ void Devezavi::Syottokotelo_KeyPress(int Index, int& KeyAscii) {
     taipumanappiPois();
 }
 
-void Devezavi::Syottokotelo_Click(int Index) {
-    // A new design moment drops the service moments; leaving the box derives them again.
-    if (Index == 6) {
-        Syottokotelo[20].setText("");
-        Syottokotelo[21].setText("");
-    }
-    vanhaVaroitus();
-    kotelo5Tyhjaksi();
-    kaaviokytkinPois();
-}
+void Devezavi::Syottokotelo_UserEdit(int Index) { muutoksenTarkistus(Syottokotelo[Index], Syottokotelo[Index].Text()); }
 
 void Devezavi::Syottokotelo_LostFocus(int Index) {
     Suunnittelutila& t = ohjelma_.tila;
     const char erotin = ohjelma_.locale().decimalSeparator;
 
     Syottokotelo[Index].setBackColor(kValkoinen);
-    rivitTyhjiksi(0, 17);
+    // The results stand while the text is what they were computed from.
+    const bool muuttunut = kayntiPaattyy(Syottokotelo[Index]);
 
-    if (Index == 6) {
+    if (Index == 6 && muuttunut) {
         t.MEd = Desimaaliluku(Syottokotelo[6].Text());
         // The service moments keep the proportions of the last calculation. A moment
         // too large for them (Mk beyond a double, Mkp beyond a single) leaves both

@@ -123,7 +123,8 @@ private:
     bool onKeyPress(const Target& t, QObject* o, QKeyEvent* e);
     // Lets the widget apply a key itself and reports its new text to the model.
     void applyKeyInWidget(platform::Control* c, QObject* receiver, QKeyEvent& key);
-    void reportWidgetText(platform::Control* c);
+    // Reports the widget's text to the model when it differs from the model's; true then.
+    bool reportWidgetText(platform::Control* c);
     void onPick(platform::Control* c, int index);
     void onActivated(platform::Form* f);
 

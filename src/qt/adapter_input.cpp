@@ -209,7 +209,11 @@ bool QtAdapter::onKeyPress(const Target& t, QObject* o, QKeyEvent* e) {
             QCoreApplication::sendEvent(fcv->widget, copy.get());
             return true;
         }
-        enterModel([&] { app_.userKey(mk->keyCode, mk->shift, mk->chr, false); });
+        enterModel([&] {
+            app_.userKey(mk->keyCode, mk->shift, mk->chr, false);
+            // No widget applies it: the key has taken its whole effect in the model.
+            if (focused && isLive(focused)) app_.userKeyApplied(*focused);
+        });
         return true;
     }
 
@@ -237,7 +241,11 @@ bool QtAdapter::onKeyPress(const Target& t, QObject* o, QKeyEvent* e) {
         default:
             return true;
     }
-    if (mk->chr && result == 0) return true;  // KeyPress cancelled the key
+    // KeyPress cancelled the key: its effect in the model (a type-over clear) is all.
+    if (mk->chr && result == 0) {
+        enterModel([&] { app_.userKeyApplied(*c); });
+        return true;
+    }
 
     if (!mk->chr || static_cast<char32_t>(result) == *mk->chr) {
         std::unique_ptr<QEvent> copy(e->clone());
@@ -259,7 +267,8 @@ bool QtAdapter::onKeyPress(const Target& t, QObject* o, QKeyEvent* e) {
         qtKey = Qt::Key_A + static_cast<int>(ch) - 1;
         mods = Qt::ControlModifier;
     } else if (ch < 32 || ch == 127) {
-        return true;  // no key types it
+        enterModel([&] { app_.userKeyApplied(*c); });  // no key types it
+        return true;
     } else {
         QString up = text.toUpper();
         if (up.size() == 1 && ((up[0] >= u'A' && up[0] <= u'Z') || (up[0] >= u'0' && up[0] <= u'9')))
@@ -278,12 +287,14 @@ void QtAdapter::applyKeyInWidget(Control* c, QObject* receiver, QKeyEvent& key) 
     passReceiver_ = nullptr;
     passEvent_ = nullptr;
     applyingKey_ = false;
-    reportWidgetText(c);
+    // The model hears of the key once it has taken effect: with the widget's new text,
+    // or on its own where the text stayed (its KeyPress may have changed the model's).
+    if (!reportWidgetText(c) && isLive(c)) enterModel([&] { app_.userKeyApplied(*c); });
 }
 
-void QtAdapter::reportWidgetText(Control* c) {
+bool QtAdapter::reportWidgetText(Control* c) {
     ControlView* cv = controlView(c);
-    if (!cv || !cv->widget) return;
+    if (!cv || !cv->widget) return false;
     std::string now;
     std::string before;
     if (c->kind() == ControlKind::TextBox) {
@@ -294,13 +305,13 @@ void QtAdapter::reportWidgetText(Control* c) {
             now = fromQString(static_cast<QLineEdit*>(cv->widget.data())->text());
     } else if (c->kind() == ControlKind::ComboBox) {
         QLineEdit* le = static_cast<QComboBox*>(cv->widget.data())->lineEdit();
-        if (!le) return;
+        if (!le) return false;
         before = static_cast<ComboBox*>(c)->Text();
         now = fromQString(le->text());
     } else {
-        return;
+        return false;
     }
-    if (now == before) return;
+    if (now == before) return false;
     enterModel([&] {
         app_.userTextEdited(*c, now);
         // The model keeps its own idea of the caret; what it holds now is not a move
@@ -310,6 +321,7 @@ void QtAdapter::reportWidgetText(Control* c) {
             v->selection = std::pair<int, int>(t->SelStart(), t->SelLength());
         }
     });
+    return true;
 }
 
 }  // namespace morvik::qtui

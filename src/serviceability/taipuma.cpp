@@ -390,7 +390,9 @@ bool Taipuma::Taipumatulostus() {
     Printer& p = app().printer();
     Tulostesivu sivu(p);
     auto rivi = [&sivu](int n, const std::vector<PrintArg>& osat) { sivu.rivi(n, osat); };
-    auto arvo = [&rivi](int n, const std::string& selite, PrintArg v, int sarake = 50) {
+    // Every figure in one form, whatever the user's separator: the sign-blank form with
+    // its decimal point, as the window's boxes show them.
+    auto arvo = [&rivi](int n, const std::string& selite, std::string v, int sarake = 50) {
         rivi(n, {selite, PrintArg::Tab(sarake), std::move(v)});
     };
     rivi(1, {t.lyhytNimi});
@@ -400,37 +402,37 @@ bool Taipuma::Taipumatulostus() {
     arvo(5, "Työn luokka=", t.tyonLuokka);
     arvo(6, "Betonin lujuusluokka ", t.betoniluokka);
     arvo(7, "Teräs", t.terasLaatu, 51);
-    arvo(8, "Poikkileikkauksen leveys B[mm]=", t.B);
-    arvo(9, "Poikkileikkauksen korkeus H[mm]=", t.H);
-    arvo(10, "Poikkileikk tehollinen kork D[mm]=", t.d);
-    arvo(11, "Murtorajatilan momentti Mud[kNm]=", t.MEd);
-    arvo(12, "Käyttötilan momentti Mk[kNm]=", t.Mk);
-    arvo(13, "1-aukkoinen vapaan jänne  L=", t.jannemitta);
+    arvo(8, "Poikkileikkauksen leveys B[mm]=", signBlank(t.B));
+    arvo(9, "Poikkileikkauksen korkeus H[mm]=", signBlank(t.H));
+    arvo(10, "Poikkileikk tehollinen kork D[mm]=", signBlank(t.d));
+    arvo(11, "Murtorajatilan momentti Mud[kNm]=", signBlank(t.MEd));
+    arvo(12, "Käyttötilan momentti Mk[kNm]=", signBlank(t.Mk));
+    arvo(13, "1-aukkoinen vapaan jänne  L=", signBlank(t.jannemitta));
     rivi(14, {" "});
     rivi(15, {"********  Taipumatulostus  *********"});
     arvo(16, "Puristuster et reunasta (mm)", signBlank(t.a));
-    arvo(17, "Palkin vetoteräsmäärä (mm2)", Int(t.As));
-    arvo(18, "Palkin puristusteräsala (mm2) ", Int(t.Asp));
+    arvo(17, "Palkin vetoteräsmäärä (mm2)", signBlank(Int(t.As)));
+    arvo(18, "Palkin puristusteräsala (mm2) ", signBlank(Int(t.Asp)));
     arvo(19, "Virumaluku ", signBlank(t.viruma));
     arvo(20, "Kutistuma promillea ", signBlank(t.kutistuma));
     arvo(21, "Pysyvän kuorman suht osuus ", signBlank(t.MkpMk));
-    arvo(22, "Halkeamamomentti ", Int(t.Mr));
-    arvo(23, "EI halkeillut poikkil ", Int(t.EIhalk));
-    arvo(24, "EI id  ", Int(t.EIid));
-    arvo(25, "EI efektiivinen ", Int(t.EIef));
+    arvo(22, "Halkeamamomentti ", signBlank(Int(t.Mr)));
+    arvo(23, "EI halkeillut poikkil ", signBlank(Int(t.EIhalk)));
+    arvo(24, "EI id  ", signBlank(Int(t.EIid)));
+    arvo(25, "EI efektiivinen ", signBlank(Int(t.EIef)));
     // As in the window: the depth only when the last calculation found the service state.
     if (t.kayttotilaLaskettu)
-        arvo(26, "Puristuspuolen kork X (mm) ", Int(t.xKt));
+        arvo(26, "Puristuspuolen kork X (mm) ", signBlank(Int(t.xKt)));
     else
         rivi(26, {"Puristuspuolen kork X (mm) "});
     rivi(27, {});
     rivi(28, {"--------------------------"});
     rivi(29, {"Taipumaosuudet:"});
     // The deflections are rounded here, where the window cuts them.
-    arvo(30, "f kimmoinen  ", Int(t.fKimm + 0.5));
-    arvo(31, "f kimmoinen +viruma ", Int(t.fViruma + 0.5));
-    arvo(32, "f kokonais  ", Int(t.fKok + 0.5));
-    arvo(33, "Vrt L/250  =", static_cast<float>(Int(static_cast<double>(t.jannemitta) / 250)));
+    arvo(30, "f kimmoinen  ", signBlank(Int(t.fKimm + 0.5)));
+    arvo(31, "f kimmoinen +viruma ", signBlank(Int(t.fViruma + 0.5)));
+    arvo(32, "f kokonais  ", signBlank(Int(t.fKok + 0.5)));
+    arvo(33, "Vrt L/250  =", signBlank(static_cast<float>(Int(static_cast<double>(t.jannemitta) / 250))));
     return p.EndDoc();
 }
 

@@ -4,13 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
@@ -53,6 +56,70 @@ TEST_F(LaskentaFixture, WorkedRectangleShowsItsResults) {
     EXPECT_EQ(rivit.join(u' '), QString::fromStdString(ohjelma->Kuva().Command2.Caption));
     for (const QString& r : rivit) EXPECT_LE(QFontMetrics(nappi->font()).horizontalAdvance(r), nappi->width()) << r.toStdString();
     kuvat("laskenta_esimerkki");
+}
+
+// After a calculation the results stand while the moment box is only visited, and go at
+// the first edit the real widget makes, with or without a key the model sees as a
+// character: Delete at the caret, a paste by Shift+Insert or Ctrl+V, an input method.
+TEST_F(LaskentaFixture, AnEditInTheRealBoxWithdrawsTheResults) {
+    auto* mom = qobject_cast<QLineEdit*>(adapter->widgetFor(dz().Syottokotelo[6]));
+    ASSERT_NE(mom, nullptr);
+    struct Tapaus {
+        const char* nimi;
+        std::function<void()> muokkaa;
+        QString teksti;  // the box's text after it
+    } tapaukset[] = {
+        {"Delete at the start", [&] { key(mom, Qt::Key_Delete); }, QStringLiteral("199")},
+        {"a paste by Shift+Insert",
+         [&] {
+             QApplication::clipboard()->setText(QStringLiteral("5"));
+             key(mom, Qt::Key_Insert, {}, Qt::ShiftModifier);
+         },
+         QStringLiteral("5 199")},
+        {"a paste by Ctrl+V, over the old text",
+         [&] {
+             QApplication::clipboard()->setText(QStringLiteral("155"));
+             key(mom, Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
+         },
+         QStringLiteral("155")},
+        {"an input method",
+         [&] {
+             QInputMethodEvent e;
+             e.setCommitString(QStringLiteral("2"));
+             QCoreApplication::sendEvent(mom, &e);
+         },
+         QStringLiteral("2 199")},
+    };
+    QWidget* leikkaus = adapter->widgetFor(dz().Syottokotelo[9]);
+    for (const Tapaus& c : tapaukset) {
+        SCOPED_TRACE(c.nimi);
+        click(leikkaus);
+        kirjoita(6, "199");
+        laske();
+        ASSERT_EQ(rivi(1), QStringLiteral("As=   1038"));
+        // The calculation writes the moment back as " 199". Into the box afresh, the caret
+        // at the start: the keys that move it and a Delete past the end change nothing,
+        // so nothing goes.
+        click(leikkaus);
+        click(mom);
+        key(mom, Qt::Key_End);
+        key(mom, Qt::Key_Delete);
+        key(mom, Qt::Key_Home);
+        settle();
+        ASSERT_EQ(ohjelma->app().focusedControl(), &dz().Syottokotelo[6]);
+        EXPECT_EQ(rivi(1), QStringLiteral("As=   1038"));
+        EXPECT_TRUE(ohjelma->Kuva().Command2.Enabled());
+        c.muokkaa();
+        settle();
+        EXPECT_EQ(mom->text(), c.teksti);
+        EXPECT_EQ(dz().Syottokotelo[6].Text(), c.teksti.toStdString());
+        EXPECT_EQ(rivi(0), QStringLiteral("Uudista laskenta!"));
+        EXPECT_EQ(dz().Tulostuskotelo[0].ForeColor(), platform::QBColor(12));
+        for (int i = 1; i <= 17; ++i) EXPECT_EQ(rivi(i), QStringLiteral(" ")) << "row " << i;
+        EXPECT_FALSE(ohjelma->Kuva().Command2.Enabled());
+        EXPECT_EQ(dz().Syottokotelo[20].Text(), "");
+        EXPECT_EQ(dz().Syottokotelo[21].Text(), "");
+    }
 }
 
 // The checks before the design, pressed in the real window: a face class in lower

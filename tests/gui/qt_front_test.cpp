@@ -174,8 +174,8 @@ TEST_F(ProgramFixture, EachSectionTypePictureShowsItsSketch) {
 
 // A person edits the width box in the real window: yellow while it has the focus,
 // a copy of the selected value keeps it, Enter as the first key keeps it too, the
-// first digit typed replaces it, F1 shows the box's help once, and leaving the box
-// turns it white and blanks the result rows.
+// first digit typed replaces it and blanks the result rows, F1 shows the box's help
+// once, and leaving the box turns it white.
 TEST_F(ProgramFixture, EditingAnInputBoxInTheRealWindow) {
     auto laatikko = [&](int i) { return qobject_cast<QLineEdit*>(adapter->widgetFor(dz().Syottokotelo[i])); };
     QLineEdit* leveys = laatikko(3);
@@ -211,8 +211,17 @@ TEST_F(ProgramFixture, EditingAnInputBoxInTheRealWindow) {
     EXPECT_EQ(dz().Syottokotelo[3].Text(), "3007");
     EXPECT_EQ(leveys->text(), QStringLiteral("3007"));
 
+    // A result stands while the box is only visited; the first key that changes the
+    // text blanks it.
+    dz().Tulostuskotelo[4].setText("tulos");
+    adapter->sync();
+    auto* rivi4 = qobject_cast<QLineEdit*>(adapter->widgetFor(dz().Tulostuskotelo[4]));
+    ASSERT_NE(rivi4, nullptr);
     uudelleen();
+    EXPECT_EQ(rivi4->text(), QStringLiteral("tulos"));
     key(leveys, Qt::Key_2, QStringLiteral("2"));
+    settle();
+    EXPECT_EQ(rivi4->text(), QStringLiteral(" "));
     key(leveys, Qt::Key_5, QStringLiteral("5"));
     settle();
     EXPECT_EQ(dz().Syottokotelo[3].Text(), "25");
@@ -224,15 +233,10 @@ TEST_F(ProgramFixture, EditingAnInputBoxInTheRealWindow) {
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(boxes.shown()[0].title, "Poikkileikkauksen leveys");
 
-    dz().Tulostuskotelo[4].setText("tulos");
-    adapter->sync();
     key(leveys, Qt::Key_Tab, QStringLiteral("\t"));
     settle();
     EXPECT_NE(ohjelma->app().focusedControl(), &dz().Syottokotelo[3]);
     EXPECT_EQ(leveys->palette().color(QPalette::Base), QColor(255, 255, 255));
-    auto* rivi4 = qobject_cast<QLineEdit*>(adapter->widgetFor(dz().Tulostuskotelo[4]));
-    ASSERT_NE(rivi4, nullptr);
-    EXPECT_EQ(rivi4->text(), QStringLiteral(" "));
     EXPECT_EQ(ohjelma->tila.aktiivinenKotelo, 3);
 
     // The moment box stands outside the sketch box: its help comes once as well.

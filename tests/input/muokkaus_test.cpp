@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "state/moduuli1.h"
 #include "app/ohjelma_fixture.h"
@@ -28,13 +31,29 @@ struct MuokkausTest : OhjelmaFixture {
         app().userTab();
         ASSERT_EQ(app().focusedControl(), &kotelo(3));
     }
-    // Focus into box i from code, the text set, then Tab away (no click anywhere).
+    // Focus into box i from code, the text typed over (Escape empties it), then Tab
+    // away (no click anywhere).
     void jata(int i, const std::string& teksti) {
         kotelo(i).SetFocus();
         ASSERT_EQ(app().focusedControl(), &kotelo(i));
-        kotelo(i).setText(teksti);
+        if (teksti.empty())
+            nappain(keys::Escape);
+        else
+            app().userType(teksti);
+        ASSERT_EQ(kotelo(i).Text(), teksti);
         app().userTab();
         ASSERT_NE(app().focusedControl(), &kotelo(i));
+    }
+    // The start-up rectangle calculated: every result row written, the diagram switch on.
+    void laskettu() {
+        paina();
+        ASSERT_EQ(dz().Tulostuskotelo[1].Text(), "As=   1038");
+        ASSERT_TRUE(ohjelma->Kuva().Command2.Enabled());
+    }
+    std::vector<std::string> sarake() {
+        std::vector<std::string> v;
+        for (int i = 0; i <= 18; ++i) v.push_back(dz().Tulostuskotelo[i].Text());
+        return v;
     }
     std::vector<const DrawOp*> varoitukset() {
         std::vector<const DrawOp*> v;
@@ -160,20 +179,157 @@ TEST(Desimaaliluku, ReadsCommaOrPoint) {
 
 // ---------------------------------------------------------------- leaving a box
 
-TEST_F(MuokkausTest, LeavingBlanksRowsZeroToSeventeenAndKeepsColours) {
+TEST_F(MuokkausTest, ClickingAndLeavingABoxUnchangedKeepTheResults) {
+    kaynnista();
+    laskettu();
+    Devezavi& d = dz();
+    Suunnittelutila& t = ohjelma->tila;
+    const auto ennen = sarake();
+    const auto varoituksia = varoitukset().size();
+    const std::string kotelo5 = kotelo(5).Text();
+    // The user's own service moment, and one the ratios would not give.
+    kotelo(20).setText("140");
+    t.Mk = 140;
+    for (int i : {6, 3, 5, 20}) {
+        SCOPED_TRACE(i);
+        app().userClick(kotelo(i));
+        app().userClick(kotelo(i));  // a second click into the focused box
+        EXPECT_EQ(kotelo(i).BackColor(), RGB(255, 255, 0));
+        // Keys that change no text: the arrows, and Enter as the first key.
+        app().userKey(keys::Right, 0, std::nullopt);
+        nappain(keys::Enter);
+        app().userTab();
+        EXPECT_EQ(kotelo(i).BackColor(), RGB(255, 255, 255));
+        EXPECT_EQ(t.aktiivinenKotelo, i);
+    }
+    EXPECT_EQ(sarake(), ennen);
+    EXPECT_EQ(varoitukset().size(), varoituksia);
+    EXPECT_EQ(kotelo(5).Text(), kotelo5);
+    EXPECT_EQ(kotelo(20).Text(), "140");
+    EXPECT_DOUBLE_EQ(t.Mk, 140);
+    EXPECT_TRUE(ohjelma->Kuva().Command2.Enabled());
+    EXPECT_NE(d.Tulostuskotelo[0].ForeColor(), QBColor(12));
+}
+
+// The first key that leaves a box's text other than it was when the box got the focus
+// withdraws the results, at that key and once a visit; a key that gives the same text
+// back does not.
+TEST_F(MuokkausTest, TheFirstChangeOfAVisitWithdrawsTheResults) {
+    struct Tapaus {
+        const char* nimi;
+        int kotelo;
+        const char* alku;  // the box's text when it gets the focus
+        std::vector<int> nappaimet;
+        std::vector<bool> poistettu;  // withdrawn after each key
+    } tapaukset[] = {
+        {"a digit over the old value", 3, "300", {'2', '5'}, {true, true}},
+        {"the same value typed again", 3, "300", {'3', '0', '0'}, {true, true, true}},
+        {"one character typed over itself", 3, "5", {'5', '5'}, {false, true}},
+        {"Enter, then a digit", 3, "300", {keys::Enter, '7'}, {false, true}},
+        {"Backspace first", 9, "300", {keys::Backspace}, {true}},
+        {"Escape empties it", 19, "30", {keys::Escape}, {true}},
+        {"a copy changes nothing", 9, "300", {3}, {false}},
+        {"the moment box", 6, "199", {'2'}, {true}},
+    };
+    for (const Tapaus& c : tapaukset) {
+        SCOPED_TRACE(c.nimi);
+        kaynnista();
+        laskettu();
+        Devezavi& d = dz();
+        const auto ennen = sarake();
+        kotelo(c.kotelo).setText(c.alku);
+        app().userClick(kotelo(c.kotelo));
+        const auto varoituksia = varoitukset().size();
+        for (std::size_t k = 0; k < c.nappaimet.size(); ++k) {
+            SCOPED_TRACE(k);
+            nappain(c.nappaimet[k]);
+            EXPECT_FALSE(d.Command3.Enabled());  // every key, as ever
+            if (!c.poistettu[k]) {
+                EXPECT_EQ(sarake(), ennen);
+                EXPECT_TRUE(ohjelma->Kuva().Command2.Enabled());
+                continue;
+            }
+            EXPECT_EQ(d.Tulostuskotelo[0].Text(), "Uudista laskenta!");
+            EXPECT_EQ(d.Tulostuskotelo[0].ForeColor(), QBColor(12));
+            for (int i = 1; i <= 17; ++i) EXPECT_EQ(d.Tulostuskotelo[i].Text(), " ") << "row " << i;
+            EXPECT_EQ(d.Tulostuskotelo[18].Text(), ennen[18]);
+            EXPECT_EQ(kotelo(5).Text(), "");
+            EXPECT_FALSE(ohjelma->Kuva().Command2.Enabled());
+            EXPECT_EQ(varoitukset().size(), varoituksia + 1);  // once a visit
+            EXPECT_EQ(kotelo(20).Text().empty(), c.kotelo == 6);
+            EXPECT_EQ(kotelo(21).Text().empty(), c.kotelo == 6);
+        }
+    }
+}
+
+// What a widget reports of its own (Delete, a paste, an input method) is a change as a key
+// is; a text the program writes is none.
+TEST_F(MuokkausTest, AnEditTheWidgetReportsWithdrawsAndAProgramsTextDoesNot) {
+    kaynnista();
+    laskettu();
+    const auto ennen = sarake();
+    app().userClick(kotelo(4));
+    kotelo(4).setText("600");  // the program writes: nothing withdrawn
+    app().userTab();            // and leaving it rewrites boxes 0 and 5
+    EXPECT_EQ(sarake(), ennen);
+    app().userClick(kotelo(4));
+    app().userTextEdited(kotelo(4), "600");  // what the box holds already
+    EXPECT_EQ(sarake(), ennen);
+    app().userTextEdited(kotelo(4), "60");
+    EXPECT_EQ(dz().Tulostuskotelo[1].Text(), " ");
+    EXPECT_EQ(dz().Tulostuskotelo[0].Text(), "Uudista laskenta!");
+    EXPECT_FALSE(ohjelma->Kuva().Command2.Enabled());
+}
+
+// Box 5 is emptied before the key that changes it, so what the user types there stays.
+TEST_F(MuokkausTest, TypingIntoTheDepthBoxKeepsWhatIsTyped) {
+    kaynnista();
+    laskettu();
+    app().userClick(kotelo(5));
+    nappain('4');
+    EXPECT_EQ(dz().Tulostuskotelo[1].Text(), " ");
+    EXPECT_EQ(kotelo(5).Text(), "4");
+    nappain('5');
+    EXPECT_EQ(kotelo(5).Text(), "45");
+}
+
+// The bar-size, stirrup-size and aggregate lists: a pick of another entry or a typed
+// change withdraws the results; a pick of the entry shown, or a pick from code, does not.
+TEST_F(MuokkausTest, ThePicksThatChangeASizeWithdrawTheResults) {
     kaynnista();
     Devezavi& d = dz();
-    d.vanhaVaroitus();
-    d.Tulostuskotelo[5].setForeColor(QBColor(8));
-    d.Tulostuskotelo[5].setText("grey");
-    d.Tulostuskotelo[18].setText("row 18");
-    jata(9, "120");
-    for (int i = 0; i <= 17; ++i) EXPECT_EQ(d.Tulostuskotelo[i].Text(), " ") << "row " << i;
-    EXPECT_EQ(d.Tulostuskotelo[18].Text(), "row 18");
-    EXPECT_EQ(d.Tulostuskotelo[0].ForeColor(), QBColor(12));
-    EXPECT_EQ(d.Tulostuskotelo[5].ForeColor(), QBColor(8));
-    EXPECT_EQ(kotelo(9).BackColor(), RGB(255, 255, 255));
-    EXPECT_EQ(ohjelma->tila.aktiivinenKotelo, 9);
+    struct Tapaus {
+        const char* nimi;
+        std::function<void()> toimi;
+        bool poistettu;
+    } tapaukset[] = {
+        {"the bar size shown", [&] { app().userPick(d.Combo_paater_D, d.Combo_paater_D.ListIndex()); }, false},
+        {"another bar size", [&] { app().userPick(d.Combo_paater_D, d.Combo_paater_D.ListIndex() + 1); }, true},
+        {"another stirrup size", [&] { app().userPick(d.Combo_haan_koko, 0); }, true},
+        {"a stirrup size typed", [&] {
+             app().userClick(d.Combo_haan_koko);
+             app().userType("\b8");
+         }, true},
+        {"the aggregate size shown", [&] { app().userPick(d.ComboMaxRae, d.ComboMaxRae.ListIndex()); }, false},
+        {"another aggregate size", [&] { app().userPick(d.ComboMaxRae, 2); }, true},
+        {"an aggregate size set in code", [&] { d.ComboMaxRae.setListIndex(0); }, false},
+    };
+    for (const Tapaus& c : tapaukset) {
+        SCOPED_TRACE(c.nimi);
+        app().userClick(d.Laskentakasky);
+        ASSERT_NE(d.Tulostuskotelo[1].Text(), " ");
+        const auto ennen = sarake();
+        c.toimi();
+        if (c.poistettu) {
+            EXPECT_EQ(d.Tulostuskotelo[1].Text(), " ");
+            EXPECT_EQ(d.Tulostuskotelo[0].Text(), "Uudista laskenta!");
+            EXPECT_EQ(kotelo(5).Text(), "");
+            EXPECT_FALSE(ohjelma->Kuva().Command2.Enabled());
+        } else {
+            EXPECT_EQ(sarake(), ennen);
+            EXPECT_TRUE(ohjelma->Kuva().Command2.Enabled());
+        }
+    }
 }
 
 TEST_F(MuokkausTest, LeavingTheMomentBoxDerivesTheServiceMoments) {
@@ -226,11 +382,12 @@ TEST_F(MuokkausTest, HugeMomentLeavesTheServiceMomentsAsTheyWere) {
         t.Mk = 12;
         t.Mkp = 9.5f;
         jata(6, MEd);
-        EXPECT_EQ(kotelo(20).Text(), "150");
-        EXPECT_EQ(kotelo(21).Text(), "110");
+        // Emptied by the change, as ever; not filled with a broken number.
+        EXPECT_EQ(kotelo(20).Text(), "");
+        EXPECT_EQ(kotelo(21).Text(), "");
         EXPECT_DOUBLE_EQ(t.Mk, 12);
         EXPECT_EQ(t.Mkp, 9.5f);
-        for (int i = 0; i <= 17; ++i) EXPECT_EQ(dz().Tulostuskotelo[i].Text(), " ");
+        for (int i = 1; i <= 17; ++i) EXPECT_EQ(dz().Tulostuskotelo[i].Text(), " ");
     }
 }
 
@@ -299,44 +456,6 @@ TEST_F(MuokkausTest, SlabWidthRules) {
 }
 
 // ---------------------------------------------------------------- stale marking
-
-TEST_F(MuokkausTest, ClickOnABoxMarksStale) {
-    kaynnista();
-    Devezavi& d = dz();
-    const auto alussa = varoitukset().size();  // start-up's own list handlers warn too
-    ohjelma->Kuva().Command2.setEnabled(true);
-    d.Command3.setEnabled(true);
-    d.Tulostuskotelo[0].setText("");
-    kotelo(5).setText("501");
-    app().userClick(kotelo(3));
-    EXPECT_EQ(d.Tulostuskotelo[0].Text(), "Uudista laskenta!");
-    EXPECT_EQ(d.Tulostuskotelo[0].ForeColor(), QBColor(12));
-    EXPECT_EQ(kotelo(5).Text(), "");
-    EXPECT_FALSE(ohjelma->Kuva().Command2.Enabled());
-    EXPECT_TRUE(d.Command3.Enabled());
-    EXPECT_EQ(kotelo(20).Text(), "150");
-    EXPECT_EQ(kotelo(21).Text(), "110");
-    EXPECT_EQ(varoitukset().size(), alussa + 1);
-    EXPECT_FALSE(ohjelma->Kuva().Visible());
-
-    app().userClick(kotelo(6));
-    EXPECT_EQ(kotelo(20).Text(), "");
-    EXPECT_EQ(kotelo(21).Text(), "");
-
-    // A click into the box that already has the focus runs the same steps.
-    ASSERT_EQ(app().focusedControl(), &kotelo(6));
-    kotelo(20).setText("150");
-    kotelo(21).setText("110");
-    kotelo(5).setText("501");
-    ohjelma->Kuva().Command2.setEnabled(true);
-    const auto ennen = varoitukset().size();
-    app().userClick(kotelo(6));
-    EXPECT_EQ(kotelo(20).Text(), "");
-    EXPECT_EQ(kotelo(21).Text(), "");
-    EXPECT_EQ(kotelo(5).Text(), "");
-    EXPECT_FALSE(ohjelma->Kuva().Command2.Enabled());
-    EXPECT_EQ(varoitukset().size(), ennen + 1);
-}
 
 TEST_F(MuokkausTest, ClickOnTheSketchOnlyWarns) {
     kaynnista();

@@ -391,20 +391,20 @@ TEST_F(TaipumaTulosteFixture, TheReportRoundsTheDeflectionsTheWindowCuts) {
         return std::string();
     };
     // Lines 30 to 33: the rounded deflections at the value column, then L/250.
-    EXPECT_NE(rivi("\" 7 \"").find(",1273)"), std::string::npos) << rivi("\" 7 \"");
-    EXPECT_NE(rivi("\" 10 \"").find(",1310)"), std::string::npos) << rivi("\" 10 \"");
-    EXPECT_NE(rivi("\" 12 \"").find(",1347)"), std::string::npos) << rivi("\" 12 \"");
+    EXPECT_NE(rivi("\" 7\"").find(",1273)"), std::string::npos) << rivi("\" 7\"");
+    EXPECT_NE(rivi("\" 10\"").find(",1310)"), std::string::npos) << rivi("\" 10\"");
+    EXPECT_NE(rivi("\" 12\"").find(",1347)"), std::string::npos) << rivi("\" 12\"");
     EXPECT_EQ(rivi("Vrt L/250"), "  print (150,1384) \"Vrt L/250  =\"");
-    EXPECT_NE(rivi("\" 24 \"").find(",1384)"), std::string::npos) << rivi("\" 24 \"");
+    EXPECT_NE(rivi("\" 24\"").find(",1384)"), std::string::npos) << rivi("\" 24\"");
     EXPECT_FALSE(o().TulostusKaynnissa().Visible());
     // The service-state depth stands beside its label only when this run found it.
     EXPECT_EQ(rivi("\"Puristuspuolen kork X (mm) \""), "  print (150,1125) \"Puristuspuolen kork X (mm) \"");
-    EXPECT_EQ(rivi(",1125) \" 123 \""), "");
+    EXPECT_EQ(rivi(",1125) \" 123\""), "");
     t().kayttotilaLaskettu = true;
     t().xKt = 123.9;
     ok();
     w().Taipuman_tulostuskysely();
-    EXPECT_NE(rivi(",1125) \" 123 \""), "");
+    EXPECT_NE(rivi(",1125) \" 123\""), "");
 }
 
 TEST_F(TaipumaTulosteFixture, CancelPrintsNothing) {

@@ -272,15 +272,24 @@ int Application::userKey(int keyCode, int shift, std::optional<char32_t> chr, bo
     int code = keyCode;
     int sh = shift;
     if (target->onKeyDown) raise(f, [&] { target->onKeyDown(code, sh); });
-    if (!chr) return 0;
-    int ascii = static_cast<int>(*chr);
-    if (target->onKeyPress) raise(f, [&] { target->onKeyPress(ascii); });
-    if (ascii == 0 || !applyText) return ascii;
-    if (target->kind() == ControlKind::TextBox)
-        static_cast<TextBox*>(target)->applyKey(ascii, clipboard_);
-    else if (target->kind() == ControlKind::ComboBox)
-        static_cast<ComboBox*>(target)->applyKey(ascii, clipboard_);
+    int ascii = 0;
+    if (chr) {
+        ascii = static_cast<int>(*chr);
+        if (target->onKeyPress) raise(f, [&] { target->onKeyPress(ascii); });
+    }
+    if (!applyText) return ascii;
+    if (ascii != 0) {
+        if (target->kind() == ControlKind::TextBox)
+            static_cast<TextBox*>(target)->applyKey(ascii, clipboard_);
+        else if (target->kind() == ControlKind::ComboBox)
+            static_cast<ComboBox*>(target)->applyKey(ascii, clipboard_);
+    }
+    userKeyApplied(*target);
     return ascii;
+}
+
+void Application::userKeyApplied(Control& c) {
+    if (c.kind() == ControlKind::TextBox || c.kind() == ControlKind::ComboBox) raise(c.form(), c.onUserEdit);
 }
 
 void Application::userType(const std::string& utf8) {
@@ -312,6 +321,7 @@ void Application::userTextEdited(Control& c, const std::string& text) {
     } else if (c.kind() == ControlKind::ComboBox) {
         static_cast<ComboBox&>(c).setTextFromUser(text);
     }
+    userKeyApplied(c);
 }
 
 void Application::userClose(Form& f) { raise(f, [&f] { f.closeBoxPressed(); }); }

@@ -79,9 +79,13 @@ public:
     // character (chr), then the character lands in the text when applyText is
     // set. Tab moves the focus; Alt+letter clicks the control with that
     // accelerator. Returns the final character code (0 when cancelled or when the
-    // key gives none). The Qt front end passes applyText = false and lets its
-    // widget apply the key.
+    // key gives none). With applyText the box's UserEdit follows the key. The Qt
+    // front end passes applyText = false, lets its widget apply the key and then
+    // reports it through userTextEdited or userKeyApplied.
     int userKey(int keyCode, int shift, std::optional<char32_t> chr, bool applyText = true);
+    // A key the front end's widget has applied without changing the text the model
+    // holds: the box's UserEdit runs (the model's own KeyPress may have changed it).
+    void userKeyApplied(Control& c);
     // Types a text key by key into the focused control.
     void userType(const std::string& utf8);
     // Tab / Shift+Tab: focus to the next control in TabIndex order, no Click.
@@ -89,7 +93,7 @@ public:
     // Picks entry i of a list as a user does (focus to the list, then Click).
     void userPick(ComboBox& c, int i);
     // The text of a box or an editable list as a widget reports it after it has
-    // applied a key itself (no events).
+    // applied a key itself or edited it on its own: the text, then UserEdit.
     void userTextEdited(Control& c, const std::string& text);
     // Closing a window by its title-bar box.
     void userClose(Form& f);

@@ -115,6 +115,10 @@ public:
     std::function<void()> onLostFocus;
     std::function<void(int& keyCode, int shift)> onKeyDown;
     std::function<void(int& keyAscii)> onKeyPress;
+    // A text box or an editable list: after a user's key has taken effect in the text
+    // (whether or not it changed it), and after an edit its widget reports of its own
+    // (Delete, a paste, an input method). Never for a text set from code.
+    std::function<void()> onUserEdit;
 
     // State lines for dumps: (property, value) pairs, values already quoted.
     virtual std::vector<std::pair<std::string, std::string>> properties() const;

@@ -231,6 +231,38 @@ TEST_F(EventsTest, KeysRunKeyDownThenKeyPressThenTheCharacterLands) {
     EXPECT_EQ(f.box1.Text(), "5");
 }
 
+// UserEdit comes once the key has taken its effect (the text it sees is the new one), for
+// every key on a box or an editable list, and for an edit the widget reports; a text set
+// from code and a key the front end still has to apply raise none.
+TEST_F(EventsTest, UserEditFollowsEachKeyAndEachReportedEdit) {
+    LogForm& f = shown();
+    f.box1.onUserEdit = [&] { log.push_back("Box(1).UserEdit " + f.box1.Text()); };
+    f.edit.onUserEdit = [&] { log.push_back("Edit.UserEdit " + f.edit.Text()); };
+    f.box1.setText("300");
+    app.userKey('2', 0, U'2');
+    app.userKey(keys::Delete, 0, std::nullopt);
+    f.onPress = [](int& a) { a = 0; };
+    app.userKey('9', 0, U'9');
+    f.onPress = nullptr;
+    EXPECT_EQ(log, (Log{"Box(1).KeyDown 50 0", "Box(1).KeyPress 50", "Box(1).UserEdit 3002",
+                        "Box(1).KeyDown 46 0", "Box(1).UserEdit 3002", "Box(1).KeyDown 57 0",
+                        "Box(1).KeyPress 57", "Box(1).UserEdit 3002"}));
+    log.clear();
+    f.box1.setText("1");
+    app.userKey('4', 0, U'4', false);
+    EXPECT_EQ(log, (Log{"Box(1).KeyDown 52 0", "Box(1).KeyPress 52"}));
+    log.clear();
+    app.userKeyApplied(f.box1);
+    app.userTextEdited(f.box1, "14");
+    EXPECT_EQ(log, (Log{"Box(1).UserEdit 1", "Box(1).UserEdit 14"}));
+    log.clear();
+    app.userClick(f.edit);
+    app.userType("5");
+    app.userTextEdited(f.edit, "1.2");
+    EXPECT_EQ(log, (Log{"Box(1).LostFocus", "Edit.GotFocus", "Edit.KeyDown 53 0", "Edit.KeyPress 53",
+                        "Edit.UserEdit 5", "Edit.UserEdit 1.2"}));
+}
+
 TEST_F(EventsTest, ClipboardKeys) {
     LogForm& f = shown();
     f.box1.setText("550");
