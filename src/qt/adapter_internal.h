@@ -105,7 +105,6 @@ struct QtAdapter::FormView {
     std::optional<DrawingStamp> drawing;
     std::optional<platform::Color> back;
     bool placed = false;
-    bool besideFrame = false;  // placed beside the frame at its first showing
     double left = 0, top = 0;
     std::vector<QObject*> watched;
 

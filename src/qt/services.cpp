@@ -15,6 +15,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpacerItem>
 #include <QStandardPaths>
 #include <QWidget>
@@ -123,6 +124,13 @@ MsgAnswer QtMessageBoxes::show(const std::string& text, const std::optional<std:
 }
 
 std::string QtClock::today() { return QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy")).toStdString(); }
+
+platform::ScreenArea QtScreen::availableArea() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return {};
+    const QRect r = screen->availableGeometry();
+    return {r.x(), r.y(), r.width(), r.height()};
+}
 
 // ------------------------------------------------------------------------------- printing
 
