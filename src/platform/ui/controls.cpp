@@ -110,7 +110,7 @@ void TextBox::textChanged() {
     const double inner = pixelRect().w - 2 * kMultiLineInsetPx;
     const int lines = std::min(wrappedLineCount(font, text_, inner), growth_->mostLines);
     const double step = std::ceil(fontMetrics(font).lineSpacing);
-    const double height = std::max(growth_->leastHeightPx, lines * step + 2 * kMultiLineInsetPx);
+    const double height = std::max(growth_->leastHeightPx, lines * step + 2 * kMultiLineInsetPx + kMultiLineSlackPx);
     if (height != pixelRect().h) setPixelTopAndHeight(growth_->bottomPx - height, height);
 }
 

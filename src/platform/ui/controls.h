@@ -42,8 +42,10 @@ public:
     // now. Its Top and Height say where it then lies.
     void growUpward(int mostLines);
     // The frame and margin the front end draws around a multi-line box's text, on each side,
-    // in pixels; a line of text takes the font's line spacing rounded up to a whole pixel.
+    // in pixels; a line of text takes the font's line spacing rounded up to a whole pixel, and
+    // the box holds its lines without scrolling when it has one pixel more below them.
     static constexpr double kMultiLineInsetPx = 2;
+    static constexpr double kMultiLineSlackPx = 1;
 
     std::vector<std::pair<std::string, std::string>> properties() const override;
 
