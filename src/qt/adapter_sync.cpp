@@ -46,6 +46,9 @@ void QtAdapter::syncForm(FormView& v) {
         QPoint at(static_cast<int>(std::lround(f.Left / platform::kTwipsPerPixel)),
                   static_cast<int>(std::lround(f.Top / platform::kTwipsPerPixel)));
         if (v.sub || v.placed || f.placedOnScreen() || f.Left != 0 || f.Top != 0) {
+            // A window of fixed size takes that size before it is placed: resized after Qt
+            // created it, it would be placed by its client area, not by its outer corner.
+            if (!v.sub && !v.mdi && win->layout()) win->layout()->activate();
             win->move(at);
             v.placed = true;
         }
