@@ -7,10 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/ikkunat.h"
+#include "app/ohjelma_fixture.h"
 #include "platform/ui/placement.h"
-#include "platform/ui/scripted_services.h"
-#include "state/ohjelma.h"
 
 namespace {
 
@@ -36,29 +34,20 @@ struct Screen {
     ScreenArea area;
 };
 
-class IkkunoidenPaikat : public ::testing::TestWithParam<Screen> {
+class IkkunoidenPaikat : public morvik::testing::OhjelmaFixture, public ::testing::WithParamInterface<Screen> {
 protected:
-    platform::ScriptedMessageBoxes boxes{false};
-    platform::FixedClock clock{"12-12-2026"};
-    platform::RecordingScreenCopies copies;
     platform::FixedScreen screen{GetParam().area};
-    std::unique_ptr<morvik::Ohjelma> ohjelma;
 
     void SetUp() override {
-        platform::Services s;
-        s.messageBoxes = &boxes;
-        s.clock = &clock;
-        s.screenCopies = &copies;
-        s.screen = &screen;
-        ohjelma = std::make_unique<morvik::Ohjelma>(s, platform::Locale{','});
-        ohjelma->kaynnista();
+        naytto = &screen;
+        kaynnista();
     }
 };
 
 TEST_P(IkkunoidenPaikat, EveryWindowOpensWhollyOnTheScreenAndThePictureBesideTheMainWindow) {
     const ScreenArea a = GetParam().area;
     morvik::Ohjelma& o = *ohjelma;
-    platform::Application& app = o.app();
+    platform::Application& app = this->app();
     // The start-up rectangle calculated, its fire graphs opened, then every other window.
     app.userClick(o.Devezavi().Laskentakasky);
     ASSERT_TRUE(o.Kuva().Visible());

@@ -6,9 +6,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QScrollBar>
-#include <QStandardPaths>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <string>
@@ -31,32 +29,11 @@ QRect outerPixels(const platform::Form& f) {
                  static_cast<int>(std::lround(f.Width() / k)), static_cast<int>(std::lround(f.Height() / k)));
 }
 
-class IkkunatQtTest : public ::testing::TestWithParam<QSize> {
+class IkkunatQtTest : public ProgramFixture, public ::testing::WithParamInterface<QSize> {
 protected:
-    platform::ScriptedMessageBoxes boxes{true};
-    platform::FixedClock clock{"12-12-2026"};
-    platform::RecordingScreenCopies copies;
     platform::FixedScreen screen{GetParam().width(), GetParam().height()};
-    std::unique_ptr<morvik::Ohjelma> ohjelma;
-    std::unique_ptr<QtAdapter> adapter;
+    platform::ScreenService* naytto() override { return &screen; }
 
-    void SetUp() override {
-        platform::Services s;
-        s.messageBoxes = &boxes;
-        s.clock = &clock;
-        s.screenCopies = &copies;
-        s.screen = &screen;
-        ohjelma = std::make_unique<morvik::Ohjelma>(s, platform::Locale{','});
-        adapter = std::make_unique<QtAdapter>(ohjelma->app());
-        ohjelma->kaynnista();
-        adapter->sync();
-        settle();
-    }
-    void TearDown() override {
-        adapter.reset();
-        ohjelma.reset();
-        settle();
-    }
     void napsauta(platform::Control& c) {
         click(adapter->widgetFor(c));
         settle();
@@ -77,7 +54,7 @@ protected:
 };
 
 TEST_P(IkkunatQtTest, TheWindowsOpenWhollyOnTheScreenAndThePictureBesideTheMainWindow) {
-    const QRect naytto(QPoint(0, 0), GetParam());
+    const QRect ruutu(QPoint(0, 0), GetParam());
     morvik::Ohjelma& o = *ohjelma;
     const QRect emo = paikka(o.Emo());
     // The frame holds the main window whole, as large as the model says, no larger.
@@ -85,8 +62,8 @@ TEST_P(IkkunatQtTest, TheWindowsOpenWhollyOnTheScreenAndThePictureBesideTheMainW
                                                     static_cast<int>(o.Emo().clientPixelHeight())));
     napsauta(o.Devezavi().Laskentakasky);
     const QRect kuva = paikka(o.Kuva());
-    EXPECT_TRUE(naytto.contains(emo));
-    EXPECT_TRUE(naytto.contains(kuva));
+    EXPECT_TRUE(ruutu.contains(emo));
+    EXPECT_TRUE(ruutu.contains(kuva));
     // The main window's calculate button and result column, where the screen shows them.
     QWidget* paa = adapter->clientWidget(o.Devezavi());
     const QWidget* laske = adapter->widgetFor(o.Devezavi().Laskentakasky);
@@ -95,18 +72,18 @@ TEST_P(IkkunatQtTest, TheWindowsOpenWhollyOnTheScreenAndThePictureBesideTheMainW
     const QRect sarakeRuudulla(sarake->mapTo(paa->window(), QPoint(0, 0)) + emo.topLeft(), sarake->size());
     EXPECT_FALSE(kuva.intersects(laskeRuudulla));
     EXPECT_FALSE(kuva.intersects(sarakeRuudulla));
-    if (emo.width() + kuva.width() <= naytto.width()) {
+    if (emo.width() + kuva.width() <= ruutu.width()) {
         EXPECT_FALSE(kuva.intersects(emo));
     }
 
     napsauta(o.Kuva().Command3);
     const QRect graafit = paikka(o.Graafeja());
-    EXPECT_TRUE(naytto.contains(graafit));
+    EXPECT_TRUE(ruutu.contains(graafit));
     // The exposure classes, opened from their label in the main window.
     click(adapter->widgetFor(o.Devezavi().LabelRas1));
     settle();
     const QRect rasitus = paikka(o.Rasitusluokat());
-    EXPECT_TRUE(naytto.contains(rasitus));
+    EXPECT_TRUE(ruutu.contains(rasitus));
 
     // The screen as the windows stand on it, back to front, for a person to look at.
     QImage kuvaRuudusta(GetParam(), QImage::Format_RGB32);
@@ -216,12 +193,9 @@ TEST(HuomautusTulostus, TheNoteIsPrintedWholeWithoutACaret) {
     QString pdf;
     QRect laatikko;
     {
-        morvik::Ohjelma ohjelma(tulostus.palvelut(), platform::Locale{','});
-        QtAdapter adapter(ohjelma.app());
-        tulostus.kytke(ohjelma, adapter);
-        ohjelma.kaynnista();
-        adapter.sync();
-        settle();
+        PdfOhjelma p(tulostus);
+        morvik::Ohjelma& ohjelma = p.ohjelma;
+        QtAdapter& adapter = p.adapter;
         morvik::Devezavi& dz = ohjelma.Devezavi();
         platform::Application& app = ohjelma.app();
         app.userClick(dz.Picture4);
@@ -245,17 +219,11 @@ TEST(HuomautusTulostus, TheNoteIsPrintedWholeWithoutACaret) {
             settle();
         }
         pdf = tulostus.out.lastPdfPath();
-        tulostus.irrota();
     }
     settle();
     ASSERT_TRUE(QFile::exists(pdf));
-    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
-    ASSERT_FALSE(pdftoppm.isEmpty()) << "pdftoppm (poppler-utils) is needed to look at the page";
-    const QString stem = pngPath(QStringLiteral("tuloste_laatta_huomautus"));
     constexpr int kDpi = 192;
-    QProcess::execute(pdftoppm, {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(kDpi),
-                                 QStringLiteral("-singlefile"), pdf, stem});
-    const QImage sivu(stem + QStringLiteral(".png"));
+    const QImage sivu = pdfSivu(pdf, QStringLiteral("tuloste_laatta_huomautus"), kDpi);
     ASSERT_FALSE(sivu.isNull());
     // The copy of the 731 x 730 window fills the sheet's width inside 10 mm margins.
     const double mm = kDpi / 25.4;
