@@ -1,13 +1,15 @@
 #include "app/emo.h"
 
+#include "diagrams/kuva.h"
 #include "input/devezavi.h"
 #include "platform/draw/color.h"
 #include "state/ohjelma.h"
 
 namespace morvik {
 
+// The client area holds the menu bar and the main window with its own frame whole.
 Emo::Emo(Ohjelma& o)
-    : Form(o.app(), "Emo", 747, 758),
+    : Form(o.app(), "Emo", 747, 777),
       Lopetus(*this, nullptr, "Lopetus"),
       MIkkuna(*this, nullptr, "MIkkuna"),
       Lujuudet(*this, &MIkkuna, "Lujuudet"),
@@ -16,6 +18,9 @@ Emo::Emo(Ohjelma& o)
       MOhjeita(*this, &MTietoja, "MOhjeita"),
       ohjelma_(o) {
     isMdiFrame = true;
+    // The picture window opens beside the main window: the two are placed as a pair.
+    partnerWidth = outerWidthOf(Kuva::kLeveys);
+    partnerHeight = outerHeightOf(Kuva::kKorkeus);
     Lopetus.Caption = "&Lopeta";
     MIkkuna.Caption = "&Ikkuna";
     Lujuudet.Caption = "&Lujuusarvojen tulostus";

@@ -25,9 +25,9 @@ double korkeusNimella(const Surface& s) {
 
 }  // namespace
 
-// Client area 10965 x 10950 twips; the controls are placed in twips.
+// The controls are placed in twips.
 Kuva::Kuva(Ohjelma& o)
-    : Form(o.app(), "Kuva", 731, 730),
+    : Form(o.app(), "Kuva", kLeveys, kKorkeus),
       Command2(*this, nullptr, "Command2"),
       Lisainfoa(*this, nullptr, "Lisainfoa"),
       Command3(*this, nullptr, "Command3"),
@@ -54,6 +54,10 @@ Kuva::Kuva(Ohjelma& o)
     Text1.setText("Text1");
     Text1.Move(240, 9480, 10335, 615);
     Text1.TabIndex = 3;
+    // The slab's note is read whole on the screen and on paper: the box shows it on as many
+    // lines as it takes, growing upward into the empty margin under the drawing.
+    Text1.MultiLine = true;
+    Text1.growUpward(kText1Rivit);
     Command1.onClick = [this] { Command1_Click(); };
     Command2.onClick = [this] { Command2_Click(); };
     Command3.onClick = [this] { Command3_Click(); };

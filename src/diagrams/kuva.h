@@ -10,6 +10,12 @@ class Ohjelma;
 class Kuva : public platform::Form {
 public:
     explicit Kuva(Ohjelma& ohjelma);
+    // The client area in pixels (10965 x 10950 twips).
+    static constexpr int kLeveys = 731;
+    static constexpr int kKorkeus = 730;
+    // The most lines the text box above the buttons grows to: the slab's note takes two and
+    // the line after its closing line break, and the drawing leaves the room empty.
+    static constexpr int kText1Rivit = 4;
 
     platform::CommandButton Command2, Lisainfoa, Command3, Command1;
     platform::TextBox Text1;

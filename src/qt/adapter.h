@@ -108,7 +108,6 @@ private:
     void syncControl(FormView& v, ControlView& cv);
     void syncMenus(FormView& v);
     void fitFrame(FormView& frame);
-    void placeBesideFrame(FormView& v);
     void syncZOrder();
     void syncFocus();
     void shutDown();

@@ -23,7 +23,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextDocument>
@@ -105,7 +104,6 @@ struct QtAdapter::FormView {
     std::optional<DrawingStamp> drawing;
     std::optional<platform::Color> back;
     bool placed = false;
-    bool besideFrame = false;  // placed beside the frame at its first showing
     double left = 0, top = 0;
     std::vector<QObject*> watched;
 

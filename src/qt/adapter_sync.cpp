@@ -39,38 +39,26 @@ void QtAdapter::syncForm(FormView& v) {
     QString caption = toQString(f.Caption);
     if (win->windowTitle() != caption) win->setWindowTitle(caption);
     if (v.mainWindow) syncMenus(v);
-    // Left and Top are the outer position in twips.
+    // Left and Top are the outer position in twips. The model gives a window its place at its
+    // first showing; one it has not placed is left to the window system. Afterwards a window
+    // moves only when the model moves it, and stays where the user put it.
     if (!v.placed || f.Left != v.left || f.Top != v.top) {
         QPoint at(static_cast<int>(std::lround(f.Left / platform::kTwipsPerPixel)),
                   static_cast<int>(std::lround(f.Top / platform::kTwipsPerPixel)));
-        if (v.sub || v.placed || f.Left != 0 || f.Top != 0) win->move(at);
-        v.placed = true;
+        if (v.sub || v.placed || f.placedOnScreen() || f.Left != 0 || f.Top != 0) {
+            // A window of fixed size takes that size before it is placed: resized after Qt
+            // created it, it would be placed by its client area, not by its outer corner.
+            if (!v.sub && !v.mdi && win->layout()) win->layout()->activate();
+            win->move(at);
+            v.placed = true;
+        }
         v.left = f.Left;
         v.top = f.Top;
     }
     if (win->isHidden() == f.Visible()) {
         if (v.mdi && f.Visible()) fitFrame(v);
-        if (f.Visible() && f.opensBesideFrame && !v.besideFrame && f.Left == 0 && f.Top == 0) placeBesideFrame(v);
         win->setVisible(f.Visible());
     }
-}
-
-void QtAdapter::placeBesideFrame(FormView& v) {
-    // Once, at the first showing: afterwards the window stays where the user put it.
-    QWidget* win = v.window();
-    QMainWindow* frame = nullptr;
-    for (const auto& other : views_)
-        if (other->mdi) frame = other->mainWindow;
-    if (!win || !frame || !frame->isVisible()) return;
-    v.besideFrame = true;
-    QScreen* screen = frame->screen();
-    if (!screen) return;
-    const QRect room = screen->availableGeometry();
-    const QRect outer = frame->frameGeometry();
-    win->ensurePolished();
-    const QSize size = win->sizeHint().expandedTo(win->size());
-    const QPoint at(outer.right() + 1, outer.top());
-    if (at.x() + size.width() <= room.right() + 1 && at.y() + size.height() <= room.bottom() + 1) win->move(at);
 }
 
 void QtAdapter::fitFrame(FormView& frame) {

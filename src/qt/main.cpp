@@ -25,11 +25,13 @@ int main(int argc, char** argv) {
     morvik::qtui::QtPrintOutput printOutput;
     morvik::qtui::QtPrintSink printSink(printOutput);
     morvik::qtui::QtScreenCopies screenCopies(printOutput);
+    morvik::qtui::QtScreen screen;
     platform::Services services;
     services.messageBoxes = &boxes;
     services.clock = &clock;
     services.printSink = &printSink;
     services.screenCopies = &screenCopies;
+    services.screen = &screen;
 
     try {
         morvik::Ohjelma ohjelma(services, locale);

@@ -12,9 +12,11 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPointer>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpacerItem>
 #include <QStandardPaths>
 #include <QWidget>
@@ -124,6 +126,13 @@ MsgAnswer QtMessageBoxes::show(const std::string& text, const std::optional<std:
 
 std::string QtClock::today() { return QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy")).toStdString(); }
 
+platform::ScreenArea QtScreen::availableArea() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return {};
+    const QRect r = screen->availableGeometry();
+    return {r.x(), r.y(), r.width(), r.height()};
+}
+
 // ------------------------------------------------------------------------------- printing
 
 namespace {
@@ -215,9 +224,17 @@ bool QtScreenCopies::printScreenCopy(platform::Form& form) {
     QImage image(w->size() * kScale, QImage::Format_RGB32);
     image.fill(Qt::white);
     {
+        // A sheet has no caret: a box of the window that holds the keyboard (the one Qt gave
+        // it to when the buttons were hidden for the copy) gives it up while it is rendered.
+        // Qt's own focus changes never reach the model.
+        QPointer<QWidget> typing = QApplication::focusWidget();
+        if (typing && !w->isAncestorOf(typing)) typing = nullptr;
+        if (typing) typing->clearFocus();
         QPainter ip(&image);
         ip.scale(kScale, kScale);
         w->render(&ip, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        ip.end();
+        if (typing) typing->setFocus(Qt::OtherFocusReason);
     }
     const QSizeF size = w->size();
     return out_.print(1, [&image, size](int, QPainter& p, const QRectF& printable) {

@@ -1,6 +1,6 @@
 #pragma once
 // The real services behind the model's interfaces: message boxes, the date, the
-// printer and screen copies.
+// printer and screen copies, and the screen's size.
 #include <QString>
 #include <functional>
 #include <optional>
@@ -32,6 +32,12 @@ public:
 class QtClock : public platform::ClockService {
 public:
     std::string today() override;  // "dd-mm-yyyy"
+};
+
+// The free area of the primary screen, where the windows open.
+class QtScreen : public platform::ScreenService {
+public:
+    platform::ScreenArea availableArea() override;
 };
 
 // Where printouts go: the system's default printer, or when there is none a PDF

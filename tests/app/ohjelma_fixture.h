@@ -16,6 +16,8 @@ struct OhjelmaFixture : ::testing::Test {
     platform::ScriptedMessageBoxes boxes{true};
     platform::FixedClock clock{"12-12-2026"};
     platform::RecordingScreenCopies screenCopies;
+    // The screen the windows open on; none by default.
+    platform::ScreenService* naytto = nullptr;
     std::unique_ptr<Ohjelma> ohjelma;
 
     Ohjelma& kaynnista(char erotin = ',') {
@@ -23,6 +25,7 @@ struct OhjelmaFixture : ::testing::Test {
         s.messageBoxes = &boxes;
         s.clock = &clock;
         s.screenCopies = &screenCopies;
+        s.screen = naytto;
         ohjelma = std::make_unique<Ohjelma>(s, platform::Locale{erotin});
         ohjelma->kaynnista();
         return *ohjelma;

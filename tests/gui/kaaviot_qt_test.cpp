@@ -6,8 +6,6 @@
 
 #include <QFile>
 #include <QImage>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <string>
 #include <vector>
@@ -113,12 +111,9 @@ TEST(KaaviotTulostus, ThePictureWindowGoesToAPdfWithoutAPrinter) {
     const QString kansio = tulostus.tmp.path();
     QString pdf;
     {
-        morvik::Ohjelma ohjelma(tulostus.palvelut(), platform::Locale{','});
-        QtAdapter adapter(ohjelma.app());
-        tulostus.kytke(ohjelma, adapter);
-        ohjelma.kaynnista();
-        adapter.sync();
-        settle();
+        PdfOhjelma p(tulostus);
+        morvik::Ohjelma& ohjelma = p.ohjelma;
+        QtAdapter& adapter = p.adapter;
         click(adapter.widgetFor(ohjelma.Devezavi().Laskentakasky));
         settle();
         morvik::Kuva& kuva = ohjelma.Kuva();
@@ -136,16 +131,10 @@ TEST(KaaviotTulostus, ThePictureWindowGoesToAPdfWithoutAPrinter) {
         EXPECT_NE(boxes.shown()[1].text.find(pdf.toStdString()), std::string::npos);
         for (platform::CommandButton* c : {&kuva.Command1, &kuva.Command2, &kuva.Command3, &kuva.Lisainfoa})
             EXPECT_TRUE(adapter.widgetFor(*c)->isVisible()) << c->fullName();
-        tulostus.irrota();
     }
     settle();
     ASSERT_TRUE(QFile::exists(pdf));
-    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
-    ASSERT_FALSE(pdftoppm.isEmpty()) << "pdftoppm (poppler-utils) is needed to look at the page";
-    const QString stem = pngPath(QStringLiteral("tuloste_kuva"));
-    QProcess::execute(pdftoppm, {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
-                                 QStringLiteral("-singlefile"), pdf, stem});
-    QImage sivu(stem + QStringLiteral(".png"));
+    const QImage sivu = pdfSivu(pdf, QStringLiteral("tuloste_kuva"), 60);
     ASSERT_FALSE(sivu.isNull());
     int muste = 0;
     for (int y = 0; y < sivu.height(); ++y)

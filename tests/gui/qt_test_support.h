@@ -24,7 +24,9 @@
 #include <QPlainTextEdit>
 #include <QPalette>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
@@ -136,11 +138,15 @@ struct ProgramFixture : testing::Test {
     std::vector<std::string> modelErrors;
     bool endedSignal = false;
 
+    // The screen the windows open on; none by default (the window system places them).
+    virtual platform::ScreenService* naytto() { return nullptr; }
+
     void SetUp() override {
         platform::Services s;
         s.messageBoxes = &boxes;
         s.clock = &clock;
         s.screenCopies = &copies;
+        s.screen = naytto();
         ohjelma = std::make_unique<morvik::Ohjelma>(s, locale);
         adapter = std::make_unique<QtAdapter>(ohjelma->app());
         adapter->onModelError = [this](const std::exception& e) { modelErrors.push_back(e.what()); };
@@ -295,6 +301,35 @@ struct PdfTulostus {
         sink.beforePage = nullptr;
     }
 };
+
+// The real program started as main() starts it, printing through a PdfTulostus.
+struct PdfOhjelma {
+    explicit PdfOhjelma(PdfTulostus& t) : tulostus(t), ohjelma(t.palvelut(), platform::Locale{','}), adapter(ohjelma.app()) {
+        tulostus.kytke(ohjelma, adapter);
+        ohjelma.kaynnista();
+        adapter.sync();
+        settle();
+    }
+    ~PdfOhjelma() { tulostus.irrota(); }
+    PdfOhjelma(const PdfOhjelma&) = delete;
+    PdfOhjelma& operator=(const PdfOhjelma&) = delete;
+
+    PdfTulostus& tulostus;
+    morvik::Ohjelma ohjelma;
+    QtAdapter adapter;
+};
+
+// The first page of a PDF rendered by pdftoppm at the given resolution, saved under the
+// picture folder by the given name; a null image (and a failed test) without pdftoppm.
+inline QImage pdfSivu(const QString& pdf, const QString& nimi, int dpi) {
+    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    EXPECT_FALSE(pdftoppm.isEmpty()) << "pdftoppm (poppler-utils) is needed to look at the page";
+    if (pdftoppm.isEmpty()) return {};
+    const QString stem = pngPath(nimi);
+    QProcess::execute(pdftoppm, {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi),
+                                 QStringLiteral("-singlefile"), pdf, stem});
+    return QImage(stem + QStringLiteral(".png"));
+}
 
 // The printing notice as the user meets it: its paint events are counted while this lives,
 // and each page or screen copy notes whether the notice was on the screen and already

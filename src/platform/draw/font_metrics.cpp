@@ -99,4 +99,68 @@ double textWidthPx(const FontSpec& font, std::string_view utf8)
     return static_cast<double>(sum) / 64.0;
 }
 
+namespace {
+
+bool isBlank(char32_t c) { return c == U' ' || c == U'\t'; }
+
+// The lines one paragraph (a text without line breaks) takes.
+int paragraphLines(const FontSpec& font, std::u32string_view text, double widthPx) {
+    // Pieces that a line may end after: a word (up to and with a hyphen inside it) and the
+    // blanks that follow it.
+    int lines = 1;
+    double used = 0;  // the width of the line's text, its trailing blanks left out
+    double blanks = 0;  // blanks after it, which count only when a word follows on the line
+    std::size_t i = 0;
+    while (i < text.size()) {
+        std::size_t end = i;
+        double word = 0;
+        while (end < text.size() && !isBlank(text[end])) {
+            word += advancePx(font, text[end]);
+            const bool hyphen = text[end] == U'-' && end > i && end + 1 < text.size() && !isBlank(text[end + 1]);
+            ++end;
+            if (hyphen) break;
+        }
+        double after = 0;
+        while (end < text.size() && isBlank(text[end])) after += advancePx(font, text[end++]);
+        if (used > 0 && used + blanks + word > widthPx) {
+            ++lines;
+            used = 0;
+            blanks = 0;
+        }
+        if (used == 0 && word > widthPx) {
+            // Too wide for any line: broken where it meets the edge.
+            double run = 0;
+            for (std::size_t k = i; k < end && !isBlank(text[k]); ++k) {
+                const double a = advancePx(font, text[k]);
+                if (run > 0 && run + a > widthPx) {
+                    ++lines;
+                    run = 0;
+                }
+                run += a;
+            }
+            word = run;
+        }
+        used += blanks + word;
+        blanks = after;
+        i = end;
+    }
+    return lines;
+}
+
+}  // namespace
+
+int wrappedLineCount(const FontSpec& font, std::string_view utf8, double widthPx) {
+    const std::u32string text = toU32(utf8);
+    int lines = 0;
+    std::size_t start = 0;
+    for (;;) {
+        std::size_t stop = start;
+        while (stop < text.size() && text[stop] != U'\r' && text[stop] != U'\n') ++stop;
+        lines += paragraphLines(font, std::u32string_view(text).substr(start, stop - start), widthPx);
+        if (stop == text.size()) break;
+        start = stop + (text[stop] == U'\r' && stop + 1 < text.size() && text[stop + 1] == U'\n' ? 2 : 1);
+    }
+    return lines;
+}
+
 }  // namespace platform

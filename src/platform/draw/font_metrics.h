@@ -48,4 +48,12 @@ double advancePx(const FontSpec& font, char32_t c);
 // character, a control character included, counts with its advance).
 double textWidthPx(const FontSpec& font, std::string_view utf8);
 
+// How many lines a text takes in a multi-line box whose lines are widthPx wide, broken as
+// the box breaks them: at every line break (CR LF, LF or a lone CR; an empty line counts,
+// a text that ends in a break included), and inside a line where the next word would run
+// past the edge. Words break after their blanks (which hang past the edge and take no room)
+// and after a hyphen inside a word; a word wider than a whole line breaks where it meets
+// the edge.
+int wrappedLineCount(const FontSpec& font, std::string_view utf8, double widthPx);
+
 }  // namespace platform

@@ -1,9 +1,11 @@
 #include "platform/ui/application.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/text/chars.h"
 #include "platform/ui/keys.h"
+#include "platform/ui/placement.h"
 
 namespace platform {
 
@@ -90,7 +92,33 @@ void Application::activate(Form& f) {
     activeForm_ = &f;
 }
 
+void Application::placeOnScreen(Form& f) {
+    // A window inside the frame, or one the program has placed itself, is left where it is.
+    if (!services_.screen || f.mdiChild || f.placed_ || f.Left != 0 || f.Top != 0) return;
+    const ScreenArea area = services_.screen->availableArea();
+    if (area.width <= 0 || area.height <= 0) return;
+    const double w = f.Width() / kTwipsPerPixel, h = f.Height() / kTwipsPerPixel;
+    const Form* frame = nullptr;
+    for (const Form* g : forms_)
+        if (g != &f && g->isMdiFrame && g->placed_) frame = g;
+    WindowRect r;
+    if (f.isMdiFrame && f.partnerWidth > 0 && f.partnerHeight > 0) {
+        r = frameOfPair(area, w, h, f.partnerWidth / kTwipsPerPixel, f.partnerHeight / kTwipsPerPixel);
+    } else if (f.opensBesideFrame && frame) {
+        const WindowRect at{frame->Left / kTwipsPerPixel, frame->Top / kTwipsPerPixel,
+                            frame->Width() / kTwipsPerPixel, frame->Height() / kTwipsPerPixel};
+        r = besideFrame(area, at, w, h);
+    } else {
+        r = centredOn(area, w, h);
+    }
+    // Whole pixels: the front end places a window on them.
+    f.Left = std::round(r.left) * kTwipsPerPixel;
+    f.Top = std::round(r.top) * kTwipsPerPixel;
+    f.placed_ = true;
+}
+
 void Application::formShown(Form& f, bool firstTime) {
+    if (firstTime) placeOnScreen(f);
     activate(f);
     if (firstTime && !f.activeControl_) {
         auto order = tabOrder(f);

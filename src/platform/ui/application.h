@@ -30,6 +30,8 @@ struct Services {
     ClockService* clock = nullptr;
     PrintSink* printSink = nullptr;
     ScreenCopyService* screenCopies = nullptr;
+    // Without it no window is given a place: the window system places them all.
+    ScreenService* screen = nullptr;
 };
 
 class Application {
@@ -125,6 +127,8 @@ private:
     // it or showed a message box (a pending click is then dropped).
     bool moveFocus(Control& target);
     void activate(Form& f);
+    // Gives a window its place on the screen at its first showing (placement.h).
+    void placeOnScreen(Form& f);
     std::vector<Control*> tabOrder(Form& f) const;
 
     Locale locale_;

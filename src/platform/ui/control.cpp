@@ -129,6 +129,14 @@ void Control::Move(double left, double top, double width, double height) {
     geometryChanged();
 }
 
+void Control::setPixelTopAndHeight(double topPx, double heightPx) {
+    rebase();
+    if (basis_.pxPerUnitY == 0) return;
+    top_ = basis_.originY + topPx / basis_.pxPerUnitY;
+    height_ = heightPx / basis_.pxPerUnitY;
+    geometryChanged();
+}
+
 PixelRect Control::pixelRect() const {
     // In the basis the geometry was set in: where the control was put, it stays.
     PixelRect r;

@@ -127,6 +127,9 @@ protected:
     // Raises a handler through the application's event dispatch (nesting guard,
     // suppression guard of the window).
     void raise(const std::function<void()>& handler);
+    // Puts the control's top edge and height at these pixels of its container, whatever
+    // the container's scale; Left and Width stay.
+    void setPixelTopAndHeight(double topPx, double heightPx);
 
     Color backColor_;
     Color foreColor_;

@@ -1,7 +1,9 @@
 #include "platform/ui/controls.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "platform/draw/font_metrics.h"
 #include "platform/text/chars.h"
 #include "platform/ui/application.h"
 #include "platform/ui/form.h"
@@ -93,6 +95,23 @@ void TextBox::setText(const std::string& t) {
     text_ = t;
     selStart_ = static_cast<int>(charLen(text_));
     selLength_ = 0;
+    textChanged();
+}
+
+void TextBox::growUpward(int mostLines) {
+    const PixelRect r = pixelRect();
+    growth_ = Growth{r.y + r.h, r.h, std::max(1, mostLines)};
+    textChanged();
+}
+
+void TextBox::textChanged() {
+    if (!growth_ || !MultiLine) return;
+    const FontSpec font{FontName(), FontSize(), FontBold(), FontItalic()};
+    const double inner = pixelRect().w - 2 * kMultiLineInsetPx;
+    const int lines = std::min(wrappedLineCount(font, text_, inner), growth_->mostLines);
+    const double step = std::ceil(fontMetrics(font).lineSpacing);
+    const double height = std::max(growth_->leastHeightPx, lines * step + 2 * kMultiLineInsetPx + kMultiLineSlackPx);
+    if (height != pixelRect().h) setPixelTopAndHeight(growth_->bottomPx - height, height);
 }
 
 void TextBox::setSelection(int start, int length) {
@@ -110,9 +129,11 @@ void TextBox::applyKey(int keyAscii, std::string& clipboard) {
         return;
     }
     TextEdit e{toU32(text_), selStart_, selLength_};
-    if (e.apply(keyAscii, MultiLine, clipboard)) text_ = fromU32(e.text);
+    const bool changed = e.apply(keyAscii, MultiLine, clipboard);
+    if (changed) text_ = fromU32(e.text);
     selStart_ = e.selStart;
     selLength_ = e.selLength;
+    if (changed) textChanged();
 }
 
 Props TextBox::properties() const {

@@ -2,6 +2,7 @@
 // The concrete controls: text box, list (combo box), check box, option button,
 // frame, label, command button, picture box, image and menu entry.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,12 +36,30 @@ public:
     // keys Ctrl+C 3, Ctrl+V 22, Ctrl+X 24). Locked boxes take no change.
     void applyKey(int keyAscii, std::string& clipboard);
 
+    // A multi-line box that grows upward to show its whole text: from now on, whenever its
+    // text changes, it becomes as tall as its wrapped lines need in its font (at most
+    // mostLines lines, never less tall than it is now), its bottom edge staying where it is
+    // now. Its Top and Height say where it then lies.
+    void growUpward(int mostLines);
+    // The frame and margin the front end draws around a multi-line box's text, on each side,
+    // in pixels; a line of text takes the font's line spacing rounded up to a whole pixel, and
+    // the box holds its lines without scrolling when it has one pixel more below them.
+    static constexpr double kMultiLineInsetPx = 2;
+    static constexpr double kMultiLineSlackPx = 1;
+
     std::vector<std::pair<std::string, std::string>> properties() const override;
 
 private:
+    void textChanged();
+
     std::string text_;
     int selStart_ = 0;
     int selLength_ = 0;
+    struct Growth {
+        double bottomPx = 0, leastHeightPx = 0;
+        int mostLines = 1;
+    };
+    std::optional<Growth> growth_;
 };
 
 class ComboBox : public Control {

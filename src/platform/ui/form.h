@@ -40,9 +40,17 @@ public:
     bool mdiChild = false;
     // Whether this is the frame window with the menu bar.
     bool isMdiFrame = false;
-    // A window the program never places (Left and Top stay 0) that should open beside the
-    // frame, not over it, where the screen has room: a front end's hint, not a position.
+    // The program places none of its windows: each is given its place on the screen at its
+    // first showing (placement.h), from the screen's size. A window that opens beside the
+    // frame rather than over it says so here.
     bool opensBesideFrame = false;
+    // On the frame: the outer size in twips of its partner, the window that opens beside it
+    // later. The frame is placed for the pair, so that where the screen is wide enough for
+    // both the partner covers none of it. 0: no partner.
+    double partnerWidth = 0, partnerHeight = 0;
+    // Whether the window has been given its place (Left and Top); until then the window
+    // system places it.
+    bool placedOnScreen() const { return placed_; }
 
     // Show is modeless and brings a shown window to the front. The first time it is
     // shown, the first focusable control in TabIndex order gets the focus.
@@ -60,8 +68,11 @@ public:
     static constexpr int kFrameHeightTwips = 450;
     double Left = 0;
     double Top = 0;
-    double Width() const { return clientPixelWidth() * kTwipsPerPixel + kFrameWidthTwips; }
-    double Height() const { return clientPixelHeight() * kTwipsPerPixel + kFrameHeightTwips; }
+    double Width() const { return outerWidthOf(clientPixelWidth()); }
+    double Height() const { return outerHeightOf(clientPixelHeight()); }
+    // The outer size in twips of a window with a client area of so many pixels.
+    static constexpr double outerWidthOf(double clientPx) { return clientPx * kTwipsPerPixel + kFrameWidthTwips; }
+    static constexpr double outerHeightOf(double clientPx) { return clientPx * kTwipsPerPixel + kFrameHeightTwips; }
 
     // Controls in the order they were built.
     const std::vector<Control*>& controls() const { return controls_; }
@@ -101,6 +112,7 @@ private:
     Control* activeControl_ = nullptr;
     bool visible_ = false;
     bool everShown_ = false;
+    bool placed_ = false;
     Color backColor_;
     int suppress_ = 0;
 };

@@ -68,6 +68,18 @@ public:
     static std::vector<std::string> contents(const Form& form);
 };
 
+// A screen of a chosen size.
+class FixedScreen : public ScreenService {
+public:
+    explicit FixedScreen(ScreenArea area) : area_(area) {}
+    FixedScreen(int width, int height) : area_{0, 0, width, height} {}
+    ScreenArea availableArea() override { return area_; }
+    void set(ScreenArea area) { area_ = area; }
+
+private:
+    ScreenArea area_;
+};
+
 const char* answerText(MsgAnswer a);
 const char* buttonsText(MsgButtons b);
 

@@ -35,6 +35,19 @@ public:
     virtual bool printScreenCopy(Form& form) = 0;
 };
 
+// The part of the screen that windows may cover (the desktop's panels and docks left out),
+// in pixels of the screen.
+struct ScreenArea {
+    int left = 0, top = 0, width = 0, height = 0;
+};
+
+// The size of the screen the program's windows open on.
+class ScreenService {
+public:
+    virtual ~ScreenService() = default;
+    virtual ScreenArea availableArea() = 0;
+};
+
 constexpr const char* kProgramTitle = "Morvik-3";
 
 }  // namespace platform

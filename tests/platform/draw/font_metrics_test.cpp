@@ -99,5 +99,35 @@ TEST(FontMetrics, EverySansNameMeasuresAsLiberationSans)
     }
 }
 
+
+// Lines of a multi-line box: every line break starts a line (an empty one and a closing one
+// too), a word that would run past the edge starts the next, blanks at a break take no
+// room, a hyphen inside a word may end a line, and a word wider than a line is cut.
+TEST(FontMetrics, WrappedLinesOfAMultiLineBox)
+{
+    const FontSpec f8;
+    const double a = textWidthPx(f8, "aaaa");
+    struct Case {
+        const char* text;
+        double width;
+        int lines;
+    };
+    const Case cases[] = {
+        {"", 100, 1},
+        {"aaaa", a, 1},
+        {"aaaa\r\n", 100, 2},
+        {"aaaa\r\n\r\naaaa", 100, 3},
+        {"aaaa\naaaa\raaaa", 100, 3},
+        {"aaaa aaaa", a, 2},
+        {"aaaa      ", a, 1},  // trailing blanks hang past the edge
+        {"aaaa aaaa", 2 * a + textWidthPx(f8, " "), 1},
+        {"aaaa aaaa", 2 * a + textWidthPx(f8, " ") - 0.01, 2},
+        {"aaaa-aaaa", a + textWidthPx(f8, "-"), 2},
+        {"aaaaaaaaaaaa", a, 3},
+        {"aa aaaaaaaaaaaa", a, 4},
+    };
+    for (const Case& c : cases) EXPECT_EQ(wrappedLineCount(f8, c.text, c.width), c.lines) << c.text << " in " << c.width;
+}
+
 }  // namespace
 }  // namespace platform

@@ -81,4 +81,40 @@ TEST_F(GeometryTest, AControlStaysPutWhenItsContainerIsRescaled) {
     EXPECT_NEAR(w.nappi.Height(), 615, 1e-9);
 }
 
+// A multi-line box that grows upward: its bottom edge stays on its pixel whatever the
+// window's scale when the text changes, it is never less tall than designed nor taller than
+// its lines allow, and it reads back in the scale of the moment.
+TEST_F(GeometryTest, AMultiLineBoxGrowsUpwardToShowItsText) {
+    TextBox& t = w.kuvanKotelo;
+    w.kuva.setVisible(false);
+    TextBox laatikko(w, nullptr, "Laatikko");
+    laatikko.MultiLine = true;
+    laatikko.Move(240, 9480, 10335, 615);  // 16, 632, 689 x 41 pixels
+    laatikko.growUpward(4);
+    expectRect(laatikko.pixelRect(), 16, 632, 689, 41);
+    // A drawing rescales the window before the text is written.
+    w.Scale(-610, -1000, 1610, 1220);
+    laatikko.setText("Huom!\r\nYhteen\r\n");
+    // Three lines of 13 pixels (8 pt: 12.64 rounded up), 2 pixels of frame and margin each
+    // side and one to spare: 44 pixels, ending where the box ended.
+    expectRect(laatikko.pixelRect(), 16, 673 - 44, 689, 44);
+    EXPECT_NEAR(laatikko.Top(), -1000 + 629 * 2220.0 / 730, 1e-9);
+    EXPECT_NEAR(laatikko.Height(), 44 * 2220.0 / 730, 1e-9);
+    laatikko.setText("1\r\n2\r\n3\r\n4\r\n5\r\n6");
+    expectRect(laatikko.pixelRect(), 16, 673 - 57, 689, 57);
+    // Typed back to one line: the designed box again.
+    laatikko.setSelection(0, 1000);
+    std::string leike;
+    laatikko.applyKey('x', leike);
+    expectRect(laatikko.pixelRect(), 16, 632, 689, 41);
+    w.Scale();
+    EXPECT_NEAR(laatikko.Top(), 9480, 1e-9);
+    EXPECT_NEAR(laatikko.Height(), 615, 1e-9);
+    // A box that does not grow keeps its place whatever it holds.
+    t.Move(10, 10, 50, 20);
+    t.MultiLine = true;
+    t.setText("1\r\n2\r\n3");
+    EXPECT_NEAR(t.Height(), 20, 1e-9);
+}
+
 }  // namespace
