@@ -4,7 +4,7 @@
 // the run as out of range.
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -41,57 +41,22 @@ struct NegatiivisetMitatTest : morvik::testing::TyypitFixture {
 TEST_F(NegatiivisetMitatTest, ANegativeSizeIsCalculatedAsItsPositiveTwin) {
     struct Tapaus {
         const char* nimi;
-        int kotelo;         // the box typed with a minus sign
-        const char* koko;   // its size
-        std::function<void(NegatiivisetMitatTest&)> syotot;  // the rest of the section
-    };
-    auto T = [](NegatiivisetMitatTest& f) {
-        f.tyyppi(2);
-        f.syota(3, "300");
-        f.syota(4, "500");
-        f.syota(2, "600");
-        f.syota(7, "600");
-        f.syota(6, "250");
-    };
-    auto leuka = [](NegatiivisetMitatTest& f) {
-        f.tyyppi(3);
-        f.syota(3, "300");
-        f.syota(4, "650");
-        f.syota(8, "150");
-        f.syota(14, "120");
-        f.syota(6, "50");
-    };
-    auto suorakaide = [](NegatiivisetMitatTest& f) {
-        f.tyyppi(1);
-        f.syota(3, "300");
-        f.syota(4, "550");
-        f.syota(6, "150");
-    };
-    auto laatta = [](NegatiivisetMitatTest& f) {
-        f.tyyppi(4);
-        f.dz().ComboPalo.setText("R30");
-        f.syota(15, "200");
-        f.syota(6, "30");
-    };
-    auto kapea = [](NegatiivisetMitatTest& f) {
-        f.tyyppi(4);
-        f.app().userClick(f.dz().Check3);
-        f.syota(16, "1000");
-        f.syota(15, "200");
-        f.syota(6, "30");
+        int kuva;  // the type's picture: 1 rectangle, 2 T-beam, 3 ledge beam, 4 slab
+        std::vector<std::pair<int, const char*>> syotot;  // the rest of the section, box by box
+        int kotelo;        // the box typed with a minus sign
+        const char* koko;  // its size
+        bool kapea = false;
+        std::vector<std::string> viestit = {};  // what both twins show
     };
     const std::vector<Tapaus> tapaukset = {
-        {"flange thickness", 1, "150", T},
-        {"ledge height", 11, "250", leuka},
-        {"rectangle width with the slab hint", 3, "1500", [](auto& f) {
-             f.tyyppi(1);
-             f.syota(4, "250");
-             f.syota(6, "150");
-         }},
-        {"rectangle height", 4, "550", suorakaide},
-        {"slab thickness at R30", 15, "160", laatta},
-        {"narrow slab width", 16, "1000", kapea},
-        {"narrow slab thickness", 15, "200", kapea},
+        {"flange thickness", 2, {{3, "300"}, {4, "500"}, {2, "600"}, {7, "600"}, {6, "250"}}, 1, "150"},
+        {"ledge height", 3, {{3, "300"}, {4, "650"}, {8, "150"}, {14, "120"}, {6, "50"}}, 11, "250"},
+        {"rectangle width with the slab hint", 1, {{4, "250"}, {6, "150"}}, 3, "1500", false,
+         {"Voidaan laskea laattana, kun B/H>=5"}},
+        {"rectangle height", 1, {{3, "300"}, {6, "150"}}, 4, "550"},
+        {"slab thickness", 4, {{6, "30"}}, 15, "160"},
+        {"narrow slab width", 4, {{15, "200"}, {6, "30"}}, 16, "1000", true},
+        {"narrow slab thickness", 4, {{16, "1000"}, {6, "30"}}, 15, "200", true},
     };
     for (const Tapaus& c : tapaukset) {
         SCOPED_TRACE(c.nimi);
@@ -100,7 +65,11 @@ TEST_F(NegatiivisetMitatTest, ANegativeSizeIsCalculatedAsItsPositiveTwin) {
             // Whatever the run shows is answered OK; both twins must show the same.
             boxes = platform::ScriptedMessageBoxes(false);
             alusta();
-            c.syotot(*this);
+            tyyppi(c.kuva);
+            if (c.kapea) app().userClick(dz().Check3);
+            // Fire class R30, whose tables these sections meet (a slab needs 60 mm).
+            dz().ComboPalo.setText("R30");
+            for (const auto& [kotelo, teksti] : c.syotot) syota(kotelo, teksti);
             syota(c.kotelo, (merkki == 0 ? "-" : "") + std::string(c.koko));
             paina();
             kaksoset[merkki] = kuvaus();
@@ -108,7 +77,8 @@ TEST_F(NegatiivisetMitatTest, ANegativeSizeIsCalculatedAsItsPositiveTwin) {
         EXPECT_EQ(dz().Syottokotelo[c.kotelo].Text(), c.koko);
         EXPECT_EQ(kaksoset[0].rivit, kaksoset[1].rivit);
         EXPECT_EQ(kaksoset[0].kotelot, kaksoset[1].kotelot);
-        EXPECT_EQ(kaksoset[0].viestit, kaksoset[1].viestit);
+        EXPECT_EQ(kaksoset[0].viestit, c.viestit);
+        EXPECT_EQ(kaksoset[1].viestit, c.viestit);
         EXPECT_EQ(kaksoset[0].kuva, kaksoset[1].kuva);
         EXPECT_EQ(kaksoset[0].ohje, kaksoset[1].ohje);
         EXPECT_EQ(kaksoset[0].tila, kaksoset[1].tila);
