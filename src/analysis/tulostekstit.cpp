@@ -58,9 +58,15 @@ void Num_tulostuksia(Ohjelma& o) {
     t.As = t.As0;
     t.AsMitoittava = yksittainen(t.As);
     if (t.As < t.Asmin) t.AsMitoittava = yksittainen(t.Asmin);
+    // A slab's spacings are this run's also when it is over-utilised: the picture's bar
+    // line and the label show the governing one whatever the rows show.
+    Laatanjaot jaot;
     if (laatta) {
         r[2].setText(" ");
         r[3].setText(" ");
+        jaot = laatanJaot(t, t.As);
+        t.tankojakoLaskettu = jaot.laskettu;
+        t.tankojako = jaot.hallitseva;
     }
 
     // The steel rows, unless over-utilised.
@@ -76,10 +82,7 @@ void Num_tulostuksia(Ohjelma& o) {
         // A slab gives its steel as a spacing, with the spacing limits and the distribution steel.
         if (laatta) {
             const bool annettu = t.annettuTankolukuI != 0;
-            const Laatanjaot jaot = laatanJaot(t, t.As);
-            t.tankojakoLaskettu = jaot.laskettu;
             if (annettu) t.As = t.AsvKt;
-            t.tankojako = jaot.hallitseva;
 
             r[13].setText(" ");
             t.AsJako = yksittainen(Int(t.AsMitoittava / 5.0));

@@ -216,6 +216,7 @@ TEST_F(TuloksetTest, Cases) {
              EXPECT_TRUE(f.tulos(3).FontBold());
              EXPECT_FALSE(f.tulos(1).FontBold());
              EXPECT_EQ(f.t().tankojako, 452);  // the spacing of As,min governs
+             EXPECT_EQ(f.rivi(2), "T12  k/k 452 ( 565)");
          }},
         {"slab spacing equal to the limit elsewhere", [](auto& f) {
              f.asetaLaatta();
@@ -280,6 +281,8 @@ TEST_F(TuloksetTest, Cases) {
          [](auto& f) {
              EXPECT_EQ(f.rivi(2), "");
              EXPECT_EQ(f.rivi(3), " ");
+             // The spacing the picture's bar line shows is still this run's.
+             EXPECT_EQ(f.t().tankojako, 282);
          }},
     };
     for (const Tapaus& c : tapaukset) {
