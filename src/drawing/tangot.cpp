@@ -83,14 +83,6 @@ void valilenkit(Ohjelma& o, double w) {
 
 }  // namespace
 
-double tankorivinX(double alku, double jako, int rivi, int tanko, int n, int n1, double sc, double oikea) {
-    double x = alku + (tanko - 1) * jako;
-    if (rivi == 1 && tanko == 1) x += sc;
-    if (rivi == 1 && tanko == n) x -= sc;
-    if (rivi > 1 && tanko == n && n <= n1) x = oikea;
-    return x;
-}
-
 void tankojenpiirto(Ohjelma& o, double i) {
     Suunnittelutila& t = o.tila;
     const Tyyppi tyyppi = t.poikkileikkaus();
