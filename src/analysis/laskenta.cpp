@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "analysis/selitykset.h"
+#include "analysis/taivutus.h"
 #include "materials/detaljointi.h"
 #include "diagrams/kuva.h"
 #include "input/devezavi.h"
@@ -27,6 +28,15 @@ using namespace platform;
 namespace {
 
 std::string tekstina(Ohjelma& o, double v) { return defaultText(v, o.locale().decimalSeparator); }
+
+// A size of the section is its magnitude: a typed minus sign is harmless, and the box then
+// shows the size calculated, for the checks that read the box texts again.
+double koko(Ohjelma& o, int kotelo) {
+    TextBox& k = o.Devezavi().Syottokotelo[kotelo];
+    const double v = Desimaaliluku(k.Text());
+    if (v < 0) k.setText(tekstina(o, -v));
+    return std::abs(v);
+}
 
 // A stop of the geometric checks: the message, the cursor into the box to fix (none
 // for a negative index), and the run ends.
@@ -160,8 +170,8 @@ void syottojenLuku(Ohjelma& o) {
     const std::string& luokka = dz.Bet_lokero.Text();
     t.fckLuokka = luokka == "C30/37" ? 30.0f : luokka == "C35/45" ? 35.0f : 25.0f;
 
-    t.B = std::abs(Desimaaliluku(dz.Syottokotelo[3].Text()));
-    t.H = std::abs(Desimaaliluku(dz.Syottokotelo[4].Text()));
+    t.B = koko(o, 3);
+    t.H = koko(o, 4);
     t.d = std::abs(Desimaaliluku(dz.Syottokotelo[5].Text()));
 
     const std::string& rae = dz.ComboMaxRae.Text();
@@ -295,7 +305,7 @@ void tankokoot(Ohjelma& o) {
     Tankoindeksin_valinta(t);
 }
 
-void poikkileikkaustyyppi(Ohjelma& o) {
+bool poikkileikkaustyyppi(Ohjelma& o) {
     Suunnittelutila& t = o.tila;
     Devezavi& dz = o.Devezavi();
     Application& app = o.app();
@@ -317,30 +327,29 @@ void poikkileikkaustyyppi(Ohjelma& o) {
     if (t.poikkileikkaus() == Tyyppi::Laattapalkki) {
         t.bf1 = leveys(2);
         t.bf2 = leveys(7);
-        t.hf = luku(1);
+        t.hf = koko(o, 1);
         if (t.bf1 == 0 && t.bf2 == 0) t.tyyppi = "Suorakaide";
     }
 
     if (t.poikkileikkaus() == Tyyppi::Leukapalkki) {
         t.bLeuka1 = leveys(8);
-        t.bLeuka2 = nearestSingle(leveys(14));
-        t.hLeuka = luku(11);
-        t.hLeuka2 = luku(11);
+        // A ledge wider than a single holds is out of range, not the widest single.
+        if (!storeSingle(t.bLeuka2, leveys(14))) return false;
+        t.hLeuka = koko(o, 11);
+        t.hLeuka2 = t.hLeuka;
         if (t.bLeuka2 == 0 && t.bLeuka1 == 0) t.tyyppi = "Suorakaide";
     }
 
     if (t.poikkileikkaus() == Tyyppi::Laatta) {
-        t.hLaatta = luku(15);
-        t.bLaatta = luku(16);
+        t.hLaatta = koko(o, 15);
+        t.bLaatta = koko(o, 16);
         t.dLaatta = luku(5);
-        // A thickness typed near the bottom of the double range overflows its multiples to
-        // minus infinity; such a limit keeps the value it had rather than show an infinity.
-        const double paaMax = std::min(2 * t.hLaatta, 250.0), paaMuu = std::min(3 * t.hLaatta, 400.0);
-        const double jakoMax = std::min(3 * t.hLaatta, 400.0), jakoMuu = std::min(4 * t.hLaatta, 450.0);
-        if (std::isfinite(paaMax)) t.smaxPaaMax = paaMax;
-        if (std::isfinite(paaMuu)) t.smaxPaaMuu = nearestSingle(paaMuu);
-        if (std::isfinite(jakoMax)) t.smaxJakoMax = jakoMax;
-        if (std::isfinite(jakoMuu)) t.smaxJakoMuu = nearestSingle(jakoMuu);
+        // A thickness near the top of the double range overflows its multiples to infinity:
+        // the caps hold (the thickness is a magnitude, never minus infinity).
+        t.smaxPaaMax = std::min(2 * t.hLaatta, 250.0);
+        t.smaxPaaMuu = nearestSingle(std::min(3 * t.hLaatta, 400.0));
+        t.smaxJakoMax = std::min(3 * t.hLaatta, 400.0);
+        t.smaxJakoMuu = nearestSingle(std::min(4 * t.hLaatta, 450.0));
 
         const int tuenta = dz.ComboLaatanTy.ListIndex();
         if (tuenta >= 0 && tuenta <= 4) t.laattatyyppiPalo = static_cast<std::int16_t>(tuenta);
@@ -365,6 +374,7 @@ void poikkileikkaustyyppi(Ohjelma& o) {
             }
         }
     }
+    return true;
 }
 
 void suojabetonit(Ohjelma& o) {
@@ -521,13 +531,17 @@ void Devezavi::Poikkileikkausten_tarkastelut() {
     syottojenLuku(o);
     tankolukuTaiJako(o);
     tankokoot(o);
-    poikkileikkaustyyppi(o);
-    suojabetonit(o);
-    palomitoitus(o);
-    paaterasTela(o);
     // A stop leaves the design state half updated: the diagram button must not redraw
     // the old picture from it, and the run is not counted.
     auto pysahtyi = [&o] { o.Kuva().Command2.setEnabled(false); };
+    // A size beyond its store is out of range: no result of another section may stand.
+    if (!poikkileikkaustyyppi(o)) {
+        eiRatkaisua(o, Keskeytys::Lukualue);
+        return pysahtyi();
+    }
+    suojabetonit(o);
+    palomitoitus(o);
+    paaterasTela(o);
     if (!uumanLeveys(o) || !korkeus(o) || !laatanLeveys(o)) return pysahtyi();
     tarkistettu(o);
 

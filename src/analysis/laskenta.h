@@ -20,8 +20,9 @@ void tankolukuTaiJako(Ohjelma& o);
 // Bar sizes against the steel grade, designations, bar index.
 void tankokoot(Ohjelma& o);
 // Section type settled, type dimensions, slab spacing limits and support kind,
-// crossing bars of a slab's upper layer.
-void poikkileikkaustyyppi(Ohjelma& o);
+// crossing bars of a slab's upper layer. The sizes are read as magnitudes and a negative
+// one is written back as its magnitude. False when a ledge width does not fit its single.
+[[nodiscard]] bool poikkileikkaustyyppi(Ohjelma& o);
 // Minimum and nominal covers of every face.
 void suojabetonit(Ohjelma& o);
 // Fire-resistance minimum width, thickness and axis distance applied.

@@ -201,6 +201,18 @@ void laatanHuomautukset(Ohjelma& o);
 // The numeric result texts of the result column, for all four section types.
 void Num_tulostuksia(Ohjelma& o);
 
+// A slab's bar spacings for the required area As: the one that supplies As (or the one
+// given in box 17), and the governing one, the smaller of that and the spacing the
+// minimum steel needs. Each bar counts as 0.785 D2. Where neither area gives a spacing,
+// the spacing from As stays as the last run left it.
+struct Laatanjaot {
+    float laskettu = 0;          // from As, or the given spacing
+    double hallitseva = 0;       // the governing spacing
+    bool minimista = false;      // no spacing given, and the minimum steel governs (As < As,min)
+    bool taivutuksesta = false;  // As gives a spacing of its own to show beside the governing one
+};
+Laatanjaot laatanJaot(const Suunnittelutila& t, double As);
+
 // ---- The service state ---------------------------------------------------------------
 // The twin of each type's bending routine, defined with the serviceability checks:
 // the cracked section under the service moment, the steel stresses, the crack width

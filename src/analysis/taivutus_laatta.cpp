@@ -29,6 +29,7 @@ void Taivutuspuristus_laatta(Ohjelma& o) {
     Devezavi& dz = o.Devezavi();
 
     t.mk = 1;
+    t.tankojakoPiirros = 0;
     if (!haettavissa(t, t.bLaatta, t.dLaatta)) {
         eiRatkaisua(o, Keskeytys::Mitat);
         return;
@@ -47,7 +48,10 @@ void Taivutuspuristus_laatta(Ohjelma& o) {
     if (!vaiheet::leikkauksenVipuvarsi(o)) return;
     Leikkausmitoitus(o);
 
-    // The bars before the diagram; no side bars.
+    // The bars before the diagram; no side bars. A wide strip whose minimum steel governs
+    // shows its bars at the spacing its texts give: the spacing of the minimum steel.
+    const Laatanjaot jaot = laatanJaot(t, t.As0);
+    if (t.laattatyyppi == "Leveä" && jaot.minimista) t.tankojakoPiirros = jaot.hallitseva;
     tankojenpiirto(o, t.tankoIndeksi);
     const double xKopio = t.x;
     Puristuspinnan_piirto_laatta(o, xKopio);
@@ -155,7 +159,9 @@ void laatanRaudoitus(Ohjelma& o) {
             k.Print(rivi);
             k.setForeColor(kMusta);
         }
-        dz.Tankoluku_label[0].Caption = std::string("Tankojako k/k ") + "(" + signBlank(Int(jako)) + ")";
+        // The spacing the result column shows: the given one, or the governing one.
+        const double naytetty = annettu ? Int(jako) : t.tankojako;
+        dz.Tankoluku_label[0].Caption = std::string("Tankojako k/k ") + "(" + signBlank(naytetty) + ")";
         dz.Syottokotelo[17].setText("");
         if (annettu) {
             J = jako > t.smaxPaaMax ? kJakoMerkki : "";
@@ -172,7 +178,7 @@ void laatanRaudoitus(Ohjelma& o) {
                 t.As0 = t.Asmin;
                 nimi = "As min mm2= ";
             }
-            const double s = t.As0 > 0 ? Int(1000 * A / t.As0) : 0;
+            const double s = t.tankojako;
             J = s > t.smaxPaaMax ? kJakoMerkki : "";
             k.setFontBold(true);
             k.Print(nimi + plain(Int(t.As0)) + "  " + t.paaTeksti + " k/k " + plain(s) + J);

@@ -21,6 +21,7 @@
 #include "materials/detaljointi.h"
 #include "analysis/taivutus.h"
 #include "diagrams/kuva.h"
+#include "drawing/leikkauspiirros.h"
 #include "materials/materiaalit.h"
 
 namespace morvik {
@@ -79,7 +80,7 @@ Asettelu valmistelu(Suunnittelutila& t, int k) {
     // The stirrup's bend moves the outer bars of the bottom row in and up, and
     // sets the pitch of the rows.
     t.telaD28 = nearestInt16(Taivutustelanhalk(t.terasLaatu, t.Dw));
-    a.sc = 0.16 * (t.telaD28 - t.tankoD[static_cast<std::size_t>(k)]);
+    a.sc = kulmasiirto(t, k);
     t.tankovali = t.raekoko >= 17 ? static_cast<std::int16_t>(t.raekoko + 3) : std::int16_t{20};
     if (a.D > t.tankovali) t.tankovali = nearestInt16(a.D);
     t.rivivali = nearestInt16(a.D + t.tankovali + a.sc);
@@ -426,7 +427,8 @@ bool koordinaatit(Ohjelma& o, const Asettelu& a) {
         double xAlku = 0;
         if (a.laji == Leveys::Palkki) xAlku = t.cSivu1 + t.Dw + D / 2;
         if (a.laji == Leveys::Kapea) xAlku = t.cSivu1 + t.DristI + D / 2;
-        if (a.laji == Leveys::Levea) xAlku = (1000 - (n - 1) * jako) / 2;
+        if (a.laji == Leveys::Levea) xAlku = kaistanRivinAlku(n, jako);
+        const double oikea = a.laatta ? t.bLaatta - t.cSivu2 - D / 2 : t.B - t.cSivu2 - t.Dw - D / 2;
         const double yRivi = a.syvyys(t, rivi);
         std::int16_t yTallenne = 0;
         const bool yMahtuu = storeInt16(yTallenne, t.y0 + t.mk * yRivi);
@@ -459,12 +461,8 @@ bool koordinaatit(Ohjelma& o, const Asettelu& a) {
             if (kuinEdella) {
                 p.xTanko[r][j] = p.xTanko[r - 1][j];
             } else {
-                double xt = xAlku + (tanko - 1) * jako;
-                if (ensimmainen) xt += sc;
-                if (viimeinen) xt -= sc;
                 // A shorter upper row keeps its last bar at the right-hand side.
-                if (rivi > 1 && tanko == n && n <= n1)
-                    xt = a.laatta ? t.bLaatta - t.cSivu2 - D / 2 : t.B - t.cSivu2 - t.Dw - D / 2;
+                const double xt = tankorivinX(xAlku, jako, rivi, tanko, n, n1, sc, oikea);
                 if constexpr (Riveittain) {
                     if (!storeInt16(p.xTanko[r][j], t.x0 + t.mk * xt)) return false;
                 } else {

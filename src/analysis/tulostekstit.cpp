@@ -20,6 +20,25 @@ constexpr Color kPunainen = QBColor(12);
 
 }  // namespace
 
+Laatanjaot laatanJaot(const Suunnittelutila& t, double As) {
+    Laatanjaot j;
+    j.laskettu = t.tankojakoLaskettu;
+    const double D2 = t.D * t.D;
+    // Without a required area (no design moment) the spacing is the one of the minimum
+    // area; so too where the area is so small (a tiny moment) that its spacing is no whole
+    // number to show.
+    const double sMin = t.Asmin > 0 ? Int(t.bLaatta * 0.785 * D2 / t.Asmin) : 0;
+    const double sAs = As > 0 ? Int(t.bLaatta * 0.785 * D2 / As) : 0;
+    j.taivutuksesta = As > 0 && sAs <= INT32_MAX;
+    if (j.taivutuksesta) j.laskettu = yksittainen(sAs);
+    else if (t.Asmin > 0) j.laskettu = yksittainen(sMin);
+    const bool annettu = t.annettuTankolukuI != 0;
+    if (annettu) j.laskettu = yksittainen(t.annettuJako);
+    j.hallitseva = sMin < j.laskettu ? sMin : j.laskettu;
+    j.minimista = !annettu && As < t.Asmin;
+    return j;
+}
+
 void Num_tulostuksia(Ohjelma& o) {
     Suunnittelutila& t = o.tila;
     Devezavi& dz = o.Devezavi();
@@ -39,43 +58,47 @@ void Num_tulostuksia(Ohjelma& o) {
     t.As = t.As0;
     t.AsMitoittava = yksittainen(t.As);
     if (t.As < t.Asmin) t.AsMitoittava = yksittainen(t.Asmin);
+    // A slab's spacings are this run's also when it is over-utilised: the picture's bar
+    // line and the label show the governing one whatever the rows show.
+    Laatanjaot jaot;
     if (laatta) {
         r[2].setText(" ");
         r[3].setText(" ");
+        jaot = laatanJaot(t, t.As);
+        t.tankojakoLaskettu = jaot.laskettu;
+        t.tankojako = jaot.hallitseva;
     }
 
     // The steel rows, unless over-utilised.
     if (t.rasitusaste < 1) {
-        // The bar count of the text: the required area, or the minimum with the required in brackets.
-        const double nAs = Int(10 * t.As / tankoala) / 10;
-        const double nMin = Int(10 * t.Asmin / tankoala) / 10;
+        // The bar count of the text: the required area, or the minimum with the required in
+        // brackets. A count is rounded up to the tenth, so that it never stands for less steel
+        // than is needed (on its 15-digit form: a tenth computed a hair above stays that tenth).
+        const double nAs = roundUpDecimals(t.As / tankoala, 1);
+        const double nMin = roundUpDecimals(t.Asmin / tankoala, 1);
         if (t.As >= t.Asmin) t.tankoTeksti = t.paaTeksti + "  " + signBlank(nAs) + " kpl";
         else t.tankoTeksti = t.paaTeksti + "  " + signBlank(nMin) + " kpl" + " (" + signBlank(nAs) + ")";
 
         // A slab gives its steel as a spacing, with the spacing limits and the distribution steel.
         if (laatta) {
-            // Without a required area (no design moment) the spacing is the one of the
-            // minimum area; so too where the area is so small (a tiny moment) that its
-            // spacing is no whole number to show.
-            const double sMin = t.Asmin > 0 ? Int(t.bLaatta * 0.785 * D2 / t.Asmin) : 0;
-            const double sAs = t.As > 0 ? Int(t.bLaatta * 0.785 * D2 / t.As) : 0;
-            if (t.As > 0 && sAs <= INT32_MAX) t.tankojakoLaskettu = yksittainen(sAs);
-            else if (t.Asmin > 0) t.tankojakoLaskettu = yksittainen(sMin);
-            if (t.annettuTankolukuI != 0) {
-                t.As = t.AsvKt;
-                t.tankojakoLaskettu = yksittainen(t.annettuJako);
-            }
-            t.tankojako = sMin < t.tankojakoLaskettu ? sMin : t.tankojakoLaskettu;
+            const bool annettu = t.annettuTankolukuI != 0;
+            if (annettu) t.As = t.AsvKt;
 
             r[13].setText(" ");
             t.AsJako = yksittainen(Int(t.AsMitoittava / 5.0));
 
-            const bool liianHarva = t.tankojakoLaskettu > t.smaxPaaMuu || t.annettuJako > t.smaxPaaMuu;
+            // Red where the spacing shown, the given one or the governing one, is too wide.
+            const bool liianHarva = (annettu ? t.annettuJako : t.tankojako) > t.smaxPaaMuu;
             r[12].setForeColor(liianHarva ? kPunainen : kMusta);
             r[12].setFontBold(liianHarva);
             r[12].setText("Jako max " + plain(t.smaxPaaMax) + "  (" + defaultText(t.smaxPaaMuu, sep) + ")");
 
+            // Where the minimum steel governs, its spacing, with the bending's in brackets, as
+            // a beam shows its counts.
             t.tankoTeksti2 = t.paaTeksti + "  " + "k/k" + signBlank(t.tankojakoLaskettu);
+            if (jaot.minimista && jaot.taivutuksesta)
+                t.tankoTeksti2 = t.paaTeksti + "  k/k" + signBlank(t.tankojako) + " (" +
+                                 signBlank(t.tankojakoLaskettu) + ")";
             if (t.laattatyyppi == "Kapea" && t.annettuTankoluku) {
                 t.As = t.tankolukuV * 0.785 * D2;
                 t.tankoTeksti2 = t.paaTeksti + " k" +

@@ -172,11 +172,33 @@ void Hakamittojen_tulostus_C(Ohjelma& o);
 
 // ---- Main bars --------------------------------------------------------------------------
 
+// Where a bar stands across its row, in the section's frame (mm). A row of n bars runs from
+// `alku` at centre spacing `jako`; the first and the last bar of the bottom row move in by
+// the stirrup's bend sc, and the last bar of a higher row that holds no more bars than the
+// bottom row (n1) stands at `oikea`, the right-hand side.
+inline double tankorivinX(double alku, double jako, int rivi, int tanko, int n, int n1, double sc, double oikea) {
+    double x = alku + (tanko - 1) * jako;
+    if (rivi == 1 && tanko == 1) x += sc;
+    if (rivi == 1 && tanko == n) x -= sc;
+    if (rivi > 1 && tanko == n && n <= n1) x = oikea;
+    return x;
+}
+// The first bar of a wide strip's row of n bars at centre spacing jako: the row centred in
+// the 1000 mm strip.
+inline double kaistanRivinAlku(int n, double jako) { return (1000 - (n - 1) * jako) / 2; }
+// The bend's shift sc of the bottom row's outer bars of bar index k, 0.16 (telaD28 - D).
+inline double kulmasiirto(const Suunnittelutila& t, int k) {
+    return 0.16 * (t.telaD28 - t.tankoD[static_cast<std::size_t>(k)]);
+}
+
 // The tension bars of bar index i as black discs of their diameter at the record's points
-// (picture units as stored). While the picture shows a design (mitoituskuva -1) also the
-// ledge beam's corner bars, the stirrup legs across the width into leikkeisyys and their
-// spacing into leikeVali, the intermediate links, and for a wide slab that needs shear
-// reinforcement the links across the metre (with a message when it is thinner than 200 mm).
+// (picture units as stored). A wide strip with a drawing spacing (tankojakoPiirros) shows
+// each row's bars at that spacing, centred in the strip as the layout centres them, and
+// only those whose centre lies within the strip; their depths are the record's. While the
+// picture shows a design (mitoituskuva -1) also the ledge beam's corner bars, the stirrup
+// legs across the width into leikkeisyys and their spacing into leikeVali, the intermediate
+// links, and for a wide slab that needs shear reinforcement the links across the metre
+// (with a message when it is thinner than 200 mm).
 // Leaves Kuva's fill solid black. An index outside 1..15 draws no bars.
 void tankojenpiirto(Ohjelma& o, double i);
 // The top bars of bar index i, as discs in the same way.

@@ -224,6 +224,9 @@ struct Suunnittelutila {
     std::string haatTeksti;           // second caption line of the shear side view
     float tankojakoLaskettu = 0;      // slab spacing from As, mm
     double tankojako = 0;             // slab spacing, mm
+    // A wide strip whose minimum steel governs: the spacing its bars are drawn at, the one
+    // its texts show (0: the bars are drawn where the layout placed them), mm.
+    double tankojakoPiirros = 0;
     double hakajako = 0;              // stirrup spacing, mm
     float AsJako = 0;                 // slab distribution steel, mm2 per metre
     // Drawing frame of the picture window.

@@ -87,8 +87,8 @@ const std::map<std::string, Lukija>& kentat() {
         KENTTA(Lmax3), KENTTA(Lmax4), KENTTA(Lmax5), KENTTA(LmaxKorj1), KENTTA(LmaxKorj2), KENTTA(LmaxKorj3),
         KENTTA(LmaxKorj4), KENTTA(LmaxKorj5), KENTTA(AsvKt), KENTTA(leikkeisyys), KENTTA(leikeVali), KENTTA(tankoTeksti),
         KENTTA(tankoTeksti2), KENTTA(hakatekstiT), KENTTA(leikkTeksti), KENTTA(minhakateksti), KENTTA(haatTeksti),
-        KENTTA(tankojakoLaskettu), KENTTA(tankojako), KENTTA(hakajako), KENTTA(AsJako), KENTTA(x0), KENTTA(y0),
-        KENTTA(mk), KENTTA(tekstiKoko),
+        KENTTA(tankojakoLaskettu), KENTTA(tankojako), KENTTA(tankojakoPiirros), KENTTA(hakajako), KENTTA(AsJako),
+        KENTTA(x0), KENTTA(y0), KENTTA(mk), KENTTA(tekstiKoko),
         // Shear design, top and side bars.
         KENTTA(nyy), KENTTA(VRdmax45), KENTTA(VRdmax25), KENTTA(VRdmax), KENTTA(VRdc), KENTTA(smaxHaka),
         KENTTA(AswMin), KENTTA(AswS), KENTTA(AswMit), KENTTA(cotTheta), KENTTA(kulmaI), KENTTA(kFctd),

@@ -231,7 +231,7 @@ TEST_F(LaskentaVaiheTest, SectionTypeIsSettledByTheTypeDimensions) {
         d.Syottokotelo[11].setText("240");
         ok(c.viesteja);
 
-        poikkileikkaustyyppi(o());
+        ASSERT_TRUE(poikkileikkaustyyppi(o()));
 
         EXPECT_EQ(viestit(), std::vector<std::string>(static_cast<std::size_t>(c.viesteja), "Loveusta ei tueta"));
         EXPECT_EQ(t().tyyppi, c.tulos);
@@ -251,7 +251,7 @@ TEST_F(LaskentaVaiheTest, SlabSpacingLimitsFollowTheThickness) {
         SCOPED_TRACE(h);
         t().tyyppi = "Laatta";
         dz().Syottokotelo[15].setText(h);
-        poikkileikkaustyyppi(o());
+        ASSERT_TRUE(poikkileikkaustyyppi(o()));
         EXPECT_EQ(t().smaxPaaMax, paaMax);
         EXPECT_EQ(t().smaxPaaMuu, paaMuu);
         EXPECT_EQ(t().smaxJakoMax, jakoMax);
@@ -259,22 +259,21 @@ TEST_F(LaskentaVaiheTest, SlabSpacingLimitsFollowTheThickness) {
     }
 }
 
-// A thickness near the bottom of the double range: its multiples overflow to minus infinity,
-// and each limit keeps the value of the last run; a huge positive one is capped as usual.
+// A thickness near the top of the double range, typed with or without a minus sign: its
+// multiples overflow to infinity and the caps hold.
 TEST_F(LaskentaVaiheTest, SlabSpacingLimitsStayFiniteForAnOverflowingThickness) {
-    t().tyyppi = "Laatta";
-    dz().Syottokotelo[15].setText("100");
-    poikkileikkaustyyppi(o());
-    dz().Syottokotelo[15].setText("-1E308");
-    poikkileikkaustyyppi(o());
-    EXPECT_EQ(t().smaxPaaMax, 200);
-    EXPECT_EQ(t().smaxPaaMuu, 300);
-    EXPECT_EQ(t().smaxJakoMax, 300);
-    EXPECT_EQ(t().smaxJakoMuu, 400);
-    dz().Syottokotelo[15].setText("1E308");
-    poikkileikkaustyyppi(o());
-    EXPECT_EQ(t().smaxPaaMax, 250);
-    EXPECT_EQ(t().smaxJakoMuu, 450);
+    for (const char* h : {"-1E308", "1E308"}) {
+        SCOPED_TRACE(h);
+        t().tyyppi = "Laatta";
+        dz().Syottokotelo[15].setText("100");
+        ASSERT_TRUE(poikkileikkaustyyppi(o()));
+        dz().Syottokotelo[15].setText(h);
+        ASSERT_TRUE(poikkileikkaustyyppi(o()));
+        EXPECT_EQ(t().smaxPaaMax, 250);
+        EXPECT_EQ(t().smaxPaaMuu, 400);
+        EXPECT_EQ(t().smaxJakoMax, 400);
+        EXPECT_EQ(t().smaxJakoMuu, 450);
+    }
 }
 
 TEST_F(LaskentaVaiheTest, CrossingBarsOfASlabsUpperLayer) {
@@ -302,7 +301,7 @@ TEST_F(LaskentaVaiheTest, CrossingBarsOfASlabsUpperLayer) {
         t().D = 12;
         if (c.viesti) ok();
 
-        poikkileikkaustyyppi(o());
+        ASSERT_TRUE(poikkileikkaustyyppi(o()));
 
         EXPECT_EQ(viestit(), c.viesti ? std::vector<std::string>{c.viesti} : std::vector<std::string>{});
         EXPECT_EQ(t().DristI, c.DristI);
@@ -314,7 +313,7 @@ TEST_F(LaskentaVaiheTest, CrossingBarsOfASlabsUpperLayer) {
     t().tyyppi = "Laatta";
     t().DristI = 3;
     dz().ComboSuLi.setText("40");
-    poikkileikkaustyyppi(o());
+    ASSERT_TRUE(poikkileikkaustyyppi(o()));
     EXPECT_EQ(t().DristI, 3);
 }
 

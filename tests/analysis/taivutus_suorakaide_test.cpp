@@ -75,7 +75,7 @@ TEST_F(SuorakaideTest, WorkedExample) {
     EXPECT_EQ(rivi(0), "");
     EXPECT_EQ(rivi(1), "As=   1034");
     EXPECT_TRUE(dz().Tulostuskotelo[1].FontBold());
-    EXPECT_EQ(rivi(2), "T20   3.2 kpl");
+    EXPECT_EQ(rivi(2), "T20   3.3 kpl");
     EXPECT_EQ(rivi(3), "As,min= 224");
     EXPECT_FALSE(dz().Tulostuskotelo[3].FontBold());
     EXPECT_EQ(rivi(5), "( µ=  .157   z/d=  .889 )");
@@ -211,7 +211,7 @@ TEST_F(SuorakaideTest, SecondRowsGivenCountsAndOddBars) {
              EXPECT_EQ(f.t().xInt, 80);
              EXPECT_EQ(f.t().zInt, 466);
              EXPECT_EQ(f.t().MAsmin, 46);
-             EXPECT_EQ(f.rivi(2), "T20   .7 kpl");
+             EXPECT_EQ(f.rivi(2), "T20   .8 kpl");
              EXPECT_EQ(f.rivi(6), "Mred/Mkimm enintään 0,70");
              // The minimum steel carries more than 1.2 MEd, so the note that secondary
              // members may use 1.2 times the designed steel appears.

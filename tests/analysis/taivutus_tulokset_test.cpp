@@ -72,7 +72,7 @@ struct TuloksetTest : TaivutusFixture {
 TEST_F(TuloksetTest, BeamColumn) {
     tulosta();
     const std::vector<std::string> odotetut = {
-        "", "As=   1034", "T20   3.2 kpl", "As,min= 224", "", "( µ=  .157   z/d=  .889 )",
+        "", "As=   1034", "T20   3.3 kpl", "As,min= 224", "", "( µ=  .157   z/d=  .889 )",
         "Mred/Mkimm enintään 0,76", "Asw= 617", "T8 k 162 2-leikkeiset", "Max hakajako  372",
         "Asw,min s=1000  262", "T8 k 382 2-leikk", " ", "", " ", "VRd,max (45 ast)=602",
         "VRd,max (22 ast)=415", "VRd,c(kN)           =68",
@@ -89,6 +89,35 @@ TEST_F(TuloksetTest, BeamColumn) {
     EXPECT_FLOAT_EQ(t().AsMitoittava, 1034);
 }
 
+// A count shown is rounded up to the tenth, so that it never stands for less steel than is
+// needed; a tenth that the division leaves a hair above or below itself is that tenth.
+TEST_F(TuloksetTest, BarCountsAreRoundedUpToTheTenth) {
+    struct Tapaus {
+        double As0, Asmin;
+        const char* teksti;
+    };
+    // T20 counts as 0.785 x 400 = 314 mm2.
+    const Tapaus tapaukset[] = {
+        {3.09 * 314, 224.842807394028, "T20   3.1 kpl"},
+        {4.48 * 314, 224.842807394028, "T20   4.5 kpl"},
+        {4.40 * 314, 224.842807394028, "T20   4.4 kpl"},
+        {1036.2, 224.842807394028, "T20   3.3 kpl"},        // 3.3000000000000003 bars
+        {1161.8, 224.842807394028, "T20   3.7 kpl"},        // 3.6999999999999997 bars
+        {942, 224.842807394028, "T20   3 kpl"},            // three whole bars
+        {500, 3.09 * 314, "T20   3.1 kpl ( 1.6)"},       // the minimum's count likewise
+    };
+    for (const Tapaus& c : tapaukset) {
+        SCOPED_TRACE(c.teksti);
+        alusta();
+        asetaPalkki();
+        t().As0 = c.As0;
+        t().Asmin = c.Asmin;
+        tulosta();
+        EXPECT_EQ(rivi(2), c.teksti);
+        EXPECT_EQ(t().tankoTeksti, c.teksti);
+    }
+}
+
 TEST_F(TuloksetTest, Cases) {
     struct Tapaus {
         const char* nimi;
@@ -100,10 +129,8 @@ TEST_F(TuloksetTest, Cases) {
          [](auto& f) {
              EXPECT_TRUE(f.tulos(1).FontBold());
              EXPECT_FALSE(f.tulos(3).FontBold());
-             EXPECT_EQ(f.t().tankoTeksti, "T20   .7 kpl");
+             EXPECT_EQ(f.t().tankoTeksti, "T20   .8 kpl");
          }},
-        {"a fraction of a bar is cut", [](auto& f) { f.t().As0 = 4.48 * 314; },
-         [](auto& f) { EXPECT_EQ(f.rivi(2), "T20   4.4 kpl"); }},
         {"Asw of exactly 1", [](auto& f) { f.t().AswMit = 1; }, [](auto& f) { EXPECT_EQ(f.rivi(7), "Asw= 0"); }},
         {"Asw of 1.5", [](auto& f) { f.t().AswMit = 1.5; }, [](auto& f) { EXPECT_EQ(f.rivi(7), "Asw= 1"); }},
         {"VEd equal to VRd,max", [](auto& f) { f.t().VRdmax = 300; },
@@ -185,10 +212,11 @@ TEST_F(TuloksetTest, Cases) {
              f.t().As0 = 200;
          },
          [](auto& f) {
-             EXPECT_EQ(f.t().tankoTeksti, "T12   2.2 kpl ( 1.7)");
+             EXPECT_EQ(f.t().tankoTeksti, "T12   2.3 kpl ( 1.8)");
              EXPECT_TRUE(f.tulos(3).FontBold());
              EXPECT_FALSE(f.tulos(1).FontBold());
              EXPECT_EQ(f.t().tankojako, 452);  // the spacing of As,min governs
+             EXPECT_EQ(f.rivi(2), "T12  k/k 452 ( 565)");
          }},
         {"slab spacing equal to the limit elsewhere", [](auto& f) {
              f.asetaLaatta();
@@ -253,6 +281,8 @@ TEST_F(TuloksetTest, Cases) {
          [](auto& f) {
              EXPECT_EQ(f.rivi(2), "");
              EXPECT_EQ(f.rivi(3), " ");
+             // The spacing the picture's bar line shows is still this run's.
+             EXPECT_EQ(f.t().tankojako, 282);
          }},
     };
     for (const Tapaus& c : tapaukset) {

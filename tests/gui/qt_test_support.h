@@ -167,7 +167,7 @@ struct ProgramFixture : testing::Test {
 // The result column of the worked rectangle (the start values with 20 mm bars), row by row.
 inline const std::vector<std::pair<int, QString>> kTyoesimerkinSarake = {
     {1, QStringLiteral("As=   1034")},
-    {2, QStringLiteral("T20   3.2 kpl")},
+    {2, QStringLiteral("T20   3.3 kpl")},
     {3, QStringLiteral("As,min= 224")},
     {5, QStringLiteral("( µ=  .157   z/d=  .889 )")},
     {6, QStringLiteral("Mred/Mkimm enintään 0,76")},

@@ -57,6 +57,21 @@ Decimal exactDecimal(double a)
     return d;
 }
 
+// Adds one unit in the last place of `digits`; a run of nines (or no digit at all) carries
+// into a new leading "1".
+void addUnit(Decimal& d)
+{
+    std::size_t i = d.digits.size();
+    while (i > 0 && d.digits[i - 1] == '9') --i;
+    if (i == 0) {
+        d.digits.assign(1, '1');  // not = "1": a false -Wrestrict of GCC 12 at -O3
+        d.pointPos += 1;
+    } else {
+        d.digits[i - 1] = static_cast<char>(d.digits[i - 1] + 1);
+        d.digits.resize(i);
+    }
+}
+
 // Keeps the first `keep` digits and rounds half away from zero on the next one. `keep` may be
 // zero (the value becomes 0 or one unit just above the kept places) or negative (0).
 void roundAt(Decimal& d, long long keep)
@@ -73,19 +88,7 @@ void roundAt(Decimal& d, long long keep)
     }
     const bool up = d.digits[static_cast<std::size_t>(keep)] >= '5';
     d.digits.resize(static_cast<std::size_t>(keep));
-    if (up) {
-        // Add one unit in the last kept place; a run of nines (or no kept digit at all)
-        // carries into a new leading "1".
-        std::size_t i = d.digits.size();
-        while (i > 0 && d.digits[i - 1] == '9') --i;
-        if (i == 0) {
-            d.digits.assign(1, '1');  // not = "1": a false -Wrestrict of GCC 12 at -O3
-            d.pointPos += 1;
-        } else {
-            d.digits[i - 1] = static_cast<char>(d.digits[i - 1] + 1);
-            d.digits.resize(i);
-        }
-    }
+    if (up) addUnit(d);
     d.normalise();
 }
 
@@ -304,6 +307,35 @@ std::string formatNumber(float v, std::string_view pattern, char sep)
 std::string formatText(std::string_view text, std::string_view /*pattern*/) { return std::string(text); }
 
 // ---- whole numbers -------------------------------------------------------------------------
+double roundUpDecimals(double v, int decimals)
+{
+    if (!std::isfinite(v) || v == 0.0) return v;
+    Decimal d = significant(v, kDoubleDigits);
+    const long long keep = static_cast<long long>(d.pointPos) + decimals;
+    if (keep < static_cast<long long>(d.digits.size())) {
+        // Digits beyond the kept places: cut them, and a positive value goes one unit up.
+        if (keep <= 0) {
+            d.digits.clear();
+            d.pointPos = -decimals;
+        } else {
+            d.digits.resize(static_cast<std::size_t>(keep));
+        }
+        if (v > 0) addUnit(d);
+        d.normalise();
+    }
+    if (d.isZero()) return 0.0;
+    // The kept decimal as "0.<digits>e<point>", read back as the nearest double.
+    std::string s = "0.";
+    s += d.digits;
+    s.push_back('e');
+    char exp[16];
+    const auto res = std::to_chars(exp, exp + sizeof exp, d.pointPos);
+    s.append(exp, res.ptr);
+    double r = 0;
+    std::from_chars(s.data(), s.data() + s.size(), r);
+    return v < 0 ? -r : r;
+}
+
 double Int(double v) { return std::floor(v); }
 double Fix(double v) { return std::trunc(v); }
 

@@ -86,6 +86,12 @@ std::string formatText(std::string_view text, std::string_view pattern);
 double Int(double v);  // floor
 double Fix(double v);  // truncate toward zero
 
+// ---- rounding up on the decimal form --------------------------------------------------------
+// v rounded toward plus infinity to `decimals` decimals, on its 15-significant-digit decimal
+// form (that of the default conversion): 3.09 -> 3.1, 4.48 -> 4.5, and a tenth that binary
+// arithmetic left a hair above itself (4.4000000000000004) stays 4.4. Non-finite values pass.
+double roundUpDecimals(double v, int decimals);
+
 // ---- checked stores ------------------------------------------------------------------------
 // 16/32-bit stores round half to even (41.5 -> 42, 42.5 -> 42, -420.5 -> -420). On a value out
 // of range after rounding, or a non-finite one, they return false and leave the target unchanged.

@@ -48,6 +48,7 @@ using StoreInt16 = InLocale;
 using StoreInt32 = InLocale;
 using StoreSingle = InLocale;
 using WholeNumbers = InLocale;
+using RoundUp = InLocale;
 
 struct DoubleRow {
     double v;
@@ -258,6 +259,37 @@ TEST_P(WholeNumbers, IntFloorsFixTruncates)
     EXPECT_EQ(Int(100.0 * 0.4599) / 100.0, 0.45);  // a result cut to two decimals
 }
 
+// Up to the tenth on the 15-digit form: a shown count never stands for less than it counts,
+// and a count that binary arithmetic left a hair off its tenth is that tenth.
+TEST_P(RoundUp, TowardPlusInfinityOnTheFifteenDigitForm)
+{
+    struct Row {
+        double v;
+        double expected;
+    };
+    const Row rows[] = {
+        {3.09, 3.1},
+        {4.48, 4.5},
+        {4.4, 4.4},
+        {std::nextafter(4.4, 5.0), 4.4},  // one ulp above 4.4: the same 15 digits
+        {std::nextafter(4.4, 0.0), 4.4},  // one ulp below
+        {4.40000000000001, 4.5},          // a difference in the fifteenth digit counts
+        {5.0, 5.0},
+        {0.01, 0.1},                      // below the tenth: one tenth
+        {1e-300, 0.1},
+        {99.97, 100.0},                   // the carry runs into a new digit
+        {-3.09, -3.0},                    // toward plus infinity
+        {-0.05, 0.0},
+        {0.0, 0.0},
+        {1e20, 1e20},
+    };
+    for (const Row& r : rows) EXPECT_EQ(roundUpDecimals(r.v, 1), r.expected) << r.v;
+    EXPECT_EQ(roundUpDecimals(2.671, 2), 2.68);
+    EXPECT_EQ(roundUpDecimals(2.5, 0), 3.0);
+    EXPECT_TRUE(std::isinf(roundUpDecimals(std::numeric_limits<double>::infinity(), 1)));
+    EXPECT_TRUE(std::isnan(roundUpDecimals(std::numeric_limits<double>::quiet_NaN(), 1)));
+}
+
 TEST_P(StoreInt16, RoundsHalfToEvenAndRefusesOutOfRange)
 {
     struct Row {
@@ -450,6 +482,7 @@ INSTANTIATE_TEST_SUITE_P(Locales, NearestInt, kLocales, localeName);
 INSTANTIATE_TEST_SUITE_P(Locales, NonFinite, kLocales, localeName);
 INSTANTIATE_TEST_SUITE_P(Locales, PrintItem, kLocales, localeName);
 INSTANTIATE_TEST_SUITE_P(Locales, ReadLeadingNumber, kLocales, localeName);
+INSTANTIATE_TEST_SUITE_P(Locales, RoundUp, kLocales, localeName);
 INSTANTIATE_TEST_SUITE_P(Locales, SignBlank, kLocales, localeName);
 INSTANTIATE_TEST_SUITE_P(Locales, StoreInt16, kLocales, localeName);
 INSTANTIATE_TEST_SUITE_P(Locales, StoreInt32, kLocales, localeName);
