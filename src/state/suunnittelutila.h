@@ -228,6 +228,13 @@ struct Suunnittelutila {
     float AsJako = 0;                 // slab distribution steel, mm2 per metre
     // Drawing frame of the picture window.
     double x0 = 0, y0 = 0, mk = 0, tekstiKoko = 0;
+    // The picture's scale and drawing frame as the last calculation drew its diagrams in
+    // them: the diagram switch draws every view in these, whatever the picture showed before.
+    struct Kuvakehys {
+        float vasen = 0, yla = 0, leveys = 0, korkeus = 0;  // ScaleLeft, Top, Width, Height
+        double x0 = 0, y0 = 0, mk = 0, tekstiKoko = 0;
+    };
+    Kuvakehys laskennanKehys;
 
     // ---- Shear design, top and side bars ----
     // Shear design.

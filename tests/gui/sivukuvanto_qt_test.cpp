@@ -65,9 +65,10 @@ TEST_F(SivukuvantoQtTest, ASlabStrip) {
     kirjoita(15, "220");
     laske();
     ASSERT_EQ(ohjelma->tila.tyyppi, "Laatta");
-    // VEd 20 kN/m against VRd,c 97: no truss, no stirrups, the bars and the captions only.
+    // VEd 20 kN/m against VRd,c 97: no truss, no stirrups and no stirrup line (the spacing in
+    // the state is no design's), the bars and the member id only.
     sivukuvanto("sivukuvanto_laatta_ilman_hakoja.png");
-    EXPECT_EQ(ohjelma->tila.haatTeksti, "Haat T 8 k 0");
+    EXPECT_EQ(ohjelma->tila.haatTeksti, "");
     // VEd 150: struts, the band under the top cover and stirrups at 229.
     kirjoita(9, "150");
     laske();
