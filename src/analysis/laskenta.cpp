@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "analysis/selitykset.h"
+#include "analysis/taivutus.h"
 #include "materials/detaljointi.h"
 #include "diagrams/kuva.h"
 #include "input/devezavi.h"
@@ -295,7 +296,7 @@ void tankokoot(Ohjelma& o) {
     Tankoindeksin_valinta(t);
 }
 
-void poikkileikkaustyyppi(Ohjelma& o) {
+bool poikkileikkaustyyppi(Ohjelma& o) {
     Suunnittelutila& t = o.tila;
     Devezavi& dz = o.Devezavi();
     Application& app = o.app();
@@ -334,13 +335,16 @@ void poikkileikkaustyyppi(Ohjelma& o) {
         t.bLaatta = luku(16);
         t.dLaatta = luku(5);
         // A thickness typed near the bottom of the double range overflows its multiples to
-        // minus infinity; such a limit keeps the value it had rather than show an infinity.
+        // minus infinity. Such limits are not known, and no earlier run's may stand for them:
+        // the run stops as out of range.
         const double paaMax = std::min(2 * t.hLaatta, 250.0), paaMuu = std::min(3 * t.hLaatta, 400.0);
         const double jakoMax = std::min(3 * t.hLaatta, 400.0), jakoMuu = std::min(4 * t.hLaatta, 450.0);
-        if (std::isfinite(paaMax)) t.smaxPaaMax = paaMax;
-        if (std::isfinite(paaMuu)) t.smaxPaaMuu = nearestSingle(paaMuu);
-        if (std::isfinite(jakoMax)) t.smaxJakoMax = jakoMax;
-        if (std::isfinite(jakoMuu)) t.smaxJakoMuu = nearestSingle(jakoMuu);
+        for (double raja : {paaMax, paaMuu, jakoMax, jakoMuu})
+            if (!std::isfinite(raja)) return false;
+        t.smaxPaaMax = paaMax;
+        t.smaxPaaMuu = nearestSingle(paaMuu);
+        t.smaxJakoMax = jakoMax;
+        t.smaxJakoMuu = nearestSingle(jakoMuu);
 
         const int tuenta = dz.ComboLaatanTy.ListIndex();
         if (tuenta >= 0 && tuenta <= 4) t.laattatyyppiPalo = static_cast<std::int16_t>(tuenta);
@@ -365,6 +369,7 @@ void poikkileikkaustyyppi(Ohjelma& o) {
             }
         }
     }
+    return true;
 }
 
 void suojabetonit(Ohjelma& o) {
@@ -488,8 +493,12 @@ void Devezavi::Laskentakasky_Click() {
     Suunnittelutila& t = ohjelma_.tila;
     morvik::Kuva& kuva = ohjelma_.Kuva();
     // Until the bending accepts a state of this run there is no design for the picture
-    // window's buttons to draw.
+    // window's buttons to draw or for the report to print, and until the actions are read
+    // the state holds an earlier run's inputs. A run refused before its bending says no more
+    // than that it has no result; a stop of the bending gives its cause.
     t.mitoitusHyvaksytty = false;
+    t.syototLuettu = false;
+    t.keskeytysSelitys = keskeytyksenSelitys(Keskeytys::EiRatkaisua);
     kuva.Show();
     // The picture window comes up, but the keyboard stays where the user was working:
     // a stop puts the cursor into a box here, and typing must not go to the picture.
@@ -521,13 +530,17 @@ void Devezavi::Poikkileikkausten_tarkastelut() {
     syottojenLuku(o);
     tankolukuTaiJako(o);
     tankokoot(o);
-    poikkileikkaustyyppi(o);
-    suojabetonit(o);
-    palomitoitus(o);
-    paaterasTela(o);
     // A stop leaves the design state half updated: the diagram button must not redraw
     // the old picture from it, and the run is not counted.
     auto pysahtyi = [&o] { o.Kuva().Command2.setEnabled(false); };
+    // Limits that do not fit their store stop the run as out of range, with the rows blank.
+    if (!poikkileikkaustyyppi(o)) {
+        eiRatkaisua(o);
+        return pysahtyi();
+    }
+    suojabetonit(o);
+    palomitoitus(o);
+    paaterasTela(o);
     if (!uumanLeveys(o) || !korkeus(o) || !laatanLeveys(o)) return pysahtyi();
     tarkistettu(o);
 

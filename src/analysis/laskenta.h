@@ -20,8 +20,9 @@ void tankolukuTaiJako(Ohjelma& o);
 // Bar sizes against the steel grade, designations, bar index.
 void tankokoot(Ohjelma& o);
 // Section type settled, type dimensions, slab spacing limits and support kind,
-// crossing bars of a slab's upper layer.
-void poikkileikkaustyyppi(Ohjelma& o);
+// crossing bars of a slab's upper layer. False, with the limits untouched, when a slab's
+// spacing limit overflows: the run stops as out of range.
+bool poikkileikkaustyyppi(Ohjelma& o);
 // Minimum and nominal covers of every face.
 void suojabetonit(Ohjelma& o);
 // Fire-resistance minimum width, thickness and axis distance applied.

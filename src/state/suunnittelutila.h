@@ -128,6 +128,11 @@ struct Suunnittelutila {
     bool kayttotilaEiLoytynyt = false;  // this run's service search found no state for Mk
     bool jannemitatLaskettu = false;    // this run's guideline spans are numbers that can be shown
     bool taivutusKeskeytyi = false;     // this run's bending ended without results
+    // The help panel's words on why the last run has no design (lines joined by CR LF).
+    std::string keskeytysSelitys;
+    // This run has read its section, actions and materials: a run stopped before has only
+    // an earlier run's in the state.
+    bool syototLuettu = false;
     // The bending routine accepted a state since the calculate button was last pressed: the
     // picture window's diagram switch and side view have a design to draw.
     bool mitoitusHyvaksytty = false;

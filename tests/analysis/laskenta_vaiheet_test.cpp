@@ -259,14 +259,15 @@ TEST_F(LaskentaVaiheTest, SlabSpacingLimitsFollowTheThickness) {
     }
 }
 
-// A thickness near the bottom of the double range: its multiples overflow to minus infinity,
-// and each limit keeps the value of the last run; a huge positive one is capped as usual.
+// A thickness near the bottom of the double range: its multiples overflow to minus infinity.
+// The limits are not known: the step says so and writes none (the driver stops the run); a
+// huge positive thickness is capped as usual.
 TEST_F(LaskentaVaiheTest, SlabSpacingLimitsStayFiniteForAnOverflowingThickness) {
     t().tyyppi = "Laatta";
     dz().Syottokotelo[15].setText("100");
-    poikkileikkaustyyppi(o());
+    EXPECT_TRUE(poikkileikkaustyyppi(o()));
     dz().Syottokotelo[15].setText("-1E308");
-    poikkileikkaustyyppi(o());
+    EXPECT_FALSE(poikkileikkaustyyppi(o()));
     EXPECT_EQ(t().smaxPaaMax, 200);
     EXPECT_EQ(t().smaxPaaMuu, 300);
     EXPECT_EQ(t().smaxJakoMax, 300);
