@@ -78,6 +78,29 @@ TEST_F(SivukuvantoQtTest, ASlabStrip) {
     EXPECT_EQ(ohjelma->tila.haatTeksti, "Haat T 8 k 229");
 }
 
+// The diagram switch in the real window after the side view: a T-beam with a 600 overhang
+// shows its service view over its bars, pixel for pixel as it does straight after the
+// calculation (the side view's frame would put the diagram a window's width away).
+TEST_F(SivukuvantoQtTest, TheSwitchAfterTheSideViewShowsTheSameView) {
+    click(adapter->widgetFor(dz().Picture2));
+    settle();
+    kirjoita(2, "600");
+    auto kaavio = [&](bool sivukuvanto, const char* nimi) {
+        laske();
+        if (sivukuvanto) this->sivukuvanto("kaaviokytkin_sivukuvanto.png");
+        click(adapter->widgetFor(ohjelma->Kuva().Command2));
+        settle();
+        QImage img = adapter->clientWidget(ohjelma->Kuva())->grab().toImage();
+        EXPECT_TRUE(img.save(pngPath(QString::fromUtf8(nimi))));
+        return img;
+    };
+    const QImage suoraan = kaavio(false, "kaaviokytkin_suoraan.png");
+    const QImage jalkeen = kaavio(true, "kaaviokytkin_sivukuvan_jalkeen.png");
+    ASSERT_EQ(ohjelma->tila.tyyppi, "Laattapalkki");
+    EXPECT_FALSE(suoraan.isNull());
+    EXPECT_TRUE(jalkeen == suoraan);
+}
+
 // The report through the Qt printer: without a printer it goes to a PDF in the documents
 // folder (a folder of the build tree here, so that a person can look at it), and the notice is
 // on the screen, painted, when the page is made.
