@@ -387,15 +387,14 @@ bool neutraaliakselinHaku(Ohjelma& o, const Hakusaannot& s) {
         // Where none was seen, only that there is no result.
         const double raja = s.rajaYksinkertaisena ? static_cast<double>(yksittainen(s.rajaKerroin * t.dTanko))
                                                   : s.rajaKerroin * t.dTanko;
-        if (t.x >= raja) {
-            Keskeytys syy = Keskeytys::EiRatkaisua;
-            if (tangotVajaat) syy = Keskeytys::Tangot;
-            else if (eiTankoaRiviin) syy = Keskeytys::EiMahdu;
-            else if (tangotAsetettu && t.tankoluku > 0 && t.tankolukuV < t.tankoluku) syy = Keskeytys::AnnettuLuku;
-            else if (tasapainossa || !esitestiLapi) syy = Keskeytys::Tasapaino;
-            else if (vajaaAsettelu) syy = Keskeytys::Tangot;
-            return loppuu(syy);
-        }
+        auto syy = [&] {
+            if (tangotVajaat) return Keskeytys::Tangot;
+            if (eiTankoaRiviin) return Keskeytys::EiMahdu;
+            if (tangotAsetettu && t.tankoluku > 0 && t.tankolukuV < t.tankoluku) return Keskeytys::AnnettuLuku;
+            if (tasapainossa || !esitestiLapi) return Keskeytys::Tasapaino;
+            return vajaaAsettelu ? Keskeytys::Tangot : Keskeytys::EiRatkaisua;
+        };
+        if (t.x >= raja) return loppuu(syy());
     }
 }
 
