@@ -33,6 +33,8 @@ void laskennanKehysKayttoon(Ohjelma& o) {
     Suunnittelutila& t = o.tila;
     morvik::Kuva& kuva = o.Kuva();
     const Suunnittelutila::Kuvakehys& k = t.laskennanKehys;
+    // None kept yet: no calculation has drawn.
+    if (k.leveys == 0 || k.korkeus == 0) return;
     kuva.setScaleLeft(k.vasen);
     kuva.setScaleTop(k.yla);
     kuva.setScaleWidth(k.leveys);
