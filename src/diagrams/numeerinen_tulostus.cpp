@@ -49,7 +49,7 @@ bool Devezavi::Numeerinen_tulostus() {
     // them: a run refused before has only an earlier run's in the state) and the help panel's
     // words on why there is no design, and no figure of a design.
     const bool mitoitus = t.mitoitusHyvaksytty;
-    auto leikkauksenOtsikko = [&] {
+    auto leikkauksenSyotot = [&] {
         rivi({"******************* Leikkaus ******************"});
         arvo("Murtorajatilan leikkausvoima [kN]=", 65, t.VEd);
         arvo("Ripustettu osuus leikk voimasta [kN] =", 65, t.ripustettu);
@@ -91,7 +91,7 @@ bool Devezavi::Numeerinen_tulostus() {
         }
         if (t.syototLuettu) {
             rivi({" "});
-            leikkauksenOtsikko();
+            leikkauksenSyotot();
         }
         return p.EndDoc();
     }
@@ -116,7 +116,7 @@ bool Devezavi::Numeerinen_tulostus() {
     valilyonti();
 
     // ---- Shear ----
-    leikkauksenOtsikko();
+    leikkauksenSyotot();
     rivi({});
     arvo("VRdmax [kN]=", 66, muoto(t.VRdmax, "Fixed"));
     if (t.VEd <= t.VRdmax) {
