@@ -2,9 +2,12 @@
 // for the service view, the ultimate text for the design's view, and any other (the
 // caption the window is designed with) for nothing; each press shows what the caption
 // asked for and flips it. A view is drawn by the routine alone on the cleared window, in
-// the frame the last drawing left: no outline, dimensions or stirrups.
+// the scale and frame the calculation drew its diagrams in, so that it stands over the
+// bars whichever view (the side view, say) came before: no outline, dimensions or
+// stirrups.
 #include "analysis/taivutus.h"
 #include "diagrams/kuva.h"
+#include "drawing/leikkauspiirros.h"
 
 namespace morvik {
 
@@ -15,6 +18,7 @@ void Kuva::Command2_Click() {
     if (!t.mitoitusHyvaksytty) return;
 
     Cls();
+    laskennanKehysKayttoon(ohjelma_);
     t.piirraKayttotila = true;
     if (Command2.Caption == kMurtorajatilanTeksti) {
         switch (t.poikkileikkaus()) {

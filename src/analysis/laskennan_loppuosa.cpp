@@ -241,6 +241,8 @@ bool Laskennan_loppuosa(Ohjelma& o, Piirrot& p) {
     // goes down, the other types after it.
     const Tyyppi tyyppi = t.poikkileikkaus();
     t.taivutusKeskeytyi = false;
+    // The diagrams are drawn in this frame now, and by the diagram switch later.
+    laskennanKehysTalteen(o);
     if (tyyppi == Tyyppi::Suorakaide) p.Taivutuspuristus_suorakaide();
     t.piirraKayttotila = false;
     switch (tyyppi) {

@@ -498,8 +498,12 @@ void Devezavi::Laskentakasky_Click() {
     Suunnittelutila& t = ohjelma_.tila;
     morvik::Kuva& kuva = ohjelma_.Kuva();
     // Until the bending accepts a state of this run there is no design for the picture
-    // window's buttons to draw.
+    // window's buttons to draw or for the report to print, and until the actions are read
+    // the state holds an earlier run's inputs. A run refused before its bending says no more
+    // than that it has no result; a stop of the bending gives its cause.
     t.mitoitusHyvaksytty = false;
+    t.syototLuettu = false;
+    t.keskeytysSelitys = keskeytyksenSelitys(Keskeytys::EiRatkaisua);
     kuva.Show();
     // The picture window comes up, but the keyboard stays where the user was working:
     // a stop puts the cursor into a box here, and typing must not go to the picture.

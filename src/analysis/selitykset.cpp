@@ -18,6 +18,9 @@ std::string keskeytyksenSelitys(Keskeytys syy) {
         case Keskeytys::Tangot:
             return kaksi(" - Vetotangot eivät mahtuneet neutraaliakselin alapuolelle, joten tuloksia ei ole.",
                          "   Käytä suurempaa tankokokoa tai leveämpää poikkileikkausta.");
+        case Keskeytys::EiMahdu:
+            return kaksi(" - Pääteräs ei mahdu haan sisään, joten tuloksia ei ole.",
+                         "   Käytä pienempää tankokokoa tai leveämpää poikkileikkausta.");
         case Keskeytys::AnnettuLuku:
             return kaksi(" - Annettu tankoluku tai -jako ei toteutunut, joten tuloksia ei ole.",
                          "   Tyhjennä tankoluvun tai -jaon kenttä tai muuta arvoa.");
@@ -29,6 +32,9 @@ std::string keskeytyksenSelitys(Keskeytys syy) {
                 " - Poikkileikkausta ei voitu laskea: leveys, tehollinen korkeus tai betonin lujuus ei ole "
                 "positiivinen.",
                 "   Tarkista annetut mitat.");
+        case Keskeytys::EiRatkaisua:
+            return kaksi(" - Mitoitusmomentille ei löytynyt ratkaisua, joten tuloksia ei ole.",
+                         "   Tarkista mitat, tankokoko ja materiaalit.");
     }
     return {};
 }

@@ -7,13 +7,17 @@
 
 namespace morvik {
 
-// Why a bending calculation ended without results.
+// Why a bending calculation ended without results. Each but the last names a cause the
+// program has established; the last says only that there is no result.
 enum class Keskeytys {
-    Tasapaino,    // no depth was accepted before the depth limit
-    Tangot,       // the tension bars never balanced the concrete force
+    Tasapaino,    // layouts carried the concrete force, or the concrete could not carry the
+                  // moment at any depth, but no depth was accepted before the depth limit
+    Tangot,       // the tension bars fell short of the concrete force (rows full)
+    EiMahdu,      // not one bar fits in a row between the stirrup's legs
     AnnettuLuku,  // the count or spacing given in box 17 could not be laid out
     Lukualue,     // a computed value did not fit its store
     Mitat,        // no width, effective depth or concrete strength to search with
+    EiRatkaisua,  // no result, and no cause established
 };
 
 // The panel text that explains the stop; its lines are joined by CR LF.

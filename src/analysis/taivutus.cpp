@@ -236,7 +236,9 @@ bool eiRatkaisua(Ohjelma& o, Keskeytys syy) {
     dz.rivitTyhjiksi(1, 17);
     dz.Ohjelokero_esille();
     dz.Ohjelokero.Cls();
-    dz.Ohjelokero.Print(keskeytyksenSelitys(syy));
+    // The numeric report gives the same words in place of the design.
+    t.keskeytysSelitys = keskeytyksenSelitys(syy);
+    dz.Ohjelokero.Print(t.keskeytysSelitys);
     tankolukuHuomautus(o);
     return false;
 }
@@ -254,12 +256,14 @@ void puristuskaistat(const Kaistaleveys& k, int N, double x, double epsC, double
     kaistat(k, N, x, epsC, fcd, Fc, M, piirto);
 }
 
-void minimiraudoitus(Suunnittelutila& t, double b, double d) {
+bool minimiraudoitus(Suunnittelutila& t, double b, double d) {
     double Asmin = 0.26 * t.fctm / t.fyk * b * d;
     if (Asmin < 0.0013 * b * d) Asmin = 0.0013 * b * d;
-    // A width near the ends of the double range (a ledge typed near minus 1E308 makes the mean
-    // width so) overflows the area: the minimum keeps the value it had, never an infinity.
-    if (std::isfinite(Asmin)) t.Asmin = Asmin;
+    // A width near the ends of the double range (a ledge typed near 1E308 makes the mean
+    // width so) overflows the area: it is not known, and no earlier run's may stand for it.
+    if (!std::isfinite(Asmin)) return false;
+    t.Asmin = Asmin;
+    return true;
 }
 
 bool neutraaliakselinHaku(Ohjelma& o, const Hakusaannot& s) {
@@ -281,6 +285,10 @@ bool neutraaliakselinHaku(Ohjelma& o, const Hakusaannot& s) {
     // Set once the type has accepted a step whose bars fell short of the concrete force,
     // and once bars have been laid out at all.
     bool tangotVajaat = false, tangotAsetettu = false;
+    // What the steps showed, for the reason a search without result gives: a depth that
+    // passed the pre-test, a layout that carried the concrete force, one that fell short of
+    // it, and one that found no room for a single bar in a row.
+    bool esitestiLapi = false, tasapainossa = false, vajaaAsettelu = false, eiTankoaRiviin = false;
 
     for (;;) {
         // Next depth.
@@ -313,6 +321,7 @@ bool neutraaliakselinHaku(Ohjelma& o, const Hakusaannot& s) {
         // Pre-test: only a depth where a rectangular block could carry MEd at 0.95 d pays
         // for the strips and the bar layout.
         if (!s.esitesti || 0.8 * t.x * s.esitestiLeveys * sc > tarve) {
+            esitestiLapi = true;
             // Strips, then the bars laid out for their force, then the type's judgement.
             const int N = s.kaistoja ? s.kaistoja(t.x) : 1000;
             // The sums need not be taken strip by strip where their bounds already fix
@@ -337,6 +346,8 @@ bool neutraaliakselinHaku(Ohjelma& o, const Hakusaannot& s) {
             }
             if (!Taivutusveto(o, t.x, t.Fc)) return loppuu();
             tangotAsetettu = true;
+            // Every layout places the first bar of a row that has room for one.
+            if (t.tankolukuV == 0) eiTankoaRiviin = true;
             // An acceptance that does not only grow with Fc is judged on the force itself
             // unless both bounds give it the same.
             if (rajalla && s.rajoillaAvoin && s.rajoillaAvoin(o, FcAla, FcYla)) {
@@ -350,6 +361,7 @@ bool neutraaliakselinHaku(Ohjelma& o, const Hakusaannot& s) {
             // them with: such a step is never accepted. Fs against the bound decides as
             // against the force itself, since no single lies within the bounds.
             const bool vajaa = !(t.Fs >= t.Fc);
+            (vajaa ? vajaaAsettelu : tasapainossa) = true;
             // Once such a step is known, the next one is refused without its strips.
             if (hyvaksytty && rajalla && !(vajaa && tangotVajaat)) {
                 // Accepted on the bound: judged again on the force itself.
@@ -367,15 +379,22 @@ bool neutraaliakselinHaku(Ohjelma& o, const Hakusaannot& s) {
             }
         }
 
-        // Depth limit, with dTanko as the latest layout left it. The user is told why:
-        // bars that fell short where the type would have accepted, a given count that
-        // even the deepest layout did not reach, or else no equilibrium at all.
+        // Depth limit, with dTanko as the latest layout left it. The user is told the cause
+        // the steps established: bars that fell short where the type would have accepted,
+        // not one bar in a row, a given count that even the deepest layout did not reach,
+        // layouts that carried the concrete force (or a concrete block that could carry the
+        // moment at no depth) without equilibrium, bars that never reached the concrete force.
+        // Where none was seen, only that there is no result.
         const double raja = s.rajaYksinkertaisena ? static_cast<double>(yksittainen(s.rajaKerroin * t.dTanko))
                                                   : s.rajaKerroin * t.dTanko;
-        if (t.x >= raja)
-            return loppuu(tangotVajaat                                                      ? Keskeytys::Tangot
-                          : tangotAsetettu && t.tankoluku > 0 && t.tankolukuV < t.tankoluku ? Keskeytys::AnnettuLuku
-                                                                                            : Keskeytys::Tasapaino);
+        auto syy = [&] {
+            if (tangotVajaat) return Keskeytys::Tangot;
+            if (eiTankoaRiviin) return Keskeytys::EiMahdu;
+            if (tangotAsetettu && t.tankoluku > 0 && t.tankolukuV < t.tankoluku) return Keskeytys::AnnettuLuku;
+            if (tasapainossa || !esitestiLapi) return Keskeytys::Tasapaino;
+            return vajaaAsettelu ? Keskeytys::Tangot : Keskeytys::EiRatkaisua;
+        };
+        if (t.x >= raja) return loppuu(syy());
     }
 }
 

@@ -27,8 +27,9 @@ inline float yksittainen(double v) { return platform::nearestSingle(v); }
 [[nodiscard]] bool Voimasuureiden_luku(Ohjelma& o);
 
 // Steel area by the rectangular stress block. The arguments are the shared variables
-// of the same names, passed by reference as the callers pass them.
-void Teraalan_mitoitus(Ohjelma& o, double& MEd, double& B, double& d, double& fcd, float& fyd, std::int32_t& fyk,
+// of the same names, passed by reference as the callers pass them. False when the minimum
+// area of the concrete class overflows: it is not known, and the caller stops the run.
+[[nodiscard]] bool Teraalan_mitoitus(Ohjelma& o, double& MEd, double& B, double& d, double& fcd, float& fyd, std::int32_t& fyk,
                        double& As, double& Asmax, std::int16_t& rasitusaste);
 
 // ---- The neutral-axis search ----------------------------------------------------------
@@ -111,8 +112,9 @@ Kaistajako kaistajako(const Kaistaleveys& k, int N, double x, double epsC, doubl
 bool puristuskaistojenRajat(const Kaistaleveys& k, int N, double x, double epsC, double fcd, double& FcAla,
                             double& FcYla, double& MAla, double& MYla);
 
-// Minimum tension steel of width b and effective depth d into Asmin.
-void minimiraudoitus(Suunnittelutila& t, double b, double d);
+// Minimum tension steel of width b and effective depth d into Asmin. False, with Asmin
+// untouched, when the area overflows: the caller stops the run as out of range.
+[[nodiscard]] bool minimiraudoitus(Suunnittelutila& t, double b, double d);
 
 // A bending calculation that ends without results: result rows 1 to 17 blanked, so that
 // nothing of an earlier section stands beside this one, and the help panel opened with

@@ -34,7 +34,10 @@ void Taivutuspuristus_laatta(Ohjelma& o) {
         eiRatkaisua(o, Keskeytys::Mitat);
         return;
     }
-    minimiraudoitus(t, t.bLaatta, t.dLaatta);
+    if (!minimiraudoitus(t, t.bLaatta, t.dLaatta)) {
+        eiRatkaisua(o);
+        return;
+    }
     // The strain diagram's scale, for the column of the depth figures.
     const double kE = o.Kuva().ScaleWidth() / 0.035;
     if (!neutraaliakselinHaku(o, laatanHakusaannot(o))) return;

@@ -21,7 +21,10 @@ void Taivutuspuristus_suorakaide(Ohjelma& o) {
         eiRatkaisua(o, Keskeytys::Mitat);
         return;
     }
-    minimiraudoitus(t, t.B, t.d);
+    if (!minimiraudoitus(t, t.B, t.d)) {
+        eiRatkaisua(o);
+        return;
+    }
     if (!neutraaliakselinHaku(o, suorakaiteenHakusaannot(o))) return;
 
     vaiheet::kapasiteetti(o, t.zV);
@@ -45,7 +48,10 @@ void Taivutuspuristus_T_palkki(Ohjelma& o) {
         eiRatkaisua(o, Keskeytys::Mitat);
         return;
     }
-    minimiraudoitus(t, t.B, t.d);
+    if (!minimiraudoitus(t, t.B, t.d)) {
+        eiRatkaisua(o);
+        return;
+    }
     if (!neutraaliakselinHaku(o, tPalkinHakusaannot(o))) return;
 
     t.MAsmin = vaiheet::minimiteraksenMomentti(o, t.zInt);
@@ -70,7 +76,10 @@ void Taivutuspuristus_leukapalkki(Ohjelma& o) {
         return;
     }
     const double bm = (t.B * t.d + t.bLeuka1 * t.hLeuka + t.bLeuka2 * t.hLeuka2) / t.d;
-    minimiraudoitus(t, bm, t.d);
+    if (!minimiraudoitus(t, bm, t.d)) {
+        eiRatkaisua(o);
+        return;
+    }
     if (!neutraaliakselinHaku(o, leukapalkinHakusaannot(o))) return;
 
     // The search kept its lever arm to itself: the minimum steel's moment and the

@@ -9,7 +9,7 @@
 
 namespace morvik {
 
-void Teraalan_mitoitus(Ohjelma& o, double& MEd, double& B, double& d, double& fcd, float& fyd, std::int32_t& fyk,
+bool Teraalan_mitoitus(Ohjelma& o, double& MEd, double& B, double& d, double& fcd, float& fyd, std::int32_t& fyk,
                        double& As, double& Asmax, std::int16_t& rasitusaste) {
     Suunnittelutila& t = o.tila;
 
@@ -49,7 +49,7 @@ void Teraalan_mitoitus(Ohjelma& o, double& MEd, double& B, double& d, double& fc
     if (!kantaa || t.myy > myyRaja) {
         rasitusaste = 1;
         As = 0;
-        return;
+        return true;
     }
 
     // The minimum ratios hold for the three classes of the list only.
@@ -58,8 +58,13 @@ void Teraalan_mitoitus(Ohjelma& o, double& MEd, double& B, double& d, double& fc
     if (fck == 25) suhde = 0.00133;
     if (fck == 30) suhde = 0.00151;
     if (fck == 35) suhde = 0.00167;
-    // A width and depth near the top of the double range overflow the area: it keeps its value.
-    if (suhde != 0 && std::isfinite(suhde * bMin * dMin)) t.Asmin = suhde * bMin * dMin;
+    // A width and depth near the top of the double range overflow the area: it is not known,
+    // and no earlier run's may stand for it.
+    if (suhde != 0) {
+        const double Asmin = suhde * bMin * dMin;
+        if (!std::isfinite(Asmin)) return false;
+        t.Asmin = Asmin;
+    }
 
     // Mechanical ratio, the neutral axis under the rectangular block, the required area.
     t.omega = 1 - std::sqrt(1 - 2 * t.myy);
@@ -84,6 +89,7 @@ void Teraalan_mitoitus(Ohjelma& o, double& MEd, double& B, double& d, double& fc
 
     // Side steel per 300 mm of a deep web's face.
     if (h > 800 && As >= 400) t.Aspinta = 0.12 * t.fctk / fyk * B * 300;
+    return true;
 }
 
 }  // namespace morvik

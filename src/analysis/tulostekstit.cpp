@@ -189,6 +189,9 @@ void Num_tulostuksia(Ohjelma& o) {
         else
             t.minhakateksti = " ";
         r[11].setText(t.minhakateksti);
+    } else {
+        // A slab names no minimum stirrups; the report must not print a beam's before it.
+        t.minhakateksti = " ";
     }
 
     // The material values of the strength table.

@@ -107,11 +107,12 @@ bool Voimasuureiden_luku(Ohjelma& o) {
     // Mkp held as a single equals Mk rounded to a single when it was capped at Mk or
     // copied from it; the quotient of the two can then fall just below 1 and cut to
     // 0.99, so such a ratio is 1.
-    // 100 Mkp is a single product: at the top of the single range it overflows, and the ratio
-    // then keeps the proportion of the last run as well.
+    // 100 Mkp is a single product: at the top of the single range it overflows. The share is
+    // then not known, and the run stops as out of range rather than keep an earlier run's.
     if (t.Mk != 0) {
         const double osuus = t.Mkp >= yksittainen(t.Mk) ? 1.0 : Int(100 * t.Mkp / t.Mk) / 100;
-        if (std::isfinite(osuus)) t.MkpMk = osuus;
+        if (!std::isfinite(osuus)) return keskeyta();
+        t.MkpMk = osuus;
     }
     if (t.MEd != 0) t.MkMEd = yksittainen(Int(100 * t.Mk / t.MEd) / 100);
 
@@ -152,7 +153,8 @@ bool Voimasuureiden_luku(Ohjelma& o) {
         app.MsgBox("Materiaaliosavarmuusluku ei kelpaa. Tarkista osavarmuusluvut.");
         return false;
     }
-    Teraalan_mitoitus(o, t.MEd, t.B, t.d, t.fcd, t.fyd, t.fyk, t.As, t.Asmax, t.rasitusaste);
+    t.syototLuettu = true;
+    if (!Teraalan_mitoitus(o, t.MEd, t.B, t.d, t.fcd, t.fyd, t.fyk, t.As, t.Asmax, t.rasitusaste)) return keskeyta();
 
     // The stale warning goes; the governing steel area kept as a single; the
     // strength-values window refilled.

@@ -1,6 +1,7 @@
 // The shear side view: a piece of the member in elevation across the whole picture window,
 // with three struts at the angle of the last shear design, the main bars as black bands, the
-// stirrups at their spacing, cot theta with the angle, and two caption lines. The beam and the
+// stirrups at their spacing, cot theta with the angle, and the caption: the member id, then the
+// stirrups or the crushing of the struts (a design without stirrups shows none). The beam and the
 // slab strip share every step; they differ in the scale's margins, which items a shear state
 // shows, the texts and the upper band.
 #include <algorithm>
@@ -111,12 +112,18 @@ void vetotangot(Surface& kuva, const Ikkuna& ik, const Tankosijoittelu& s, int n
 // is smaller.
 double hakavali(const Suunnittelutila& t) { return t.smaxHaka < t.hakajako ? t.smaxHaka : t.hakajako; }
 
-// The second caption: the stirrup designation, or the crushing message when VEd > VRdmax.
+// Whether the design has stirrups. Without them (a slab that the concrete carries alone)
+// the spacing is none of this design's: it was written by an earlier one, or never.
+bool haatMitoitettu(const Suunnittelutila& t) { return t.AswMit > 0; }
+
+// The second caption: the stirrup designation, or the crushing message when VEd > VRdmax;
+// a design without stirrups has no second caption.
 void haattenRivi(Ohjelma& o, const char* murtuminen) {
     Suunnittelutila& t = o.tila;
-    t.haatTeksti = t.VEd > t.VRdmax ? std::string(murtuminen)
-                                    : "Haat T" + signBlank(t.Dw) + " k" + signBlank(hakavali(t));
-    kuvainfoa(o.Kuva(), 0.05, 0.05, t.haatTeksti);
+    if (t.VEd > t.VRdmax) t.haatTeksti = murtuminen;
+    else if (haatMitoitettu(t)) t.haatTeksti = "Haat T" + signBlank(t.Dw) + " k" + signBlank(hakavali(t));
+    else t.haatTeksti.clear();
+    if (!t.haatTeksti.empty()) kuvainfoa(o.Kuva(), 0.05, 0.05, t.haatTeksti);
 }
 
 // Stirrups at L + s, L + 2s, ...: each is drawn, then the row stops once i s is past the
@@ -180,7 +187,7 @@ void Devezavi::Leikkauskaavio() {
     kuvainfoa(kuva, 0.05, 0.02, t.tunnus);
     haattenRivi(ohjelma_, " PURISTUSSAUVAN LEIKKAUSKESTÄVYYS YLITTYY !");
 
-    if (n && t.VEd <= t.VRdmax) {
+    if (n && t.VEd <= t.VRdmax && haatMitoitettu(t)) {
         const double alaPaa = ala.yTanko(*n, 1, 1) + D / 2 + t.Dw;
         const double ylaPaa = yla.yTanko(*n, 1, 1) - D / 2 - t.Dw;
         haat(ik, hakavali(t), [&](double x) { kuva.Line(x, alaPaa, x, ylaPaa); });
@@ -223,7 +230,7 @@ void Devezavi::Leikkauskaavio_laatta() {
     kuvainfoa(kuva, 0.05, 0.02, t.tunnus);
     haattenRivi(ohjelma_, "LEIKKAUSKESTÄVYYS MENEE YLI");
 
-    if (n && ristikko && t.VEd < t.VRdmax) {
+    if (n && ristikko && t.VEd < t.VRdmax && haatMitoitettu(t)) {
         const double alaPaa = t.tankosijoittelu.yTanko(*n, 1, 1) + D / 2 + t.Dw;
         haat(ik, hakavali(t), [&](double x) {
             kuva.PSet(x, alaPaa);

@@ -1,6 +1,7 @@
 // The numeric report: the input and the results of the last calculation on one printed page,
 // with the crack width of the crack-width window and the deflection of the deflection window
-// when they were computed after it. It reads the design state only and changes nothing in it.
+// when they were computed after it; after a calculation without a design, its inputs and why
+// there is no design. It reads the design state only and changes nothing in it.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,28 +45,56 @@ bool Devezavi::Numeerinen_tulostus() {
     // Three decimals cut downwards, in the sign-blank form (" .169").
     auto tuhannesosina = [](double v) { return signBlank(Int(1000 * v) / 1000); };
 
+    // The last run found a design; without one the page has the inputs (where the run read
+    // them: a run refused before has only an earlier run's in the state) and the help panel's
+    // words on why there is no design, and no figure of a design.
+    const bool mitoitus = t.mitoitusHyvaksytty;
+    auto leikkauksenSyotot = [&] {
+        rivi({"******************* Leikkaus ******************"});
+        arvo("Murtorajatilan leikkausvoima [kN]=", 65, t.VEd);
+        arvo("Ripustettu osuus leikk voimasta [kN] =", 65, t.ripustettu);
+    };
+
     rivi({t.tunnus});
     rivi({t.tyhjaTeksti, PrintArg::Tab(65), " Pvm " + app().today()});
     valilyonti();
-    rivi({"Työn luokka / osavarm. kert. ter/bet...", PrintArg::Tab(66), t.tyonLuokka, "  ", t.gammaS, t.gammaC});
-    rivi({"Betonin lujuusluokka /fcd ", PrintArg::Tab(66), t.betoniluokka, "  ", muoto(t.fcd, "fixed")});
-    rivi({"Teräslaatu / fyd/fywd", PrintArg::Tab(66), t.terasLaatu, "  ", muoto(t.fyd, "000"), " ",
-          muoto(t.fywd, "000")});
-    if (t.tyyppi == "Laatta") {
-        arvo("Poikkileikkauksen leveys   B[mm]=", 65, t.bLaatta);
-        arvo("Poikkileikkauksen korkeus H[mm]=", 65, t.hLaatta);
-        arvo("Poikkileikk tehollinen kork  D[mm]=", 65, t.dLaatta);
-    } else {
-        arvo("Poikkileikkauksen leveys   B[mm]=", 65, t.B);
-        arvo("Poikkileikkauksen korkeus H[mm]=", 65, t.H);
-        arvo("Poikkileikk tehollinen kork  D[mm]=", 65, t.dTanko);
+    if (t.syototLuettu) {
+        rivi({"Työn luokka / osavarm. kert. ter/bet...", PrintArg::Tab(66), t.tyonLuokka, "  ", t.gammaS, t.gammaC});
+        rivi({"Betonin lujuusluokka /fcd ", PrintArg::Tab(66), t.betoniluokka, "  ", muoto(t.fcd, "fixed")});
+        rivi({"Teräslaatu / fyd/fywd", PrintArg::Tab(66), t.terasLaatu, "  ", muoto(t.fyd, "000"), " ",
+              muoto(t.fywd, "000")});
+        if (t.tyyppi == "Laatta") {
+            arvo("Poikkileikkauksen leveys   B[mm]=", 65, t.bLaatta);
+            arvo("Poikkileikkauksen korkeus H[mm]=", 65, t.hLaatta);
+            arvo("Poikkileikk tehollinen kork  D[mm]=", 65, t.dLaatta);
+        } else {
+            arvo("Poikkileikkauksen leveys   B[mm]=", 65, t.B);
+            arvo("Poikkileikkauksen korkeus H[mm]=", 65, t.H);
+            // Without a design, the depth from the covers that box 5 shows, not the last
+            // trial layout's.
+            if (mitoitus) arvo("Poikkileikk tehollinen kork  D[mm]=", 65, t.dTanko);
+            else arvo("Poikkileikk tehollinen kork  D[mm]=", 65, t.d);
+        }
+        arvo("Murtorajatilan momentti Mud[kNm]=", 65, t.MEd);
     }
-    arvo("Murtorajatilan momentti Mud[kNm]=", 65, t.MEd);
     rivi({" "});
 
     // ---- Bending ----
     rivi({"****************** Taivutus *******************"});
     rivi({t.tyhjaTeksti});
+    if (!mitoitus) {
+        std::string_view selitys = t.keskeytysSelitys;
+        while (!selitys.empty()) {
+            const std::size_t loppu = selitys.find("\r\n");
+            rivi({std::string(selitys.substr(0, loppu))});
+            selitys = loppu == std::string_view::npos ? std::string_view{} : selitys.substr(loppu + 2);
+        }
+        if (t.syototLuettu) {
+            rivi({" "});
+            leikkauksenSyotot();
+        }
+        return p.EndDoc();
+    }
     if (t.rasitusaste < 1) {
         rivi({"w/µ= ", PrintArg::Tab(65), tuhannesosina(t.omega), "  ", tuhannesosina(t.myy)});
         arvo("Laskennallinen vetoteräsmäärä Asv[mm2]=", 65, Int(t.As));
@@ -87,9 +116,7 @@ bool Devezavi::Numeerinen_tulostus() {
     valilyonti();
 
     // ---- Shear ----
-    rivi({"******************* Leikkaus ******************"});
-    arvo("Murtorajatilan leikkausvoima [kN]=", 65, t.VEd);
-    arvo("Ripustettu osuus leikk voimasta [kN] =", 65, t.ripustettu);
+    leikkauksenSyotot();
     rivi({});
     arvo("VRdmax [kN]=", 66, muoto(t.VRdmax, "Fixed"));
     if (t.VEd <= t.VRdmax) {

@@ -22,6 +22,29 @@ void kehyksenArvot(Ohjelma& o, double x0) {
     t.tekstiKoko = o.Kuva().ScaleHeight() / 6000.0;
 }
 
+void laskennanKehysTalteen(Ohjelma& o) {
+    Suunnittelutila& t = o.tila;
+    const morvik::Kuva& kuva = o.Kuva();
+    t.laskennanKehys = {kuva.ScaleLeft(), kuva.ScaleTop(), kuva.ScaleWidth(), kuva.ScaleHeight(),
+                        t.x0,             t.y0,           t.mk,             t.tekstiKoko};
+}
+
+void laskennanKehysKayttoon(Ohjelma& o) {
+    Suunnittelutila& t = o.tila;
+    morvik::Kuva& kuva = o.Kuva();
+    const Suunnittelutila::Kuvakehys& k = t.laskennanKehys;
+    // None kept yet: no calculation has drawn.
+    if (k.leveys == 0 || k.korkeus == 0) return;
+    kuva.setScaleLeft(k.vasen);
+    kuva.setScaleTop(k.yla);
+    kuva.setScaleWidth(k.leveys);
+    kuva.setScaleHeight(k.korkeus);
+    t.x0 = k.x0;
+    t.y0 = k.y0;
+    t.mk = k.mk;
+    t.tekstiKoko = k.tekstiKoko;
+}
+
 void kuvaEsiin(Ohjelma& o) {
     morvik::Kuva& kuva = o.Kuva();
     // Showing a shown window would raise it and take the keyboard from the main window.

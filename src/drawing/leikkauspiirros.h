@@ -33,6 +33,11 @@ void kehyksenArvot(Ohjelma& o, double x0);
 void leikkauksenKehys(Ohjelma& o, double b, double h);
 // Kuva brought up when it is hidden; a shown picture is not raised.
 void kuvaEsiin(Ohjelma& o);
+// The scale of Kuva and the frame (x0, y0, mk, tekstiKoko) as they stand, kept in
+// laskennanKehys for the views drawn later from the same calculation; and put back from
+// there, so that a view never stands in the scale another view (the side view) left.
+void laskennanKehysTalteen(Ohjelma& o);
+void laskennanKehysKayttoon(Ohjelma& o);
 
 // The rectangle: the frame, the grey section as one filled box, its black outline, the
 // dimension lines and the caption tunnus. A width or height that is not positive draws

@@ -60,16 +60,18 @@ void Devezavi::Halkeamaikkunan_avaus() {
     } else {
         Ace = Int(b * hce);
     }
-    // A width near the top of the double range makes the estimate overflow: the box keeps
-    // the estimate it had rather than show an infinity.
-    if (std::isfinite(Ace)) t.Ace = Ace;
+    // A width near the top of the double range makes the estimate overflow. It is then not
+    // known: its box stays empty (never an earlier run's estimate), and the window's own
+    // calculation refuses to run without it.
+    const bool arvioTiedossa = std::isfinite(Ace);
+    t.Ace = arvioTiedossa ? Ace : 0;
     t.AceArvio = t.Ace;
 
     ikkuna.Mk_lokero.setText(laatikkoon(t.Mk));
     ikkuna.kw_lokero.setText(laatikkoon(t.kw));
     ikkuna.Asv_lokero.setText(laatikkoon(Int(*AsTaulu)));
     ikkuna.Paater_koko_lokero.setText(laatikkoon(D));
-    ikkuna.Ace_lokero.setText(laatikkoon(t.Ace));
+    ikkuna.Ace_lokero.setText(arvioTiedossa ? laatikkoon(t.Ace) : std::string());
     ikkuna.cvahimm_lokero.setText(laatikkoon((h - d) - D / 2));
 
     t.bHalk = b;

@@ -128,6 +128,11 @@ struct Suunnittelutila {
     bool kayttotilaEiLoytynyt = false;  // this run's service search found no state for Mk
     bool jannemitatLaskettu = false;    // this run's guideline spans are numbers that can be shown
     bool taivutusKeskeytyi = false;     // this run's bending ended without results
+    // The help panel's words on why the last run has no design (lines joined by CR LF).
+    std::string keskeytysSelitys;
+    // This run has read its section, actions and materials: a run stopped before has only
+    // an earlier run's in the state.
+    bool syototLuettu = false;
     // The bending routine accepted a state since the calculate button was last pressed: the
     // picture window's diagram switch and side view have a design to draw.
     bool mitoitusHyvaksytty = false;
@@ -231,6 +236,13 @@ struct Suunnittelutila {
     float AsJako = 0;                 // slab distribution steel, mm2 per metre
     // Drawing frame of the picture window.
     double x0 = 0, y0 = 0, mk = 0, tekstiKoko = 0;
+    // The picture's scale and drawing frame as the last calculation drew its diagrams in
+    // them: the diagram switch draws every view in these, whatever the picture showed before.
+    struct Kuvakehys {
+        float vasen = 0, yla = 0, leveys = 0, korkeus = 0;  // ScaleLeft, Top, Width, Height
+        double x0 = 0, y0 = 0, mk = 0, tekstiKoko = 0;
+    };
+    Kuvakehys laskennanKehys;
 
     // ---- Shear design, top and side bars ----
     // Shear design.

@@ -283,7 +283,7 @@ TEST_F(SuorakaideTest, DiagramRaisesTheSearchAreaToTheMinimum) {
         t().x0 = t().y0 = 0;
         t().mk = 1;
         // The search alone, then the diagram's raise.
-        minimiraudoitus(t(), t().B, t().d);
+        ASSERT_TRUE(minimiraudoitus(t(), t().B, t().d));
         Hakusaannot s;
         s.d = t().d;
         s.dx = t().d / 10000;

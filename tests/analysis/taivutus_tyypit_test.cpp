@@ -121,13 +121,13 @@ TEST_F(TyypitTest, LedgeMinimumSteelOnTheMeanWidth) {
     Suunnittelutila& s = t();
     s.fctm = 2.9f;
     s.fyk = 500;
-    minimiraudoitus(s, (300.0 * 500 + 150 * 240 + 150 * 240) / 500, 500);
+    EXPECT_TRUE(minimiraudoitus(s, (300.0 * 500 + 150 * 240 + 150 * 240) / 500, 500));
     EXPECT_NEAR(s.Asmin, 334.776, 1e-4);  // fctm is a single
-    minimiraudoitus(s, 300, 500);
+    EXPECT_TRUE(minimiraudoitus(s, 300, 500));
     EXPECT_NEAR(s.Asmin, 226.2, 1e-4);
-    // A ledge height near minus 1E308 makes the mean width minus infinity: the minimum keeps
-    // the value it had.
-    minimiraudoitus(s, (300.0 * 500 + 150 * -1e308 + 150 * -1e308) / 500, 500);
+    // A ledge height near 1E308 makes the mean width infinite: the minimum is not known, and
+    // the caller stops the run (the field is left alone).
+    EXPECT_FALSE(minimiraudoitus(s, (300.0 * 500 + 150 * 1e308 + 150 * 1e308) / 500, 500));
     EXPECT_NEAR(s.Asmin, 226.2, 1e-4);
 }
 

@@ -198,9 +198,9 @@ TEST_F(VoimasuureetTest, ZeroMomentsKeepTheProportions) {
 }
 
 // Moments near the top of the double range with a long-term moment at the top of the single
-// range: 100 Mkp overflows the single product, and the long-term share keeps the last run's
-// proportion instead of becoming infinite.
-TEST_F(VoimasuureetTest, HugeMomentsKeepTheLongTermShareFinite) {
+// range: 100 Mkp overflows the single product, so the long-term share is not known. The run
+// stops as out of range, with the rows blank, rather than go on with the last run's share.
+TEST_F(VoimasuureetTest, HugeMomentsStopTheRunRatherThanKeepTheLongTermShare) {
     paina();
     ASSERT_DOUBLE_EQ(t().MkpMk, 0.73);
     syota(6, "1,7E308");
@@ -208,9 +208,10 @@ TEST_F(VoimasuureetTest, HugeMomentsKeepTheLongTermShareFinite) {
     syota(21, "3,4E38");
     ok(1);
     paina();
-    EXPECT_TRUE(luettu);
+    EXPECT_FALSE(luettu);
     EXPECT_EQ(viestit(), std::vector<std::string>{kMkp});
-    EXPECT_DOUBLE_EQ(t().MkpMk, 0.73);
+    EXPECT_EQ(t().keskeytysSelitys, keskeytyksenSelitys(Keskeytys::Lukualue));
+    for (int i = 1; i <= 17; ++i) EXPECT_EQ(dz().Tulostuskotelo[i].Text(), " ") << i;
 }
 
 // A long-term moment survives a box 21 of 0 beside a given Mk.
@@ -313,9 +314,9 @@ struct TeraalaTest : TaivutusFixture {
         s.a = 53;
         s.MEd = 199;
     }
-    void laske() {
+    bool laske() {
         Suunnittelutila& s = t();
-        Teraalan_mitoitus(o(), s.MEd, s.B, s.d, s.fcd, s.fyd, s.fyk, s.As, s.Asmax, s.rasitusaste);
+        return Teraalan_mitoitus(o(), s.MEd, s.B, s.d, s.fcd, s.fyd, s.fyk, s.As, s.Asmax, s.rasitusaste);
     }
 };
 
@@ -346,20 +347,20 @@ TEST_F(TeraalaTest, LimitingMomentIsNotOverReinforced) {
 }
 
 // A height typed near the top of the double range: the depth squared overflows, and nothing
-// that the numeric report prints comes out infinite.
+// that the numeric report prints comes out infinite. The class minimum B d overflows as well:
+// it is not known, and the caller stops the run rather than keep the last run's.
 TEST_F(TeraalaTest, DepthNearTheDoubleRangeLeavesEveryPrintedResultFinite) {
     Suunnittelutila& s = t();
-    laske();
+    EXPECT_TRUE(laske());
     ASSERT_GT(s.Mumax, 0);
     s.H = 1.7e308;
     s.d = 1.7e308;
-    laske();
+    EXPECT_TRUE(laske());
     for (double v : {s.Mumax, s.myy, s.omega, s.As, s.Asmin, s.Mr, s.Aspinta}) EXPECT_TRUE(std::isfinite(v)) << v;
     EXPECT_EQ(s.Mumax, 0);
-    // The width as well: the class minimum B d overflows and keeps the last value.
     const double Asmin = s.Asmin;
     s.B = 1.7e308;
-    laske();
+    EXPECT_FALSE(laske());
     for (double v : {s.Mumax, s.myy, s.omega, s.As, s.Asmin, s.Mr, s.Aspinta}) EXPECT_TRUE(std::isfinite(v)) << v;
     EXPECT_EQ(s.Asmin, Asmin);
 

@@ -57,6 +57,7 @@ struct SivukuvantoFixture : OhjelmaFixture {
         s.kulmaI = 22;
         s.hakajako = 150;
         s.smaxHaka = 300;
+        s.AswMit = 300;
         kerrokset(554, 46);
         return s;
     }
@@ -158,6 +159,7 @@ TEST_F(SivukuvantoFixture, EachShearStateShowsItsItems) {
         const char* nimi;
         bool laatta;
         double VEd;
+        double AswMit;   // the design's stirrups; none where the concrete carries the slab alone
         int harmaat;     // strut lines
         bool cot;        // cot text
         int ylanauhat;   // bands in the upper half
@@ -166,18 +168,21 @@ TEST_F(SivukuvantoFixture, EachShearStateShowsItsItems) {
         float cotLopuksi;
     };
     const Tapaus tapaukset[] = {
-        {"beam below VRd,max", false, 200, 120, true, 2, 10, "Haat T 8 k 150", 2.5f},
-        {"beam at VRd,max", false, 500, 120, false, 2, 10, "Haat T 8 k 150", 2.5f},
-        {"beam above VRd,max", false, 501, 120, false, 2, 0, " PURISTUSSAUVAN LEIKKAUSKESTÄVYYS YLITTYY !", 1},
-        {"slab at VRd,c", true, 100, 0, false, 0, 0, "Haat T 8 k 150", 2.5f},
-        {"slab between", true, 200, 120, true, 1, 15, "Haat T 8 k 150", 2.5f},
-        {"slab at VRd,max", true, 500, 120, false, 1, 0, "Haat T 8 k 150", 2.5f},
-        {"slab above VRd,max", true, 501, 120, false, 1, 0, "LEIKKAUSKESTÄVYYS MENEE YLI", 1},
+        {"beam below VRd,max", false, 200, 300, 120, true, 2, 10, "Haat T 8 k 150", 2.5f},
+        {"beam at VRd,max", false, 500, 300, 120, false, 2, 10, "Haat T 8 k 150", 2.5f},
+        {"beam above VRd,max", false, 501, 300, 120, false, 2, 0, " PURISTUSSAUVAN LEIKKAUSKESTÄVYYS YLITTYY !", 1},
+        // A design without stirrups: the spacing in the state is another design's.
+        {"beam without stirrups", false, 200, 0, 120, true, 2, 0, "", 2.5f},
+        {"slab at VRd,c", true, 100, 0, 0, false, 0, 0, "", 2.5f},
+        {"slab between", true, 200, 300, 120, true, 1, 15, "Haat T 8 k 150", 2.5f},
+        {"slab at VRd,max", true, 500, 300, 120, false, 1, 0, "Haat T 8 k 150", 2.5f},
+        {"slab above VRd,max", true, 501, 300, 120, false, 1, 0, "LEIKKAUSKESTÄVYYS MENEE YLI", 1},
     };
     for (const Tapaus& c : tapaukset) {
         SCOPED_TRACE(c.nimi);
         Suunnittelutila& s = c.laatta ? laatta() : palkki();
         s.VEd = c.VEd;
+        s.AswMit = c.AswMit;
         if (c.laatta)
             dz().Leikkauskaavio_laatta();
         else
@@ -188,7 +193,8 @@ TEST_F(SivukuvantoFixture, EachShearStateShowsItsItems) {
         EXPECT_EQ(ylanauhat(c.laatta ? s.hLaatta : s.H), c.ylanauhat);
         EXPECT_EQ(haat().size(), static_cast<std::size_t>(c.haat));
         EXPECT_EQ(s.haatTeksti, c.toinenRivi);
-        EXPECT_EQ(tekstit().back(), c.toinenRivi);
+        // Without a second line the member id is the last text.
+        EXPECT_EQ(tekstit().back(), *c.toinenRivi ? c.toinenRivi : "P1");
         EXPECT_EQ(s.cotTheta, c.cotLopuksi);
     }
     // A crushed strut rises at 45 degrees: its run equals the truss height.
@@ -341,6 +347,55 @@ TEST_F(SivukuvantoFixture, TheButtonDrawsTheViewAgainAndTheSwitchGoesOn) {
     EXPECT_EQ(kuva().Text1.Text(), "");
     EXPECT_FLOAT_EQ(kuva().ScaleWidth(), static_cast<float>(2 * (0.5 + 0.5 * t().hLaatta / t().bLaatta) * t().bLaatta +
                                                             t().bLaatta));
+}
+
+// Each view of the diagram switch is the same picture whether the side view came before it
+// or not: the switch draws in the scale and frame of the calculation. A T-beam with a wide
+// left overhang shows it most plainly (the side view's frame puts its web at x = 0).
+TEST_F(SivukuvantoFixture, TheSwitchDrawsEachViewAsWithoutTheSideView) {
+    struct Tapaus {
+        const char* nimi;
+        platform::PictureBox Devezavi::*kuvake;
+        const char* ulokeVasen;  // box 2, the T-beam's left overhang
+    };
+    const Tapaus tapaukset[] = {
+        {"Suorakaide", &Devezavi::Picture1, nullptr},
+        {"Laattapalkki", &Devezavi::Picture2, "600"},
+        {"Leukapalkki", &Devezavi::Picture3, nullptr},
+        {"Laatta", &Devezavi::Picture4, nullptr},
+    };
+    for (const Tapaus& c : tapaukset) {
+        SCOPED_TRACE(c.nimi);
+        kaynnista();
+        app().userClick(dz().*c.kuvake);
+        if (c.ulokeVasen) dz().Syottokotelo[2].setText(c.ulokeVasen);
+        // The service view, then the design's view, each pressed for straight after the
+        // calculation and again with the side view drawn in between.
+        auto nakymat = [&](bool sivukuvanto) {
+            paina();
+            EXPECT_EQ(t().tyyppi, c.nimi);
+            std::vector<std::vector<std::string>> v;
+            for (int painallus = 0; painallus < 2; ++painallus) {
+                if (sivukuvanto) app().userClick(kuva().Lisainfoa);
+                app().userClick(kuva().Command2);
+                v.push_back(kuva().dump());
+            }
+            return v;
+        };
+        const auto suoraan = nakymat(false);
+        const auto sivukuvanJalkeen = nakymat(true);
+        ASSERT_EQ(suoraan.size(), 2u);
+        EXPECT_GT(suoraan[0].size(), 100u);
+        EXPECT_GT(suoraan[1].size(), 100u);
+        EXPECT_EQ(sivukuvanJalkeen, suoraan);
+        if (c.ulokeVasen) {
+            // The service strips start at the web's right face, 600 + 300.
+            const auto& palvelu = sivukuvanJalkeen[0];
+            EXPECT_NE(std::find_if(palvelu.begin(), palvelu.end(),
+                                   [](const std::string& r) { return r.rfind("line (900,0.", 0) == 0; }),
+                      palvelu.end());
+        }
+    }
 }
 
 TEST_F(SivukuvantoFixture, TheSlabViewEmptiesTheTextBox) {

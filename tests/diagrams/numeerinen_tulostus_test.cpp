@@ -228,6 +228,53 @@ TEST_F(RaporttiFixture, EachDesignStatePrintsItsBlocks) {
     EXPECT_NEAR(huom->x, sarake(51), kSarakkeella);
 }
 
+// Without a design the page has no figure of one: after a failed search the inputs, the help
+// panel's reason and the shear inputs; after a run refused before it read its inputs, not
+// even those (the state holds the run before's), only that there is no result. Neither
+// prints the earlier design's steel, stirrups or capacities, nor the windows' blocks.
+TEST_F(RaporttiFixture, WithoutADesignThePagePrintsNoFigureOfOne) {
+    const std::vector<std::string> suunnitelma = {
+        "w/µ= ", "Laskennallinen vetoteräsmäärä Asv[mm2]=", "Pääteräkset", "Mumax [kNm]= ", "VRdmax [kN]=",
+        "Tarvittavat leikkaushaat", "T8 k 160 2-leikkeiset", "Lisätietoja:", "Leikkausraudoittamatt rak kapas [kN]",
+        "************** Halkeaman ominaisleveys ***************",
+        "********* 1-aukkoisen palkin likim. taipuma ************"};
+    const std::vector<std::string> tasapaino = {
+        " - Poikkileikkaukselle ei löytynyt tasapainotilaa mitoitusmomentilla, joten tuloksia ei ole.",
+        "   Suurenna poikkileikkausta tai käytä lujempaa betonia."};
+    const std::vector<std::string> eiRatkaisua = {
+        " - Mitoitusmomentille ei löytynyt ratkaisua, joten tuloksia ei ole.",
+        "   Tarkista mitat, tankokoko ja materiaalit."};
+
+    dz().Syottokotelo[6].setText("5000");
+    ok();  // Mk 150 is less than 0.67 MEd
+    paina();
+    ASSERT_FALSE(t().mitoitusHyvaksytty);
+    tulosta();
+    for (const std::string& r : tasapaino) EXPECT_TRUE(mukana(r)) << r;
+    for (const std::string& r : suunnitelma) EXPECT_FALSE(mukana(r)) << r;
+    EXPECT_EQ(rivi(496), "Murtorajatilan momentti Mud[kNm]=| 5000 |");
+    // The depth from the covers, 550 - 35 - 8 - 12/2, as box 5 shows it, not the last trial
+    // layout's.
+    EXPECT_EQ(dz().Syottokotelo[5].Text(), "501");
+    EXPECT_EQ(rivi(459), "Poikkileikk tehollinen kork  D[mm]=| 501 |");
+    EXPECT_TRUE(mukana("Murtorajatilan leikkausvoima [kN]="));
+    EXPECT_TRUE(mukana(" 300 "));
+
+    // A good run with both windows computed after it, then a run refused at the class boxes.
+    aloita();
+    t().halkeamaLaskettu = 1;
+    t().taipumaLaskettu = 1;
+    dz().Text2.setText("xc1");
+    ok();
+    paina();
+    tulosta();
+    for (const std::string& r : eiRatkaisua) EXPECT_TRUE(mukana(r)) << r;
+    for (const std::string& r : suunnitelma) EXPECT_FALSE(mukana(r)) << r;
+    for (const char* r : {"Poikkileikkauksen leveys   B[mm]=", "Murtorajatilan momentti Mud[kNm]=",
+                          "Murtorajatilan leikkausvoima [kN]=", " 199 "})
+        EXPECT_FALSE(mukana(r)) << r;
+}
+
 TEST_F(RaporttiFixture, TheCrackBlockGivesTheSlabItsSpacing) {
     struct Tapaus {
         std::int16_t palkki;

@@ -65,9 +65,10 @@ TEST_F(SivukuvantoQtTest, ASlabStrip) {
     kirjoita(15, "220");
     laske();
     ASSERT_EQ(ohjelma->tila.tyyppi, "Laatta");
-    // VEd 20 kN/m against VRd,c 97: no truss, no stirrups, the bars and the captions only.
+    // VEd 20 kN/m against VRd,c 97: no truss, no stirrups and no stirrup line (the spacing in
+    // the state is no design's), the bars and the member id only.
     sivukuvanto("sivukuvanto_laatta_ilman_hakoja.png");
-    EXPECT_EQ(ohjelma->tila.haatTeksti, "Haat T 8 k 0");
+    EXPECT_EQ(ohjelma->tila.haatTeksti, "");
     // VEd 150: struts, the band under the top cover and stirrups at 229.
     kirjoita(9, "150");
     laske();
@@ -75,6 +76,29 @@ TEST_F(SivukuvantoQtTest, ASlabStrip) {
     sivukuvanto("sivukuvanto_laatta.png");
     EXPECT_EQ(ohjelma->Kuva().Text1.Text(), "");
     EXPECT_EQ(ohjelma->tila.haatTeksti, "Haat T 8 k 229");
+}
+
+// The diagram switch in the real window after the side view: a T-beam with a 600 overhang
+// shows its service view over its bars, pixel for pixel as it does straight after the
+// calculation (the side view's frame would put the diagram a window's width away).
+TEST_F(SivukuvantoQtTest, TheSwitchAfterTheSideViewShowsTheSameView) {
+    click(adapter->widgetFor(dz().Picture2));
+    settle();
+    kirjoita(2, "600");
+    auto kaavio = [&](bool sivukuvanto, const char* nimi) {
+        laske();
+        if (sivukuvanto) this->sivukuvanto("kaaviokytkin_sivukuvanto.png");
+        click(adapter->widgetFor(ohjelma->Kuva().Command2));
+        settle();
+        QImage img = adapter->clientWidget(ohjelma->Kuva())->grab().toImage();
+        EXPECT_TRUE(img.save(pngPath(QString::fromUtf8(nimi))));
+        return img;
+    };
+    const QImage suoraan = kaavio(false, "kaaviokytkin_suoraan.png");
+    const QImage jalkeen = kaavio(true, "kaaviokytkin_sivukuvan_jalkeen.png");
+    ASSERT_EQ(ohjelma->tila.tyyppi, "Laattapalkki");
+    EXPECT_FALSE(suoraan.isNull());
+    EXPECT_TRUE(jalkeen == suoraan);
 }
 
 // The report through the Qt printer: without a printer it goes to a PDF in the documents

@@ -86,16 +86,22 @@ TEST_F(HalkeamaFixture, OpeningAgainShowsNoEarlierResult) {
     EXPECT_FALSE(lohko().empty());
 }
 
-// A width near the top of the double range overflows the estimate: the box keeps the last
-// estimate instead of showing an infinity.
-TEST_F(HalkeamaFixture, AnOverflowingEstimateKeepsTheLastOne) {
+// A width near the top of the double range overflows the estimate: it is not known, so its
+// box stays empty (never the last estimate, never an infinity), and the window's calculation
+// refuses to run without it.
+TEST_F(HalkeamaFixture, AnOverflowingEstimateLeavesTheBoxEmpty) {
     avaa();
     ASSERT_EQ(t().Ace, 51000);
+    ASSERT_EQ(w().Ace_lokero.Text(), " 51000");
     t().B = 1.7e308;
     avaa();
-    EXPECT_EQ(t().Ace, 51000);
-    EXPECT_EQ(t().AceArvio, 51000);
-    EXPECT_EQ(w().Ace_lokero.Text(), " 51000");
+    EXPECT_EQ(t().Ace, 0);
+    EXPECT_EQ(t().AceArvio, 0);
+    EXPECT_EQ(w().Ace_lokero.Text(), "");
+    ok();
+    laske();
+    EXPECT_EQ(viestit().back(), kKielto);
+    EXPECT_NE(t().halkeamaLaskettu, 1);
 }
 
 TEST_F(HalkeamaFixture, ASlabEstimatesFromItsOwnDimensions) {
