@@ -252,6 +252,7 @@ bool Laskennan_loppuosa(Ohjelma& o, Piirrot& p) {
         case Tyyppi::Suorakaide:
         case Tyyppi::Muu: break;
     }
+    laskennanHuomautusTalteen(o);
 
     // The depth of the bars as laid out; the run itself is counted by the driver. A
     // bending that found no design laid out no bars that are the section's: the box

@@ -25,8 +25,23 @@ void kehyksenArvot(Ohjelma& o, double x0) {
 void laskennanKehysTalteen(Ohjelma& o) {
     Suunnittelutila& t = o.tila;
     const morvik::Kuva& kuva = o.Kuva();
-    t.laskennanKehys = {kuva.ScaleLeft(), kuva.ScaleTop(), kuva.ScaleWidth(), kuva.ScaleHeight(),
-                        t.x0,             t.y0,           t.mk,             t.tekstiKoko};
+    Suunnittelutila::Kuvakehys& k = t.laskennanKehys;
+    k.vasen = kuva.ScaleLeft();
+    k.yla = kuva.ScaleTop();
+    k.leveys = kuva.ScaleWidth();
+    k.korkeus = kuva.ScaleHeight();
+    k.x0 = t.x0;
+    k.y0 = t.y0;
+    k.mk = t.mk;
+    k.tekstiKoko = t.tekstiKoko;
+}
+
+void laskennanHuomautusTalteen(Ohjelma& o) {
+    Suunnittelutila::Kuvakehys& k = o.tila.laskennanKehys;
+    const morvik::Kuva& kuva = o.Kuva();
+    k.huomautus = kuva.Text1.Text();
+    k.huomautusNakyy = kuva.Text1.Visible();
+    k.huomautusVari = kuva.Text1.ForeColor();
 }
 
 void laskennanKehysKayttoon(Ohjelma& o) {
@@ -43,6 +58,9 @@ void laskennanKehysKayttoon(Ohjelma& o) {
     t.y0 = k.y0;
     t.mk = k.mk;
     t.tekstiKoko = k.tekstiKoko;
+    kuva.Text1.setForeColor(k.huomautusVari);
+    kuva.Text1.setText(k.huomautus);
+    kuva.Text1.setVisible(k.huomautusNakyy);
 }
 
 void kuvaEsiin(Ohjelma& o) {

@@ -38,6 +38,9 @@ void kuvaEsiin(Ohjelma& o);
 // there, so that a view never stands in the scale another view (the side view) left.
 void laskennanKehysTalteen(Ohjelma& o);
 void laskennanKehysKayttoon(Ohjelma& o);
+// The note box of Kuva as the calculation's drawing left it, kept beside the frame and put
+// back with it.
+void laskennanHuomautusTalteen(Ohjelma& o);
 
 // The rectangle: the frame, the grey section as one filled box, its black outline, the
 // dimension lines and the caption tunnus. A width or height that is not positive draws

@@ -241,6 +241,11 @@ struct Suunnittelutila {
     struct Kuvakehys {
         float vasen = 0, yla = 0, leveys = 0, korkeus = 0;  // ScaleLeft, Top, Width, Height
         double x0 = 0, y0 = 0, mk = 0, tekstiKoko = 0;
+        // The note box under the picture as the calculation left it (a slab's spacing
+        // limits): the side view empties it, a later view puts it back.
+        std::string huomautus;
+        bool huomautusNakyy = false;
+        std::uint32_t huomautusVari = 0;
     };
     Kuvakehys laskennanKehys;
 

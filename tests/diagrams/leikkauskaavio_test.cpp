@@ -379,14 +379,20 @@ TEST_F(SivukuvantoFixture, TheSwitchDrawsEachViewAsWithoutTheSideView) {
                 if (sivukuvanto) app().userClick(kuva().Lisainfoa);
                 app().userClick(kuva().Command2);
                 v.push_back(kuva().dump());
+                // The note box under the picture (a slab's spacing limits) is the view's too.
+                v.push_back({kuva().Text1.Text(), kuva().Text1.Visible() ? "näkyy" : "piilossa",
+                             std::to_string(kuva().Text1.ForeColor())});
             }
             return v;
         };
         const auto suoraan = nakymat(false);
         const auto sivukuvanJalkeen = nakymat(true);
-        ASSERT_EQ(suoraan.size(), 2u);
+        ASSERT_EQ(suoraan.size(), 4u);
         EXPECT_GT(suoraan[0].size(), 100u);
-        EXPECT_GT(suoraan[1].size(), 100u);
+        EXPECT_GT(suoraan[2].size(), 100u);
+        if (t().poikkileikkaus() == morvik::Tyyppi::Laatta) {
+            EXPECT_NE(suoraan[1][0].find("Huom!"), std::string::npos);
+        }
         EXPECT_EQ(sivukuvanJalkeen, suoraan);
         if (c.ulokeVasen) {
             // The service strips start at the web's right face, 600 + 300.
