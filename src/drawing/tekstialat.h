@@ -1,0 +1,50 @@
+#pragma once
+// What the texts of a picture occupy, in the client pixels of the window that shows it, read
+// back from its drawing: a printed text the box of its inked run (from the advance of its
+// leading blanks to that of the text without its trailing blanks, one line high) by the font
+// metrics every text position is computed from; a stroke-font text or formula symbol the box
+// of its strokes in the frame of its writing direction, from the note the writer or the
+// diagrams recorded for it (a slanted figure is a slanted box). The picture's placements
+// consult these to keep a label clear of what is already drawn.
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/draw/display_list.h"
+
+namespace morvik {
+
+// A point in client pixels.
+struct Px {
+    double x = 0, y = 0;
+};
+
+struct Tekstiala {
+    enum class Laji { Teksti, Kirjoitus, Merkki };
+    Laji laji = Laji::Teksti;
+    std::string teksti;
+    std::array<Px, 4> kulmat{};  // a convex quadrilateral, corner after corner round it
+    // A stroke-font text's writing direction (a unit vector), its angle as written, and the
+    // writer's advance of one character along it, in pixels.
+    Px suunta{1, 0};
+    double kulma = 0;
+    double askel = 0;
+
+    double minX() const { return std::min({kulmat[0].x, kulmat[1].x, kulmat[2].x, kulmat[3].x}); }
+    double maxX() const { return std::max({kulmat[0].x, kulmat[1].x, kulmat[2].x, kulmat[3].x}); }
+    double minY() const { return std::min({kulmat[0].y, kulmat[1].y, kulmat[2].y, kulmat[3].y}); }
+    double maxY() const { return std::max({kulmat[0].y, kulmat[1].y, kulmat[2].y, kulmat[3].y}); }
+};
+
+// Every text, stroke-font figure and formula symbol of the drawing, in order; an item drawn
+// again with the same text, place, size, angle, font and scale counts once, and a text that
+// inks nothing (blanks) not at all.
+std::vector<Tekstiala> tekstienAlat(const platform::DisplayList& lista);
+// The box of one text item of the list (Text or Annotation); an empty box is none.
+bool tekstinAla(const platform::DisplayList& lista, const platform::DrawOp& op, Tekstiala& ala);
+// The least depth by which the two boxes overlap, over the axes of their sides; 0 or less
+// when they are apart.
+double paallekkain(const Tekstiala& a, const Tekstiala& b);
+
+}  // namespace morvik
