@@ -202,7 +202,9 @@ void momentit(Ohjelma& o, double jakaja) {
 
 void piirra(Ohjelma& o, const Kaavio& k, double x) {
     Suunnittelutila& t = o.tila;
-    kuvainfoa(o.Kuva(), 0.05, 0.02, "  " + t.tunnus);
+    // Over the outline of the same calculation the outline's caption stands already.
+    if (!t.tunnusKuvassa) kuvainfoa(o.Kuva(), 0.05, 0.02, "  " + t.tunnus);
+    t.tunnusKuvassa = false;
     kaistat(o, k, x);
     merkinnat(o, k);
     if (k.raudoitus) raudoitus(o, *k.raudoitus);

@@ -47,6 +47,7 @@ void uumanHaka(Ohjelma& o, double r, double L, double xUuma) {
 
 void Poikkileikkauksen_piirto_laattapalkki(Ohjelma& o) {
     Suunnittelutila& t = o.tila;
+    t.tunnusKuvassa = false;
     morvik::Kuva& kuva = o.Kuva();
     Devezavi& dz = o.Devezavi();
     const double B = t.B, H = t.H, hf = t.hf, bf1 = t.bf1, bf2 = t.bf2;
@@ -193,11 +194,12 @@ void Poikkileikkauksen_piirto_laattapalkki(Ohjelma& o) {
     }
 
     Poikkileikkauksen_mittajanojen_piirto(o);
-    kuvainfoa(kuva, 0.05, 0.02, t.tunnus);
+    leikkauksenTunnus(o);
 }
 
 void Poikkileikkauksen_piirto_leukapalkki(Ohjelma& o) {
     Suunnittelutila& t = o.tila;
+    t.tunnusKuvassa = false;
     morvik::Kuva& kuva = o.Kuva();
     const double B = t.B, H = t.H, b1 = t.bLeuka1, b2 = t.bLeuka2;
     const double W = b1 + B + b2;
@@ -246,12 +248,13 @@ void Poikkileikkauksen_piirto_leukapalkki(Ohjelma& o) {
     // with the bend radius the driver stored.
     uumanHaka(o, t.telaR, t.hakaSuora, b1);
 
-    kuvainfoa(kuva, 0.05, 0.02, t.tunnus);
+    leikkauksenTunnus(o);
     Poikkileikkauksen_mittajanojen_piirto(o);
 }
 
 void Poikkileikkauksen_piirto_laatta(Ohjelma& o) {
     Suunnittelutila& t = o.tila;
+    t.tunnusKuvassa = false;
     morvik::Kuva& kuva = o.Kuva();
     Devezavi& dz = o.Devezavi();
     const double b = t.bLaatta, h = t.hLaatta;

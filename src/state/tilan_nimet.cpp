@@ -66,7 +66,7 @@ const std::map<std::string, Lukija>& kentat() {
         KENTTA(laskentaPyydetty), KENTTA(piirraKayttotila), KENTTA(mitoituskuva), KENTTA(laskettu),
         KENTTA(palkki), KENTTA(halkeamaLaskettu), KENTTA(taipumaLaskettu), KENTTA(kayttotilaLaskettu),
         KENTTA(kayttotilaEiLoytynyt), KENTTA(jannemitatLaskettu), KENTTA(taivutusKeskeytyi), KENTTA(mitoitusHyvaksytty),
-        KENTTA(tunnus),
+        KENTTA(tunnus), KENTTA(tunnusKuvassa),
         KENTTA(raekoko),
         KENTTA(tankoluku), KENTTA(annettuTankoluku), KENTTA(annettuTankolukuI), KENTTA(annettuJako),
         KENTTA(jakoMaxAs), KENTTA(tankolukuHuomautus), KENTTA(viimeisenTangonOsuus), KENTTA(As0),

@@ -404,8 +404,10 @@ TEST_F(LoppuosaTest, BothFlangeEndsTickedWriteTheirFiguresWithTheStrokeFont) {
     bool kirjoituksessa = false;
     for (const DrawOp& op : ohjelma->Kuva().displayList().ops()) {
         if (op.kind == OpKind::Annotation) kirjoitukset.push_back({op, {}});
-        kirjoituksessa = op.kind == OpKind::Annotation || (kirjoituksessa && op.kind == OpKind::Line);
-        if (kirjoituksessa && op.kind == OpKind::Line) kirjoitukset.back().viivat.push_back(op);
+        // The strokes take the pen's black; the diagram's grey strips may follow the last.
+        const bool veto = op.kind == OpKind::Line && op.color == RGB(0, 0, 0);
+        kirjoituksessa = op.kind == OpKind::Annotation || (kirjoituksessa && veto);
+        if (kirjoituksessa && veto) kirjoitukset.back().viivat.push_back(op);
     }
     // The flange is the only thing 110 high.
     const auto laippa = std::find_if(kirjoitukset.begin(), kirjoitukset.end(),
