@@ -19,6 +19,7 @@
 
 #include "diagrams/kuva.h"
 #include "drawing/leikkauspiirros.h"
+#include "drawing/tekstialat.h"
 #include "lettering/kirjaimisto.h"
 #include "materials/detaljointi.h"
 #include "platform/text/numbers.h"
@@ -121,32 +122,45 @@ void kaistat(Ohjelma& o, const Kaavio& k, double x) {
     }
 }
 
+// Each symbol with its value, where nothing already drawn is in the way.
 void merkinnat(Ohjelma& o, const Kaavio& k) {
-    Surface& kuva = o.Kuva();
+    morvik::Kuva& kuva = o.Kuva();
     for (const Merkinta& m : k.merkinnat) {
         const Piste p = m.kohta(kuva);
-        kaavamerkki(kuva, *m.merkki, p.x, p.y, m.koko, 0);
-        if (m.yAsetus) kuva.setCurrentY(*m.yAsetus);
-        else kuva.setCurrentY(kuva.CurrentY() - m.nousu);
-        kuva.Print(m.teksti);
+        auto piirra = [&m, p](Surface& s, double dx, double dy) {
+            kaavamerkki(s, *m.merkki, p.x + dx, p.y + dy, m.koko, 0);
+            if (m.yAsetus) s.setCurrentY(*m.yAsetus + dy);
+            else s.setCurrentY(s.CurrentY() - m.nousu);
+            s.Print(m.teksti);
+        };
+        const Siirto siirto = vapaaPaikka(kuva, piirra);
+        piirra(kuva, siirto.dx, siirto.dy);
     }
 }
 
 void raudoitus(Ohjelma& o, const Raudoitus& r) {
     Suunnittelutila& t = o.tila;
-    Surface& kuva = o.Kuva();
+    morvik::Kuva& kuva = o.Kuva();
     const double A = tankoala(t);
     for (int i = 0; i < r.tyhjiaRiveja; ++i) kuva.Print();
-    kuva.setCurrentX(r.X);
-    if (r.Y) kuva.setCurrentY(*r.Y);
+    const double y = r.Y ? *r.Y : kuva.CurrentY();
     std::string rivi = signBlank(t.tankolukuV) + " " + t.paaTeksti;
     if (r.ala) rivi += "    " + defaultText(Int(t.tankolukuV * A), o.locale().decimalSeparator);
-    kuva.Print(rivi);
     if (t.Asmin > t.As0) t.As0 = t.Asmin;
-    kuva.setCurrentX(r.X);
-    kuva.Print({r.tarve, Int(t.As0)});
-    kuva.setCurrentX(r.X);
-    kuva.Print({"Raud suhde%", Int(10000 * t.tankolukuV * A / t.B / t.d) / 100});
+    const PrintArg tarve = Int(t.As0);
+    const PrintArg suhde = Int(10000 * t.tankolukuV * A / t.B / t.d) / 100;
+    // The three lines together, one under the other in the label column.
+    auto piirra = [&](Surface& s, double dx, double dy) {
+        s.setCurrentX(r.X + dx);
+        s.setCurrentY(y + dy);
+        s.Print(rivi);
+        s.setCurrentX(r.X + dx);
+        s.Print({r.tarve, tarve});
+        s.setCurrentX(r.X + dx);
+        s.Print({"Raud suhde%", suhde});
+    };
+    const Siirto siirto = vapaaPaikka(kuva, piirra);
+    piirra(kuva, siirto.dx, siirto.dy);
 }
 
 void venymaviiva(Ohjelma& o, const Kaavio& k) {
@@ -190,14 +204,21 @@ void nuolet(Ohjelma& o, const Nuolet& n) {
 
 void momentit(Ohjelma& o, double jakaja) {
     const Suunnittelutila& t = o.tila;
-    Surface& kuva = o.Kuva();
+    morvik::Kuva& kuva = o.Kuva();
     const char sep = o.locale().decimalSeparator;
-    kuva.setCurrentX(0);
-    kuva.setCurrentY(t.y0 - kuva.ScaleHeight() / jakaja);
-    kuva.Print("Käyttötilan mitoitusarvo       Mk=  " + formatNumber(t.Mk, "####.#", sep) + " kNm");
+    const double y = t.y0 - kuva.ScaleHeight() / jakaja;
+    const std::string Mk = "Käyttötilan mitoitusarvo       Mk=  " + formatNumber(t.Mk, "####.#", sep) + " kNm";
+    const std::string Mkp = "Pitkäaik.kuormien mit. arvo Mkp=" + formatNumber(t.Mkp, "####.#", sep) + " kNm";
     // The second line starts at 0 as well, not at ScaleLeft where the first left it.
-    kuva.setCurrentX(0);
-    kuva.Print("Pitkäaik.kuormien mit. arvo Mkp=" + formatNumber(t.Mkp, "####.#", sep) + " kNm");
+    auto piirra = [&](Surface& s, double dx, double dy) {
+        s.setCurrentX(dx);
+        s.setCurrentY(y + dy);
+        s.Print(Mk);
+        s.setCurrentX(dx);
+        s.Print(Mkp);
+    };
+    const Siirto siirto = vapaaPaikka(kuva, piirra);
+    piirra(kuva, siirto.dx, siirto.dy);
 }
 
 void piirra(Ohjelma& o, const Kaavio& k, double x) {

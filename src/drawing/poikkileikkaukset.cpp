@@ -2,11 +2,14 @@
 // gives it a square scale of millimetres around the section, sets the frame with the
 // section's top-left corner at the origin and draws its own stirrups, slab-edge stirrups,
 // dimension lines and caption; the bars come later, from the bending routine.
+#include <algorithm>
+
 #include "diagrams/kuva.h"
 #include "drawing/leikkauspiirros.h"
 #include "input/devezavi.h"
 #include "lettering/kirjaimisto.h"
 #include "platform/draw/color.h"
+#include "platform/draw/font_metrics.h"
 
 namespace morvik {
 
@@ -213,8 +216,15 @@ void Poikkileikkauksen_piirto_leukapalkki(Ohjelma& o) {
     if (H >= W) {
         const double k = 0.5 + 0.5 * W / H;
         const double S = (1 + 2 * k) * H;
-        // The right edge is placed from the web's left face, not from the left ledge.
-        kuva.Scale(-(S - W) / 2, -k * H, B + b2 + (S - W) / 2, H + k * H);
+        // The right edge is placed from the web's left face, not from the left ledge: a wide
+        // left ledge takes its width from the room of the label column, which stands 0.8 of
+        // the height from the left edge. The edge goes out just so far that the column's
+        // widest line, its reinforcement ratio, fits in the window.
+        const double vasen = -(S - W) / 2;
+        double oikea = B + b2 + (S - W) / 2;
+        const double r = (textWidthPx(kuva.font(), "Raud suhde% 9,99") + 1) / kuva.clientPixelWidth();
+        if (r < 1) oikea = std::max(oikea, vasen + 0.8 * S / (1 - r));
+        kuva.Scale(vasen, -k * H, oikea, H + k * H);
     } else {
         leveaKehys(kuva, W, H);
     }

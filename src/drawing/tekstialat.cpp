@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "diagrams/kuva.h"
 #include "lettering/kirjaimisto.h"
 #include "platform/draw/font_metrics.h"
 
@@ -36,9 +37,9 @@ std::array<double, 2> projektio(const Tekstiala& a, double nx, double ny) {
 bool tekstinAla(const DisplayList& lista, const DrawOp& op, Tekstiala& ala) {
     const DrawState& tila = lista.stateOf(op);
     const ScaleSnapshot& s = tila.scale;
-    ala = Tekstiala{};
-    ala.teksti = op.text;
     if (op.kind == OpKind::Text) {
+        ala = Tekstiala{};
+        ala.teksti = op.text;
         const std::size_t alku = op.text.find_first_not_of(' ');
         if (alku == std::string::npos) return false;
         const std::size_t loppu = op.text.find_last_not_of(' ');
@@ -51,16 +52,23 @@ bool tekstinAla(const DisplayList& lista, const DrawOp& op, Tekstiala& ala) {
         return true;
     }
     if (op.kind != OpKind::Annotation) return false;
-    const std::optional<Kirjoitusala> merkki = kaavamerkinAla(op.text);
-    const Kirjoitusala k = merkki ? *merkki : kirjoituksenAla(op.text);
+    return kirjoituksenLaatikko(s, op.text, op.x1, op.y1, op.size, op.angle, ala);
+}
+
+bool kirjoituksenLaatikko(const ScaleSnapshot& s, const std::string& teksti, double x, double y, double koko,
+                          double kulma, Tekstiala& ala) {
+    ala = Tekstiala{};
+    ala.teksti = teksti;
+    const std::optional<Kirjoitusala> merkki = kaavamerkinAla(teksti);
+    const Kirjoitusala k = merkki ? *merkki : kirjoituksenAla(teksti);
     if (k.tyhja) return false;
     ala.laji = merkki ? Tekstiala::Laji::Merkki : Tekstiala::Laji::Kirjoitus;
-    ala.kulma = op.angle;
-    const double c = std::cos(op.angle), sn = std::sin(op.angle), koko = op.size;
+    ala.kulma = kulma;
+    const double c = std::cos(kulma), sn = std::sin(kulma);
     // A glyph point a along the writing direction and g across it lies at
     // start + a (c, s) + g (-s, c), as the glyphs turn their points.
     auto kohta = [&](double a, double g) {
-        return Px{s.toDeviceX(op.x1 + koko * (a * c - g * sn)), s.toDeviceY(op.y1 + koko * (a * sn + g * c))};
+        return Px{s.toDeviceX(x + koko * (a * c - g * sn)), s.toDeviceY(y + koko * (a * sn + g * c))};
     };
     ala.kulmat = {kohta(k.alku, k.yla), kohta(k.loppu, k.yla), kohta(k.loppu, k.ala), kohta(k.alku, k.ala)};
     const Px p0 = kohta(0, 0), p1 = kohta(100, 0);
@@ -96,6 +104,111 @@ double paallekkain(const Tekstiala& a, const Tekstiala& b) {
         }
     }
     return syvyys;
+}
+
+bool luetaanYhtena(const Tekstiala& a, const Tekstiala& b, double& rako, double& askel) {
+    if (a.laji != Tekstiala::Laji::Kirjoitus || b.laji != Tekstiala::Laji::Kirjoitus ||
+        std::abs(a.kulma - b.kulma) > 0.01)
+        return false;
+    const Px u = a.suunta;
+    const auto an = projektio(a, -u.y, u.x), bn = projektio(b, -u.y, u.x);
+    const double yhteinen = std::min(an[1], bn[1]) - std::max(an[0], bn[0]);
+    if (yhteinen < 0.5 * std::min(an[1] - an[0], bn[1] - bn[0])) return false;
+    const auto au = projektio(a, u.x, u.y), bu = projektio(b, u.x, u.y);
+    rako = std::max(bu[0] - au[1], au[0] - bu[1]);
+    askel = std::min(a.askel, b.askel);
+    return rako < askel;
+}
+
+Piirtoala piirtoala(const Kuva& kuva) {
+    double ala = kuva.clientPixelHeight();
+    for (const Control* c : std::initializer_list<const Control*>{&kuva.Command2, &kuva.Lisainfoa, &kuva.Command3,
+                                                                  &kuva.Command1, &kuva.Text1})
+        if (c->Visible()) ala = std::min(ala, c->pixelRect().y);
+    return {kuva.clientPixelWidth(), ala};
+}
+
+namespace {
+
+// Overlaps below this many pixels are not in a label's way: boxes of lines printed one under
+// the other touch.
+constexpr double kSallittu = 0.5;
+// A label moved past a text stands this far from it.
+constexpr double kRako = 1;
+
+bool samaKohta(const Tekstiala& a, const Tekstiala& b) {
+    if (a.laji != b.laji || a.teksti != b.teksti) return false;
+    for (std::size_t i = 0; i < 4; ++i)
+        if (std::abs(a.kulmat[i].x - b.kulmat[i].x) > 0.01 || std::abs(a.kulmat[i].y - b.kulmat[i].y) > 0.01)
+            return false;
+    return true;
+}
+
+}  // namespace
+
+Siirto vapaaPaikka(const Kuva& kuva, const std::function<void(Surface&, double dx, double dy)>& piirra) {
+    const std::vector<Tekstiala> piirretyt = tekstienAlat(kuva.displayList());
+    const Piirtoala alue = piirtoala(kuva);
+    // The label drawn on a sketch of the picture: its size, scale, font, print position and
+    // separator.
+    Surface luonnos(SurfaceKind::PictureBox);
+    luonnos.setClientPixels(kuva.clientPixelWidth(), kuva.clientPixelHeight());
+    luonnos.setLocale(kuva.locale());
+    luonnos.Scale(kuva.ScaleLeft(), kuva.ScaleTop(), kuva.ScaleLeft() + kuva.ScaleWidth(),
+                  kuva.ScaleTop() + kuva.ScaleHeight());
+    luonnos.setFontName(kuva.FontName());
+    luonnos.setFontSize(kuva.FontSize());
+    luonnos.setFontBold(kuva.FontBold());
+    luonnos.setFontItalic(kuva.FontItalic());
+    auto alat = [&](double dx, double dy) {
+        luonnos.Cls();
+        luonnos.setCurrentX(kuva.CurrentX());
+        luonnos.setCurrentY(kuva.CurrentY());
+        piirra(luonnos, dx, dy);
+        return tekstienAlat(luonnos.displayList());
+    };
+    // User units a pixel, across and down.
+    const double ux = kuva.ScaleWidth() / kuva.clientPixelWidth();
+    const double uy = kuva.ScaleHeight() / kuva.clientPixelHeight();
+
+    Siirto s;
+    std::vector<Tekstiala> oma = alat(0, 0);
+    if (oma.empty()) return s;
+    // In at the sides, the top and the bottom.
+    double vasen = 1e300, oikea = -1e300, yla = 1e300, ala = -1e300;
+    for (const Tekstiala& a : oma) {
+        vasen = std::min(vasen, a.minX());
+        oikea = std::max(oikea, a.maxX());
+        yla = std::min(yla, a.minY());
+        ala = std::max(ala, a.maxY());
+    }
+    if (vasen < 0) s.dx = (kRako - vasen) * ux;
+    else if (oikea > alue.leveys && oikea - vasen < alue.leveys) s.dx = (alue.leveys - kRako - oikea) * ux;
+    if (yla < 0) s.dy = (kRako - yla) * uy;
+    else if (ala > alue.ala && ala - yla < alue.ala) s.dy = (alue.ala - kRako - ala) * uy;
+
+    // Past what it would cover: down below it, or up above it.
+    auto etsi = [&](double suunta, Siirto& tulos) {
+        tulos = s;
+        for (int kierros = 0; kierros < 60; ++kierros) {
+            oma = alat(tulos.dx, tulos.dy);
+            double matka = 0;
+            for (const Tekstiala& a : oma) {
+                for (const Tekstiala& b : piirretyt) {
+                    if (samaKohta(a, b) || paallekkain(a, b) <= kSallittu) continue;
+                    matka = std::max(matka, suunta > 0 ? b.maxY() - a.minY() : a.maxY() - b.minY());
+                }
+            }
+            for (const Tekstiala& a : oma)
+                if (a.minY() < 0 || a.maxY() > alue.ala) return false;
+            if (matka == 0) return true;
+            tulos.dy += suunta * (matka + kRako) * uy;
+        }
+        return false;
+    };
+    Siirto tulos;
+    if (etsi(1, tulos) || etsi(-1, tulos)) return tulos;
+    return s;
 }
 
 }  // namespace morvik

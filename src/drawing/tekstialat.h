@@ -8,10 +8,12 @@
 // consult these to keep a label clear of what is already drawn.
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/draw/display_list.h"
+#include "platform/draw/surface.h"
 
 namespace morvik {
 
@@ -43,8 +45,37 @@ struct Tekstiala {
 std::vector<Tekstiala> tekstienAlat(const platform::DisplayList& lista);
 // The box of one text item of the list (Text or Annotation); an empty box is none.
 bool tekstinAla(const platform::DisplayList& lista, const platform::DrawOp& op, Tekstiala& ala);
+// The box of a stroke-font text (or of a formula symbol by its name) written at (x, y) in a
+// picture of the given scale; false when it inks nothing.
+bool kirjoituksenLaatikko(const platform::ScaleSnapshot& s, const std::string& teksti, double x, double y,
+                          double koko, double kulma, Tekstiala& ala);
 // The least depth by which the two boxes overlap, over the axes of their sides; 0 or less
 // when they are apart.
 double paallekkain(const Tekstiala& a, const Tekstiala& b);
+// Two stroke-font figures written one way on one line (their lines share at least half the
+// lower one's height) whose ink lies closer than one character's advance: they read as one
+// number. rako is the gap between their ink along the line, askel the advance, in pixels.
+bool luetaanYhtena(const Tekstiala& a, const Tekstiala& b, double& rako, double& askel);
+
+class Kuva;
+
+// The picture's drawing area in client pixels: its width, and the top of the button row, or
+// of Text1 while it shows.
+struct Piirtoala {
+    double leveys = 0, ala = 0;
+};
+Piirtoala piirtoala(const Kuva& kuva);
+
+// A label about to be printed on the picture: piirra draws it on the surface it is given,
+// moved by (dx, dy) user units. The least move that keeps it clear: where its place is clear
+// of every text already on the picture and inside the drawing area, (0, 0); a label that
+// would leave the window at a side moves in; a label that would cover a text moves down below
+// it, as often as it must, or where that would take it out of the area, up above it. What is
+// drawn the same at the same place again (a diagram drawn twice) is not in its way. Where no
+// move helps, the label keeps its place.
+struct Siirto {
+    double dx = 0, dy = 0;
+};
+Siirto vapaaPaikka(const Kuva& kuva, const std::function<void(platform::Surface&, double dx, double dy)>& piirra);
 
 }  // namespace morvik

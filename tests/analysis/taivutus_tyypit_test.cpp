@@ -492,6 +492,8 @@ TEST_F(TyypitTest, SlabReportLimits) {
     EXPECT_EQ(v[11], "\" HUOM! Leikkausraudoitetun laatan vähimmäispaksuus on 200 mm!\"");
     EXPECT_EQ(v[12], "\" SFS-EN 1992-1-1 kohta 9.3.2\"");
 
+    // A picture with room below a slab this thick.
+    o().Kuva().Scale(-1500, -1500, 3000, 3000);
     for (double h : {800.0, 801.0}) {
         s.hLaatta = h;
         o().Kuva().Cls();

@@ -12,8 +12,6 @@
 // The same text drawn twice at one place counts once. Lines, bars and the stress strips are
 // not texts and are not checked.
 #include <algorithm>
-#include <array>
-#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -38,48 +36,10 @@ inline std::string kuvaus(const Tekstiala& b) {
     return std::string(lajinNimi(b.laji)) + " \"" + b.teksti + "\"" + paikka;
 }
 
-// The drawing area's width and its lower edge, in client pixels.
-struct Piirtoala {
-    double leveys = 0, ala = 0;
-};
-inline Piirtoala piirtoala(const morvik::Kuva& kuva) {
-    double ala = kuva.clientPixelHeight();
-    for (const platform::Control* c : std::initializer_list<const platform::Control*>{
-             &kuva.Command2, &kuva.Lisainfoa, &kuva.Command3, &kuva.Command1, &kuva.Text1})
-        if (c->Visible()) ala = std::min(ala, c->pixelRect().y);
-    return {kuva.clientPixelWidth(), ala};
-}
-
-// The projection of a box on an axis.
-inline std::array<double, 2> vali(const Tekstiala& l, Px akseli) {
-    double p0 = 1e300, p1 = -1e300;
-    for (const Px q : l.kulmat) {
-        p0 = std::min(p0, q.x * akseli.x + q.y * akseli.y);
-        p1 = std::max(p1, q.x * akseli.x + q.y * akseli.y);
-    }
-    return {p0, p1};
-}
-
-// Two figures written one way whose lines share at least half the lower one's height: the
-// gap between their ink along the line, and one character's advance. None otherwise.
-inline bool samallaRivilla(const Tekstiala& a, const Tekstiala& b, double& rako, double& askel) {
-    if (a.laji != Tekstiala::Laji::Kirjoitus || b.laji != Tekstiala::Laji::Kirjoitus ||
-        std::abs(a.kulma - b.kulma) > 0.01)
-        return false;
-    const Px u = a.suunta, n{-u.y, u.x};
-    const auto an = vali(a, n), bn = vali(b, n);
-    const double yhteinen = std::min(an[1], bn[1]) - std::max(an[0], bn[0]);
-    if (yhteinen < 0.5 * std::min(an[1] - an[0], bn[1] - bn[0])) return false;
-    const auto au = vali(a, u), bu = vali(b, u);
-    rako = std::max(bu[0] - au[1], au[0] - bu[1]);
-    askel = std::min(a.askel, b.askel);
-    return true;
-}
-
 // Every fault of the picture's layout, one line each; none when it reads cleanly.
 inline std::vector<std::string> asettelunViat(const morvik::Kuva& kuva, double toleranssi = 1.0) {
     const std::vector<Tekstiala> v = tekstienAlat(kuva.displayList());
-    const Piirtoala ala = piirtoala(kuva);
+    const Piirtoala ala = morvik::piirtoala(kuva);
     std::vector<std::string> viat;
     char luku[80];
     for (const Tekstiala& b : v) {
@@ -96,7 +56,7 @@ inline std::vector<std::string> asettelunViat(const morvik::Kuva& kuva, double t
             if (d > toleranssi) {
                 std::snprintf(luku, sizeof luku, " by %.1f px", d);
                 viat.push_back(kuvaus(v[i]) + " overlaps " + kuvaus(v[j]) + luku);
-            } else if (samallaRivilla(v[i], v[j], rako, askel) && rako < askel) {
+            } else if (luetaanYhtena(v[i], v[j], rako, askel)) {
                 std::snprintf(luku, sizeof luku, " %.1f px apart, under an advance of %.1f", rako, askel);
                 viat.push_back(kuvaus(v[i]) + " and " + kuvaus(v[j]) + " read as one:" + luku);
             }
