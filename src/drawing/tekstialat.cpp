@@ -211,4 +211,138 @@ Siirto vapaaPaikka(const Kuva& kuva, const std::function<void(Surface&, double d
     return s;
 }
 
+namespace {
+
+// A span narrower than its figure's ink: such a figure gives way to the others.
+bool kapeaJanna(const Mittaluku& m) {
+    if (!m.janna) return false;
+    const Kirjoitusala k = kirjoituksenAla(m.teksti);
+    return !k.tyhja && m.jannaLoppu - m.jannaAlku < (k.loppu - k.alku) * m.koko;
+}
+
+// One figure among the boxes already there.
+Px paikka(const Mittaluku& m, const std::vector<Tekstiala>& esteet, const Piirtoala& alue, const ScaleSnapshot& s) {
+    const double c = std::cos(m.kulma), sn = std::sin(m.kulma);
+    Tekstiala ala;
+    if (!kirjoituksenLaatikko(s, m.teksti, m.x, m.y, m.koko, m.kulma, ala)) return Px{m.x, m.y};
+    // A figure that would leave the window at a side comes in by as much, off its line if
+    // its line runs out of the window.
+    Px kanta{m.x, m.y};
+    const double ux = s.pixelsPerUnitX != 0 ? 1 / s.pixelsPerUnitX : 0;
+    const double uy = s.pixelsPerUnitY != 0 ? 1 / s.pixelsPerUnitY : 0;
+    if (ala.minX() < 0) kanta.x += (kSallittu - ala.minX()) * ux;
+    else if (ala.maxX() > alue.leveys) kanta.x -= (ala.maxX() - alue.leveys + kSallittu) * ux;
+    if (ala.minY() < 0) kanta.y += (kSallittu - ala.minY()) * uy;
+    else if (ala.maxY() > alue.ala) kanta.y -= (ala.maxY() - alue.ala + kSallittu) * uy;
+    auto kohta = [&](double siirto) { return Px{kanta.x + siirto * c, kanta.y + siirto * sn}; };
+    auto vapaa = [&](double siirto) {
+        const Px p = kohta(siirto);
+        if (!kirjoituksenLaatikko(s, m.teksti, p.x, p.y, m.koko, m.kulma, ala)) return true;
+        if (ala.minX() < -kSallittu || ala.maxX() > alue.leveys + kSallittu || ala.minY() < -kSallittu ||
+            ala.maxY() > alue.ala + kSallittu)
+            return false;
+        double rako = 0, askel = 0;
+        return std::none_of(esteet.begin(), esteet.end(), [&](const Tekstiala& e) {
+            return !samaKohta(ala, e) && (paallekkain(ala, e) > kSallittu || luetaanYhtena(ala, e, rako, askel));
+        });
+    };
+    if (vapaa(0)) return kanta;
+    // The moves to try, least first: outside the span (or along the line) on either side, a
+    // quarter of an advance further each time, up to four advances; for a figure that fits
+    // its span, also to the middle of it.
+    const Kirjoitusala k = kirjoituksenAla(m.teksti);
+    const double pykala = 100 * m.koko / 4;
+    const double jalkeen = m.janna ? m.jannaLoppu + pykala - k.alku * m.koko : pykala;
+    const double ennen = m.janna ? m.jannaAlku - pykala - k.loppu * m.koko : -pykala;
+    std::vector<double> siirrot;
+    // A figure that fits its span may also stand in its middle.
+    if (m.janna && !kapeaJanna(m)) siirrot.push_back((m.jannaAlku + m.jannaLoppu - (k.alku + k.loppu) * m.koko) / 2);
+    for (int i = 0; i <= 16; ++i) {
+        siirrot.push_back(jalkeen + i * pykala);
+        siirrot.push_back(ennen - i * pykala);
+    }
+    std::stable_sort(siirrot.begin(), siirrot.end(), [](double a, double b) { return std::abs(a) < std::abs(b); });
+    for (const double siirto : siirrot)
+        if (vapaa(siirto)) return kohta(siirto);
+    return kanta;
+}
+
+}  // namespace
+
+Mittaluku mittaluvuksi(const std::string& teksti, double x, double y, double koko, double kulma,
+                       const std::optional<Jana>& jana) {
+    Mittaluku m{teksti, x, y, koko, kulma};
+    if (!jana) return m;
+    // The span's ends as distances along the writing direction from the reference point.
+    const double c = std::cos(kulma), sn = std::sin(kulma);
+    const double a = (jana->ax - x) * c + (jana->ay - y) * sn;
+    const double b = (jana->bx - x) * c + (jana->by - y) * sn;
+    m.janna = true;
+    m.jannaAlku = std::min(a, b);
+    m.jannaLoppu = std::max(a, b);
+    return m;
+}
+
+std::vector<Px> mittaluvutVapaaksi(const Kuva& kuva, const std::vector<Mittaluku>& luvut) {
+    std::vector<Tekstiala> esteet = tekstienAlat(kuva.displayList());
+    const Piirtoala alue = piirtoala(kuva);
+    const ScaleSnapshot s = kuva.snapshot();
+    // The figures that fit their spans take their places first; those whose span is narrower
+    // than they are give way to them.
+    std::vector<std::size_t> jarjestys;
+    for (std::size_t i = 0; i < luvut.size(); ++i)
+        if (!kapeaJanna(luvut[i])) jarjestys.push_back(i);
+    for (std::size_t i = 0; i < luvut.size(); ++i)
+        if (kapeaJanna(luvut[i])) jarjestys.push_back(i);
+    std::vector<Px> paikat(luvut.size());
+    for (const std::size_t i : jarjestys) {
+        const Mittaluku& m = luvut[i];
+        paikat[i] = paikka(m, esteet, alue, s);
+        Tekstiala ala;
+        if (kirjoituksenLaatikko(s, m.teksti, paikat[i].x, paikat[i].y, m.koko, m.kulma, ala)) esteet.push_back(ala);
+    }
+    return paikat;
+}
+
+void Mittaluvut::luku(const std::string& teksti, double x, double y, double koko, double kulma,
+                      const std::optional<Jana>& jana, double* jaettu) {
+    if (!piirretaan_) {
+        luvut_.push_back(mittaluvuksi(teksti, x, y, koko, kulma, jana));
+        return;
+    }
+    const Px p = seuraava_ < paikat_.size() ? paikat_[seuraava_] : Px{x, y};
+    ++seuraava_;
+    morvik::Kuva& kuva = o_.Kuva();
+    double py = p.y;
+    if (p.x == x && p.y == y) {
+        // At its reference point, as the drawing gives it, to the last bit.
+        double px = x;
+        kirjoita(o_, kuva, std::string_view(teksti), jaettu ? (*jaettu = x, *jaettu) : px, py, koko, kulma, 1);
+        return;
+    }
+    double px = p.x;
+    kirjoita(o_, kuva, std::string_view(teksti), px, py, koko, kulma, 1);
+    if (jaettu) *jaettu = kirjoituksenLoppuX(o_, teksti, x, y, koko, kulma);
+}
+
+double kirjoituksenLoppuX(Ohjelma& o, const std::string& teksti, double x, double y, double koko, double kulma) {
+    Surface luonnos(SurfaceKind::PictureBox);
+    kirjoita(o, luonnos, std::string_view(teksti), x, y, koko, kulma, 1);
+    return x;
+}
+
+void Mittaluvut::sijoita() {
+    paikat_ = mittaluvutVapaaksi(o_.Kuva(), luvut_);
+    piirretaan_ = true;
+    seuraava_ = 0;
+}
+
+void mittaluku(Ohjelma& o, const std::string& teksti, double x, double y, double koko, double kulma,
+               const std::optional<Jana>& jana, double* jaettu) {
+    Mittaluvut yksi(o);
+    yksi.luku(teksti, x, y, koko, kulma, jana, jaettu);
+    yksi.sijoita();
+    yksi.luku(teksti, x, y, koko, kulma, jana, jaettu);
+}
+
 }  // namespace morvik

@@ -9,11 +9,14 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "lettering/kirjaimisto.h"
 #include "platform/draw/display_list.h"
 #include "platform/draw/surface.h"
+#include "state/ohjelma.h"
 
 namespace morvik {
 
@@ -77,5 +80,74 @@ struct Siirto {
     double dx = 0, dy = 0;
 };
 Siirto vapaaPaikka(const Kuva& kuva, const std::function<void(platform::Surface&, double dx, double dy)>& piirra);
+
+// A dimension figure about to be written with the stroke font: its text, the reference point
+// the drawing gives it, its size and angle, and the span it dimensions along its writing
+// direction, as distances from the reference point (none for a figure that has no span of
+// its own line).
+struct Mittaluku {
+    std::string teksti;
+    double x = 0, y = 0, koko = 0, kulma = 0;
+    bool janna = false;
+    double jannaAlku = 0, jannaLoppu = 0;
+};
+// A dimensioned length on a figure's line, from (ax, ay) to (bx, by) in picture units.
+struct Jana {
+    double ax = 0, ay = 0, bx = 0, by = 0;
+};
+// The figure with the span it dimensions, given on its line.
+Mittaluku mittaluvuksi(const std::string& teksti, double x, double y, double koko, double kulma,
+                       const std::optional<Jana>& jana);
+
+// Where each figure is written, in order, among what the picture shows. A figure keeps its
+// reference point where it is clear there: inside the drawing area, clear of every text on
+// the picture and of the figures placed before it, and on a line it shares with another
+// figure at least one character's advance from it. Otherwise it moves the least that makes
+// it clear: in by as much where it would leave the window at a side, and along its line, a
+// figure with a span to just outside it (beyond its end or before its start) and on
+// outwards, or to the middle of a span it fits, one without a span either way. Where no
+// move helps, it keeps its place. The figures that fit their spans are placed first; those
+// whose span is narrower than they are give way to them.
+std::vector<Px> mittaluvutVapaaksi(const Kuva& kuva, const std::vector<Mittaluku>& luvut);
+
+// The figures of a drawing routine that runs twice: in its first run luku gathers what it
+// would write; sijoita gives every figure its place (mittaluvutVapaaksi); in the second run
+// luku writes each figure at its place with the stroke font on Kuva, pen width 1. jaettu,
+// where given, is the caller's own variable that the writer moves along the text from the
+// reference point: it is left where writing from the reference point would leave it,
+// wherever the figure stands.
+class Mittaluvut {
+public:
+    explicit Mittaluvut(Ohjelma& o) : o_(o) {}
+    bool piirretaan() const { return piirretaan_; }
+    void luku(const std::string& teksti, double x, double y, double koko, double kulma,
+              const std::optional<Jana>& jana, double* jaettu = nullptr);
+    // A number in the writer's text form of its own type.
+    template <Kirjoitettava_luku L>
+    void luku(L arvo, double x, double y, double koko, double kulma, const std::optional<Jana>& jana,
+              double* jaettu = nullptr) {
+        luku(platform::defaultText(arvo, o_.locale().decimalSeparator), x, y, koko, kulma, jana, jaettu);
+    }
+    void sijoita();
+
+private:
+    Ohjelma& o_;
+    bool piirretaan_ = false;
+    std::vector<Mittaluku> luvut_;
+    std::vector<Px> paikat_;
+    std::size_t seuraava_ = 0;
+};
+
+// Where the writer leaves the x it is given, writing the text from (x, y).
+double kirjoituksenLoppuX(Ohjelma& o, const std::string& teksti, double x, double y, double koko, double kulma);
+
+// One figure written alone where mittaluvutVapaaksi places it among what is drawn already.
+void mittaluku(Ohjelma& o, const std::string& teksti, double x, double y, double koko, double kulma,
+               const std::optional<Jana>& jana, double* jaettu = nullptr);
+template <Kirjoitettava_luku L>
+void mittaluku(Ohjelma& o, L arvo, double x, double y, double koko, double kulma, const std::optional<Jana>& jana,
+               double* jaettu = nullptr) {
+    mittaluku(o, platform::defaultText(arvo, o.locale().decimalSeparator), x, y, koko, kulma, jana, jaettu);
+}
 
 }  // namespace morvik

@@ -442,7 +442,9 @@ TEST_F(LoppuosaTest, BothFlangeEndsTickedWriteTheirFiguresWithTheStrokeFont) {
 
 // A ledge beam draws its web detail and then the ledge stirrup B below it, from
 // x0 = SW/15 + SL and y0 = 0.75 SH + ST. Its 550 x 600 picture runs from (-600, -575)
-// to (1050, 1175), and the outline leaves x0 at the web's left face, 100.
+// to (1050, 1175), and the outline leaves x0 at the web's left face, 100. The detail's
+// lowest figure, the lap's, would stand SH/100 + SH/40 below its ledges' height there, on
+// the span text that starts at 0.82 SH: the detail goes up to end above it, to y0 = 665.
 TEST_F(LoppuosaTest, LedgeBeamDrawsTheLedgeStirrupBelowTheWebDetail) {
     Kirjuri k(*ohjelma);
     Suunnittelutila& s = palkki("Leukapalkki", 300, 600);
@@ -453,7 +455,7 @@ TEST_F(LoppuosaTest, LedgeBeamDrawsTheLedgeStirrupBelowTheWebDetail) {
     EXPECT_EQ(k.kutsut, (std::vector<std::string>{
                             "A ulko x0=-517.5 y0=0 mk=0.5",
                             "mitat A",
-                            "B -490 737.5 480 180 8 15 2 x0=-490 y0=737.5 mk=0.5",
+                            "B -490 665 480 180 8 15 2 x0=-490 y0=665 mk=0.5",
                             "mitat B",
                             "taivutus leuka kayttotila=0 d=\"0\" x0=100 y0=0 mk=1",
                         }));
