@@ -2,7 +2,9 @@
 // works), then saves the picture window's client area as it shows to a PNG, for a person to
 // look at.
 //   morvik3-kuvapng SCENARIO.scn OUT.png
-// The scenario's output goes to standard output. A screen copy the scenario prints (click
+// The scenario's output goes to standard output, then the faults the layout check finds in
+// the picture (see tests/diagrams/asettelun_tarkistus.h), one "fault:" line each. A screen
+// copy the scenario prints (click
 // Kuva.Command1 with answer OK) goes through the real printing road: without a printer, to a
 // PDF in the documents folder, whose path the program's message names.
 #include <QApplication>
@@ -15,6 +17,7 @@
 #include <string>
 
 #include "app/ikkunat.h"
+#include "diagrams/asettelun_tarkistus.h"
 #include "diagrams/kuva.h"
 #include "qt/adapter.h"
 #include "qt/app_setup.h"
@@ -91,6 +94,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot save %s\n", argv[2]);
         return 1;
     }
+    for (const std::string& vika : morvik::testing::asettelunViat(ajo.ohjelma->Kuva()))
+        std::printf("fault: %s\n", vika.c_str());
     if (!tuloste.lastPdfPath().isEmpty()) std::printf("pdf %s\n", tuloste.lastPdfPath().toLocal8Bit().constData());
     kopiot.beforeCopy = nullptr;
     kopiot.clientWidget = nullptr;
