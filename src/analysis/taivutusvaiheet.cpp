@@ -106,20 +106,11 @@ std::string halkeamanLeveys(Ohjelma& o) {
 
 void syvyysluvut(Ohjelma& o, double X, double Y, double h) {
     const Suunnittelutila& t = o.tila;
-    morvik::Kuva& k = o.Kuva();
     const std::string& rv = t.rivinvaihto;
-    const std::string rivit[] = {"x=" + signBlank(t.xInt) + rv, "z=" + signBlank(t.zInt) + rv,
-                                 "d=" + signBlank(t.dTanko2), "a=" + signBlank(h - t.dTanko2) + rv};
     // The four lines together, below what they would cover.
-    auto piirra = [&](Surface& s, double dx, double dy) {
-        s.setCurrentY(Y + dy);
-        for (const std::string& r : rivit) {
-            s.setCurrentX(X + dx);
-            s.Print(r);
-        }
-    };
-    const Siirto siirto = vapaaPaikka(k, piirra);
-    piirra(k, siirto.dx, siirto.dy);
+    rivitVapaaseen(o.Kuva(), X, Y,
+                   {{"x=" + signBlank(t.xInt) + rv}, {"z=" + signBlank(t.zInt) + rv}, {"d=" + signBlank(t.dTanko2)},
+                    {"a=" + signBlank(h - t.dTanko2) + rv}});
 }
 
 }  // namespace vaiheet

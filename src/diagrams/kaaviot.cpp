@@ -150,17 +150,7 @@ void raudoitus(Ohjelma& o, const Raudoitus& r) {
     const PrintArg tarve = Int(t.As0);
     const PrintArg suhde = Int(10000 * t.tankolukuV * A / t.B / t.d) / 100;
     // The three lines together, one under the other in the label column.
-    auto piirra = [&](Surface& s, double dx, double dy) {
-        s.setCurrentX(r.X + dx);
-        s.setCurrentY(y + dy);
-        s.Print(rivi);
-        s.setCurrentX(r.X + dx);
-        s.Print({r.tarve, tarve});
-        s.setCurrentX(r.X + dx);
-        s.Print({"Raud suhde%", suhde});
-    };
-    const Siirto siirto = vapaaPaikka(kuva, piirra);
-    piirra(kuva, siirto.dx, siirto.dy);
+    rivitVapaaseen(kuva, r.X, y, {{rivi}, {r.tarve, tarve}, {"Raud suhde%", suhde}});
 }
 
 void venymaviiva(Ohjelma& o, const Kaavio& k) {
@@ -210,15 +200,7 @@ void momentit(Ohjelma& o, double jakaja) {
     const std::string Mk = "Käyttötilan mitoitusarvo       Mk=  " + formatNumber(t.Mk, "####.#", sep) + " kNm";
     const std::string Mkp = "Pitkäaik.kuormien mit. arvo Mkp=" + formatNumber(t.Mkp, "####.#", sep) + " kNm";
     // The second line starts at 0 as well, not at ScaleLeft where the first left it.
-    auto piirra = [&](Surface& s, double dx, double dy) {
-        s.setCurrentX(dx);
-        s.setCurrentY(y + dy);
-        s.Print(Mk);
-        s.setCurrentX(dx);
-        s.Print(Mkp);
-    };
-    const Siirto siirto = vapaaPaikka(kuva, piirra);
-    piirra(kuva, siirto.dx, siirto.dy);
+    rivitVapaaseen(kuva, 0, y, {{Mk}, {Mkp}});
 }
 
 void piirra(Ohjelma& o, const Kaavio& k, double x) {

@@ -211,6 +211,18 @@ Siirto vapaaPaikka(const Kuva& kuva, const std::function<void(Surface&, double d
     return s;
 }
 
+void rivitVapaaseen(Kuva& kuva, double x, double y, const std::vector<std::vector<PrintArg>>& rivit) {
+    auto piirra = [&](Surface& s, double dx, double dy) {
+        s.setCurrentY(y + dy);
+        for (const std::vector<PrintArg>& r : rivit) {
+            s.setCurrentX(x + dx);
+            s.Print(r);
+        }
+    };
+    const Siirto siirto = vapaaPaikka(kuva, piirra);
+    piirra(kuva, siirto.dx, siirto.dy);
+}
+
 namespace {
 
 // A span narrower than its figure's ink: such a figure gives way to the others.

@@ -80,6 +80,9 @@ struct Siirto {
     double dx = 0, dy = 0;
 };
 Siirto vapaaPaikka(const Kuva& kuva, const std::function<void(platform::Surface&, double dx, double dy)>& piirra);
+// Lines printed one under the other from (x, y), each from x, placed together by
+// vapaaPaikka and printed on kuva.
+void rivitVapaaseen(Kuva& kuva, double x, double y, const std::vector<std::vector<platform::PrintArg>>& rivit);
 
 // A dimension figure about to be written with the stroke font: its text, the reference point
 // the drawing gives it, its size and angle, and the span it dimensions along its writing

@@ -264,18 +264,10 @@ void kayttotilanKuva(Ohjelma& o, const Kayttotilasaannot& s) {
     }
     if (!s.xKtKatkaistaan) t.xKt = Fix(t.xKt);
     t.zKt = yksittainen(Fix(t.dTanko2 - static_cast<double>(t.ac)));
-    const std::string rivit[] = {"x=" + signBlank(t.xKt) + t.rivinvaihto, "z=" + signBlank(t.zKt) + t.rivinvaihto,
-                                 "d=" + signBlank(t.dTanko2) + t.rivinvaihto};
     // The three lines together, below what they would cover.
-    auto piirra = [&](platform::Surface& p, double dx, double dy) {
-        p.setCurrentY(Y + dy);
-        for (const std::string& r : rivit) {
-            p.setCurrentX(X + dx);
-            p.Print(r);
-        }
-    };
-    const Siirto siirto = vapaaPaikka(k, piirra);
-    piirra(k, siirto.dx, siirto.dy);
+    rivitVapaaseen(k, X, Y,
+                   {{"x=" + signBlank(t.xKt) + t.rivinvaihto}, {"z=" + signBlank(t.zKt) + t.rivinvaihto},
+                    {"d=" + signBlank(t.dTanko2) + t.rivinvaihto}});
 }
 
 }  // namespace

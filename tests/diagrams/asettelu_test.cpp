@@ -68,14 +68,13 @@ struct Asettelu : morvik::testing::OhjelmaFixture {
         app().userClick(*kuvat[static_cast<int>(l.laji)]);
         valitse(d.Combo_paater_D, l.D);
         valitse(d.Combo_haan_koko, l.Dw);
+        if (l.laji != Laji::Laatta) {
+            teksti(3, l.b);
+            teksti(4, l.h);
+        }
         switch (l.laji) {
-            case Laji::Suorakaide:
-                teksti(3, l.b);
-                teksti(4, l.h);
-                break;
+            case Laji::Suorakaide: break;
             case Laji::TPalkki:
-                teksti(3, l.b);
-                teksti(4, l.h);
                 teksti(1, l.hf);
                 teksti(2, l.bf1);
                 teksti(7, l.bf2);
@@ -83,8 +82,6 @@ struct Asettelu : morvik::testing::OhjelmaFixture {
                 if (l.reuna2) app().userClick(d.Check2);
                 break;
             case Laji::Leukapalkki:
-                teksti(3, l.b);
-                teksti(4, l.h);
                 teksti(8, l.bl1);
                 teksti(14, l.bl2);
                 teksti(11, l.hl);
