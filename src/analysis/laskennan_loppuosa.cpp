@@ -4,14 +4,18 @@
 // the effective depth of the laid-out bars shown last.
 #include "analysis/laskennan_loppuosa.h"
 
+#include <algorithm>
+
 #include "materials/detaljointi.h"
 #include "analysis/leikkaus.h"
 #include "analysis/taivutus.h"
 #include "diagrams/kuva.h"
 #include "drawing/leikkauspiirros.h"
+#include "drawing/tekstialat.h"
 #include "input/devezavi.h"
 #include "lettering/kirjaimisto.h"
 #include "platform/draw/color.h"
+#include "platform/draw/font_metrics.h"
 #include "platform/text/numbers.h"
 
 namespace morvik {
@@ -63,44 +67,67 @@ void laatanReunat(Ohjelma& o, Piirrot& p) {
     Suunnittelutila& t = o.tila;
     morvik::Kuva& kuva = o.Kuva();
     Devezavi& dz = o.Devezavi();
-    const double SW = kuva.ScaleWidth(), SH = kuva.ScaleHeight(), SL = kuva.ScaleLeft();
+    const double SW = kuva.ScaleWidth(), SH = kuva.ScaleHeight(), SL = kuva.ScaleLeft(), ST = kuva.ScaleTop();
     const char sep = o.locale().decimalSeparator;
     const double hl = t.hf - t.cYla - t.cAla;
     const double koko = t.tekstiKoko;
     const int vasen = dz.Check1.Value(), oikea = dz.Check2.Value();
     auto teksti = [sep](double v) { return defaultText(v, sep); };
+    // A figure where nothing written is in its way. x is the variable the writer moves: it
+    // is left where writing from the reference point leaves it.
+    auto luku = [&](const std::string& s, double& x, double y, double kulma, const Jana& jana) {
+        const Px q = mittaluvutVapaaksi(kuva, {mittaluvuksi(s, x, y, koko, kulma, jana)}).front();
+        if (q.x == x && q.y == y) {
+            p.kirjoita(kuva, s, x, y, koko, kulma, 1);
+            return;
+        }
+        double px = q.x, py = q.y;
+        p.kirjoita(kuva, s, px, py, koko, kulma, 1);
+        x = kirjoituksenLoppuX(o, s, x, y, koko, kulma);
+    };
+    // The detail's figures keep below the shear lines at the top left, eight at the most (a
+    // pixel of overlap aside): its highest figure is the leg's or the width's above it, or
+    // the height's reading upwards.
+    if (vasen == 1 || oikea == 1) {
+        const double korkein = std::min(t.cYla - t.mk * t.hf / 5 - 100 * koko,
+                                        t.cYla + t.mk * t.hf - kirjoituksenAla(teksti(hl)).loppu * koko);
+        const double leikkausrivit = ST + 0.05 * SH + 8 * kuva.TextHeight("0");
+        if (t.y0 + korkein < leikkausrivit - kuva.TextHeight("0") / fontMetrics(kuva.font()).height)
+            t.y0 = leikkausrivit - korkein;
+    }
 
     if (vasen == 1 && oikea == 1) {
         t.piirtoY = SH / 200;
         t.x0 = SW / 15 + SL;
         double tela = 15;
-        p.Haan_piirto_B(t.x0, t.y0, 0.5 * (t.bf1 + t.B + t.bf2 - t.cSivu1 - t.cSivu2), hl, 10, tela, 2);
+        const double leveys = 0.5 * (t.bf1 + t.B + t.bf2 - t.cSivu1 - t.cSivu2);
+        p.Haan_piirto_B(t.x0, t.y0, leveys, hl, 10, tela, 2);
         // The first and the third text start at x0 itself, so the third begins where
         // the first left it.
-        double y = t.y0 + t.cYla + t.mk * t.hf;
-        p.kirjoita(kuva, teksti(hl), t.x0, y, koko, kPystyyn, 1);
+        const double yla = t.y0 + t.cYla;
+        luku(teksti(hl), t.x0, yla + t.mk * t.hf, kPystyyn, Jana{t.x0, t.y0, t.x0, t.y0 + t.mk * hl});
         double x = t.x0 + t.mk * (t.B + t.bf1 + t.bf2) / 2;
-        y = t.y0 + t.cYla - t.mk * t.hf / 5;
-        p.kirjoita(kuva, teksti(t.B + t.bf1 + t.bf2 - t.cSivu1 - t.cSivu2), x, y, koko, 0, 1);
-        y = t.y0 + t.cYla + t.mk * t.hf / 2;
-        p.kirjoita(kuva, teksti(t.hakaSuoraB + t.telaR + t.Dw), t.x0, y, koko, 0, 1);
+        const double y = yla - t.mk * t.hf / 5;
+        luku(teksti(t.B + t.bf1 + t.bf2 - t.cSivu1 - t.cSivu2), x, y, 0, Jana{t.x0, y, t.x0 + t.mk * leveys, y});
+        luku(teksti(t.hakaSuoraB + t.telaR + t.Dw), t.x0, yla + t.mk * t.hf / 2, 0,
+             Jana{t.x0, yla, t.x0 + t.mk * (t.hakaSuoraB + t.telaR + t.Dw), yla});
     } else if (vasen == 1 && oikea == 0) {
-        p.U_hakaoik(kuva, t.mk, t.x0 + t.mk * t.cSivu1, t.y0 + t.cYla, 2 * t.hf, hl, 10, 15, 1);
+        const double xu = t.x0 + t.mk * t.cSivu1, yu = t.y0 + t.cYla;
+        p.U_hakaoik(kuva, t.mk, xu, yu, 2 * t.hf, hl, 10, 15, 1);
         double x = t.x0 + t.mk * t.cSivu2 - t.mk * t.hf / 3;
-        double y = t.y0 + t.cYla + t.mk * t.hf;
-        p.kirjoita(kuva, teksti(hl), x, y, koko, kPystyyn, 1);
+        luku(teksti(hl), x, yu + t.mk * t.hf, kPystyyn, Jana{x, yu, x, yu + t.mk * hl});
         x = t.x0 + t.mk * t.cSivu2 + t.mk * t.hf / 2;
-        y = t.y0 + t.cYla - t.mk * t.hf / 5;
-        p.kirjoita(kuva, teksti(2 * t.hf), x, y, koko, 0, 1);
+        const double y = yu - t.mk * t.hf / 5;
+        luku(teksti(2 * t.hf), x, y, 0, Jana{xu, y, xu + t.mk * 2 * t.hf, y});
     } else if (oikea == 1 && vasen == 0) {
         t.x0 = 0.85 * SW + SL;
-        p.U_hakavas(kuva, t.mk, t.x0 + t.mk * t.cSivu1, t.y0 + t.cYla, 2 * t.hf, hl, 10, 15, 1);
+        const double xu = t.x0 + t.mk * t.cSivu1, yu = t.y0 + t.cYla;
+        p.U_hakavas(kuva, t.mk, xu, yu, 2 * t.hf, hl, 10, 15, 1);
         double x = t.x0 + t.mk * t.cSivu2 + t.mk * t.hf / 2;
-        double y = t.y0 + t.cYla + t.mk * t.hf;
-        p.kirjoita(kuva, teksti(hl), x, y, koko, kPystyyn, 1);
+        luku(teksti(hl), x, yu + t.mk * t.hf, kPystyyn, Jana{x, yu, x, yu + t.mk * hl});
         x = t.x0 + t.mk * t.cSivu1 - 2 * t.mk * t.hf;
-        y = t.y0 + t.cYla - t.mk * t.hf / 5;
-        p.kirjoita(kuva, teksti(2 * t.hf), x, y, koko, 0, 1);
+        const double y = yu - t.mk * t.hf / 5;
+        luku(teksti(2 * t.hf), x, y, 0, Jana{xu - t.mk * 2 * t.hf, y, xu, y});
     }
 }
 
@@ -139,6 +166,13 @@ void haanYksityiskohta(Ohjelma& o, Piirrot& p) {
         t.piirtoY = SH / 200;
         t.x0 = SW / 15 + SL;
         t.y0 = 0.75 * SH + ST;
+        // Its figures end on the lap's figure, SH/100 + SH/40 below the ledges' height (the
+        // width's H/75 below it where that is lower); a high ledge would put them on the span
+        // text below, which starts at 0.82 of the height: the detail goes up just so far that
+        // they end above it.
+        const double alin = t.mk * t.hLeuka + std::max(SH / 100 + SH / 40, t.H / 75);
+        const double raja = ST + 0.82 * SH - SH / 200 - alin;
+        if (t.y0 > raja) t.y0 = raja;
         double tela = 15;
         p.Haan_piirto_B(t.x0, t.y0, t.bLeuka1 + t.B + t.bLeuka2 - t.cSivu1 - t.cSivu2, t.hLeuka - t.cAla - t.cYla,
                         t.Dw, tela, 2);

@@ -10,6 +10,7 @@
 #include "analysis/taivutus.h"
 #include "diagrams/kuva.h"
 #include "drawing/leikkauspiirros.h"
+#include "drawing/tekstialat.h"
 #include "input/devezavi.h"
 
 namespace morvik {
@@ -105,17 +106,11 @@ std::string halkeamanLeveys(Ohjelma& o) {
 
 void syvyysluvut(Ohjelma& o, double X, double Y, double h) {
     const Suunnittelutila& t = o.tila;
-    morvik::Kuva& k = o.Kuva();
     const std::string& rv = t.rivinvaihto;
-    k.setCurrentY(Y);
-    auto rivi = [&](const std::string& teksti) {
-        k.setCurrentX(X);
-        k.Print(teksti);
-    };
-    rivi("x=" + signBlank(t.xInt) + rv);
-    rivi("z=" + signBlank(t.zInt) + rv);
-    rivi("d=" + signBlank(t.dTanko2));
-    rivi("a=" + signBlank(h - t.dTanko2) + rv);
+    // The four lines together, below what they would cover.
+    rivitVapaaseen(o.Kuva(), X, Y,
+                   {{"x=" + signBlank(t.xInt) + rv}, {"z=" + signBlank(t.zInt) + rv}, {"d=" + signBlank(t.dTanko2)},
+                    {"a=" + signBlank(h - t.dTanko2) + rv}});
 }
 
 }  // namespace vaiheet
@@ -290,22 +285,26 @@ void raportti(Ohjelma& o, const Palkkiasu& a) {
     rivi({"Toteutusluokka (työmaalla valmist. rakenne) ", t.toteutusluokka, "  Toleranssiluokka ",
           t.toleranssiluokka});
 
-    // Guideline spans.
-    k.setCurrentY(k.ScaleTop() + a.BKorkeus * k.ScaleHeight());
-    auto rivib = [&](std::initializer_list<PrintArg> osat) {
-        if (a.BVasen >= 0) k.setCurrentX(k.ScaleLeft() + a.BVasen * k.ScaleWidth());
-        k.Print(osat);
+    // Guideline spans, the four lines together below what they would cover.
+    const std::vector<std::vector<PrintArg>> rivitB =
+        jannemitat ? std::vector<std::vector<PrintArg>>{{a.B1},
+                                                       {a.B2},
+                                                       {t.Lmax1, t.Lmax2, t.Lmax3, t.Lmax5},
+                                                       {t.LmaxKorj1, t.LmaxKorj2, t.LmaxKorj3,
+                                                        plain(t.LmaxKorj5) + "  (Kun kantaa herkästi vaurioituvia rakenteita)"}}
+                   : std::vector<std::vector<PrintArg>>{
+                         {a.B1}, {a.B2}, {}, {"  (Kun kantaa herkästi vaurioituvia rakenteita)"}};
+    const double yB = k.ScaleTop() + a.BKorkeus * k.ScaleHeight();
+    auto piirraB = [&](Surface& s, double dx, double dy) {
+        s.setCurrentY(yB + dy);
+        for (const std::vector<PrintArg>& r : rivitB) {
+            if (a.BVasen >= 0) s.setCurrentX(s.ScaleLeft() + a.BVasen * s.ScaleWidth() + dx);
+            else if (dx != 0) s.setCurrentX(s.CurrentX() + dx);
+            s.Print(r);
+        }
     };
-    rivib({a.B1});
-    rivib({a.B2});
-    if (jannemitat) {
-        rivib({t.Lmax1, t.Lmax2, t.Lmax3, t.Lmax5});
-        rivib({t.LmaxKorj1, t.LmaxKorj2, t.LmaxKorj3,
-               plain(t.LmaxKorj5) + "  (Kun kantaa herkästi vaurioituvia rakenteita)"});
-    } else {
-        rivib({});
-        rivib({"  (Kun kantaa herkästi vaurioituvia rakenteita)"});
-    }
+    const Siirto siirtoB = vapaaPaikka(k, piirraB);
+    piirraB(k, siirtoB.dx, siirtoB.dy);
 
     // Shear, at the top left.
     const double C = k.ScaleLeft() + 0.05 * k.ScaleWidth();

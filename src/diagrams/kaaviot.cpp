@@ -19,6 +19,7 @@
 
 #include "diagrams/kuva.h"
 #include "drawing/leikkauspiirros.h"
+#include "drawing/tekstialat.h"
 #include "lettering/kirjaimisto.h"
 #include "materials/detaljointi.h"
 #include "platform/text/numbers.h"
@@ -31,8 +32,6 @@ namespace {
 
 constexpr Color kMusta = QBColor(0);
 
-using Merkki = void (*)(Surface&, double, double, double, double);
-
 struct Piste {
     double x = 0, y = 0;
 };
@@ -41,7 +40,7 @@ struct Piste {
 // when it is drawn, since some follow the print position the text before left. Before
 // the value CurrentY is raised by nousu, or set to yAsetus where that is given.
 struct Merkinta {
-    Merkki merkki;
+    const Kaavamerkki* merkki;
     std::function<Piste(const Surface&)> kohta;
     double koko;
     double nousu = 0;
@@ -123,32 +122,35 @@ void kaistat(Ohjelma& o, const Kaavio& k, double x) {
     }
 }
 
+// Each symbol with its value, where nothing already drawn is in the way.
 void merkinnat(Ohjelma& o, const Kaavio& k) {
-    Surface& kuva = o.Kuva();
+    morvik::Kuva& kuva = o.Kuva();
     for (const Merkinta& m : k.merkinnat) {
         const Piste p = m.kohta(kuva);
-        m.merkki(kuva, p.x, p.y, m.koko, 0);
-        if (m.yAsetus) kuva.setCurrentY(*m.yAsetus);
-        else kuva.setCurrentY(kuva.CurrentY() - m.nousu);
-        kuva.Print(m.teksti);
+        auto piirra = [&m, p](Surface& s, double dx, double dy) {
+            kaavamerkki(s, *m.merkki, p.x + dx, p.y + dy, m.koko, 0);
+            if (m.yAsetus) s.setCurrentY(*m.yAsetus + dy);
+            else s.setCurrentY(s.CurrentY() - m.nousu);
+            s.Print(m.teksti);
+        };
+        const Siirto siirto = vapaaPaikka(kuva, piirra);
+        piirra(kuva, siirto.dx, siirto.dy);
     }
 }
 
 void raudoitus(Ohjelma& o, const Raudoitus& r) {
     Suunnittelutila& t = o.tila;
-    Surface& kuva = o.Kuva();
+    morvik::Kuva& kuva = o.Kuva();
     const double A = tankoala(t);
     for (int i = 0; i < r.tyhjiaRiveja; ++i) kuva.Print();
-    kuva.setCurrentX(r.X);
-    if (r.Y) kuva.setCurrentY(*r.Y);
+    const double y = r.Y ? *r.Y : kuva.CurrentY();
     std::string rivi = signBlank(t.tankolukuV) + " " + t.paaTeksti;
     if (r.ala) rivi += "    " + defaultText(Int(t.tankolukuV * A), o.locale().decimalSeparator);
-    kuva.Print(rivi);
     if (t.Asmin > t.As0) t.As0 = t.Asmin;
-    kuva.setCurrentX(r.X);
-    kuva.Print({r.tarve, Int(t.As0)});
-    kuva.setCurrentX(r.X);
-    kuva.Print({"Raud suhde%", Int(10000 * t.tankolukuV * A / t.B / t.d) / 100});
+    const PrintArg tarve = Int(t.As0);
+    const PrintArg suhde = Int(10000 * t.tankolukuV * A / t.B / t.d) / 100;
+    // The three lines together, one under the other in the label column.
+    rivitVapaaseen(kuva, r.X, y, {{rivi}, {r.tarve, tarve}, {"Raud suhde%", suhde}});
 }
 
 void venymaviiva(Ohjelma& o, const Kaavio& k) {
@@ -192,19 +194,20 @@ void nuolet(Ohjelma& o, const Nuolet& n) {
 
 void momentit(Ohjelma& o, double jakaja) {
     const Suunnittelutila& t = o.tila;
-    Surface& kuva = o.Kuva();
+    morvik::Kuva& kuva = o.Kuva();
     const char sep = o.locale().decimalSeparator;
-    kuva.setCurrentX(0);
-    kuva.setCurrentY(t.y0 - kuva.ScaleHeight() / jakaja);
-    kuva.Print("Käyttötilan mitoitusarvo       Mk=  " + formatNumber(t.Mk, "####.#", sep) + " kNm");
+    const double y = t.y0 - kuva.ScaleHeight() / jakaja;
+    const std::string Mk = "Käyttötilan mitoitusarvo       Mk=  " + formatNumber(t.Mk, "####.#", sep) + " kNm";
+    const std::string Mkp = "Pitkäaik.kuormien mit. arvo Mkp=" + formatNumber(t.Mkp, "####.#", sep) + " kNm";
     // The second line starts at 0 as well, not at ScaleLeft where the first left it.
-    kuva.setCurrentX(0);
-    kuva.Print("Pitkäaik.kuormien mit. arvo Mkp=" + formatNumber(t.Mkp, "####.#", sep) + " kNm");
+    rivitVapaaseen(kuva, 0, y, {{Mk}, {Mkp}});
 }
 
 void piirra(Ohjelma& o, const Kaavio& k, double x) {
     Suunnittelutila& t = o.tila;
-    kuvainfoa(o.Kuva(), 0.05, 0.02, "  " + t.tunnus);
+    // Over the outline of the same calculation the outline's caption stands already.
+    if (!t.tunnusKuvassa) kuvainfoa(o.Kuva(), 0.05, 0.02, "  " + t.tunnus);
+    t.tunnusKuvassa = false;
     kaistat(o, k, x);
     merkinnat(o, k);
     if (k.raudoitus) raudoitus(o, *k.raudoitus);
@@ -259,9 +262,9 @@ Kaavio suorakaide(Ohjelma& o, double x, bool kayttotila) {
     k.kaistat.leveysYla = b;
     const double xl = kayttotila || h / b < 1 ? SL + 0.8 * SH : SL + 0.8 * SW;
     k.merkinnat.push_back(
-        {Epsilon_c, kohdassa(k.xe, t.y0 - t.mk * h / 30), tk, SH / 100, {}, muoto(o, t.epsC, venymat)});
-    k.merkinnat.push_back({Sigma_c, kohdassa(xl, t.y0 - t.mk * h / 13), 1.25 * tk, SH / 75, {}, betoninJannitys(o)});
-    k.merkinnat.push_back({Epsilon_s,
+        {&kEpsilonC, kohdassa(k.xe, t.y0 - t.mk * h / 30), tk, SH / 100, {}, muoto(o, t.epsC, venymat)});
+    k.merkinnat.push_back({&kSigmaC, kohdassa(xl, t.y0 - t.mk * h / 13), 1.25 * tk, SH / 75, {}, betoninJannitys(o)});
+    k.merkinnat.push_back({&kEpsilonS,
                            kohdassa(b + SH / 150, kayttotila ? t.y0 + 1.05 * h : t.y0 + h),
                            tk,
                            SH / 130,
@@ -269,7 +272,7 @@ Kaavio suorakaide(Ohjelma& o, double x, bool kayttotila) {
                            muoto(o, t.epsS1, venymat)});
     if (kayttotila) {
         k.merkinnat.push_back(
-            {Sigma_s, kohdassa(xl, t.y0 + 1.07 * h), 1.25 * tk, SH / 130, {}, kokonaisJannitys(o, "=")});
+            {&kSigmaS, kohdassa(xl, t.y0 + 1.07 * h), 1.25 * tk, SH / 130, {}, kokonaisJannitys(o, "=")});
         k.momentitJakaja = 5;
     } else {
         // Just above the strain's line, or for a section at least twice as wide as high
@@ -278,7 +281,7 @@ Kaavio suorakaide(Ohjelma& o, double x, bool kayttotila) {
             const double y = b / h < 2 ? s.CurrentY() - SH / 130 : s.CurrentY() + SH / 20;
             return kiintea(xl, static_cast<float>(y));
         };
-        k.merkinnat.push_back({Sigma_s, ys, 1.25 * tk, SH / 130, {}, teraksenJannitys(o, " =")});
+        k.merkinnat.push_back({&kSigmaS, ys, 1.25 * tk, SH / 130, {}, teraksenJannitys(o, " =")});
         k.raudoitus = Raudoitus{xl, {}, 0, true, "As tarv= "};
         k.kahdenTangon = true;
     }
@@ -309,25 +312,25 @@ Kaavio tPalkki(Ohjelma& o, double x, bool kayttotila) {
     k.kaistat.kerroinViimeisena = true;
     k.kaistat.vari = kayttotila ? RGB(196, 196, 196) : QBColor(8);
     k.merkinnat.push_back(
-        {Epsilon_c, kohdassa(t.x0 + b + SH / 150, -SH / 150), tk, 0, -SH / 40, muoto(o, t.epsC, venymat)});
+        {&kEpsilonC, kohdassa(t.x0 + b + SH / 150, -SH / 150), tk, 0, -SH / 40, muoto(o, t.epsC, venymat)});
     if (kayttotila) {
-        k.merkinnat.push_back({Sigma_c, kohdassa(0, t.y0 - t.mk * h / 20), 1.25 * tk, SH / 80, {}, betoninJannitys(o)});
+        k.merkinnat.push_back({&kSigmaC, kohdassa(0, t.y0 - t.mk * h / 20), 1.25 * tk, SH / 80, {}, betoninJannitys(o)});
         k.merkinnat.push_back(
-            {Epsilon_s, kohdassa(t.x0 + b + SH / 150, h), tk, SH / 150, {}, muoto(o, t.epsS1, venymat)});
+            {&kEpsilonS, kohdassa(t.x0 + b + SH / 150, h), tk, SH / 150, {}, muoto(o, t.epsS1, venymat)});
         k.merkinnat.push_back(
-            {Sigma_s, kohdassa(0, h + t.mk * h / 20), 1.25 * tk, SH / 130, {}, kokonaisJannitys(o, " =")});
+            {&kSigmaS, kohdassa(0, h + t.mk * h / 20), 1.25 * tk, SH / 130, {}, kokonaisJannitys(o, " =")});
         k.momentitJakaja = 5;
     } else {
-        k.merkinnat.push_back({Sigma_c, tulostuskohta, 1.25 * tk, SH / 100, {}, betoninJannitys(o)});
+        k.merkinnat.push_back({&kSigmaC, tulostuskohta, 1.25 * tk, SH / 100, {}, betoninJannitys(o)});
         k.merkinnat.push_back(
-            {Epsilon_s, kohdassa(t.x0 + b + SH / 150, h), tk, SH / 150, {}, muoto(o, t.epsS1, venymat)});
+            {&kEpsilonS, kohdassa(t.x0 + b + SH / 150, h), tk, SH / 150, {}, muoto(o, t.epsS1, venymat)});
         // The symbol's height is taken right after the strain's line: a line above it on
         // a section of 400 mm or more, half the height below the section otherwise.
         const double X = bT / b <= 4 ? SL + 0.8 * SH : SW - SW / 1.7;
         auto ys = [X, h, SH, mk = t.mk](const Surface& s) {
             return kiintea(X, h >= 400 ? s.CurrentY() - SH / 40 : h + mk * h / 2);
         };
-        k.merkinnat.push_back({Sigma_s, ys, 1.25 * tk, SH / 130, {}, teraksenJannitys(o, " =")});
+        k.merkinnat.push_back({&kSigmaS, ys, 1.25 * tk, SH / 130, {}, teraksenJannitys(o, " =")});
         const double Xr = SL + 0.8 * SH;
         k.raudoitus = h >= 400 ? Raudoitus{Xr, ST + 0.8 * SH, 0, true, "As tarv= "}
                                : Raudoitus{Xr, {}, 3, false, "Asv tarv= "};
@@ -358,19 +361,19 @@ Kaavio leukapalkki(Ohjelma& o, double x, bool kayttotila) {
     k.kaistat.vari = RGB(192, 192, 192);
     const double xl = (t.bLeuka1 + t.B + t.bLeuka2) / t.H > 2 ? SL + SW / 2 : SL + 0.8 * SH;
     k.merkinnat.push_back(
-        {Epsilon_c, kohdassa(oikea + SH / 100, t.y0 - t.mk * t.H / 30), tk, t.H / 40, {}, muoto(o, t.epsC, "0.0000")});
-    k.merkinnat.push_back({Sigma_c, kohdassa(xl, t.y0 - t.mk * t.H / 25), 1.25 * tk, SH / 75, {}, betoninJannitys(o)});
+        {&kEpsilonC, kohdassa(oikea + SH / 100, t.y0 - t.mk * t.H / 30), tk, t.H / 40, {}, muoto(o, t.epsC, "0.0000")});
+    k.merkinnat.push_back({&kSigmaC, kohdassa(xl, t.y0 - t.mk * t.H / 25), 1.25 * tk, SH / 75, {}, betoninJannitys(o)});
     k.merkinnat.push_back(
-        {Epsilon_s, kohdassa(oikea + SH / 100, t.y0 + t.mk * t.H), tk, t.d / 50, {}, muoto(o, t.epsS1, "0.0000")});
+        {&kEpsilonS, kohdassa(oikea + SH / 100, t.y0 + t.mk * t.H), tk, t.d / 50, {}, muoto(o, t.epsS1, "0.0000")});
     if (kayttotila) {
         k.merkinnat.push_back(
-            {Sigma_s, kohdassa(xl, t.y0 + 1.07 * t.H), 1.25 * tk, SH / 130, {}, kokonaisJannitys(o, " =")});
+            {&kSigmaS, kohdassa(xl, t.y0 + 1.07 * t.H), 1.25 * tk, SH / 130, {}, kokonaisJannitys(o, " =")});
         k.momentitJakaja = 5;
     } else {
         // A fixed place in the window.
         const double xs = t.bLeuka2 < 100 ? SL + 0.75 * SH : SL + 0.8 * SH;
         k.merkinnat.push_back(
-            {Sigma_s, kohdassa(xs, ST + 0.7 * SH), 1.25 * tk, SH / 130, {}, teraksenJannitys(o, " =")});
+            {&kSigmaS, kohdassa(xs, ST + 0.7 * SH), 1.25 * tk, SH / 130, {}, teraksenJannitys(o, " =")});
         k.raudoitus = Raudoitus{xs, {}, 0, true, "As tarv= "};
         k.kahdenTangon = true;
     }
@@ -400,13 +403,13 @@ Kaavio laatta(Ohjelma& o, double x, bool kayttotila) {
     k.kaistat.leveysYla = bL;
     k.kaistat.vari = kayttotila ? RGB(196, 196, 196) : QBColor(8);
     const double alle = t.y0 + t.mk * t.hLaatta + SH / 50;
-    k.merkinnat.push_back({Epsilon_c, kohdassa(k.xe, t.y0 - SH / 90), tk, SH / 100, {}, muoto(o, t.epsC, "0.0000")});
+    k.merkinnat.push_back({&kEpsilonC, kohdassa(k.xe, t.y0 - SH / 90), tk, SH / 100, {}, muoto(o, t.epsC, "0.0000")});
     k.merkinnat.push_back(
-        {Sigma_c, kohdassa(t.x0 + bL / 2, t.y0 - SH / 90), 1.25 * tk, SH / 75, {}, betoninJannitys(o)});
-    k.merkinnat.push_back({Epsilon_s, kohdassa(t.x0 + bL, alle), tk, SH / 150, {}, muoto(o, t.epsS1, "0.0000")});
+        {&kSigmaC, kohdassa(t.x0 + bL / 2, t.y0 - SH / 90), 1.25 * tk, SH / 75, {}, betoninJannitys(o)});
+    k.merkinnat.push_back({&kEpsilonS, kohdassa(t.x0 + bL, alle), tk, SH / 150, {}, muoto(o, t.epsS1, "0.0000")});
     k.viivanSyvyys = t.dLaatta;
     if (kayttotila) {
-        k.merkinnat.push_back({Sigma_s,
+        k.merkinnat.push_back({&kSigmaS,
                                kohdassa(t.x0 + bL / 2, alle),
                                1.25 * tk,
                                SH / 130,

@@ -8,6 +8,7 @@
 // mk; three offsets are section millimetres added without it (30, H/75 and H/20).
 #include "diagrams/kuva.h"
 #include "drawing/leikkauspiirros.h"
+#include "drawing/tekstialat.h"
 #include "lettering/kirjaimisto.h"
 #include "materials/detaljointi.h"
 #include "platform/text/numbers.h"
@@ -65,15 +66,13 @@ void Hakamittojen_tulostus_A(Ohjelma& o) {
 
     // The width below the stirrup, the radius just below its bottom-left corner reading up at
     // 45 degrees, the height at the left reading upwards.
-    t.x = t.x0 + t.mk * (W + t.cSivu1) / 2 - SH / 40;
-    double y1 = t.y0 + t.mk * (Hs + t.cYla) + SH / 40;
-    kirjoita(o, kuva, W, t.x, y1, ts, 0, 1);
-    t.x = t.x0 + t.mk * t.cSivu1 + SW / 300;
-    double y = y1 - SH / 50;
-    kirjoita(o, kuva, "R=" + defaultText(R, o.locale().decimalSeparator), t.x, y, 0.75 * ts, -0.7854, 1);
-    t.x = t.x0;
-    y = t.y0 + t.mk * (Hs + t.cYla) / 2 + 30;
-    kirjoita(o, kuva, Hs, t.x, y, ts, kPystyyn, 1);
+    const double vasen = t.x0 + mk * t.cSivu1, oikea = t.x0 + mk * (t.B - t.cSivu2);
+    const double yla = t.y0 + mk * t.cYla, ala = t.y0 + mk * (t.H - t.cAla);
+    const double y1 = t.y0 + t.mk * (Hs + t.cYla) + SH / 40;
+    mittaluku(o, W, t.x0 + t.mk * (W + t.cSivu1) / 2 - SH / 40, y1, ts, 0, Jana{vasen, y1, oikea, y1}, &t.x);
+    mittaluku(o, "R=" + defaultText(R, o.locale().decimalSeparator), t.x0 + t.mk * t.cSivu1 + SW / 300, y1 - SH / 50,
+              0.75 * ts, -0.7854, {}, &t.x);
+    mittaluku(o, Hs, t.x0, t.y0 + t.mk * (Hs + t.cYla) / 2 + 30, ts, kPystyyn, Jana{t.x0, yla, t.x0, ala}, &t.x);
 
     // The top-right hook: an extension line square to it from where its bend reaches farthest
     // back, a longer one from near its end, and the dimension line parallel to the hook.
@@ -85,10 +84,11 @@ void Hakamittojen_tulostus_A(Ohjelma& o) {
          t.y0 + mk * t.cYla + 0.5 * mk * Ro + 0.866 * mk * L, -0.866 * 2.2 * mk * L, -0.5 * 2.2 * mk * L);
     const double Ex = kuva.CurrentX(), Ey = kuva.CurrentY();
     jana(kuva, Ex + 0.866 * mk * L, Ey + mk * L, 0.5 * 2.5 * mk * L, -0.866 * 2.5 * mk * L);
+    // Its figure along the dimension line, which is the span it stands for.
     const double V = t.hakaSuora2 + R + t.Dw;
-    t.x = Ex + 0.866 * mk * L;
-    y = Ey;
-    kirjoita(o, kuva, koukku(V), t.x, y, 0.75 * ts, -1.047, 1);
+    const double Dx = Ex + 0.866 * mk * L, Dy = Ey + mk * L;
+    mittaluku(o, koukku(V), Ex + 0.866 * mk * L, Ey, 0.75 * ts, -1.047,
+              Jana{Dx, Dy, Dx + 0.5 * 2.5 * mk * L, Dy - 0.866 * 2.5 * mk * L}, &t.x);
 }
 
 void Hakamittojen_tulostus_B(Ohjelma& o) {
@@ -100,15 +100,13 @@ void Hakamittojen_tulostus_B(Ohjelma& o) {
     const double W = Int(t.B + t.bLeuka1 + t.bLeuka2 - t.cSivu1 - t.cSivu2);
     const double Hs = Int(t.hLeuka - t.cYla - t.cAla);
 
-    double y = 0;
     if (t.poikkileikkaus() == Tyyppi::Leukapalkki) {
-        t.x = t.x0 + mk * (t.B + t.bLeuka1 + t.bLeuka2) / 3;
-        y = t.y0 + mk * t.hLeuka + t.H / 75;
-        kirjoita(o, kuva, W, t.x, y, ts, 0, 1);
+        const double y = t.y0 + mk * t.hLeuka + t.H / 75;
+        mittaluku(o, W, t.x0 + mk * (t.B + t.bLeuka1 + t.bLeuka2) / 3, y, ts, 0, Jana{t.x0, y, t.x0 + mk * W, y},
+                  &t.x);
     }
-    t.x = t.x0 - SW / 200;
-    y = t.y0 + mk * t.hLeuka / 1.2;
-    kirjoita(o, kuva, Hs, t.x, y, ts, kPystyyn, 1);
+    mittaluku(o, Hs, t.x0 - SW / 200, t.y0 + mk * t.hLeuka / 1.2, ts, kPystyyn,
+              Jana{t.x0, t.y0, t.x0, t.y0 + mk * Hs}, &t.x);
 
     // The lap along the bottom: extension lines down from the back of the bottom-left bend
     // and from the lap's end, and the dimension line across them.
@@ -120,9 +118,8 @@ void Hakamittojen_tulostus_B(Ohjelma& o) {
     jana(kuva, Sx, Sy, mk * (L + R + t.Dw) + SH / 50, 0);
     const double V = t.hakaSuoraB + R + t.Dw;
     // Moved by a fiftieth of its own x coordinate.
-    t.x = Sx + Sx / 50;
-    y = Sy + SH / 40;
-    kirjoita(o, kuva, koukku(V), t.x, y, ts, 0, 1);
+    mittaluku(o, koukku(V), Sx + Sx / 50, Sy + SH / 40, ts, 0, Jana{Sx, Sy, Sx + mk * (L + R + t.Dw) + SH / 50, Sy},
+              &t.x);
 }
 
 void Hakamittojen_tulostus_C(Ohjelma& o) {
@@ -131,12 +128,12 @@ void Hakamittojen_tulostus_C(Ohjelma& o) {
     const Alku a(o);
     const double R = a.R, ts = a.ts, mk = a.mk, SW = a.SW, SH = a.SH, W = a.W, Hs = a.Hs;
 
-    t.x = t.x0;
-    double y = t.y0 + mk * (t.H - t.cAla) + t.H / 20;
-    kirjoita(o, kuva, W, t.x, y, ts, 0, 1);
-    t.x = t.x0 + mk * (t.B - t.cSivu2) + mk * t.H / 10;
-    y = t.y0 + mk * (t.H - t.cAla);
-    kirjoita(o, kuva, Hs, t.x, y, ts, kPystyyn, 1);
+    const double vasen = t.x0 + mk * t.cSivu1, oikea = t.x0 + mk * (t.B - t.cSivu2);
+    const double yla = t.y0 + mk * t.cYla, ala = t.y0 + mk * (t.H - t.cAla);
+    const double y = t.y0 + mk * (t.H - t.cAla) + t.H / 20;
+    mittaluku(o, W, t.x0, y, ts, 0, Jana{vasen, y, oikea, y}, &t.x);
+    const double xh = t.x0 + mk * (t.B - t.cSivu2) + mk * t.H / 10;
+    mittaluku(o, Hs, xh, t.y0 + mk * (t.H - t.cAla), ts, kPystyyn, Jana{xh, yla, xh, ala}, &t.x);
 
     // The right end leg of the stirrup, lowered by piirtoY: extension lines to the right from
     // its top and its end, and the dimension line beside them.
@@ -146,9 +143,8 @@ void Hakamittojen_tulostus_C(Ohjelma& o) {
     jana(kuva, xr, yt, SH / 50, 0);
     jana(kuva, xr, yt + mk * pituus, SH / 50, 0);
     jana(kuva, xr + SW / 100, yt + mk * pituus + SH / 200, 0, -mk * pituus - SH / 50);
-    t.x = xr + SW / 100;
-    y = t.y0 - SH / 200;
-    kirjoita(o, kuva, koukku(pituus), t.x, y, ts, kPystyyn, 1);
+    mittaluku(o, koukku(pituus), xr + SW / 100, t.y0 - SH / 200, ts, kPystyyn,
+              Jana{xr + SW / 100, yt, xr + SW / 100, yt + mk * pituus}, &t.x);
 }
 
 }  // namespace morvik

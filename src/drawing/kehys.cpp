@@ -89,6 +89,7 @@ void leikkauksenKehys(Ohjelma& o, double b, double h) {
 void Poikkileikkauksen_piirto_suorakaide(Ohjelma& o) {
     Suunnittelutila& t = o.tila;
     morvik::Kuva& kuva = o.Kuva();
+    t.tunnusKuvassa = false;
     leikkauksenKehys(o, t.B, t.H);
     // Without a section there is no scale to draw in.
     if (!(t.B > 0 && t.H > 0)) return;
@@ -106,7 +107,12 @@ void Poikkileikkauksen_piirto_suorakaide(Ohjelma& o) {
     kuva.LineTo(t.x0, t.y0);
 
     Poikkileikkauksen_mittajanojen_piirto(o);
-    kuvainfoa(kuva, 0.05, 0.02, t.tunnus);
+    leikkauksenTunnus(o);
+}
+
+void leikkauksenTunnus(Ohjelma& o) {
+    kuvainfoa(o.Kuva(), 0.05, 0.02, o.tila.tunnus);
+    o.tila.tunnusKuvassa = true;
 }
 
 void kuvainfoa(Surface& kuva, double xSuhde, double ySuhde, const PrintArg& teksti) {

@@ -65,6 +65,11 @@ void Poikkileikkauksen_piirto_leukapalkki(Ohjelma& o);
 // each side with a lettered detail of it, and last the slab's dimension lines.
 void Poikkileikkauksen_piirto_laatta(Ohjelma& o);
 
+// The caption of a beam's outline: the identifier at 5 % of the picture's width and 2 % of its
+// height, noted in tunnusKuvassa so that the diagram drawn over the outline prints it no
+// second time. Every outline clears the note first.
+void leikkauksenTunnus(Ohjelma& o);
+
 // One Print of teksti on kuva at the fractions xSuhde of ScaleWidth from ScaleLeft and
 // ySuhde of ScaleHeight from ScaleTop, in its current font and colour. x keeps its fraction;
 // y is rounded to a whole unit, halves to even.

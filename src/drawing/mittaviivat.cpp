@@ -6,6 +6,7 @@
 #include "diagrams/kuva.h"
 #include "drawing/leikkauspiirros.h"
 #include "input/devezavi.h"
+#include "drawing/tekstialat.h"
 #include "lettering/kirjaimisto.h"
 
 namespace morvik {
@@ -33,117 +34,134 @@ void Poikkileikkauksen_mittajanojen_piirto(Ohjelma& o) {
 
     auto X = [&t](double a) { return t.x0 + t.mk * a; };
     auto Y = [&t](double b) { return t.y0 + t.mk * b; };
-    auto viiva = [&kuva](double x1, double y1, double x2, double y2) { kuva.Line(x1, y1, x2, y2); };
-    // A figure in the writer's text form of its own type, from a copy of its point.
-    auto luku = [&](auto arvo, double x, double y, double kulma) {
-        kirjoita(o, kuva, arvo, x, y, t.tekstiKoko, kulma, 1);
+    // Run twice: the first run gathers the figures and gives each its place, clear of the
+    // others; the second draws the lines and writes the figures in their order.
+    Mittaluvut luvut(o);
+    auto viiva = [&kuva, &luvut](double x1, double y1, double x2, double y2) {
+        if (luvut.piirretaan()) kuva.Line(x1, y1, x2, y2);
+    };
+    // A figure in the writer's text form of its own type, from a copy of its point; the span
+    // it dimensions runs from (ax, ay) to (bx, by) on its line.
+    auto luku = [&](auto arvo, double x, double y, double kulma, double ax, double ay, double bx, double by) {
+        luvut.luku(arvo, x, y, t.tekstiKoko, kulma, Jana{ax, ay, bx, by});
     };
 
-    switch (tyyppi) {
-        case Tyyppi::Suorakaide:
-            // The height on the left.
-            viiva(X(0) - 3 * u, Y(0) - u, X(0) - 3 * u, Y(t.H) + u);
-            viiva(X(0), Y(0), X(0) - 4 * u, Y(0));
-            viiva(X(0), Y(t.H), X(0) - 4 * u, Y(t.H));
-            t.tekstiKoko = SH / 6000.0;
-            luku(t.H, X(0) - 3 * u - SW / 200.0, t.y0 + 5.0 / 8 * t.mk * t.H, kYlos2);
-            break;
-        case Tyyppi::Laattapalkki: {
-            // The heights on the right, beside the web and beyond the flange, and the flange
-            // widths above.
-            t.tekstiKoko = SH / 6000.0;
-            const double xr = X(t.B + t.bf2);
-            viiva(X(0), Y(t.H), X(0) - 2 * u, Y(t.H));
-            viiva(X(t.B), Y(t.H), xr + 5.5 * u + e, Y(t.H));
-            viiva(X(t.B) + 2.5 * u, Y(0) - 0.75 * u, X(t.B) + 2.5 * u, Y(t.H) + u);
-            luku(t.H, X(t.B) + 2.5 * u - SW / 200.0, t.y0 + 6.0 / 8 * t.mk * t.H, kYlos2);
-            viiva(xr + 5 * u + e, Y(0) - u, xr + 5 * u + e, Y(t.H) + u);
-            viiva(xr, Y(0), xr + 4 * u + e, Y(0));
-            viiva(xr + 2 * u, Y(t.hf), xr + 4 * u + e, Y(t.hf));
-            luku(t.hf, xr + 4.5 * u + e - SW / 200.0, t.y0 + 7.0 / 8 * t.mk * t.hf, kYlos3);
-            // The web's figure moves down as the web gets shorter, below the section at last.
-            double y9;
-            if (t.hf <= 0.3 * t.H) y9 = t.y0 + 0.75 * t.mk * t.H;
-            else if (t.hf <= t.H / 2) y9 = Y(t.H);
-            else if (t.hf < 0.8 * t.H) y9 = Y(t.H + 0.5 * t.hf);
-            else y9 = Y(t.H + t.hf);
-            luku(t.H - t.hf, xr + 4.5 * u + e - SW / 200.0, y9, kYlos3);
+    for (int kierros = 0; kierros < 2; ++kierros) {
+        if (kierros == 1) luvut.sijoita();
+        switch (tyyppi) {
+            case Tyyppi::Suorakaide:
+                // The height on the left.
+                viiva(X(0) - 3 * u, Y(0) - u, X(0) - 3 * u, Y(t.H) + u);
+                viiva(X(0), Y(0), X(0) - 4 * u, Y(0));
+                viiva(X(0), Y(t.H), X(0) - 4 * u, Y(t.H));
+                t.tekstiKoko = SH / 6000.0;
+                luku(t.H, X(0) - 3 * u - SW / 200.0, t.y0 + 5.0 / 8 * t.mk * t.H, kYlos2, X(0) - 3 * u, Y(0), X(0) - 3 * u, Y(t.H));
+                break;
+            case Tyyppi::Laattapalkki: {
+                // The heights on the right, beside the web and beyond the flange, and the flange
+                // widths above.
+                t.tekstiKoko = SH / 6000.0;
+                const double xr = X(t.B + t.bf2);
+                viiva(X(0), Y(t.H), X(0) - 2 * u, Y(t.H));
+                viiva(X(t.B), Y(t.H), xr + 5.5 * u + e, Y(t.H));
+                viiva(X(t.B) + 2.5 * u, Y(0) - 0.75 * u, X(t.B) + 2.5 * u, Y(t.H) + u);
+                luku(t.H, X(t.B) + 2.5 * u - SW / 200.0, t.y0 + 6.0 / 8 * t.mk * t.H, kYlos2, X(t.B) + 2.5 * u, Y(0),
+                     X(t.B) + 2.5 * u, Y(t.H));
+                viiva(xr + 5 * u + e, Y(0) - u, xr + 5 * u + e, Y(t.H) + u);
+                viiva(xr, Y(0), xr + 4 * u + e, Y(0));
+                viiva(xr + 2 * u, Y(t.hf), xr + 4 * u + e, Y(t.hf));
+                luku(t.hf, xr + 4.5 * u + e - SW / 200.0, t.y0 + 7.0 / 8 * t.mk * t.hf, kYlos3, xr + 5 * u + e, Y(0),
+                     xr + 5 * u + e, Y(t.hf));
+                // The web's figure moves down as the web gets shorter, below the section at last.
+                double y9;
+                if (t.hf <= 0.3 * t.H) y9 = t.y0 + 0.75 * t.mk * t.H;
+                else if (t.hf <= t.H / 2) y9 = Y(t.H);
+                else if (t.hf < 0.8 * t.H) y9 = Y(t.H + 0.5 * t.hf);
+                else y9 = Y(t.H + t.hf);
+                luku(t.H - t.hf, xr + 4.5 * u + e - SW / 200.0, y9, kYlos3, xr + 5 * u + e, Y(t.hf), xr + 5 * u + e, Y(t.H));
 
-            // A flange end that is no slab edge: the width line runs on to the window's edge
-            // (on the right to x = SW, which is the edge only when ScaleLeft is 0).
-            const int c1 = dz.Check1.Value(), c2 = dz.Check2.Value();
-            double xa = X(-t.bf1) - SW / 100.0, xb = xr + SW / 100.0;
-            if (c1 == 0 && (c2 == 0 || c2 == 1)) xa = SL;
-            if (c2 == 0 && (c1 == 0 || c1 == 1)) xb = SW;
-            viiva(xa, Y(0) - u, xb, Y(0) - u);
-            for (const double a : {-t.bf1, 0.0, t.B, t.B + t.bf2}) viiva(X(a), Y(0) - u / 2.0, X(a), Y(0) - 2 * u);
-            if (t.bf1 > 0) luku(t.bf1, X(-0.75 * t.bf1), Y(0) - 1.5 * u, 0);
-            luku(t.B, X(0.25 * t.B), Y(0) - 1.5 * u, 0);
-            if (t.bf2 > 0) luku(t.bf2, X(t.B + 0.25 * t.bf2), Y(0) - 1.5 * u, 0);
-            break;
+                // A flange end that is no slab edge: the width line runs on to the window's edge
+                // (on the right to x = SW, which is the edge only when ScaleLeft is 0).
+                const int c1 = dz.Check1.Value(), c2 = dz.Check2.Value();
+                double xa = X(-t.bf1) - SW / 100.0, xb = xr + SW / 100.0;
+                if (c1 == 0 && (c2 == 0 || c2 == 1)) xa = SL;
+                if (c2 == 0 && (c1 == 0 || c1 == 1)) xb = SW;
+                viiva(xa, Y(0) - u, xb, Y(0) - u);
+                for (const double a : {-t.bf1, 0.0, t.B, t.B + t.bf2}) viiva(X(a), Y(0) - u / 2.0, X(a), Y(0) - 2 * u);
+                if (t.bf1 > 0) luku(t.bf1, X(-0.75 * t.bf1), Y(0) - 1.5 * u, 0, X(-t.bf1), Y(0) - u, X(0), Y(0) - u);
+                luku(t.B, X(0.25 * t.B), Y(0) - 1.5 * u, 0, X(0), Y(0) - u, X(t.B), Y(0) - u);
+                if (t.bf2 > 0) luku(t.bf2, X(t.B + 0.25 * t.bf2), Y(0) - 1.5 * u, 0, X(t.B), Y(0) - u, xr, Y(0) - u);
+                break;
+            }
+            case Tyyppi::Leukapalkki: {
+                // The height left of the left ledge, and the ledge widths below; the lettering
+                // size stays as the ledge-beam outline set it.
+                const double xl = X(-t.bLeuka1), xr = X(t.B + t.bLeuka2);
+                viiva(xl - 3 * u, Y(0) - u, xl - 3 * u, Y(t.H) + u);
+                viiva(X(0), Y(0), xl - 4 * u, Y(0));
+                viiva(xl, Y(t.H), xl - 4 * u, Y(t.H));
+                luku(t.H, xl - 3 * u - 5, t.y0 + 4.0 / 8 * t.mk * t.H, kYlos1, xl - 3 * u, Y(0), xl - 3 * u, Y(t.H));
+                viiva(xl - u, Y(t.H) + 3 * u, X(t.B) + u, Y(t.H) + 3 * u);
+                viiva(X(0) - u, Y(t.H) + 3 * u, xr + u, Y(t.H) + 3 * u);
+                viiva(X(0), Y(t.H) + u, X(0), Y(t.H) + 4 * u);
+                viiva(X(t.B), Y(t.H) + u, X(t.B), Y(t.H) + 4 * u);
+                viiva(xl, Y(t.H), xl, Y(t.H) + 4 * u);
+                if (t.bLeuka1 > 0)
+                    luku(t.bLeuka1, X(-7.0 / 8 * t.bLeuka1), Y(t.H) + 3 * u - 5, 0, xl, Y(t.H) + 3 * u, X(0), Y(t.H) + 3 * u);
+                viiva(xr, Y(t.H), xr, Y(t.H) + 4 * u);
+                if (t.bLeuka2 > 0)
+                    luku(t.bLeuka2, X(t.B + 1.0 / 8 * t.bLeuka2), Y(t.H) + 3 * u - 5, 0, X(t.B), Y(t.H) + 3 * u, xr,
+                         Y(t.H) + 3 * u);
+                break;
+            }
+            case Tyyppi::Laatta:
+            case Tyyppi::Muu: break;
         }
-        case Tyyppi::Leukapalkki: {
-            // The height left of the left ledge, and the ledge widths below; the lettering
-            // size stays as the ledge-beam outline set it.
-            const double xl = X(-t.bLeuka1), xr = X(t.B + t.bLeuka2);
-            viiva(xl - 3 * u, Y(0) - u, xl - 3 * u, Y(t.H) + u);
-            viiva(X(0), Y(0), xl - 4 * u, Y(0));
-            viiva(xl, Y(t.H), xl - 4 * u, Y(t.H));
-            luku(t.H, xl - 3 * u - 5, t.y0 + 4.0 / 8 * t.mk * t.H, kYlos1);
-            viiva(xl - u, Y(t.H) + 3 * u, X(t.B) + u, Y(t.H) + 3 * u);
-            viiva(X(0) - u, Y(t.H) + 3 * u, xr + u, Y(t.H) + 3 * u);
-            viiva(X(0), Y(t.H) + u, X(0), Y(t.H) + 4 * u);
-            viiva(X(t.B), Y(t.H) + u, X(t.B), Y(t.H) + 4 * u);
-            viiva(xl, Y(t.H), xl, Y(t.H) + 4 * u);
-            if (t.bLeuka1 > 0) luku(t.bLeuka1, X(-7.0 / 8 * t.bLeuka1), Y(t.H) + 3 * u - 5, 0);
-            viiva(xr, Y(t.H), xr, Y(t.H) + 4 * u);
-            if (t.bLeuka2 > 0) luku(t.bLeuka2, X(t.B + 1.0 / 8 * t.bLeuka2), Y(t.H) + 3 * u - 5, 0);
-            break;
+
+        // The web width below the section.
+        viiva(X(0) - u, Y(t.H) + 3 * u, X(t.B) + u, Y(t.H) + 3 * u);
+        viiva(X(0), Y(t.H), X(0), Y(t.H) + 4 * u);
+        viiva(X(t.B), Y(t.H), X(t.B), Y(t.H) + 4 * u);
+        luku(t.B, t.B >= 600 ? X(0.3 * t.B) : X(t.B / 6), Y(t.H) + 3 * u - SH / 200.0, 0, X(0), Y(t.H) + 3 * u, X(t.B),
+             Y(t.H) + 3 * u);
+
+        // The side covers, from the web's faces or, for the ledge beam, from the ledges' ends.
+        const bool uuma = tyyppi == Tyyppi::Suorakaide || tyyppi == Tyyppi::Laattapalkki;
+        const double xL = uuma ? X(0) : X(-t.bLeuka1);
+        const double xR = uuma ? X(t.B) : X(t.B + t.bLeuka2);
+        const double g = t.mk * (uuma ? t.cSivu1 : t.cSivu2) / 20;
+        viiva(xL - u, Y(t.H) + 1.5 * u, xL + t.mk * t.cSivu1 + u, Y(t.H) + 1.5 * u);
+        viiva(xL + t.mk * t.cSivu1, Y(t.H) - t.mk * t.cAla / 2, xL + t.mk * t.cSivu1, Y(t.H) + 2 * u);
+        luku(t.cSivu1, xL + t.mk * t.cSivu1, Y(t.H) + u, 0, xL, Y(t.H) + 1.5 * u, xL + t.mk * t.cSivu1, Y(t.H) + 1.5 * u);
+        viiva(xR + u, Y(t.H) + 1.5 * u, xR - t.mk * t.cSivu2 - u, Y(t.H) + 1.5 * u);
+        viiva(xR - t.mk * t.cSivu2, Y(t.H) - t.mk * t.cAla / 2, xR - t.mk * t.cSivu2, Y(t.H) + 2 * u);
+        luku(t.cSivu2, xR + g, Y(t.H) + u, 0, xR - t.mk * t.cSivu2, Y(t.H) + 1.5 * u, xR, Y(t.H) + 1.5 * u);
+
+        // The top cover at the upper left: from the flange's left end of a T-beam.
+        const bool laattapalkki = tyyppi == Tyyppi::Laattapalkki;
+        const double xT = laattapalkki ? X(-t.bf1) : X(0);
+        const double d = laattapalkki ? SW / 200.0 : 5;
+        viiva(xT - 1.5 * u, Y(0) - u, xT - 1.5 * u, Y(t.cYla) + u);
+        viiva(xT - 2 * u, Y(t.cYla), xT + t.mk * t.cSivu1, Y(t.cYla));
+        if (laattapalkki) viiva(xT - 2 * u, Y(0), xT + t.mk * t.cSivu1, Y(0));
+        luku(t.cYla, xT - 1.5 * u - d, Y(0) - 0.1 * u, kYlos1, xT - 1.5 * u, Y(0), xT - 1.5 * u, Y(t.cYla));
+
+        // The bottom cover at the lower left, and the ledge heights.
+        const bool leuka = tyyppi == Tyyppi::Leukapalkki;
+        const double xV = leuka ? X(-t.bLeuka1) - u : X(0) - 1.5 * u;
+        const double xE = leuka ? X(-t.bLeuka1) : X(0);
+        viiva(xV, Y(t.H) + u, xV, Y(t.H - t.cAla) - u);
+        viiva(xE - 2 * u, Y(t.H - t.cAla), xE + t.mk * t.cSivu1, Y(t.H - t.cAla));
+        luku(t.cAla, xV - 5, Y(t.H) + 3 * u, kYlos2, xV, Y(t.H - t.cAla), xV, Y(t.H));
+        if (leuka) {
+            const double xl = X(-t.bLeuka1);
+            viiva(xl - 1.5 * u, Y(t.H) + u, xl - 1.5 * u, Y(0) - u);
+            viiva(xl - 2 * u, Y(t.H - t.hLeuka), xl, Y(t.H - t.hLeuka));
+            luku(t.hLeuka, xl - 1.5 * u - 5, Y(t.H - 0.3 * t.hLeuka), kYlos1, xl - 1.5 * u, Y(t.H - t.hLeuka), xl - 1.5 * u,
+                 Y(t.H));
+            luku(t.H - t.hLeuka, xl - 1.5 * u - 5, Y(0.7 * (t.H - t.hLeuka)), kYlos2, xl - 1.5 * u, Y(0), xl - 1.5 * u,
+                 Y(t.H - t.hLeuka));
         }
-        case Tyyppi::Laatta:
-        case Tyyppi::Muu: break;
-    }
-
-    // The web width below the section.
-    viiva(X(0) - u, Y(t.H) + 3 * u, X(t.B) + u, Y(t.H) + 3 * u);
-    viiva(X(0), Y(t.H), X(0), Y(t.H) + 4 * u);
-    viiva(X(t.B), Y(t.H), X(t.B), Y(t.H) + 4 * u);
-    luku(t.B, t.B >= 600 ? X(0.3 * t.B) : X(t.B / 6), Y(t.H) + 3 * u - SH / 200.0, 0);
-
-    // The side covers, from the web's faces or, for the ledge beam, from the ledges' ends.
-    const bool uuma = tyyppi == Tyyppi::Suorakaide || tyyppi == Tyyppi::Laattapalkki;
-    const double xL = uuma ? X(0) : X(-t.bLeuka1);
-    const double xR = uuma ? X(t.B) : X(t.B + t.bLeuka2);
-    const double g = t.mk * (uuma ? t.cSivu1 : t.cSivu2) / 20;
-    viiva(xL - u, Y(t.H) + 1.5 * u, xL + t.mk * t.cSivu1 + u, Y(t.H) + 1.5 * u);
-    viiva(xL + t.mk * t.cSivu1, Y(t.H) - t.mk * t.cAla / 2, xL + t.mk * t.cSivu1, Y(t.H) + 2 * u);
-    luku(t.cSivu1, xL + t.mk * t.cSivu1, Y(t.H) + u, 0);
-    viiva(xR + u, Y(t.H) + 1.5 * u, xR - t.mk * t.cSivu2 - u, Y(t.H) + 1.5 * u);
-    viiva(xR - t.mk * t.cSivu2, Y(t.H) - t.mk * t.cAla / 2, xR - t.mk * t.cSivu2, Y(t.H) + 2 * u);
-    luku(t.cSivu2, xR + g, Y(t.H) + u, 0);
-
-    // The top cover at the upper left: from the flange's left end of a T-beam.
-    const bool laattapalkki = tyyppi == Tyyppi::Laattapalkki;
-    const double xT = laattapalkki ? X(-t.bf1) : X(0);
-    const double d = laattapalkki ? SW / 200.0 : 5;
-    viiva(xT - 1.5 * u, Y(0) - u, xT - 1.5 * u, Y(t.cYla) + u);
-    viiva(xT - 2 * u, Y(t.cYla), xT + t.mk * t.cSivu1, Y(t.cYla));
-    if (laattapalkki) viiva(xT - 2 * u, Y(0), xT + t.mk * t.cSivu1, Y(0));
-    luku(t.cYla, xT - 1.5 * u - d, Y(0) - 0.1 * u, kYlos1);
-
-    // The bottom cover at the lower left, and the ledge heights.
-    const bool leuka = tyyppi == Tyyppi::Leukapalkki;
-    const double xV = leuka ? X(-t.bLeuka1) - u : X(0) - 1.5 * u;
-    const double xE = leuka ? X(-t.bLeuka1) : X(0);
-    viiva(xV, Y(t.H) + u, xV, Y(t.H - t.cAla) - u);
-    viiva(xE - 2 * u, Y(t.H - t.cAla), xE + t.mk * t.cSivu1, Y(t.H - t.cAla));
-    luku(t.cAla, xV - 5, Y(t.H) + 3 * u, kYlos2);
-    if (leuka) {
-        const double xl = X(-t.bLeuka1);
-        viiva(xl - 1.5 * u, Y(t.H) + u, xl - 1.5 * u, Y(0) - u);
-        viiva(xl - 2 * u, Y(t.H - t.hLeuka), xl, Y(t.H - t.hLeuka));
-        luku(t.hLeuka, xl - 1.5 * u - 5, Y(t.H - 0.3 * t.hLeuka), kYlos1);
-        luku(t.H - t.hLeuka, xl - 1.5 * u - 5, Y(0.7 * (t.H - t.hLeuka)), kYlos2);
     }
 }
 

@@ -2,11 +2,14 @@
 // gives it a square scale of millimetres around the section, sets the frame with the
 // section's top-left corner at the origin and draws its own stirrups, slab-edge stirrups,
 // dimension lines and caption; the bars come later, from the bending routine.
+#include <algorithm>
+
 #include "diagrams/kuva.h"
 #include "drawing/leikkauspiirros.h"
 #include "input/devezavi.h"
 #include "lettering/kirjaimisto.h"
 #include "platform/draw/color.h"
+#include "platform/draw/font_metrics.h"
 
 namespace morvik {
 
@@ -47,6 +50,7 @@ void uumanHaka(Ohjelma& o, double r, double L, double xUuma) {
 
 void Poikkileikkauksen_piirto_laattapalkki(Ohjelma& o) {
     Suunnittelutila& t = o.tila;
+    t.tunnusKuvassa = false;
     morvik::Kuva& kuva = o.Kuva();
     Devezavi& dz = o.Devezavi();
     const double B = t.B, H = t.H, hf = t.hf, bf1 = t.bf1, bf2 = t.bf2;
@@ -193,11 +197,12 @@ void Poikkileikkauksen_piirto_laattapalkki(Ohjelma& o) {
     }
 
     Poikkileikkauksen_mittajanojen_piirto(o);
-    kuvainfoa(kuva, 0.05, 0.02, t.tunnus);
+    leikkauksenTunnus(o);
 }
 
 void Poikkileikkauksen_piirto_leukapalkki(Ohjelma& o) {
     Suunnittelutila& t = o.tila;
+    t.tunnusKuvassa = false;
     morvik::Kuva& kuva = o.Kuva();
     const double B = t.B, H = t.H, b1 = t.bLeuka1, b2 = t.bLeuka2;
     const double W = b1 + B + b2;
@@ -211,8 +216,15 @@ void Poikkileikkauksen_piirto_leukapalkki(Ohjelma& o) {
     if (H >= W) {
         const double k = 0.5 + 0.5 * W / H;
         const double S = (1 + 2 * k) * H;
-        // The right edge is placed from the web's left face, not from the left ledge.
-        kuva.Scale(-(S - W) / 2, -k * H, B + b2 + (S - W) / 2, H + k * H);
+        // The right edge is placed from the web's left face, not from the left ledge: a wide
+        // left ledge takes its width from the room of the label column, which stands 0.8 of
+        // the height from the left edge. The edge goes out just so far that the column's
+        // widest line, its reinforcement ratio, fits in the window.
+        const double vasen = -(S - W) / 2;
+        double oikea = B + b2 + (S - W) / 2;
+        const double r = (textWidthPx(kuva.font(), "Raud suhde% 9,99") + 1) / kuva.clientPixelWidth();
+        if (r < 1) oikea = std::max(oikea, vasen + 0.8 * S / (1 - r));
+        kuva.Scale(vasen, -k * H, oikea, H + k * H);
     } else {
         leveaKehys(kuva, W, H);
     }
@@ -246,12 +258,13 @@ void Poikkileikkauksen_piirto_leukapalkki(Ohjelma& o) {
     // with the bend radius the driver stored.
     uumanHaka(o, t.telaR, t.hakaSuora, b1);
 
-    kuvainfoa(kuva, 0.05, 0.02, t.tunnus);
+    leikkauksenTunnus(o);
     Poikkileikkauksen_mittajanojen_piirto(o);
 }
 
 void Poikkileikkauksen_piirto_laatta(Ohjelma& o) {
     Suunnittelutila& t = o.tila;
+    t.tunnusKuvassa = false;
     morvik::Kuva& kuva = o.Kuva();
     Devezavi& dz = o.Devezavi();
     const double b = t.bLaatta, h = t.hLaatta;

@@ -23,6 +23,7 @@
 // x + offset formed in double and rounded to single.
 #include <cmath>
 #include <concepts>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -137,6 +138,22 @@ void Epsilon_s(platform::Surface& formi, double x, double y, double kike, double
 // the target's ForeColor. It is the one glyph that changes a setting of its target.
 void Fii(platform::Surface& formi, double x, double y, double kike, double kikulma);
 
+// The four symbols the diagrams letter their values with, each with the name of the note
+// that records it ("σs", "σc", "εc=", "εs="): drawn with kaavamerkki, a symbol is noted as
+// the writer notes its texts, so that what stands where can be read back.
+struct Kaavamerkki {
+    const char* nimi;
+    void (*glyfi)(platform::Surface&, double, double, double, double);
+};
+inline constexpr Kaavamerkki kSigmaS{"σs", Sigma_s};
+inline constexpr Kaavamerkki kSigmaC{"σc", Sigma_c};
+inline constexpr Kaavamerkki kEpsilonC{"εc=", Epsilon_c};
+inline constexpr Kaavamerkki kEpsilonS{"εs=", Epsilon_s};
+inline constexpr Kaavamerkki kKaavamerkit[] = {kSigmaS, kSigmaC, kEpsilonC, kEpsilonS};
+// Records the symbol's note (its name, x, y, kike, kikulma), then draws it.
+void kaavamerkki(platform::Surface& formi, const Kaavamerkki& merkki, double x, double y, double kike,
+                 double kikulma);
+
 // ---- The writer -------------------------------------------------------------------------
 
 // A writing position: the caller's own variable, double or single.
@@ -178,6 +195,22 @@ void kirjoita(Ohjelma& o, platform::Surface& formi, L luku, P& x, P& y, double k
     const std::string teksti = platform::defaultText(luku, o.locale().decimalSeparator);
     kirjoita(o, formi, std::string_view(teksti), x, y, kike, kikulma, viivanpaks);
 }
+
+// ---- What a text occupies ------------------------------------------------------------------
+
+// The ink of a stroke-font text in glyph units (kike = 1), in the frame of its writing
+// direction: along it from alku to loppu measured from the start point the writer was given,
+// across it from yla (above the baseline, negative) to ala. A text that draws nothing (blanks,
+// lower case) is tyhja.
+struct Kirjoitusala {
+    double alku = 0, loppu = 0, yla = 0, ala = 0;
+    bool tyhja = true;
+    void lisaa(double pitkin, double poikki);
+};
+// What kirjoita draws of the text, by its advances and corrections and each glyph's strokes.
+Kirjoitusala kirjoituksenAla(std::string_view teksti);
+// What a formula symbol draws about its origin, by the name of its note; none for another name.
+std::optional<Kirjoitusala> kaavamerkinAla(std::string_view nimi);
 
 // ---- Formula notation in the sans font --------------------------------------------------
 

@@ -1,7 +1,11 @@
 // The stroke-font writer: one advance and the spacing corrections per character, then the
 // character's glyph at the moved position.
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "diagrams/kuva.h"
 #include "lettering/kirjaimisto.h"
@@ -48,22 +52,11 @@ constexpr Korjaus kKorjaukset[] = {
     {true, U',', -0.4}, {true, U'>', -0.6}, {true, U'I', -0.5},
 };
 
-template <Kirjoituskohta P>
-void kirjoitaMerkit(Ohjelma& o, platform::Surface& formi, std::string_view teksti, P& x, P& y, double kike,
-                    double kikulma, double viivanpaks) {
-    // The pen width of the picture window, whatever the target; it stays so.
-    o.Kuva().setDrawWidth(platform::nearestInt16(viivanpaks));
-    if (teksti.empty()) return;
-    formi.Annotation(std::string(teksti), x, y, kike, kikulma);
-
-    const std::u32string s = platform::toU32(teksti);
-    const double k = 100 * kike;
-    const double c = std::cos(kikulma), sn = std::sin(kikulma);
-    // Each move is a store of its own into the caller's variable, in the caller's precision.
-    auto siirra = [&](double matka) {
-        x = static_cast<P>(x + matka * c);
-        y = static_cast<P>(y + matka * sn);
-    };
+// The writer's walk along a text: for each character the advance before it (0.9 k for a
+// "1"), then from the second character on the corrections in their order, each handed to
+// siirra as a move of its own along the writing direction; then the character to merkki.
+template <class Siirto, class Merkki>
+void kulje(const std::u32string& s, double k, Siirto siirra, Merkki merkki) {
     char32_t edellinen = 0;  // none before the first character
     for (std::size_t i = 0; i < s.size(); ++i) {
         const char32_t ch = s[i];
@@ -72,12 +65,94 @@ void kirjoitaMerkit(Ohjelma& o, platform::Surface& formi, std::string_view tekst
             for (const Korjaus& kj : kKorjaukset)
                 if ((kj.edellinen ? edellinen : ch) == kj.merkki) siirra(kj.f * k);
         }
-        if (const Glyfi g = glyfiOf(ch)) g(formi, x, y, kike, kikulma);
+        merkki(ch);
         edellinen = ch;
     }
 }
 
+template <Kirjoituskohta P>
+void kirjoitaMerkit(Ohjelma& o, platform::Surface& formi, std::string_view teksti, P& x, P& y, double kike,
+                    double kikulma, double viivanpaks) {
+    // The pen width of the picture window, whatever the target; it stays so.
+    o.Kuva().setDrawWidth(platform::nearestInt16(viivanpaks));
+    if (teksti.empty()) return;
+    formi.Annotation(std::string(teksti), x, y, kike, kikulma);
+
+    const double k = 100 * kike;
+    const double c = std::cos(kikulma), sn = std::sin(kikulma);
+    // Each move is a store of its own into the caller's variable, in the caller's precision.
+    auto siirra = [&](double matka) {
+        x = static_cast<P>(x + matka * c);
+        y = static_cast<P>(y + matka * sn);
+    };
+    kulje(platform::toU32(teksti), k, siirra, [&](char32_t ch) {
+        if (const Glyfi g = glyfiOf(ch)) g(formi, x, y, kike, kikulma);
+    });
+}
+
+// The ink of one glyph at scale 1 and angle 0 about its origin, as its strokes reach.
+Kirjoitusala glyfinAla(Glyfi g) {
+    platform::Surface s(platform::SurfaceKind::PictureBox);
+    g(s, 0, 0, 1, 0);
+    Kirjoitusala a;
+    for (const platform::DrawOp& op : s.displayList().ops()) {
+        if (op.kind != platform::OpKind::Line && op.kind != platform::OpKind::Dot &&
+            op.kind != platform::OpKind::Circle)
+            continue;
+        const double r = op.kind == platform::OpKind::Circle ? op.radius : 0;
+        const double x2 = op.kind == platform::OpKind::Line ? op.x2 : op.x1;
+        const double y2 = op.kind == platform::OpKind::Line ? op.y2 : op.y1;
+        a.lisaa(std::min<double>(op.x1, x2) - r, std::min<double>(op.y1, y2) - r);
+        a.lisaa(std::max<double>(op.x1, x2) + r, std::max<double>(op.y1, y2) + r);
+    }
+    return a;
+}
+
 }  // namespace
+
+void Kirjoitusala::lisaa(double pitkin, double poikki) {
+    if (tyhja) {
+        alku = loppu = pitkin;
+        yla = ala = poikki;
+        tyhja = false;
+        return;
+    }
+    alku = std::min(alku, pitkin);
+    loppu = std::max(loppu, pitkin);
+    yla = std::min(yla, poikki);
+    ala = std::max(ala, poikki);
+}
+
+Kirjoitusala kirjoituksenAla(std::string_view teksti) {
+    // Each glyph's ink once: the digits and capitals the drawings write over and over.
+    static const std::vector<std::pair<char32_t, Kirjoitusala>> kAlat = [] {
+        std::vector<std::pair<char32_t, Kirjoitusala>> v;
+        for (const Avain& a : kAvaimet) v.emplace_back(a.merkki, glyfinAla(a.glyfi));
+        return v;
+    }();
+    Kirjoitusala ala;
+    double matka = 0;
+    kulje(platform::toU32(teksti), 100, [&](double m) { matka += m; }, [&](char32_t ch) {
+        for (const auto& [merkki, g] : kAlat) {
+            if (merkki != ch || g.tyhja) continue;
+            ala.lisaa(matka + g.alku, g.yla);
+            ala.lisaa(matka + g.loppu, g.ala);
+        }
+    });
+    return ala;
+}
+
+std::optional<Kirjoitusala> kaavamerkinAla(std::string_view nimi) {
+    for (const Kaavamerkki& m : kKaavamerkit)
+        if (nimi == m.nimi) return glyfinAla(m.glyfi);
+    return std::nullopt;
+}
+
+void kaavamerkki(platform::Surface& formi, const Kaavamerkki& merkki, double x, double y, double kike,
+                 double kikulma) {
+    formi.Annotation(merkki.nimi, x, y, kike, kikulma);
+    merkki.glyfi(formi, x, y, kike, kikulma);
+}
 
 void kirjoita(Ohjelma& o, platform::Surface& formi, std::string_view teksti, double& x, double& y, double kike,
               double kikulma, double viivanpaks) {

@@ -9,6 +9,7 @@
 #include "diagrams/kaaviot.h"
 #include "diagrams/kuva.h"
 #include "drawing/leikkauspiirros.h"
+#include "drawing/tekstialat.h"
 #include "materials/materiaalit.h"
 #include "serviceability/kayttotila.h"
 
@@ -262,14 +263,11 @@ void kayttotilanKuva(Ohjelma& o, const Kayttotilasaannot& s) {
         Y = t.y0 + t.hLaatta + t.mk * t.hLaatta / 3;
     }
     if (!s.xKtKatkaistaan) t.xKt = Fix(t.xKt);
-    k.setCurrentX(X);
-    k.setCurrentY(Y);
-    k.Print("x=" + signBlank(t.xKt) + t.rivinvaihto);
     t.zKt = yksittainen(Fix(t.dTanko2 - static_cast<double>(t.ac)));
-    k.setCurrentX(X);
-    k.Print("z=" + signBlank(t.zKt) + t.rivinvaihto);
-    k.setCurrentX(X);
-    k.Print("d=" + signBlank(t.dTanko2) + t.rivinvaihto);
+    // The three lines together, below what they would cover.
+    rivitVapaaseen(k, X, Y,
+                   {{"x=" + signBlank(t.xKt) + t.rivinvaihto}, {"z=" + signBlank(t.zKt) + t.rivinvaihto},
+                    {"d=" + signBlank(t.dTanko2) + t.rivinvaihto}});
 }
 
 }  // namespace

@@ -137,6 +137,9 @@ struct Suunnittelutila {
     // picture window's diagram switch and side view have a design to draw.
     bool mitoitusHyvaksytty = false;
     std::string tunnus;                 // element identifier
+    // The section's outline printed the identifier on the picture, and no diagram has been
+    // drawn over it since: the diagram then leaves the caption to it.
+    bool tunnusKuvassa = false;
     std::int16_t raekoko = 0;           // largest aggregate, mm
     // Given bar count (beams, narrow slab) or spacing (wide slab) of box 17.
     double tankoluku = 0;

@@ -65,8 +65,9 @@ const std::map<std::string, Lukija>& kentat() {
         // Calculation driver and bar layouts.
         KENTTA(laskentaPyydetty), KENTTA(piirraKayttotila), KENTTA(mitoituskuva), KENTTA(laskettu),
         KENTTA(palkki), KENTTA(halkeamaLaskettu), KENTTA(taipumaLaskettu), KENTTA(kayttotilaLaskettu),
-        KENTTA(kayttotilaEiLoytynyt), KENTTA(jannemitatLaskettu), KENTTA(taivutusKeskeytyi), KENTTA(mitoitusHyvaksytty), KENTTA(keskeytysSelitys), KENTTA(syototLuettu),
-        KENTTA(tunnus),
+        KENTTA(kayttotilaEiLoytynyt), KENTTA(jannemitatLaskettu), KENTTA(taivutusKeskeytyi), KENTTA(mitoitusHyvaksytty),
+        KENTTA(keskeytysSelitys), KENTTA(syototLuettu),
+        KENTTA(tunnus), KENTTA(tunnusKuvassa),
         KENTTA(raekoko),
         KENTTA(tankoluku), KENTTA(annettuTankoluku), KENTTA(annettuTankolukuI), KENTTA(annettuJako),
         KENTTA(jakoMaxAs), KENTTA(tankolukuHuomautus), KENTTA(viimeisenTangonOsuus), KENTTA(As0),

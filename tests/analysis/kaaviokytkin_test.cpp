@@ -9,6 +9,7 @@
 #include "analysis/tyypit_fixture.h"
 #include "app/ikkunat.h"
 #include "diagrams/kuva.h"
+#include "lettering/kirjaimisto.h"
 
 using namespace morvik;
 using namespace platform;
@@ -39,11 +40,15 @@ struct KaaviokytkinTest : morvik::testing::TyypitFixture {
         for (const DrawOp& op : kuva().displayList().ops()) n += op.kind == OpKind::Circle && op.radius == r;
         return n;
     }
-    // Neither view draws the outline, its dimensions or the stirrups.
+    // Neither view draws the outline, its dimensions or the stirrups: no figure is written,
+    // only the formula symbols are noted.
     void eiLeikkausta() {
         EXPECT_EQ(lajia(OpKind::FilledBox), 0);
         EXPECT_EQ(lajia(OpKind::Arc), 0);
-        EXPECT_EQ(lajia(OpKind::Annotation), 0);
+        int kirjoituksia = 0;
+        for (const DrawOp& op : kuva().displayList().ops())
+            kirjoituksia += op.kind == OpKind::Annotation && !kaavamerkinAla(op.text);
+        EXPECT_EQ(kirjoituksia, 0);
     }
 };
 

@@ -404,8 +404,10 @@ TEST_F(LoppuosaTest, BothFlangeEndsTickedWriteTheirFiguresWithTheStrokeFont) {
     bool kirjoituksessa = false;
     for (const DrawOp& op : ohjelma->Kuva().displayList().ops()) {
         if (op.kind == OpKind::Annotation) kirjoitukset.push_back({op, {}});
-        kirjoituksessa = op.kind == OpKind::Annotation || (kirjoituksessa && op.kind == OpKind::Line);
-        if (kirjoituksessa && op.kind == OpKind::Line) kirjoitukset.back().viivat.push_back(op);
+        // The strokes take the pen's black; the diagram's grey strips may follow the last.
+        const bool veto = op.kind == OpKind::Line && op.color == RGB(0, 0, 0);
+        kirjoituksessa = op.kind == OpKind::Annotation || (kirjoituksessa && veto);
+        if (kirjoituksessa && veto) kirjoitukset.back().viivat.push_back(op);
     }
     // The flange is the only thing 110 high.
     const auto laippa = std::find_if(kirjoitukset.begin(), kirjoitukset.end(),
@@ -439,20 +441,23 @@ TEST_F(LoppuosaTest, BothFlangeEndsTickedWriteTheirFiguresWithTheStrokeFont) {
 }
 
 // A ledge beam draws its web detail and then the ledge stirrup B below it, from
-// x0 = SW/15 + SL and y0 = 0.75 SH + ST. Its 600 x 600 picture runs from (-600, -600)
-// to (1050, 1200), and the outline leaves x0 at the web's left face, 150.
+// x0 = SW/15 + SL and y0 = 0.75 SH + ST. Its 550 x 600 picture runs from (-600, -575)
+// to (1050, 1175), and the outline leaves x0 at the web's left face, 100. The detail's
+// lowest figure, the lap's, would stand SH/100 + SH/40 below its ledges' height there, on
+// the span text that starts at 0.82 SH: the detail goes up to end above it, to y0 = 665.
 TEST_F(LoppuosaTest, LedgeBeamDrawsTheLedgeStirrupBelowTheWebDetail) {
     Kirjuri k(*ohjelma);
     Suunnittelutila& s = palkki("Leukapalkki", 300, 600);
-    s.bLeuka1 = s.bLeuka2 = 150;
+    s.bLeuka1 = 100;
+    s.bLeuka2 = 150;
     s.hLeuka = 250;
     Laskennan_loppuosa(*ohjelma, k);
     EXPECT_EQ(k.kutsut, (std::vector<std::string>{
                             "A ulko x0=-517.5 y0=0 mk=0.5",
                             "mitat A",
-                            "B -490 750 530 180 8 15 2 x0=-490 y0=750 mk=0.5",
+                            "B -490 665 480 180 8 15 2 x0=-490 y0=665 mk=0.5",
                             "mitat B",
-                            "taivutus leuka kayttotila=0 d=\"0\" x0=150 y0=0 mk=1",
+                            "taivutus leuka kayttotila=0 d=\"0\" x0=100 y0=0 mk=1",
                         }));
     EXPECT_EQ(s.hakatyyppi, "B");
 }

@@ -110,10 +110,10 @@ TEST_F(SuorakaideTest, WorkedExampleReport) {
         R"~(print (588.7,255.27) "a= 53")~",
     };
     // The section's caption comes first, at 5 % and 2 % of the picture, then the diagram's
-    // with its values and the bar lines in the column at 0.8 ScaleWidth.
+    // values (its caption is the section's, printed once) and the bar lines in the column at
+    // 0.8 ScaleWidth.
     const std::vector<std::string> K = {
         R"~(print (-391.17,-397) "Tunnus:")~",
-        R"~(print (-391.17,-397) "  Tunnus:")~",
         R"~(print (335,-44) "0,0035")~",
         R"~(print (600.08,-65.35) "=17,0 MPa")~",
         R"~(print (344.33,522.9) "0,0098")~",
@@ -123,8 +123,8 @@ TEST_F(SuorakaideTest, WorkedExampleReport) {
         R"~(print (588.7,590.61) "Raud suhde% ,84 ")~",
     };
     ASSERT_GE(v.size(), K.size());
-    EXPECT_EQ(std::vector<std::string>(v.begin(), v.begin() + 9), K);
-    v.erase(v.begin(), v.begin() + 9);
+    EXPECT_EQ(std::vector<std::string>(v.begin(), v.begin() + 8), K);
+    v.erase(v.begin(), v.begin() + 8);
     // No service state yet: the spans' line is empty and the next keeps its label.
     ASSERT_GE(v.size(), 7u + 3 + 5 + 4);
     EXPECT_EQ(std::vector<std::string>(v.begin(), v.begin() + 6), A);

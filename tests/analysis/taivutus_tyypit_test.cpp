@@ -295,15 +295,15 @@ TEST_F(TyypitTest, WorkedTBeam) {
     kayttotilaOn(s, {118.86, 118, 292.96, 0.2950, {7200, 9400, 10900, 8700, 2900}, {7100, 8100, 8700, 2900}});
     EXPECT_EQ(s.dTanko, 447);
 
-    // After the section's caption and the diagram's caption, symbol values and bar lines, the
-    // report.
+    // After the section's caption (the diagram prints it no second time), the symbol values
+    // and bar lines, the report.
     std::vector<std::string> v = kuvanTekstit();
-    ASSERT_GE(v.size(), 9u);
-    EXPECT_EQ(std::vector<std::string>(v.begin(), v.begin() + 9),
-              (std::vector<std::string>{"\"Tunnus:\"", "\"  Tunnus:\"", "\"0,0018\"", "\"=16,9 MPa\"", "\"0,0100\"",
+    ASSERT_GE(v.size(), 8u);
+    EXPECT_EQ(std::vector<std::string>(v.begin(), v.begin() + 8),
+              (std::vector<std::string>{"\"Tunnus:\"", "\"0,0018\"", "\"=16,9 MPa\"", "\"0,0100\"",
                                         "\" =434,8 MPa\"", "\" 5 T20    1570\"", "\"As tarv=  1365 \"",
                                         "\"Raud suhde% 1,17 \""}));
-    v.erase(v.begin(), v.begin() + 9);
+    v.erase(v.begin(), v.begin() + 8);
     ASSERT_GE(v.size(), 22u);
     EXPECT_EQ(v[0], "\"Murtorajatilan mitoitusarvo MEd=250, kNm  ( Laskettu kapasiteetti 286  kNm)\"");
     EXPECT_EQ(v[3], "\"Kiviaineksen maksimi raekoko  16  M_poikk voya 10 10 10 10 mm\"");
@@ -336,11 +336,11 @@ TEST_F(TyypitTest, WorkedLedgeBeam) {
     EXPECT_EQ(s.dTanko, 547);
 
     std::vector<std::string> v = kuvanTekstit();
-    ASSERT_GE(v.size(), 10u);
-    EXPECT_EQ(std::vector<std::string>(v.begin(), v.begin() + 9),
-              (std::vector<std::string>{"\"Tunnus:\"", "\"  Tunnus:\"", "\"0,0025\"", "\"=17,0 MPa\"", "\"0,0100\"",
+    ASSERT_GE(v.size(), 9u);
+    EXPECT_EQ(std::vector<std::string>(v.begin(), v.begin() + 8),
+              (std::vector<std::string>{"\"Tunnus:\"", "\"0,0025\"", "\"=17,0 MPa\"", "\"0,0100\"",
                                         "\" =434,8 MPa\"", "\" 3 T20    942\"", "\"As tarv=  911 \"", "\"Raud suhde% ,57 \""}));
-    v.erase(v.begin(), v.begin() + 9);
+    v.erase(v.begin(), v.begin() + 8);
     EXPECT_EQ(v[0], "\" Murtorajatilan mitoitusarvo MEd=200, kNm  ( Laskettu kapasiteetti 205  kNm)\"");
     const std::vector<std::string> n = nootit();
     ASSERT_EQ(n.size(), 6u);
@@ -492,6 +492,8 @@ TEST_F(TyypitTest, SlabReportLimits) {
     EXPECT_EQ(v[11], "\" HUOM! Leikkausraudoitetun laatan vähimmäispaksuus on 200 mm!\"");
     EXPECT_EQ(v[12], "\" SFS-EN 1992-1-1 kohta 9.3.2\"");
 
+    // A picture with room below a slab this thick.
+    o().Kuva().Scale(-1500, -1500, 3000, 3000);
     for (double h : {800.0, 801.0}) {
         s.hLaatta = h;
         o().Kuva().Cls();

@@ -25,8 +25,9 @@ struct Teksti {
 };
 
 struct KaaviotTest : morvik::testing::OhjelmaFixture {
-    // The picture spans (-500, -400)-(1000, 1100): SW = SH = 1500, the glyph size 0.25.
-    static constexpr double SL = -500, ST = -400, SW = 1500, SH = 1500, tk = 0.25;
+    // The picture spans (-900, -1100)-(2100, 1900): SW = SH = 3000, the glyph size 0.5, room
+    // for every text at its own place, clear of the others.
+    static constexpr double SL = -900, ST = -1100, SW = 3000, SH = 3000, tk = SH / 6000;
     double L = 0;  // one text line
 
     void SetUp() override { alusta(','); }
@@ -352,9 +353,12 @@ TEST_F(TPalkinKaaviot, UltimateTextsByHeightAndFlangeRatio) {
         const double rivi = c.korkea ? ST + 0.8 * SH : ss + 4 * L;
         // 8 x 201 over the web's 300 and d: 153.1, 153.6 and 97.5 per ten thousand.
         const std::string suhde = "Raud suhde% " + std::string(c.H < 600 ? "1,53 " : ",97 ");
+        // The concrete's symbol at the window's left edge would reach out of it by the sigma's
+        // bowl: it comes in by as much, and a pixel.
+        const double sigmaC = SL + 33 * 1.25 * tk + SW / 731;
         tekstitKohdallaan({{"  P1", SL + 0.05 * SW, std::nearbyint(ST + 0.02 * SH)},
                            {"0,0035", epsilonCx(x0 + b + SH / 150), ec},
-                           {"=17,0 MPa", sigmaX(SL), sc},
+                           {"=17,0 MPa", sigmaX(sigmaC), sc},
                            {"0,0100", epsilonCx(x0 + b + SH / 150), es},
                            {" =434,8 MPa", sigmaX(X), ss},
                            {c.korkea ? " 8 T16    1608" : " 8 T16", Xr, rivi},

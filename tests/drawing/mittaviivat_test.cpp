@@ -244,6 +244,8 @@ TEST_F(MittaviivaTest, TBeamWebFigureMovesDownWithTheFlange) {
     for (const auto& [hf, y] : {std::pair{240.0, 600.0f}, std::pair{400.0, 800.0f}, std::pair{480.0, 1040.0f},
                                 std::pair{640.0, 1440.0f}}) {
         laattapalkki(200, hf);
+        // A picture high enough for the lowest place, a whole flange below the section.
+        kuva().Scale(-550, -400, 1050, 1800);
         Poikkileikkauksen_mittajanojen_piirto(o());
         // The figures of the heights come first: 800, the flange, the web.
         const std::vector<DrawOp> n = nootit();

@@ -27,6 +27,8 @@ struct PiirrosFixture : OhjelmaFixture {
     void SetUp() override {
         kaynnista();
         kuva().Cls();
+        // As the calculation leaves it before it draws: the slab's text box hidden.
+        kuva().Text1.setVisible(false);
     }
     morvik::Kuva& kuva() { return ohjelma->Kuva(); }
 

@@ -209,3 +209,59 @@ TEST_F(KirjoitusTest, ASinglePositionIsMovedInPlace) {
 }
 
 }  // namespace
+
+// What a written text occupies: from the first glyph's reach behind its origin to the last
+// glyph's reach ahead of it, along the writer's own advances and corrections, and across from
+// the tallest glyph's top to the lowest point under the baseline.
+TEST(KirjoituksenAla, FollowsTheAdvancesAndEachGlyphsStrokes) {
+    struct Tapaus {
+        const char* teksti;
+        double alku, loppu, yla, ala;
+    };
+    // "150": the 1 at 90 (-5..30), the 5 at 170 (-17..50), the 0 at 270 (-17..34). "2,5":
+    // the comma hangs 17 below the baseline. "> 73": the sign's bar from 100, the 7 at 240
+    // (-15..50), the 3 at 340 (-17..50). "a b" draws nothing.
+    const Tapaus tapaukset[] = {{"150", 85, 304, -100, 0},
+                                {"2,5", 100, 310, -100, 17},
+                                {"> 73", 100, 390, -100, 0},
+                                {"44", 50, 195, -100, 0}};
+    for (const Tapaus& c : tapaukset) {
+        SCOPED_TRACE(c.teksti);
+        const Kirjoitusala a = kirjoituksenAla(c.teksti);
+        ASSERT_FALSE(a.tyhja);
+        EXPECT_DOUBLE_EQ(a.alku, c.alku);
+        EXPECT_DOUBLE_EQ(a.loppu, c.loppu);
+        EXPECT_DOUBLE_EQ(a.yla, c.yla);
+        EXPECT_DOUBLE_EQ(a.ala, c.ala);
+    }
+    EXPECT_TRUE(kirjoituksenAla("a b").tyhja);
+    EXPECT_TRUE(kirjoituksenAla("").tyhja);
+}
+
+// A formula symbol is noted under its name, and occupies what its glyph draws about its
+// origin.
+TEST(KaavamerkinAla, ByTheNameOfItsNote) {
+    const auto s = kaavamerkinAla("σs");
+    ASSERT_TRUE(s);
+    EXPECT_DOUBLE_EQ(s->alku, -33);
+    EXPECT_DOUBLE_EQ(s->loppu, 39);
+    EXPECT_DOUBLE_EQ(s->yla, -62);
+    EXPECT_DOUBLE_EQ(s->ala, 5);
+    const auto e = kaavamerkinAla("εc=");
+    ASSERT_TRUE(e);
+    EXPECT_DOUBLE_EQ(e->alku, 0);
+    EXPECT_DOUBLE_EQ(e->loppu, 150);
+    EXPECT_DOUBLE_EQ(e->yla, -100);
+    EXPECT_FALSE(kaavamerkinAla("150"));
+
+    Surface s2(SurfaceKind::PictureBox);
+    kaavamerkki(s2, kSigmaC, 10, 20, 0.5, 0);
+    const auto& ops = s2.displayList().ops();
+    ASSERT_FALSE(ops.empty());
+    EXPECT_EQ(ops.front().kind, OpKind::Annotation);
+    EXPECT_EQ(ops.front().text, "σc");
+    EXPECT_FLOAT_EQ(ops.front().size, 0.5f);
+    Surface s3(SurfaceKind::PictureBox);
+    Sigma_c(s3, 10, 20, 0.5, 0);
+    EXPECT_EQ(ops.size(), s3.displayList().ops().size() + 1);
+}

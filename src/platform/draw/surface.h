@@ -99,6 +99,7 @@ public:
     double clientPixelHeight() const { return clientH_; }
     // The decimal separator of printed numbers comes from here (',' without a locale).
     void setLocale(const Locale* locale) { locale_ = locale; }
+    const Locale* locale() const { return locale_; }
 
     // ---- Scale -------------------------------------------------------------------------------
     ScaleMode scaleMode() const { return mode_; }

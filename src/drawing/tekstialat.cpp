@@ -1,0 +1,360 @@
+// The boxes of a picture's texts, from its display list.
+#include "drawing/tekstialat.h"
+
+#include <cmath>
+#include <optional>
+
+#include "diagrams/kuva.h"
+#include "lettering/kirjaimisto.h"
+#include "platform/draw/font_metrics.h"
+
+namespace morvik {
+
+using namespace platform;
+
+namespace {
+
+bool sama(const DisplayList& lista, const DrawOp& a, const DrawOp& b) {
+    const DrawState& sa = lista.stateOf(a);
+    const DrawState& sb = lista.stateOf(b);
+    return a.kind == b.kind && a.text == b.text && a.x1 == b.x1 && a.y1 == b.y1 && a.size == b.size &&
+           a.angle == b.angle && sa.scale == sb.scale && sa.fontName == sb.fontName && sa.fontSize == sb.fontSize &&
+           sa.fontBold == sb.fontBold && sa.fontItalic == sb.fontItalic;
+}
+
+// The projection of a box on an axis.
+std::array<double, 2> projektio(const Tekstiala& a, double nx, double ny) {
+    double p0 = 1e300, p1 = -1e300;
+    for (const Px q : a.kulmat) {
+        p0 = std::min(p0, q.x * nx + q.y * ny);
+        p1 = std::max(p1, q.x * nx + q.y * ny);
+    }
+    return {p0, p1};
+}
+
+}  // namespace
+
+bool tekstinAla(const DisplayList& lista, const DrawOp& op, Tekstiala& ala) {
+    const DrawState& tila = lista.stateOf(op);
+    const ScaleSnapshot& s = tila.scale;
+    if (op.kind == OpKind::Text) {
+        ala = Tekstiala{};
+        ala.teksti = op.text;
+        const std::size_t alku = op.text.find_first_not_of(' ');
+        if (alku == std::string::npos) return false;
+        const std::size_t loppu = op.text.find_last_not_of(' ');
+        const FontSpec f = tila.font();
+        const double x = s.toDeviceX(op.x1), y = s.toDeviceY(op.y1);
+        const double x1 = x + textWidthPx(f, std::string_view(op.text).substr(0, alku));
+        const double x2 = x + textWidthPx(f, std::string_view(op.text).substr(0, loppu + 1));
+        const double y2 = y + fontMetrics(f).height;
+        ala.kulmat = {Px{x1, y}, Px{x2, y}, Px{x2, y2}, Px{x1, y2}};
+        return true;
+    }
+    if (op.kind != OpKind::Annotation) return false;
+    return kirjoituksenLaatikko(s, op.text, op.x1, op.y1, op.size, op.angle, ala);
+}
+
+bool kirjoituksenLaatikko(const ScaleSnapshot& s, const std::string& teksti, double x, double y, double koko,
+                          double kulma, Tekstiala& ala) {
+    ala = Tekstiala{};
+    ala.teksti = teksti;
+    const std::optional<Kirjoitusala> merkki = kaavamerkinAla(teksti);
+    const Kirjoitusala k = merkki ? *merkki : kirjoituksenAla(teksti);
+    if (k.tyhja) return false;
+    ala.laji = merkki ? Tekstiala::Laji::Merkki : Tekstiala::Laji::Kirjoitus;
+    ala.kulma = kulma;
+    const double c = std::cos(kulma), sn = std::sin(kulma);
+    // A glyph point a along the writing direction and g across it lies at
+    // start + a (c, s) + g (-s, c), as the glyphs turn their points.
+    auto kohta = [&](double a, double g) {
+        return Px{s.toDeviceX(x + koko * (a * c - g * sn)), s.toDeviceY(y + koko * (a * sn + g * c))};
+    };
+    ala.kulmat = {kohta(k.alku, k.yla), kohta(k.loppu, k.yla), kohta(k.loppu, k.ala), kohta(k.alku, k.ala)};
+    const Px p0 = kohta(0, 0), p1 = kohta(100, 0);
+    ala.askel = std::hypot(p1.x - p0.x, p1.y - p0.y);
+    if (ala.askel > 0) ala.suunta = Px{(p1.x - p0.x) / ala.askel, (p1.y - p0.y) / ala.askel};
+    return true;
+}
+
+std::vector<Tekstiala> tekstienAlat(const DisplayList& lista) {
+    std::vector<Tekstiala> v;
+    std::vector<const DrawOp*> nahdyt;
+    for (const DrawOp& op : lista.ops()) {
+        if (op.kind != OpKind::Text && op.kind != OpKind::Annotation) continue;
+        if (std::any_of(nahdyt.begin(), nahdyt.end(), [&](const DrawOp* n) { return sama(lista, *n, op); }))
+            continue;
+        nahdyt.push_back(&op);
+        Tekstiala a;
+        if (tekstinAla(lista, op, a)) v.push_back(std::move(a));
+    }
+    return v;
+}
+
+double paallekkain(const Tekstiala& a, const Tekstiala& b) {
+    double syvyys = 1e300;
+    for (const Tekstiala* p : {&a, &b}) {
+        for (std::size_t i = 0; i < 4; ++i) {
+            const Px p1 = p->kulmat[i], p2 = p->kulmat[(i + 1) % 4];
+            const double n = std::hypot(p2.x - p1.x, p2.y - p1.y);
+            if (n == 0) continue;
+            const auto pa = projektio(a, (p2.y - p1.y) / n, (p1.x - p2.x) / n);
+            const auto pb = projektio(b, (p2.y - p1.y) / n, (p1.x - p2.x) / n);
+            syvyys = std::min(syvyys, std::min(pa[1], pb[1]) - std::max(pa[0], pb[0]));
+        }
+    }
+    return syvyys;
+}
+
+bool luetaanYhtena(const Tekstiala& a, const Tekstiala& b, double& rako, double& askel) {
+    if (a.laji != Tekstiala::Laji::Kirjoitus || b.laji != Tekstiala::Laji::Kirjoitus ||
+        std::abs(a.kulma - b.kulma) > 0.01)
+        return false;
+    const Px u = a.suunta;
+    const auto an = projektio(a, -u.y, u.x), bn = projektio(b, -u.y, u.x);
+    const double yhteinen = std::min(an[1], bn[1]) - std::max(an[0], bn[0]);
+    if (yhteinen < 0.5 * std::min(an[1] - an[0], bn[1] - bn[0])) return false;
+    const auto au = projektio(a, u.x, u.y), bu = projektio(b, u.x, u.y);
+    rako = std::max(bu[0] - au[1], au[0] - bu[1]);
+    askel = std::min(a.askel, b.askel);
+    return rako < askel;
+}
+
+Piirtoala piirtoala(const Kuva& kuva) {
+    double ala = kuva.clientPixelHeight();
+    for (const Control* c : std::initializer_list<const Control*>{&kuva.Command2, &kuva.Lisainfoa, &kuva.Command3,
+                                                                  &kuva.Command1, &kuva.Text1})
+        if (c->Visible()) ala = std::min(ala, c->pixelRect().y);
+    return {kuva.clientPixelWidth(), ala};
+}
+
+namespace {
+
+// Overlaps below this many pixels are not in a label's way: boxes of lines printed one under
+// the other touch.
+constexpr double kSallittu = 0.5;
+// A label moved past a text stands this far from it.
+constexpr double kRako = 1;
+
+bool samaKohta(const Tekstiala& a, const Tekstiala& b) {
+    if (a.laji != b.laji || a.teksti != b.teksti) return false;
+    for (std::size_t i = 0; i < 4; ++i)
+        if (std::abs(a.kulmat[i].x - b.kulmat[i].x) > 0.01 || std::abs(a.kulmat[i].y - b.kulmat[i].y) > 0.01)
+            return false;
+    return true;
+}
+
+}  // namespace
+
+Siirto vapaaPaikka(const Kuva& kuva, const std::function<void(Surface&, double dx, double dy)>& piirra) {
+    const std::vector<Tekstiala> piirretyt = tekstienAlat(kuva.displayList());
+    const Piirtoala alue = piirtoala(kuva);
+    // The label drawn on a sketch of the picture: its size, scale, font, print position and
+    // separator.
+    Surface luonnos(SurfaceKind::PictureBox);
+    luonnos.setClientPixels(kuva.clientPixelWidth(), kuva.clientPixelHeight());
+    luonnos.setLocale(kuva.locale());
+    luonnos.Scale(kuva.ScaleLeft(), kuva.ScaleTop(), kuva.ScaleLeft() + kuva.ScaleWidth(),
+                  kuva.ScaleTop() + kuva.ScaleHeight());
+    luonnos.setFontName(kuva.FontName());
+    luonnos.setFontSize(kuva.FontSize());
+    luonnos.setFontBold(kuva.FontBold());
+    luonnos.setFontItalic(kuva.FontItalic());
+    auto alat = [&](double dx, double dy) {
+        luonnos.Cls();
+        luonnos.setCurrentX(kuva.CurrentX());
+        luonnos.setCurrentY(kuva.CurrentY());
+        piirra(luonnos, dx, dy);
+        return tekstienAlat(luonnos.displayList());
+    };
+    // User units a pixel, across and down.
+    const double ux = kuva.ScaleWidth() / kuva.clientPixelWidth();
+    const double uy = kuva.ScaleHeight() / kuva.clientPixelHeight();
+
+    Siirto s;
+    std::vector<Tekstiala> oma = alat(0, 0);
+    if (oma.empty()) return s;
+    // In at the sides, the top and the bottom.
+    double vasen = 1e300, oikea = -1e300, yla = 1e300, ala = -1e300;
+    for (const Tekstiala& a : oma) {
+        vasen = std::min(vasen, a.minX());
+        oikea = std::max(oikea, a.maxX());
+        yla = std::min(yla, a.minY());
+        ala = std::max(ala, a.maxY());
+    }
+    if (vasen < 0) s.dx = (kRako - vasen) * ux;
+    else if (oikea > alue.leveys && oikea - vasen < alue.leveys) s.dx = (alue.leveys - kRako - oikea) * ux;
+    if (yla < 0) s.dy = (kRako - yla) * uy;
+    else if (ala > alue.ala && ala - yla < alue.ala) s.dy = (alue.ala - kRako - ala) * uy;
+
+    // Past what it would cover: down below it, or up above it.
+    auto etsi = [&](double suunta, Siirto& tulos) {
+        tulos = s;
+        for (int kierros = 0; kierros < 60; ++kierros) {
+            oma = alat(tulos.dx, tulos.dy);
+            double matka = 0;
+            for (const Tekstiala& a : oma) {
+                for (const Tekstiala& b : piirretyt) {
+                    if (samaKohta(a, b) || paallekkain(a, b) <= kSallittu) continue;
+                    matka = std::max(matka, suunta > 0 ? b.maxY() - a.minY() : a.maxY() - b.minY());
+                }
+            }
+            for (const Tekstiala& a : oma)
+                if (a.minY() < 0 || a.maxY() > alue.ala) return false;
+            if (matka == 0) return true;
+            tulos.dy += suunta * (matka + kRako) * uy;
+        }
+        return false;
+    };
+    Siirto tulos;
+    if (etsi(1, tulos) || etsi(-1, tulos)) return tulos;
+    return s;
+}
+
+void rivitVapaaseen(Kuva& kuva, double x, double y, const std::vector<std::vector<PrintArg>>& rivit) {
+    auto piirra = [&](Surface& s, double dx, double dy) {
+        s.setCurrentY(y + dy);
+        for (const std::vector<PrintArg>& r : rivit) {
+            s.setCurrentX(x + dx);
+            s.Print(r);
+        }
+    };
+    const Siirto siirto = vapaaPaikka(kuva, piirra);
+    piirra(kuva, siirto.dx, siirto.dy);
+}
+
+namespace {
+
+// A span narrower than its figure's ink: such a figure gives way to the others.
+bool kapeaJanna(const Mittaluku& m) {
+    if (!m.janna) return false;
+    const Kirjoitusala k = kirjoituksenAla(m.teksti);
+    return !k.tyhja && m.jannaLoppu - m.jannaAlku < (k.loppu - k.alku) * m.koko;
+}
+
+// One figure among the boxes already there.
+Px paikka(const Mittaluku& m, const std::vector<Tekstiala>& esteet, const Piirtoala& alue, const ScaleSnapshot& s) {
+    const double c = std::cos(m.kulma), sn = std::sin(m.kulma);
+    Tekstiala ala;
+    if (!kirjoituksenLaatikko(s, m.teksti, m.x, m.y, m.koko, m.kulma, ala)) return Px{m.x, m.y};
+    // A figure that would leave the window at a side comes in by as much, off its line if
+    // its line runs out of the window.
+    Px kanta{m.x, m.y};
+    const double ux = s.pixelsPerUnitX != 0 ? 1 / s.pixelsPerUnitX : 0;
+    const double uy = s.pixelsPerUnitY != 0 ? 1 / s.pixelsPerUnitY : 0;
+    if (ala.minX() < 0) kanta.x += (kSallittu - ala.minX()) * ux;
+    else if (ala.maxX() > alue.leveys) kanta.x -= (ala.maxX() - alue.leveys + kSallittu) * ux;
+    if (ala.minY() < 0) kanta.y += (kSallittu - ala.minY()) * uy;
+    else if (ala.maxY() > alue.ala) kanta.y -= (ala.maxY() - alue.ala + kSallittu) * uy;
+    auto kohta = [&](double siirto) { return Px{kanta.x + siirto * c, kanta.y + siirto * sn}; };
+    auto vapaa = [&](double siirto) {
+        const Px p = kohta(siirto);
+        if (!kirjoituksenLaatikko(s, m.teksti, p.x, p.y, m.koko, m.kulma, ala)) return true;
+        if (ala.minX() < -kSallittu || ala.maxX() > alue.leveys + kSallittu || ala.minY() < -kSallittu ||
+            ala.maxY() > alue.ala + kSallittu)
+            return false;
+        double rako = 0, askel = 0;
+        return std::none_of(esteet.begin(), esteet.end(), [&](const Tekstiala& e) {
+            return !samaKohta(ala, e) && (paallekkain(ala, e) > kSallittu || luetaanYhtena(ala, e, rako, askel));
+        });
+    };
+    if (vapaa(0)) return kanta;
+    // The moves to try, least first: outside the span (or along the line) on either side, a
+    // quarter of an advance further each time, up to four advances; for a figure that fits
+    // its span, also to the middle of it.
+    const Kirjoitusala k = kirjoituksenAla(m.teksti);
+    const double pykala = 100 * m.koko / 4;
+    const double jalkeen = m.janna ? m.jannaLoppu + pykala - k.alku * m.koko : pykala;
+    const double ennen = m.janna ? m.jannaAlku - pykala - k.loppu * m.koko : -pykala;
+    std::vector<double> siirrot;
+    // A figure that fits its span may also stand in its middle.
+    if (m.janna && !kapeaJanna(m)) siirrot.push_back((m.jannaAlku + m.jannaLoppu - (k.alku + k.loppu) * m.koko) / 2);
+    for (int i = 0; i <= 16; ++i) {
+        siirrot.push_back(jalkeen + i * pykala);
+        siirrot.push_back(ennen - i * pykala);
+    }
+    std::stable_sort(siirrot.begin(), siirrot.end(), [](double a, double b) { return std::abs(a) < std::abs(b); });
+    for (const double siirto : siirrot)
+        if (vapaa(siirto)) return kohta(siirto);
+    return kanta;
+}
+
+}  // namespace
+
+Mittaluku mittaluvuksi(const std::string& teksti, double x, double y, double koko, double kulma,
+                       const std::optional<Jana>& jana) {
+    Mittaluku m{teksti, x, y, koko, kulma};
+    if (!jana) return m;
+    // The span's ends as distances along the writing direction from the reference point.
+    const double c = std::cos(kulma), sn = std::sin(kulma);
+    const double a = (jana->ax - x) * c + (jana->ay - y) * sn;
+    const double b = (jana->bx - x) * c + (jana->by - y) * sn;
+    m.janna = true;
+    m.jannaAlku = std::min(a, b);
+    m.jannaLoppu = std::max(a, b);
+    return m;
+}
+
+std::vector<Px> mittaluvutVapaaksi(const Kuva& kuva, const std::vector<Mittaluku>& luvut) {
+    std::vector<Tekstiala> esteet = tekstienAlat(kuva.displayList());
+    const Piirtoala alue = piirtoala(kuva);
+    const ScaleSnapshot s = kuva.snapshot();
+    // The figures that fit their spans take their places first; those whose span is narrower
+    // than they are give way to them.
+    std::vector<std::size_t> jarjestys;
+    for (std::size_t i = 0; i < luvut.size(); ++i)
+        if (!kapeaJanna(luvut[i])) jarjestys.push_back(i);
+    for (std::size_t i = 0; i < luvut.size(); ++i)
+        if (kapeaJanna(luvut[i])) jarjestys.push_back(i);
+    std::vector<Px> paikat(luvut.size());
+    for (const std::size_t i : jarjestys) {
+        const Mittaluku& m = luvut[i];
+        paikat[i] = paikka(m, esteet, alue, s);
+        Tekstiala ala;
+        if (kirjoituksenLaatikko(s, m.teksti, paikat[i].x, paikat[i].y, m.koko, m.kulma, ala)) esteet.push_back(ala);
+    }
+    return paikat;
+}
+
+void Mittaluvut::luku(const std::string& teksti, double x, double y, double koko, double kulma,
+                      const std::optional<Jana>& jana, double* jaettu) {
+    if (!piirretaan_) {
+        luvut_.push_back(mittaluvuksi(teksti, x, y, koko, kulma, jana));
+        return;
+    }
+    const Px p = seuraava_ < paikat_.size() ? paikat_[seuraava_] : Px{x, y};
+    ++seuraava_;
+    morvik::Kuva& kuva = o_.Kuva();
+    double py = p.y;
+    if (p.x == x && p.y == y) {
+        // At its reference point, as the drawing gives it, to the last bit.
+        double px = x;
+        kirjoita(o_, kuva, std::string_view(teksti), jaettu ? (*jaettu = x, *jaettu) : px, py, koko, kulma, 1);
+        return;
+    }
+    double px = p.x;
+    kirjoita(o_, kuva, std::string_view(teksti), px, py, koko, kulma, 1);
+    if (jaettu) *jaettu = kirjoituksenLoppuX(o_, teksti, x, y, koko, kulma);
+}
+
+double kirjoituksenLoppuX(Ohjelma& o, const std::string& teksti, double x, double y, double koko, double kulma) {
+    Surface luonnos(SurfaceKind::PictureBox);
+    kirjoita(o, luonnos, std::string_view(teksti), x, y, koko, kulma, 1);
+    return x;
+}
+
+void Mittaluvut::sijoita() {
+    paikat_ = mittaluvutVapaaksi(o_.Kuva(), luvut_);
+    piirretaan_ = true;
+    seuraava_ = 0;
+}
+
+void mittaluku(Ohjelma& o, const std::string& teksti, double x, double y, double koko, double kulma,
+               const std::optional<Jana>& jana, double* jaettu) {
+    Mittaluvut yksi(o);
+    yksi.luku(teksti, x, y, koko, kulma, jana, jaettu);
+    yksi.sijoita();
+    yksi.luku(teksti, x, y, koko, kulma, jana, jaettu);
+}
+
+}  // namespace morvik

@@ -1,0 +1,156 @@
+#pragma once
+// What the texts of a picture occupy, in the client pixels of the window that shows it, read
+// back from its drawing: a printed text the box of its inked run (from the advance of its
+// leading blanks to that of the text without its trailing blanks, one line high) by the font
+// metrics every text position is computed from; a stroke-font text or formula symbol the box
+// of its strokes in the frame of its writing direction, from the note the writer or the
+// diagrams recorded for it (a slanted figure is a slanted box). The picture's placements
+// consult these to keep a label clear of what is already drawn.
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "lettering/kirjaimisto.h"
+#include "platform/draw/display_list.h"
+#include "platform/draw/surface.h"
+#include "state/ohjelma.h"
+
+namespace morvik {
+
+// A point in client pixels.
+struct Px {
+    double x = 0, y = 0;
+};
+
+struct Tekstiala {
+    enum class Laji { Teksti, Kirjoitus, Merkki };
+    Laji laji = Laji::Teksti;
+    std::string teksti;
+    std::array<Px, 4> kulmat{};  // a convex quadrilateral, corner after corner round it
+    // A stroke-font text's writing direction (a unit vector), its angle as written, and the
+    // writer's advance of one character along it, in pixels.
+    Px suunta{1, 0};
+    double kulma = 0;
+    double askel = 0;
+
+    double minX() const { return std::min({kulmat[0].x, kulmat[1].x, kulmat[2].x, kulmat[3].x}); }
+    double maxX() const { return std::max({kulmat[0].x, kulmat[1].x, kulmat[2].x, kulmat[3].x}); }
+    double minY() const { return std::min({kulmat[0].y, kulmat[1].y, kulmat[2].y, kulmat[3].y}); }
+    double maxY() const { return std::max({kulmat[0].y, kulmat[1].y, kulmat[2].y, kulmat[3].y}); }
+};
+
+// Every text, stroke-font figure and formula symbol of the drawing, in order; an item drawn
+// again with the same text, place, size, angle, font and scale counts once, and a text that
+// inks nothing (blanks) not at all.
+std::vector<Tekstiala> tekstienAlat(const platform::DisplayList& lista);
+// The box of one text item of the list (Text or Annotation); an empty box is none.
+bool tekstinAla(const platform::DisplayList& lista, const platform::DrawOp& op, Tekstiala& ala);
+// The box of a stroke-font text (or of a formula symbol by its name) written at (x, y) in a
+// picture of the given scale; false when it inks nothing.
+bool kirjoituksenLaatikko(const platform::ScaleSnapshot& s, const std::string& teksti, double x, double y,
+                          double koko, double kulma, Tekstiala& ala);
+// The least depth by which the two boxes overlap, over the axes of their sides; 0 or less
+// when they are apart.
+double paallekkain(const Tekstiala& a, const Tekstiala& b);
+// Two stroke-font figures written one way on one line (their lines share at least half the
+// lower one's height) whose ink lies closer than one character's advance: they read as one
+// number. rako is the gap between their ink along the line, askel the advance, in pixels.
+bool luetaanYhtena(const Tekstiala& a, const Tekstiala& b, double& rako, double& askel);
+
+class Kuva;
+
+// The picture's drawing area in client pixels: its width, and the top of the button row, or
+// of Text1 while it shows.
+struct Piirtoala {
+    double leveys = 0, ala = 0;
+};
+Piirtoala piirtoala(const Kuva& kuva);
+
+// A label about to be printed on the picture: piirra draws it on the surface it is given,
+// moved by (dx, dy) user units. The least move that keeps it clear: where its place is clear
+// of every text already on the picture and inside the drawing area, (0, 0); a label that
+// would leave the window at a side moves in; a label that would cover a text moves down below
+// it, as often as it must, or where that would take it out of the area, up above it. What is
+// drawn the same at the same place again (a diagram drawn twice) is not in its way. Where no
+// move helps, the label keeps its place.
+struct Siirto {
+    double dx = 0, dy = 0;
+};
+Siirto vapaaPaikka(const Kuva& kuva, const std::function<void(platform::Surface&, double dx, double dy)>& piirra);
+// Lines printed one under the other from (x, y), each from x, placed together by
+// vapaaPaikka and printed on kuva.
+void rivitVapaaseen(Kuva& kuva, double x, double y, const std::vector<std::vector<platform::PrintArg>>& rivit);
+
+// A dimension figure about to be written with the stroke font: its text, the reference point
+// the drawing gives it, its size and angle, and the span it dimensions along its writing
+// direction, as distances from the reference point (none for a figure that has no span of
+// its own line).
+struct Mittaluku {
+    std::string teksti;
+    double x = 0, y = 0, koko = 0, kulma = 0;
+    bool janna = false;
+    double jannaAlku = 0, jannaLoppu = 0;
+};
+// A dimensioned length on a figure's line, from (ax, ay) to (bx, by) in picture units.
+struct Jana {
+    double ax = 0, ay = 0, bx = 0, by = 0;
+};
+// The figure with the span it dimensions, given on its line.
+Mittaluku mittaluvuksi(const std::string& teksti, double x, double y, double koko, double kulma,
+                       const std::optional<Jana>& jana);
+
+// Where each figure is written, in order, among what the picture shows. A figure keeps its
+// reference point where it is clear there: inside the drawing area, clear of every text on
+// the picture and of the figures placed before it, and on a line it shares with another
+// figure at least one character's advance from it. Otherwise it moves the least that makes
+// it clear: in by as much where it would leave the window at a side, and along its line, a
+// figure with a span to just outside it (beyond its end or before its start) and on
+// outwards, or to the middle of a span it fits, one without a span either way. Where no
+// move helps, it keeps its place. The figures that fit their spans are placed first; those
+// whose span is narrower than they are give way to them.
+std::vector<Px> mittaluvutVapaaksi(const Kuva& kuva, const std::vector<Mittaluku>& luvut);
+
+// The figures of a drawing routine that runs twice: in its first run luku gathers what it
+// would write; sijoita gives every figure its place (mittaluvutVapaaksi); in the second run
+// luku writes each figure at its place with the stroke font on Kuva, pen width 1. jaettu,
+// where given, is the caller's own variable that the writer moves along the text from the
+// reference point: it is left where writing from the reference point would leave it,
+// wherever the figure stands.
+class Mittaluvut {
+public:
+    explicit Mittaluvut(Ohjelma& o) : o_(o) {}
+    bool piirretaan() const { return piirretaan_; }
+    void luku(const std::string& teksti, double x, double y, double koko, double kulma,
+              const std::optional<Jana>& jana, double* jaettu = nullptr);
+    // A number in the writer's text form of its own type.
+    template <Kirjoitettava_luku L>
+    void luku(L arvo, double x, double y, double koko, double kulma, const std::optional<Jana>& jana,
+              double* jaettu = nullptr) {
+        luku(platform::defaultText(arvo, o_.locale().decimalSeparator), x, y, koko, kulma, jana, jaettu);
+    }
+    void sijoita();
+
+private:
+    Ohjelma& o_;
+    bool piirretaan_ = false;
+    std::vector<Mittaluku> luvut_;
+    std::vector<Px> paikat_;
+    std::size_t seuraava_ = 0;
+};
+
+// Where the writer leaves the x it is given, writing the text from (x, y).
+double kirjoituksenLoppuX(Ohjelma& o, const std::string& teksti, double x, double y, double koko, double kulma);
+
+// One figure written alone where mittaluvutVapaaksi places it among what is drawn already.
+void mittaluku(Ohjelma& o, const std::string& teksti, double x, double y, double koko, double kulma,
+               const std::optional<Jana>& jana, double* jaettu = nullptr);
+template <Kirjoitettava_luku L>
+void mittaluku(Ohjelma& o, L arvo, double x, double y, double koko, double kulma, const std::optional<Jana>& jana,
+               double* jaettu = nullptr) {
+    mittaluku(o, platform::defaultText(arvo, o.locale().decimalSeparator), x, y, koko, kulma, jana, jaettu);
+}
+
+}  // namespace morvik

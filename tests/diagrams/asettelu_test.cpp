@@ -1,0 +1,261 @@
+// The picture an engineer files reads cleanly for every ordinary section: over a table of
+// rectangles, T- and L-beams, ledge beams and slab strips of ordinary proportions (start-up
+// materials, R60 and XC3), every text of the picture lies inside the drawing area and no two
+// run into each other, after the calculate press, after each press of the diagram switch and
+// in the side view. The table names a section for each way the pictures ran texts together
+// or out of the window; a grid then spans the ordinary proportions of every type.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/ohjelma_fixture.h"
+#include "diagrams/asettelun_tarkistus.h"
+#include "diagrams/kuva.h"
+#include "input/devezavi.h"
+#include "platform/text/numbers.h"
+
+using namespace morvik;
+
+namespace {
+
+enum class Laji { Suorakaide, TPalkki, Leukapalkki, Laatta };
+
+// One section and its actions. Widths and heights in mm; for a T-beam the overhangs and the
+// flange, for a ledge beam the ledges, for a slab b is the width (1000 a wide strip) and h the
+// thickness. MEd 0 takes a moment that gives an ordinary design.
+struct Leikkaus {
+    const char* nimi;
+    Laji laji;
+    double b, h;
+    int D = 16, Dw = 8;
+    double hf = 0, bf1 = 0, bf2 = 0;  // T-beam
+    double bl1 = 0, bl2 = 0, hl = 0;  // ledge beam
+    bool kapea = false;               // slab of given width
+    bool reuna1 = false, reuna2 = false;  // T-beam flange ends that are slab edges
+    double MEd = 0;
+};
+
+std::ostream& operator<<(std::ostream& os, const Leikkaus& l) { return os << l.nimi; }
+
+// The moment of a moderate design, from the width that takes the compression.
+double momentti(const Leikkaus& l) {
+    if (l.MEd > 0) return l.MEd;
+    const double fcd = 17;
+    if (l.laji == Laji::Laatta) {
+        const double d = l.h - 35 - l.D / 2.0;
+        return std::round(0.06 * fcd * (l.kapea ? l.b : 1000) * d * d / 1e6);
+    }
+    const double d = l.h - 45 - l.D;
+    const double b = l.laji == Laji::TPalkki ? std::min(l.b + l.bf1 + l.bf2, 3 * l.b) : l.b;
+    return std::round(0.08 * fcd * b * d * d / 1e6);
+}
+
+struct Asettelu : morvik::testing::OhjelmaFixture {
+
+    void teksti(int i, double v) { dz().Syottokotelo[i].setText(platform::defaultText(v, ',')); }
+    void valitse(platform::ComboBox& c, int v) {
+        const std::string s = std::to_string(v);
+        for (int i = 0; i < c.ListCount(); ++i)
+            if (c.List(i) == s) app().userPick(c, i);
+    }
+    void syota(const Leikkaus& l) {
+        Devezavi& d = dz();
+        platform::PictureBox* kuvat[] = {&d.Picture1, &d.Picture2, &d.Picture3, &d.Picture4};
+        app().userClick(*kuvat[static_cast<int>(l.laji)]);
+        valitse(d.Combo_paater_D, l.D);
+        valitse(d.Combo_haan_koko, l.Dw);
+        if (l.laji != Laji::Laatta) {
+            teksti(3, l.b);
+            teksti(4, l.h);
+        }
+        switch (l.laji) {
+            case Laji::Suorakaide: break;
+            case Laji::TPalkki:
+                teksti(1, l.hf);
+                teksti(2, l.bf1);
+                teksti(7, l.bf2);
+                if (l.reuna1) app().userClick(d.Check1);
+                if (l.reuna2) app().userClick(d.Check2);
+                break;
+            case Laji::Leukapalkki:
+                teksti(8, l.bl1);
+                teksti(14, l.bl2);
+                teksti(11, l.hl);
+                break;
+            case Laji::Laatta:
+                if (l.kapea) app().userClick(d.Check3);
+                teksti(16, l.b);
+                teksti(15, l.h);
+                break;
+        }
+        const double M = momentti(l);
+        teksti(6, M);
+        teksti(20, std::round(0.7 * M));
+        teksti(21, std::round(0.5 * M));
+        // A shear force the web carries with stirrups.
+        const double b = l.laji == Laji::Laatta ? (l.kapea ? l.b : 1000) : l.b;
+        teksti(9, std::round(std::min(300.0, 0.04 * 17 * b * (l.h - 50) / 1000)));
+    }
+    // The section entered and calculated in a freshly started program; false without a
+    // design. A wide rectangle is told it could be a slab, and a size may be raised for fire.
+    bool laske(const Leikkaus& l) {
+        kaynnista(',');
+        syota(l);
+        ok(10);
+        paina();
+        return t().mitoitusHyvaksytty;
+    }
+    // The faults of the picture as it stands, one a line after the view's name.
+    static std::string viat(const morvik::Kuva& k, const char* nakyma) {
+        std::string s;
+        for (const std::string& v : morvik::testing::asettelunViat(k)) s += std::string("\n  ") + nakyma + ": " + v;
+        return s;
+    }
+    // The picture after the press, after each press of the diagram switch, and the side view.
+    std::string kaikkiNakymat() {
+        morvik::Kuva& k = o().Kuva();
+        std::string s = viat(k, "after the press");
+        app().userClick(k.Command2);
+        s += viat(k, "the service view");
+        app().userClick(k.Command2);
+        s += viat(k, "the ultimate view again");
+        app().userClick(k.Lisainfoa);
+        s += viat(k, "the side view");
+        return s;
+    }
+};
+
+struct AsetteluTest : Asettelu, ::testing::WithParamInterface<Leikkaus> {};
+
+TEST_P(AsetteluTest, EveryTextInsideAndClear) {
+    const Leikkaus& l = GetParam();
+    ASSERT_TRUE(laske(l)) << "no design: " << ::testing::PrintToString(viestit());
+    const std::string v = kaikkiNakymat();
+    if (!v.empty()) ADD_FAILURE() << v;
+}
+
+// clang-format off
+const Leikkaus kLeikkaukset[] = {
+    // Rectangles: the start-up section, the smallest, wide and low ones whose labels meet,
+    // square and tall ones.
+    {"suorakaide_300x550", Laji::Suorakaide, 300, 550, 20},
+    {"suorakaide_150x200", Laji::Suorakaide, 150, 200, 8, 6},
+    {"suorakaide_1500x250", Laji::Suorakaide, 1500, 250, 16},
+    {"suorakaide_1500x200", Laji::Suorakaide, 1500, 200, 12},
+    {"suorakaide_1500x1500", Laji::Suorakaide, 1500, 1500, 32, 12},
+    {"suorakaide_150x1500", Laji::Suorakaide, 150, 1500, 25, 10},
+    {"suorakaide_600x300", Laji::Suorakaide, 600, 300, 20},
+    {"suorakaide_400x400", Laji::Suorakaide, 400, 400, 16},
+    {"suorakaide_1000x600", Laji::Suorakaide, 1000, 600, 25},
+    // T- and L-beams: a narrow web under a wide flange on one side, an L with a long left
+    // overhang, a wide web under a thick flange, deep and shallow ones, slab edges.
+    {"t_150x450_1500_50", Laji::TPalkki, 150, 450, 16, 8, 120, 1500, 50},
+    {"l_300x500_1200_0", Laji::TPalkki, 300, 500, 20, 8, 150, 1200, 0},
+    {"t_600x700_0_1500", Laji::TPalkki, 600, 700, 25, 10, 300, 0, 1500},
+    {"t_300x500_300_300", Laji::TPalkki, 300, 500, 20, 8, 100, 300, 300},
+    {"t_150x300_1500_1500", Laji::TPalkki, 150, 300, 12, 6, 100, 1500, 1500},
+    {"t_600x1200_100_100", Laji::TPalkki, 600, 1200, 32, 12, 300, 100, 100},
+    {"t_200x1200_500_0", Laji::TPalkki, 200, 1200, 25, 10, 200, 500, 0},
+    {"t_300x400_600_600_reunat", Laji::TPalkki, 300, 400, 16, 8, 150, 600, 600, 0, 0, 0, false, true, true},
+    {"l_300x600_800_0_reuna", Laji::TPalkki, 300, 600, 20, 8, 200, 800, 0, 0, 0, 0, false, true, false},
+    {"t_250x500_0_900_reuna", Laji::TPalkki, 250, 500, 20, 8, 180, 0, 900, 0, 0, 0, false, false, true},
+    // A deep narrow web: its width figure under the section meets the span text; a right
+    // overhang that puts the heights' line out of the window; a slab edge's figures among
+    // each other and, with both edges, against the shear lines at the top left.
+    {"t_150x1200_300_800", Laji::TPalkki, 150, 1200, 20, 8, 200, 300, 800},
+    {"t_300x1200_0_800", Laji::TPalkki, 300, 1200, 20, 8, 100, 0, 800},
+    {"t_150x300_0_1500_reuna", Laji::TPalkki, 150, 300, 16, 8, 120, 0, 1500, 0, 0, 0, false, false, true},
+    {"t_300x600_1500_1500_reunat", Laji::TPalkki, 300, 600, 16, 8, 120, 1500, 1500, 0, 0, 0, false, true, true},
+    // Ledge beams: one ledge only, on either side, wide and narrow ledges, high ledges.
+    {"leuka_200x800_500_0", Laji::Leukapalkki, 200, 800, 20, 8, 0, 0, 0, 500, 0, 300},
+    {"leuka_300x700_300_0", Laji::Leukapalkki, 300, 700, 20, 8, 0, 0, 0, 300, 0, 300},
+    {"leuka_300x600_150_150", Laji::Leukapalkki, 300, 600, 20, 8, 0, 0, 0, 150, 150, 240},
+    {"leuka_150x300_500_500", Laji::Leukapalkki, 150, 300, 12, 6, 0, 0, 0, 500, 500, 150},
+    {"leuka_600x1200_0_500", Laji::Leukapalkki, 600, 1200, 32, 12, 0, 0, 0, 0, 500, 1100},
+    {"leuka_400x900_250_250", Laji::Leukapalkki, 400, 900, 25, 10, 0, 0, 0, 250, 250, 500},
+    // A narrow deep web between wide ledges: its width figure fits between theirs.
+    {"leuka_150x1200_300_300", Laji::Leukapalkki, 150, 1200, 20, 8, 0, 0, 0, 300, 300, 600},
+    // Slab strips: wide ones thin and thick, members of given width.
+    {"laatta_100", Laji::Laatta, 1000, 100, 8},
+    {"laatta_220", Laji::Laatta, 1000, 220, 12},
+    {"laatta_400", Laji::Laatta, 1000, 400, 20},
+    {"kapea_600x120", Laji::Laatta, 600, 120, 10, 8, 0, 0, 0, 0, 0, 0, true},
+    {"kapea_1500x300", Laji::Laatta, 1500, 300, 20, 8, 0, 0, 0, 0, 0, 0, true},
+    {"kapea_800x150", Laji::Laatta, 800, 150, 12, 8, 0, 0, 0, 0, 0, 0, true},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Leikkaukset, AsetteluTest, ::testing::ValuesIn(kLeikkaukset),
+                         [](const ::testing::TestParamInfo<Leikkaus>& i) { return std::string(i.param.nimi); });
+
+// Every type over a grid of its ordinary proportions, with bars and stirrups from the small
+// sizes to the large: each section whose actions give a design reads cleanly in every view.
+TEST_F(Asettelu, OrdinaryProportions) {
+    std::vector<Leikkaus> ruudukko;
+    auto tangot = [](double koko) { return koko < 300 ? 8 : koko < 600 ? 16 : koko < 1000 ? 25 : 32; };
+    auto haka = [](int D) { return D <= 8 ? 6 : D <= 16 ? 8 : D <= 25 ? 10 : 12; };
+    for (double b : {150, 300, 600, 1000, 1500}) {
+        for (double h : {200, 350, 600, 1000, 1500}) {
+            const int D = tangot(std::min(b, h));
+            ruudukko.push_back({"suorakaide", Laji::Suorakaide, b, h, D, haka(D)});
+        }
+    }
+    for (double b : {150, 300, 600}) {
+        for (double h : {300, 600, 1200}) {
+            for (double bf1 : {0, 50, 400, 1500}) {
+                for (double bf2 : {0, 50, 400, 1500}) {
+                    for (double hf : {100, 300}) {
+                        if (bf1 + bf2 == 0 || hf >= h) continue;
+                        const int D = h < 600 ? 12 : 20;
+                        ruudukko.push_back({"t", Laji::TPalkki, b, h, D, haka(D), hf, bf1, bf2});
+                    }
+                }
+            }
+            for (int reunat : {1, 2, 3})
+                ruudukko.push_back({"t_reuna", Laji::TPalkki, b, h, 16, 8, 120, 600, 1500, 0, 0, 0, false,
+                                    (reunat & 1) != 0, (reunat & 2) != 0});
+        }
+    }
+    for (double b : {150, 300, 600}) {
+        for (double h : {300, 700, 1200}) {
+            for (double bl1 : {0, 150, 500}) {
+                for (double bl2 : {0, 150, 500}) {
+                    for (double hl : {100.0, h - 100}) {
+                        if (bl1 + bl2 == 0) continue;
+                        const int D = tangot(std::min(b, h));
+                        ruudukko.push_back({"leuka", Laji::Leukapalkki, b, h, D, haka(D), 0, 0, 0, bl1, bl2, hl});
+                    }
+                }
+            }
+        }
+    }
+    for (double h : {100, 150, 250, 400}) {
+        for (int D : {8, 20}) ruudukko.push_back({"laatta", Laji::Laatta, 1000, h, D, 8});
+    }
+    for (double b : {600, 1000, 1500}) {
+        for (double h : {100, 200, 300}) {
+            if (h <= b / 5) ruudukko.push_back({"kapea", Laji::Laatta, b, h, 12, 8, 0, 0, 0, 0, 0, 0, true});
+        }
+    }
+    std::string viat;
+    int mitoitettuja = 0;
+    for (const Leikkaus& l : ruudukko) {
+        if (!laske(l)) continue;
+        ++mitoitettuja;
+        const std::string v = kaikkiNakymat();
+        if (v.empty()) continue;
+        char nimi[160];
+        std::snprintf(nimi, sizeof nimi, "\n%s b=%g h=%g D=%d hf=%g bf=%g/%g bl=%g/%g hl=%g reunat=%d%d kapea=%d",
+                      l.nimi, l.b, l.h, l.D, l.hf, l.bf1, l.bf2, l.bl1, l.bl2, l.hl, l.reuna1, l.reuna2, l.kapea);
+        viat += nimi + v;
+    }
+    EXPECT_EQ(viat, "");
+    // Nearly every section of the grid is designed, so the grid checks what it spans.
+    EXPECT_GT(mitoitettuja, static_cast<int>(ruudukko.size()) * 9 / 10);
+}
+
+}  // namespace

@@ -1,0 +1,104 @@
+// morvik3-kuvapng: runs a scenario against the real program with its Qt windows (offscreen
+// works), then saves the picture window's client area as it shows to a PNG, for a person to
+// look at.
+//   morvik3-kuvapng SCENARIO.scn OUT.png
+// The scenario's output goes to standard output, then the faults the layout check finds in
+// the picture (see tests/diagrams/asettelun_tarkistus.h), one "fault:" line each. A screen
+// copy the scenario prints (click
+// Kuva.Command1 with answer OK) goes through the real printing road: without a printer, to a
+// PDF in the documents folder, whose path the program's message names.
+#include <QApplication>
+#include <QImage>
+#include <QWidget>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "app/ikkunat.h"
+#include "diagrams/asettelun_tarkistus.h"
+#include "diagrams/kuva.h"
+#include "qt/adapter.h"
+#include "qt/app_setup.h"
+#include "qt/services.h"
+#include "scenario/lib/scenario.h"
+#include "state/ohjelma.h"
+#include "state/tilan_nimet.h"
+
+namespace {
+
+// The program and its windows, kept past the scenario's end.
+struct Ajo {
+    std::unique_ptr<morvik::Ohjelma> ohjelma;
+    std::unique_ptr<morvik::qtui::QtAdapter> adapter;
+};
+
+class Ohjelma : public scenario::Program {
+public:
+    Ohjelma(Ajo& ajo, const scenario::Environment& env, morvik::qtui::QtScreenCopies& kopiot) : ajo_(ajo) {
+        platform::Services s = env.services;
+        s.screenCopies = &kopiot;
+        ajo_.ohjelma = std::make_unique<morvik::Ohjelma>(s, env.locale);
+        ajo_.adapter = std::make_unique<morvik::qtui::QtAdapter>(ajo_.ohjelma->app());
+        kopiot.beforeCopy = [this] { ajo_.adapter->paintNow(); };
+        kopiot.clientWidget = [this](platform::Form& f) { return ajo_.adapter->clientWidget(f); };
+    }
+    platform::Application& app() override { return ajo_.ohjelma->app(); }
+    void start() override {
+        ajo_.ohjelma->kaynnista();
+        ajo_.adapter->sync();
+    }
+    bool call(const std::string& window, const std::string& procedure, std::string& why) override {
+        if (ajo_.ohjelma->callProcedure(window, procedure)) return true;
+        why = "no procedure " + window + "." + procedure;
+        return false;
+    }
+    bool state(const std::string& name, std::string& value) override {
+        auto v = morvik::tilaArvo(ajo_.ohjelma->tila, name);
+        if (!v) return false;
+        value = *v;
+        return true;
+    }
+
+private:
+    Ajo& ajo_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: morvik3-kuvapng SCENARIO.scn OUT.png\n");
+        return 2;
+    }
+    QApplication qapp(argc, argv);
+    morvik::qtui::setUpApplication();
+    morvik::qtui::QtPrintOutput tuloste(morvik::qtui::QtPrintOutput::Destination::PdfOnly);
+    morvik::qtui::QtScreenCopies kopiot(tuloste);
+    Ajo ajo;
+    std::ifstream in(argv[1]);
+    if (!in) {
+        std::fprintf(stderr, "cannot read %s\n", argv[1]);
+        return 2;
+    }
+    const int rc = scenario::runScenario(in, std::cout, [&](const scenario::Environment& env) {
+        tuloste.notify = [&ajo](const std::string& text) { ajo.ohjelma->app().MsgBox(text); };
+        return std::make_unique<Ohjelma>(ajo, env, kopiot);
+    });
+    if (!ajo.ohjelma) return rc ? rc : 1;
+    ajo.adapter->sync();
+    QApplication::processEvents();
+    QWidget* w = ajo.adapter->clientWidget(ajo.ohjelma->Kuva());
+    if (!w || !w->grab().toImage().save(QString::fromLocal8Bit(argv[2]))) {
+        std::fprintf(stderr, "cannot save %s\n", argv[2]);
+        return 1;
+    }
+    for (const std::string& vika : morvik::testing::asettelunViat(ajo.ohjelma->Kuva()))
+        std::printf("fault: %s\n", vika.c_str());
+    if (!tuloste.lastPdfPath().isEmpty()) std::printf("pdf %s\n", tuloste.lastPdfPath().toLocal8Bit().constData());
+    kopiot.beforeCopy = nullptr;
+    kopiot.clientWidget = nullptr;
+    tuloste.notify = nullptr;
+    return rc;
+}
