@@ -11,7 +11,7 @@
 //     captions, tooltips, message boxes, the texts of every display list, printed pages);
 //   - no non-finite coordinate in any drawing operation, in any scale a drawing was made
 //     under, in what goes to the painter, or in the geometry of a control;
-//   - no action that takes longer than a second of processor time.
+//   - no action that takes longer than a second of its own processor time.
 // Crashes and sanitizer reports are caught by libFuzzer itself; a runaway chain of handlers
 // and any exception that escapes the program are findings too.
 //
@@ -41,7 +41,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <exception>
 #include <filesystem>
 #include <functional>
@@ -57,6 +56,8 @@
 #include <string_view>
 #include <unordered_set>
 #include <vector>
+
+#include <sys/resource.h>
 
 #include "state/ohjelma.h"
 #include "input/devezavi.h"
@@ -497,6 +498,19 @@ const std::vector<std::string>& procedures() {
 
 // ---------------------------------------------------------------- a session
 
+// Processor time this process spent in its own code, in milliseconds. Not wall time: a loaded
+// machine must not turn a fast action into a finding. Not the kernel's time either: under the
+// address sanitizer the allocator hands freed memory back to the system every few seconds from
+// inside whichever malloc or free comes next, and on a virtual machine that shares its memory
+// with the host the kernel can spend a second on it; that second lands on an action that did
+// nothing wrong. A runaway loop of our own shows here, and one that never returns is libFuzzer's
+// timeout.
+long long userMilliseconds() {
+    rusage use{};
+    getrusage(RUSAGE_SELF, &use);
+    return static_cast<long long>(use.ru_utime.tv_sec) * 1000 + use.ru_utime.tv_usec / 1000;
+}
+
 class Session {
 public:
     Session(Input& in, Log& log) : in_(in), log_(log), answers_(in), failures_(in), pages_(failures_), copies_(failures_) {}
@@ -505,11 +519,11 @@ public:
     Session& operator=(const Session&) = delete;
 
     void run() {
-        const std::clock_t t0 = std::clock();
+        const long long t0 = userMilliseconds();
         begin();
         int actions = 0;
         while (!in_.done() && actions < kMaxActions && !gIgnored &&
-               std::clock() - t0 < kSessionSeconds * CLOCKS_PER_SEC) {
+               userMilliseconds() - t0 < kSessionSeconds * 1000) {
             ++actions;
             if (program_->paattynyt()) {
                 log_.line("# the program ended; a new one starts");
@@ -531,7 +545,7 @@ private:
     // it ends after 5 s of processor time, well inside libFuzzer's timeout, which then stays a
     // detector of a single action that never returns (one over a second is a finding anyway).
     static constexpr int kMaxActions = 400;
-    static constexpr std::clock_t kSessionSeconds = 5;
+    static constexpr long long kSessionSeconds = 5;
     Input& in_;
     Log& log_;
     Answers answers_;
@@ -571,9 +585,7 @@ private:
 
     template <class F>
     void timed(const std::string& what, F&& action) {
-        // CPU time of this process, not wall time: a loaded machine must not turn a
-        // fast action into a finding.
-        const std::clock_t t0 = std::clock();
+        const long long t0 = userMilliseconds();
         try {
             action();
         } catch (const RunawayRecursion& e) {
@@ -581,7 +593,7 @@ private:
         } catch (const std::exception& e) {
             finding(what + ": an exception escaped the program: " + e.what());
         }
-        const long long ms = static_cast<long long>(std::clock() - t0) * 1000 / CLOCKS_PER_SEC;
+        const long long ms = userMilliseconds() - t0;
         if (ms > 1000) finding(what + ": took " + std::to_string(ms) + " ms");
         lastMs_ = ms;
         checkWindows(app());

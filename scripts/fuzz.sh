@@ -38,6 +38,10 @@ echo "fuzz: built in $((SECONDS - step_start)) s"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export LANG=fi_FI.UTF-8 LC_ALL=fi_FI.UTF-8
+# The sanitizers' options are the step's own, whatever the calling shell had set: a stack frame
+# used after its return and a global used before its initialiser ran are looked for here too.
+export ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 # Each seed written from its script must still be the committed one: a seed that no longer
 # takes its road (a renamed control, a changed harness) fails here and not in silence.
