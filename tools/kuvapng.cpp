@@ -23,8 +23,8 @@
 #include "qt/app_setup.h"
 #include "qt/services.h"
 #include "scenario/lib/scenario.h"
+#include "scenario/program/ohjelma_skenaario.h"
 #include "state/ohjelma.h"
-#include "state/tilan_nimet.h"
 
 namespace {
 
@@ -34,31 +34,13 @@ struct Ajo {
     std::unique_ptr<morvik::qtui::QtAdapter> adapter;
 };
 
-class Ohjelma : public scenario::Program {
+// The program as a scenario drives it, with its Qt windows brought up to date at the start.
+class Ohjelma : public morvik::OhjelmaSkenaariossa {
 public:
-    Ohjelma(Ajo& ajo, const scenario::Environment& env, morvik::qtui::QtScreenCopies& kopiot) : ajo_(ajo) {
-        platform::Services s = env.services;
-        s.screenCopies = &kopiot;
-        ajo_.ohjelma = std::make_unique<morvik::Ohjelma>(s, env.locale);
-        ajo_.adapter = std::make_unique<morvik::qtui::QtAdapter>(ajo_.ohjelma->app());
-        kopiot.beforeCopy = [this] { ajo_.adapter->paintNow(); };
-        kopiot.clientWidget = [this](platform::Form& f) { return ajo_.adapter->clientWidget(f); };
-    }
-    platform::Application& app() override { return ajo_.ohjelma->app(); }
+    explicit Ohjelma(Ajo& ajo) : OhjelmaSkenaariossa(*ajo.ohjelma), ajo_(ajo) {}
     void start() override {
-        ajo_.ohjelma->kaynnista();
+        OhjelmaSkenaariossa::start();
         ajo_.adapter->sync();
-    }
-    bool call(const std::string& window, const std::string& procedure, std::string& why) override {
-        if (ajo_.ohjelma->callProcedure(window, procedure)) return true;
-        why = "no procedure " + window + "." + procedure;
-        return false;
-    }
-    bool state(const std::string& name, std::string& value) override {
-        auto v = morvik::tilaArvo(ajo_.ohjelma->tila, name);
-        if (!v) return false;
-        value = *v;
-        return true;
     }
 
 private:
@@ -84,7 +66,14 @@ int main(int argc, char** argv) {
     }
     const int rc = scenario::runScenario(in, std::cout, [&](const scenario::Environment& env) {
         tuloste.notify = [&ajo](const std::string& text) { ajo.ohjelma->app().MsgBox(text); };
-        return std::make_unique<Ohjelma>(ajo, env, kopiot);
+        platform::Services s = env.services;
+        s.screenCopies = &kopiot;
+        ajo.adapter.reset();
+        ajo.ohjelma = std::make_unique<morvik::Ohjelma>(s, env.locale);
+        ajo.adapter = std::make_unique<morvik::qtui::QtAdapter>(ajo.ohjelma->app());
+        kopiot.beforeCopy = [&ajo] { ajo.adapter->paintNow(); };
+        kopiot.clientWidget = [&ajo](platform::Form& f) { return ajo.adapter->clientWidget(f); };
+        return std::make_unique<Ohjelma>(ajo);
     });
     if (!ajo.ohjelma) return rc ? rc : 1;
     ajo.adapter->sync();

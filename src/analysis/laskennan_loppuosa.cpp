@@ -73,17 +73,12 @@ void laatanReunat(Ohjelma& o, Piirrot& p) {
     const double koko = t.tekstiKoko;
     const int vasen = dz.Check1.Value(), oikea = dz.Check2.Value();
     auto teksti = [sep](double v) { return defaultText(v, sep); };
-    // A figure where nothing written is in its way. x is the variable the writer moves: it
-    // is left where writing from the reference point leaves it.
+    // A figure where nothing written is in its way, through the routines' writer. x is the
+    // variable the writer moves: it is left where writing from the reference point leaves it.
+    const Kirjoittaja kirjoittaja = [&p](Surface& k, const std::string& s, double& x, double& y, double koko,
+                                         double kulma, int kyna) { p.kirjoita(k, s, x, y, koko, kulma, kyna); };
     auto luku = [&](const std::string& s, double& x, double y, double kulma, const Jana& jana) {
-        const Px q = mittaluvutVapaaksi(kuva, {mittaluvuksi(s, x, y, koko, kulma, jana)}).front();
-        if (q.x == x && q.y == y) {
-            p.kirjoita(kuva, s, x, y, koko, kulma, 1);
-            return;
-        }
-        double px = q.x, py = q.y;
-        p.kirjoita(kuva, s, px, py, koko, kulma, 1);
-        x = kirjoituksenLoppuX(o, s, x, y, koko, kulma);
+        mittaluku(o, s, x, y, koko, kulma, jana, &x, kirjoittaja);
     };
     // The detail's figures keep below the shear lines at the top left, eight at the most (a
     // pixel of overlap aside): its highest figure is the leg's or the width's above it, or

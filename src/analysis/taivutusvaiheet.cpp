@@ -4,7 +4,9 @@
 #include "analysis/taivutusvaiheet.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "analysis/leikkaus.h"
 #include "analysis/taivutus.h"
@@ -294,17 +296,9 @@ void raportti(Ohjelma& o, const Palkkiasu& a) {
                                                         plain(t.LmaxKorj5) + "  (Kun kantaa herkästi vaurioituvia rakenteita)"}}
                    : std::vector<std::vector<PrintArg>>{
                          {a.B1}, {a.B2}, {}, {"  (Kun kantaa herkästi vaurioituvia rakenteita)"}};
-    const double yB = k.ScaleTop() + a.BKorkeus * k.ScaleHeight();
-    auto piirraB = [&](Surface& s, double dx, double dy) {
-        s.setCurrentY(yB + dy);
-        for (const std::vector<PrintArg>& r : rivitB) {
-            if (a.BVasen >= 0) s.setCurrentX(s.ScaleLeft() + a.BVasen * s.ScaleWidth() + dx);
-            else if (dx != 0) s.setCurrentX(s.CurrentX() + dx);
-            s.Print(r);
-        }
-    };
-    const Siirto siirtoB = vapaaPaikka(k, piirraB);
-    piirraB(k, siirtoB.dx, siirtoB.dy);
+    const std::optional<double> xB =
+        a.BVasen >= 0 ? std::optional<double>(k.ScaleLeft() + a.BVasen * k.ScaleWidth()) : std::nullopt;
+    rivitVapaaseen(k, xB, k.ScaleTop() + a.BKorkeus * k.ScaleHeight(), rivitB);
 
     // Shear, at the top left.
     const double C = k.ScaleLeft() + 0.05 * k.ScaleWidth();

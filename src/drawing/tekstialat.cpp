@@ -34,6 +34,9 @@ std::array<double, 2> projektio(const Tekstiala& a, double nx, double ny) {
 
 }  // namespace
 
+namespace {
+
+// The box of one text item of the list (Text or Annotation); an empty box is none.
 bool tekstinAla(const DisplayList& lista, const DrawOp& op, Tekstiala& ala) {
     const DrawState& tila = lista.stateOf(op);
     const ScaleSnapshot& s = tila.scale;
@@ -54,6 +57,8 @@ bool tekstinAla(const DisplayList& lista, const DrawOp& op, Tekstiala& ala) {
     if (op.kind != OpKind::Annotation) return false;
     return kirjoituksenLaatikko(s, op.text, op.x1, op.y1, op.size, op.angle, ala);
 }
+
+}  // namespace
 
 bool kirjoituksenLaatikko(const ScaleSnapshot& s, const std::string& teksti, double x, double y, double koko,
                           double kulma, Tekstiala& ala) {
@@ -211,11 +216,12 @@ Siirto vapaaPaikka(const Kuva& kuva, const std::function<void(Surface&, double d
     return s;
 }
 
-void rivitVapaaseen(Kuva& kuva, double x, double y, const std::vector<std::vector<PrintArg>>& rivit) {
+void rivitVapaaseen(Kuva& kuva, std::optional<double> x, double y, const std::vector<std::vector<PrintArg>>& rivit) {
     auto piirra = [&](Surface& s, double dx, double dy) {
         s.setCurrentY(y + dy);
         for (const std::vector<PrintArg>& r : rivit) {
-            s.setCurrentX(x + dx);
+            if (x) s.setCurrentX(*x + dx);
+            else if (dx != 0) s.setCurrentX(s.CurrentX() + dx);
             s.Print(r);
         }
     };
@@ -316,6 +322,17 @@ std::vector<Px> mittaluvutVapaaksi(const Kuva& kuva, const std::vector<Mittaluku
     return paikat;
 }
 
+namespace {
+
+// Where the writer leaves the x it is given, writing the text from (x, y).
+double kirjoituksenLoppuX(Ohjelma& o, const std::string& teksti, double x, double y, double koko, double kulma) {
+    Surface luonnos(SurfaceKind::PictureBox);
+    kirjoita(o, luonnos, std::string_view(teksti), x, y, koko, kulma, 1);
+    return x;
+}
+
+}  // namespace
+
 void Mittaluvut::luku(const std::string& teksti, double x, double y, double koko, double kulma,
                       const std::optional<Jana>& jana, double* jaettu) {
     if (!piirretaan_) {
@@ -324,23 +341,19 @@ void Mittaluvut::luku(const std::string& teksti, double x, double y, double koko
     }
     const Px p = seuraava_ < paikat_.size() ? paikat_[seuraava_] : Px{x, y};
     ++seuraava_;
-    morvik::Kuva& kuva = o_.Kuva();
-    double py = p.y;
+    auto kirjoitaKuvaan = [&](double& kx, double& ky) {
+        if (kirjoittaja_) kirjoittaja_(o_.Kuva(), teksti, kx, ky, koko, kulma, 1);
+        else kirjoita(o_, o_.Kuva(), std::string_view(teksti), kx, ky, koko, kulma, 1);
+    };
+    double px = p.x, py = p.y;
     if (p.x == x && p.y == y) {
-        // At its reference point, as the drawing gives it, to the last bit.
-        double px = x;
-        kirjoita(o_, kuva, std::string_view(teksti), jaettu ? (*jaettu = x, *jaettu) : px, py, koko, kulma, 1);
+        // At its reference point, as the drawing gives it, to the last bit; the caller's
+        // variable moves with the writer.
+        kirjoitaKuvaan(jaettu ? (*jaettu = x, *jaettu) : px, py);
         return;
     }
-    double px = p.x;
-    kirjoita(o_, kuva, std::string_view(teksti), px, py, koko, kulma, 1);
+    kirjoitaKuvaan(px, py);
     if (jaettu) *jaettu = kirjoituksenLoppuX(o_, teksti, x, y, koko, kulma);
-}
-
-double kirjoituksenLoppuX(Ohjelma& o, const std::string& teksti, double x, double y, double koko, double kulma) {
-    Surface luonnos(SurfaceKind::PictureBox);
-    kirjoita(o, luonnos, std::string_view(teksti), x, y, koko, kulma, 1);
-    return x;
 }
 
 void Mittaluvut::sijoita() {
@@ -350,8 +363,8 @@ void Mittaluvut::sijoita() {
 }
 
 void mittaluku(Ohjelma& o, const std::string& teksti, double x, double y, double koko, double kulma,
-               const std::optional<Jana>& jana, double* jaettu) {
-    Mittaluvut yksi(o);
+               const std::optional<Jana>& jana, double* jaettu, const Kirjoittaja& kirjoittaja) {
+    Mittaluvut yksi(o, kirjoittaja);
     yksi.luku(teksti, x, y, koko, kulma, jana, jaettu);
     yksi.sijoita();
     yksi.luku(teksti, x, y, koko, kulma, jana, jaettu);

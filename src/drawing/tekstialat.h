@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "lettering/kirjaimisto.h"
@@ -46,8 +47,6 @@ struct Tekstiala {
 // again with the same text, place, size, angle, font and scale counts once, and a text that
 // inks nothing (blanks) not at all.
 std::vector<Tekstiala> tekstienAlat(const platform::DisplayList& lista);
-// The box of one text item of the list (Text or Annotation); an empty box is none.
-bool tekstinAla(const platform::DisplayList& lista, const platform::DrawOp& op, Tekstiala& ala);
 // The box of a stroke-font text (or of a formula symbol by its name) written at (x, y) in a
 // picture of the given scale; false when it inks nothing.
 bool kirjoituksenLaatikko(const platform::ScaleSnapshot& s, const std::string& teksti, double x, double y,
@@ -80,9 +79,10 @@ struct Siirto {
     double dx = 0, dy = 0;
 };
 Siirto vapaaPaikka(const Kuva& kuva, const std::function<void(platform::Surface&, double dx, double dy)>& piirra);
-// Lines printed one under the other from (x, y), each from x, placed together by
-// vapaaPaikka and printed on kuva.
-void rivitVapaaseen(Kuva& kuva, double x, double y, const std::vector<std::vector<platform::PrintArg>>& rivit);
+// Lines printed one under the other from (x, y), each from x (without x, each where the
+// print position stands), placed together by vapaaPaikka and printed on kuva.
+void rivitVapaaseen(Kuva& kuva, std::optional<double> x, double y,
+                    const std::vector<std::vector<platform::PrintArg>>& rivit);
 
 // A dimension figure about to be written with the stroke font: its text, the reference point
 // the drawing gives it, its size and angle, and the span it dimensions along its writing
@@ -113,6 +113,11 @@ Mittaluku mittaluvuksi(const std::string& teksti, double x, double y, double kok
 // whose span is narrower than they are give way to them.
 std::vector<Px> mittaluvutVapaaksi(const Kuva& kuva, const std::vector<Mittaluku>& luvut);
 
+// The stroke-font writer a figure is written with, on the surface given, pen width kyna; it
+// moves x and y along the text. Empty: the program's own writer.
+using Kirjoittaja = std::function<void(platform::Surface&, const std::string& teksti, double& x, double& y,
+                                       double koko, double kulma, int kyna)>;
+
 // The figures of a drawing routine that runs twice: in its first run luku gathers what it
 // would write; sijoita gives every figure its place (mittaluvutVapaaksi); in the second run
 // luku writes each figure at its place with the stroke font on Kuva, pen width 1. jaettu,
@@ -121,7 +126,7 @@ std::vector<Px> mittaluvutVapaaksi(const Kuva& kuva, const std::vector<Mittaluku
 // wherever the figure stands.
 class Mittaluvut {
 public:
-    explicit Mittaluvut(Ohjelma& o) : o_(o) {}
+    explicit Mittaluvut(Ohjelma& o, Kirjoittaja kirjoittaja = {}) : o_(o), kirjoittaja_(std::move(kirjoittaja)) {}
     bool piirretaan() const { return piirretaan_; }
     void luku(const std::string& teksti, double x, double y, double koko, double kulma,
               const std::optional<Jana>& jana, double* jaettu = nullptr);
@@ -135,18 +140,16 @@ public:
 
 private:
     Ohjelma& o_;
+    Kirjoittaja kirjoittaja_;
     bool piirretaan_ = false;
     std::vector<Mittaluku> luvut_;
     std::vector<Px> paikat_;
     std::size_t seuraava_ = 0;
 };
 
-// Where the writer leaves the x it is given, writing the text from (x, y).
-double kirjoituksenLoppuX(Ohjelma& o, const std::string& teksti, double x, double y, double koko, double kulma);
-
 // One figure written alone where mittaluvutVapaaksi places it among what is drawn already.
 void mittaluku(Ohjelma& o, const std::string& teksti, double x, double y, double koko, double kulma,
-               const std::optional<Jana>& jana, double* jaettu = nullptr);
+               const std::optional<Jana>& jana, double* jaettu = nullptr, const Kirjoittaja& kirjoittaja = {});
 template <Kirjoitettava_luku L>
 void mittaluku(Ohjelma& o, L arvo, double x, double y, double koko, double kulma, const std::optional<Jana>& jana,
                double* jaettu = nullptr) {
