@@ -34,9 +34,6 @@ std::array<double, 2> projektio(const Tekstiala& a, double nx, double ny) {
 
 }  // namespace
 
-namespace {
-
-// The box of one text item of the list (Text or Annotation); an empty box is none.
 bool tekstinAla(const DisplayList& lista, const DrawOp& op, Tekstiala& ala) {
     const DrawState& tila = lista.stateOf(op);
     const ScaleSnapshot& s = tila.scale;
@@ -57,8 +54,6 @@ bool tekstinAla(const DisplayList& lista, const DrawOp& op, Tekstiala& ala) {
     if (op.kind != OpKind::Annotation) return false;
     return kirjoituksenLaatikko(s, op.text, op.x1, op.y1, op.size, op.angle, ala);
 }
-
-}  // namespace
 
 bool kirjoituksenLaatikko(const ScaleSnapshot& s, const std::string& teksti, double x, double y, double koko,
                           double kulma, Tekstiala& ala) {

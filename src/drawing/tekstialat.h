@@ -47,6 +47,9 @@ struct Tekstiala {
 // again with the same text, place, size, angle, font and scale counts once, and a text that
 // inks nothing (blanks) not at all.
 std::vector<Tekstiala> tekstienAlat(const platform::DisplayList& lista);
+// The box of one text item of the list (a printed text or a writer's note); false for any
+// other item and for a text that inks nothing.
+bool tekstinAla(const platform::DisplayList& lista, const platform::DrawOp& op, Tekstiala& ala);
 // The box of a stroke-font text (or of a formula symbol by its name) written at (x, y) in a
 // picture of the given scale; false when it inks nothing.
 bool kirjoituksenLaatikko(const platform::ScaleSnapshot& s, const std::string& teksti, double x, double y,

@@ -23,6 +23,7 @@
 // x + offset formed in double and rounded to single.
 #include <cmath>
 #include <concepts>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -211,6 +212,9 @@ struct Kirjoitusala {
 Kirjoitusala kirjoituksenAla(std::string_view teksti);
 // What a formula symbol draws about its origin, by the name of its note; none for another name.
 std::optional<Kirjoitusala> kaavamerkinAla(std::string_view nimi);
+// How many drawing operations follow the note of a text on its target: the lines, dots and
+// circles of its glyphs as kirjoita (or kaavamerkki, for a symbol's name) records them.
+std::size_t kirjoituksenVedot(std::string_view teksti);
 
 // ---- Formula notation in the sans font --------------------------------------------------
 

@@ -142,6 +142,32 @@ Kirjoitusala kirjoituksenAla(std::string_view teksti) {
     return ala;
 }
 
+namespace {
+
+// How many operations a glyph records on its target.
+std::size_t glyfinVedot(Glyfi g) {
+    platform::Surface s(platform::SurfaceKind::PictureBox);
+    g(s, 0, 0, 1, 0);
+    return s.displayList().ops().size();
+}
+
+}  // namespace
+
+std::size_t kirjoituksenVedot(std::string_view teksti) {
+    for (const Kaavamerkki& m : kKaavamerkit)
+        if (teksti == m.nimi) return glyfinVedot(m.glyfi);
+    static const std::vector<std::pair<char32_t, std::size_t>> kVedot = [] {
+        std::vector<std::pair<char32_t, std::size_t>> v;
+        for (const Avain& a : kAvaimet) v.emplace_back(a.merkki, glyfinVedot(a.glyfi));
+        return v;
+    }();
+    std::size_t n = 0;
+    for (const char32_t ch : platform::toU32(teksti))
+        for (const auto& [merkki, vedot] : kVedot)
+            if (merkki == ch) n += vedot;
+    return n;
+}
+
 std::optional<Kirjoitusala> kaavamerkinAla(std::string_view nimi) {
     for (const Kaavamerkki& m : kKaavamerkit)
         if (nimi == m.nimi) return glyfinAla(m.glyfi);
