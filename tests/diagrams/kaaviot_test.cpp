@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "app/ohjelma_fixture.h"
+#include "diagrams/asettelun_tarkistus.h"
 #include "diagrams/kaaviot.h"
 #include "diagrams/kuva.h"
+#include "lettering/kirjaimisto.h"
 
 using namespace morvik;
 using namespace platform;
@@ -230,6 +232,48 @@ TEST_F(KaaviotTest, RectangleStrainLineArrowsAndEdge) {
     // It ends on the edge's foot.
     EXPECT_EQ(kuva().CurrentX(), 300);
     EXPECT_EQ(kuva().CurrentY(), 600);
+}
+
+// The strain line keeps its scale where it fits; where its lower end would leave the window
+// or run through a figure already written (a stirrup detail's beside the section), it takes
+// the largest scale that keeps it clear, its zero still at the neutral axis.
+TEST_F(KaaviotTest, StrainLineInsideTheWindowAndClearOfTheFigures) {
+    const double b = 300, d = 550, kE = SW / 0.035;
+    auto venymaviiva = [&] {
+        for (const DrawOp& op : lajia(OpKind::Line))
+            if (op.color == QBColor(0) && op.y1 == 0 && op.y2 > 500) return op;
+        return DrawOp{};
+    };
+    // The neutral axis where the line crosses the edge: d 0.0035 / 0.0135.
+    auto nollassa = [&](const DrawOp& v) {
+        const double y = d * 0.0035 / 0.0135;
+        EXPECT_NEAR(v.x1 + (v.x2 - v.x1) * (y - v.y1) / (v.y2 - v.y1), b, 0.05);
+    };
+    Puristuspinnan_piirto_suorakaide(o(), 200);
+    DrawOp v = venymaviiva();
+    EXPECT_NEAR(v.x2, b - kE * 0.01, 1e-3);
+
+    // A window whose left edge lies 400 left of the section: the full scale's 857 would end
+    // past it.
+    kuva().Scale(-400, ST, -400 + SW, ST + SH);
+    kuva().Cls();
+    Puristuspinnan_piirto_suorakaide(o(), 200);
+    v = venymaviiva();
+    EXPECT_GE(v.x2, -400);
+    EXPECT_LT(v.x2, -400 + 0.04 * kE * 0.01);
+    nollassa(v);
+
+    // A figure where the full scale's line would return across it to the edge.
+    kuva().Scale(SL, ST, SL + SW, ST + SH);
+    kuva().Cls();
+    double x = -480, y = 620;
+    kirjoita(o(), kuva(), "530", x, y, tk, -1.5707, 1);
+    Puristuspinnan_piirto_suorakaide(o(), 200);
+    v = venymaviiva();
+    EXPECT_GT(v.x2, -480);
+    nollassa(v);
+    for (const std::string& vika : morvik::testing::asettelunViat(kuva()))
+        EXPECT_EQ(vika.find("\"530\""), std::string::npos) << vika;
 }
 
 TEST_F(KaaviotTest, RectangleAreasRatioAndTheTwoBarCheck) {

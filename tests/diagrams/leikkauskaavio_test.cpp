@@ -193,8 +193,14 @@ TEST_F(SivukuvantoFixture, EachShearStateShowsItsItems) {
         EXPECT_EQ(ylanauhat(c.laatta ? s.hLaatta : s.H), c.ylanauhat);
         EXPECT_EQ(haat().size(), static_cast<std::size_t>(c.haat));
         EXPECT_EQ(s.haatTeksti, c.toinenRivi);
-        // Without a second line the member id is the last text.
-        EXPECT_EQ(tekstit().back(), *c.toinenRivi ? c.toinenRivi : "P1");
+        // The cot text comes last, over the bands and the stirrups; before it the captions,
+        // the member id last where there is no second line.
+        std::vector<std::string> v = tekstit();
+        if (c.cot) {
+            EXPECT_EQ(v.back().rfind("Cot=", 0), 0u) << v.back();
+            v.pop_back();
+        }
+        EXPECT_EQ(v.back(), *c.toinenRivi ? c.toinenRivi : "P1");
         EXPECT_EQ(s.cotTheta, c.cotLopuksi);
     }
     // A crushed strut rises at 45 degrees: its run equals the truss height.
@@ -272,11 +278,11 @@ TEST_F(SivukuvantoFixture, CotTextUnderEitherSeparatorAndTheBeamsFontComesBack) 
         kuva().setFontSize(9);
         dz().Leikkauskaavio();
         auto v = tekstit();
-        EXPECT_EQ(v.front(), "Cot= " + luku + "  ( 22ast )");
+        EXPECT_EQ(v.back(), "Cot= " + luku + "  ( 22ast )");
         EXPECT_EQ(kuva().FontName(), "Courier New");
         EXPECT_EQ(kuva().FontSize(), 9);
         // The text stands at h/5 into the window, halfway down, in Arial 12.
-        const DrawOp cot = lajia(OpKind::Text).front();
+        const DrawOp cot = lajia(OpKind::Text).back();
         EXPECT_FLOAT_EQ(cot.x1, -498 + 120);
         EXPECT_FLOAT_EQ(cot.y1, 300);
         const auto& tila = kuva().displayList().states()[cot.state];
@@ -286,8 +292,8 @@ TEST_F(SivukuvantoFixture, CotTextUnderEitherSeparatorAndTheBeamsFontComesBack) 
         laatta();
         dz().Leikkauskaavio_laatta();
         v = tekstit();
-        EXPECT_EQ(v.front(), "Cot=" + luku + "  ( 22ast )");
-        EXPECT_EQ(kuva().displayList().states()[lajia(OpKind::Text).front().state].fontName, "Courier New");
+        EXPECT_EQ(v.back(), "Cot=" + luku + "  ( 22ast )");
+        EXPECT_EQ(kuva().displayList().states()[lajia(OpKind::Text).back().state].fontName, "Courier New");
     }
     // The beam's font comes back also when no cot text is printed.
     palkki().VEd = 900;
