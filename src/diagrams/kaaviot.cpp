@@ -1,7 +1,8 @@
 // The eight compression-zone diagrams, one engine. Every diagram runs the same steps in
-// the same order: caption, stress strips, the strain and stress symbols each followed by
-// its value, the reinforcement lines of a beam's ultimate state, the strain line, the
-// force arrows, the two-bar check and the service moments. What sets a section type and
+// the same order: caption, stress strips, the strain line, the force arrows, the strain and
+// stress symbols each followed by its value, the reinforcement lines of a beam's ultimate
+// state, the two-bar check and the service moments. The labels come after the lines so that
+// each can be placed clear of them. What sets a section type and
 // a limit state apart (strip count, widths and colour, where each symbol stands and how
 // far its value is raised, which arrow construction) is given by each routine below.
 //
@@ -241,10 +242,16 @@ void piirra(Ohjelma& o, const Kaavio& k, double x) {
     if (!t.tunnusKuvassa) kuvainfoa(o.Kuva(), 0.05, 0.02, "  " + t.tunnus);
     t.tunnusKuvassa = false;
     kaistat(o, k, x);
-    merkinnat(o, k);
-    if (k.raudoitus) raudoitus(o, *k.raudoitus);
+    // The strain line and the arrows before the labels, which keep clear of them; the
+    // drawing position is left where the arrows leave it.
     venymaviiva(o, k);
     nuolet(o, k.nuolet);
+    morvik::Kuva& kuva = o.Kuva();
+    const float kohtaX = kuva.CurrentX(), kohtaY = kuva.CurrentY();
+    merkinnat(o, k);
+    if (k.raudoitus) raudoitus(o, *k.raudoitus);
+    kuva.setCurrentX(kohtaX);
+    kuva.setCurrentY(kohtaY);
     if (k.kahdenTangon && t.tankolukuV == 1) Kahden_tangon_tarkistus(o, t.B);
     if (k.momentitJakaja) momentit(o, *k.momentitJakaja);
 }

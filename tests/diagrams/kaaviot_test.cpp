@@ -193,11 +193,14 @@ TEST_F(KaaviotTest, RectangleStrainLineArrowsAndEdge) {
     t().dTanko2 = 540;
     Puristuspinnan_piirto_suorakaide(o(), 200);
     const double kE = SW / 0.035, La = SH / 20, Lb = SH / 70, b = 300, h = 600, d = 550;
+    // From the strain line on, which follows the strips and comes before the labels.
     std::vector<DrawOp> loppu;
-    for (const DrawOp& op : ohjelma->Kuva().displayList().ops())
-        if (op.kind == OpKind::Line || op.kind == OpKind::Dot) loppu.push_back(op);
-    ASSERT_GE(loppu.size(), 14u);
-    loppu.erase(loppu.begin(), loppu.end() - 14);
+    for (const DrawOp& op : ohjelma->Kuva().displayList().ops()) {
+        if (op.kind != OpKind::Line && op.kind != OpKind::Dot) continue;
+        if (loppu.empty() && !(op.kind == OpKind::Line && op.color == QBColor(0) && op.y1 == 0)) continue;
+        loppu.push_back(op);
+    }
+    ASSERT_GE(loppu.size(), 12u);
     struct Veto {
         OpKind laji;
         double x1, y1, x2, y2;
@@ -216,10 +219,9 @@ TEST_F(KaaviotTest, RectangleStrainLineArrowsAndEdge) {
         {OpKind::Dot, b, 0, 0, 0},  // the right edge drawn again
         {OpKind::Line, b, 0, b, h},
     };
-    // The two before them are the last text's glyph strokes.
     for (std::size_t i = 0; i < std::size(odotettu); ++i) {
         SCOPED_TRACE(i);
-        const DrawOp& op = loppu[i + 2];
+        const DrawOp& op = loppu[i];
         EXPECT_EQ(op.kind, odotettu[i].laji);
         EXPECT_NEAR(op.x1, odotettu[i].x1, 1e-3);
         EXPECT_NEAR(op.y1, odotettu[i].y1, 1e-3);
@@ -229,7 +231,7 @@ TEST_F(KaaviotTest, RectangleStrainLineArrowsAndEdge) {
         }
         EXPECT_EQ(op.color, QBColor(0));
     }
-    // It ends on the edge's foot.
+    // The labels follow; it ends on the edge's foot all the same.
     EXPECT_EQ(kuva().CurrentX(), 300);
     EXPECT_EQ(kuva().CurrentY(), 600);
 }
@@ -469,7 +471,11 @@ TEST_F(TPalkinKaaviot, ArrowsAtTheBareDepths) {
     EXPECT_TRUE(on("line (" + p(xe) + ",548)-(" + p(xe + La) + ",548)"));
     EXPECT_TRUE(on("pset (" + p(xe + La) + ",548)"));
     EXPECT_TRUE(on("line (" + p(xe + La) + ",548)-(" + p(xe + La - Lb) + "," + p(548 + Lb) + ")"));
-    EXPECT_EQ(d.back(), "line (600,0)-(600,600)");
+    // The web's right edge last of the lines, before the labels; the drawing position left
+    // at its foot.
+    EXPECT_TRUE(on("line (600,0)-(600,600)"));
+    EXPECT_EQ(kuva().CurrentX(), 600);
+    EXPECT_EQ(kuva().CurrentY(), 600);
 }
 
 // ---- The ledge beam ---------------------------------------------------------------------
