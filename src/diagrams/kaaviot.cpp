@@ -238,9 +238,7 @@ void momentit(Ohjelma& o, double jakaja) {
 
 void piirra(Ohjelma& o, const Kaavio& k, double x) {
     Suunnittelutila& t = o.tila;
-    // Over the outline of the same calculation the outline's caption stands already.
-    if (!t.tunnusKuvassa) kuvainfoa(o.Kuva(), 0.05, 0.02, "  " + t.tunnus);
-    t.tunnusKuvassa = false;
+    kaavionOtsikko(o);
     kaistat(o, k, x);
     // The strain line and the arrows before the labels, which keep clear of them; the
     // drawing position is left where the arrows leave it.
@@ -475,6 +473,13 @@ bool raudoitusPiirrettavissa(const Suunnittelutila& t) {
 }
 
 }  // namespace
+
+void kaavionOtsikko(Ohjelma& o) {
+    Suunnittelutila& t = o.tila;
+    // Over the outline of the same calculation the outline's caption stands already.
+    if (!t.tunnusKuvassa) kuvainfoa(o.Kuva(), 0.05, 0.02, "  " + t.tunnus);
+    t.tunnusKuvassa = false;
+}
 
 void Puristuspinnan_piirto_suorakaide(Ohjelma& o, const double& x) {
     Suunnittelutila& t = o.tila;
