@@ -5,6 +5,7 @@
 #include "analysis/laskennan_loppuosa.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "materials/detaljointi.h"
 #include "analysis/leikkaus.h"
@@ -126,6 +127,49 @@ void laatanReunat(Ohjelma& o, Piirrot& p) {
     }
 }
 
+// The detail's frame clear of the height dimension at the left of a rectangle or a ledge beam,
+// whose line stands 3u left of the section's (or the left ledge's) left face with its figure
+// reading upwards beside it, siirto further left: the detail goes left just so far that its
+// right side ends short of the figure, but no further than leaves room for its own figures at
+// the window's edge; where that is not far enough (a big square), it also goes up just so far
+// that its right side ends above the figure, the shear lines at the top left kept clear. The
+// frame (x0, y0) is the detail's, mk its half scale; (xVasen, yYla) the section's top-left
+// corner and ySuhde the share of the height at which the figure starts.
+void yksityiskohtaMitanOhi(Ohjelma& o, double xVasen, double yYla, double ySuhde, double siirto, double kulma) {
+    Suunnittelutila& t = o.tila;
+    morvik::Kuva& kuva = o.Kuva();
+    const double SW = kuva.ScaleWidth(), SH = kuva.ScaleHeight(), SL = kuva.ScaleLeft(), ST = kuva.ScaleTop();
+    const double ts = SH / 6000.0;
+    const float u = nearestSingle(SH / 40.0);
+    const double rako = SW / 200;
+    const Kirjoitusala k = kirjoituksenAla(defaultText(t.H, o.locale().decimalSeparator));
+    if (k.tyhja) return;
+    // The figure reads upwards: a glyph point a along and g across lies at
+    // (x - g sin, y + a sin) from its reference point.
+    const double sn = std::sin(kulma);
+    const double xFiguuri = xVasen - 3 * u - siirto - std::max(k.yla * sn, k.ala * sn) * ts;
+    const double yFiguuri = yYla + ySuhde * t.mk0 * t.H + std::min(k.alku * sn, k.loppu * sn) * ts;
+    // The detail's right side (a C's hook dimension beyond it), its height figure's room on
+    // the left, and its lowest point on the right.
+    const bool C = t.hakatyyppi == "C";
+    const double oikea = t.mk * (t.B - t.cSivu2) + (C ? SH / 50 : 0);
+    const double vasen = C ? 0 : 100 * ts;
+    const double ala = t.mk * (t.H - t.cAla) + (C ? t.mk * t.piirtoY : 0);
+    // Clear: its right side short of the figure, or above the figure and short of the line
+    // (or above the line's top too).
+    const double xViiva = xVasen - 3 * u, yViiva = yYla - u;
+    auto ohi = [&](double x0, double y0) {
+        const double xo = x0 + oikea + rako, ya = y0 + ala + rako;
+        return xo <= xFiguuri || (ya <= yFiguuri && (xo <= xViiva || ya <= yViiva));
+    };
+    if (ohi(t.x0, t.y0)) return;
+    t.x0 = std::max(std::min(t.x0, xFiguuri - rako - oikea), SL + vasen + rako);
+    if (ohi(t.x0, t.y0)) return;
+    const double yla = t.x0 + oikea + rako <= xViiva ? yFiguuri : yViiva;
+    const double ylin = ST + 0.05 * SH + 8 * kuva.TextHeight("0") + 3 * 100 * ts;
+    t.y0 = std::max(std::min(t.y0, yla - rako - ala), ylin);
+}
+
 // The stirrup detail at half scale beside the section; the frame of the
 // section comes back afterwards, for the bending routine and its diagrams.
 void haanYksityiskohta(Ohjelma& o, Piirrot& p) {
@@ -144,6 +188,10 @@ void haanYksityiskohta(Ohjelma& o, Piirrot& p) {
     if (t.B > t.H) t.y0 = SH / 4 + ST;
     if (t.poikkileikkaus() == Tyyppi::Laattapalkki) t.y0 = SH / 1.75 + ST;
     t.piirtoY = SH / 100;
+    if (t.poikkileikkaus() == Tyyppi::Suorakaide)
+        yksityiskohtaMitanOhi(o, x0, y0, 5.0 / 8, SW / 200, kPystyyn);
+    else if (t.poikkileikkaus() == Tyyppi::Leukapalkki)
+        yksityiskohtaMitanOhi(o, x0 - t.mk0 * t.bLeuka1, y0, 4.0 / 8, 5, -1.57);
 
     // The web stirrup by the shape it has now.
     if (t.hakatyyppi == "A") {
