@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "diagrams/kuva.h"
+#include "drawing/ohitus.h"
 #include "drawing/tekstialat.h"
 #include "lettering/kirjaimisto.h"
 
@@ -57,7 +58,7 @@ inline constexpr double kLukuero = 0.35;
 
 // What a line, arc or fill of the picture inks, in pixels: a convex polygon (a stroke is the
 // band its pen covers, its ends squared by half the pen).
-struct Muste {
+struct Jalki {
     std::size_t op = 0;
     bool tayte = false;
     double vaaleus = 0;
@@ -73,7 +74,7 @@ inline double vaaleus(platform::Color c) {
     return (0.299 * v.r + 0.587 * v.g + 0.114 * v.b) / 255;
 }
 
-inline void rajat(Muste& m) {
+inline void rajat(Jalki& m) {
     m.minX = m.minY = 1e300;
     m.maxX = m.maxY = -1e300;
     for (const Px p : m.kulmat) {
@@ -82,50 +83,6 @@ inline void rajat(Muste& m) {
         m.minY = std::min(m.minY, p.y);
         m.maxY = std::max(m.maxY, p.y);
     }
-}
-
-// The band of a pen w pixels wide along a segment.
-inline std::vector<Px> kaista(Px a, Px b, double w) {
-    double dx = b.x - a.x, dy = b.y - a.y;
-    const double n = std::hypot(dx, dy);
-    if (n == 0) {
-        dx = 1;
-        dy = 0;
-    } else {
-        dx /= n;
-        dy /= n;
-    }
-    const double h = w / 2;
-    const Px e{dx * h, dy * h}, s{-dy * h, dx * h};
-    return {Px{a.x - e.x + s.x, a.y - e.y + s.y}, Px{b.x + e.x + s.x, b.y + e.y + s.y},
-            Px{b.x + e.x - s.x, b.y + e.y - s.y}, Px{a.x - e.x - s.x, a.y - e.y - s.y}};
-}
-
-inline std::array<double, 2> projektio(const std::vector<Px>& p, double nx, double ny) {
-    double p0 = 1e300, p1 = -1e300;
-    for (const Px q : p) {
-        p0 = std::min(p0, q.x * nx + q.y * ny);
-        p1 = std::max(p1, q.x * nx + q.y * ny);
-    }
-    return {p0, p1};
-}
-
-// The least distance by which b would have to move to leave the convex polygon a: 0 or less
-// when they are apart.
-inline double syvyys(const std::vector<Px>& a, const std::vector<Px>& b) {
-    double s = 1e300;
-    for (const std::vector<Px>* p : {&a, &b}) {
-        for (std::size_t i = 0; i < p->size(); ++i) {
-            const Px p1 = (*p)[i], p2 = (*p)[(i + 1) % p->size()];
-            const double n = std::hypot(p2.x - p1.x, p2.y - p1.y);
-            if (n == 0) continue;
-            const double nx = (p2.y - p1.y) / n, ny = (p1.x - p2.x) / n;
-            const auto pa = projektio(a, nx, ny), pb = projektio(b, nx, ny);
-            s = std::min(s, std::min(pa[1] - pb[0], pb[1] - pa[0]));
-            if (s <= 0) return s;
-        }
-    }
-    return s;
 }
 
 inline std::string piste(Px p) {
@@ -138,7 +95,7 @@ inline std::string piste(Px p) {
 
 // The ink of every item of the list that is not a text and not a text's own strokes, in
 // order. A picture painted into the list is not looked into (the picture window paints none).
-inline std::vector<Muste> musteet(const platform::DisplayList& lista) {
+inline std::vector<Jalki> jaljet(const platform::DisplayList& lista) {
     using platform::OpKind;
     namespace y = yksityiskohdat;
     const std::vector<platform::DrawOp>& ops = lista.ops();
@@ -148,9 +105,9 @@ inline std::vector<Muste> musteet(const platform::DisplayList& lista) {
         const std::size_t n = kirjoituksenVedot(ops[i].text);
         for (std::size_t j = i + 1; j <= i + n && j < ops.size(); ++j) teksti[j] = true;
     }
-    std::vector<Muste> v;
+    std::vector<Jalki> v;
     auto lisaa = [&](std::size_t i, bool tayte, platform::Color vari, std::vector<Px> kulmat, std::string kuvaus) {
-        Muste m;
+        Jalki m;
         m.op = i;
         m.tayte = tayte;
         m.vaaleus = y::vaaleus(vari);
@@ -168,7 +125,7 @@ inline std::vector<Muste> musteet(const platform::DisplayList& lista) {
         const Px p1{s.toDeviceX(op.x1), s.toDeviceY(op.y1)};
         const Px p2{s.toDeviceX(op.x2), s.toDeviceY(op.y2)};
         auto viiva = [&](Px a, Px b, const char* mika) {
-            lisaa(i, false, op.color, y::kaista(a, b, w), std::string(mika) + " " + y::piste(a) + "-" + y::piste(b));
+            lisaa(i, false, op.color, kaista(a, b, w / 2), std::string(mika) + " " + y::piste(a) + "-" + y::piste(b));
         };
         switch (op.kind) {
             case OpKind::Line: viiva(p1, p2, "line"); break;
@@ -208,7 +165,7 @@ inline std::vector<Muste> musteet(const platform::DisplayList& lista) {
                 if (op.kind == OpKind::Circle && tila.fillStyle == 0)
                     lisaa(i, true, tila.fillColor, std::vector<Px>(reuna.begin(), reuna.end() - 1), "filled circle " + keskus);
                 for (std::size_t k = 0; k + 1 < reuna.size(); ++k)
-                    lisaa(i, false, op.color, y::kaista(reuna[k], reuna[k + 1], w), std::string(mika) + " about " + keskus);
+                    lisaa(i, false, op.color, kaista(reuna[k], reuna[k + 1], w / 2), std::string(mika) + " about " + keskus);
                 break;
             }
             case OpKind::Text:
@@ -222,7 +179,7 @@ inline std::vector<Muste> musteet(const platform::DisplayList& lista) {
 // The lines that a figure may touch, each with its reason. None: every figure stands beside
 // its own dimension line and clear of its leader.
 struct Poikkeus {
-    bool (*koskee)(const Tekstiala& teksti, const Muste& muste);
+    bool (*koskee)(const Tekstiala& teksti, const Jalki& jalki);
     const char* syy;
 };
 inline const std::vector<Poikkeus>& poikkeukset() {
@@ -261,7 +218,7 @@ inline std::vector<std::string> asettelunViat(const morvik::Kuva& kuva, double t
     // Each text as drawn, in the list's order, against the ink of everything else: each item
     // that reaches into it once, at its deepest, the first three of them and how many more. A
     // text drawn again at one place, with the lines drawn again, says its faults once.
-    const std::vector<Muste> m = musteet(lista);
+    const std::vector<Jalki> m = jaljet(lista);
     std::set<std::string> sanotut;
     const std::vector<platform::DrawOp>& ops = lista.ops();
     for (std::size_t i = 0; i < ops.size(); ++i) {
@@ -270,26 +227,26 @@ inline std::vector<std::string> asettelunViat(const morvik::Kuva& kuva, double t
         const std::vector<Px> laatikko(t.kulmat.begin(), t.kulmat.end());
         const double tekstinVaaleus = yksityiskohdat::vaaleus(ops[i].color);
         struct Osuma {
-            const Muste* muste;
-            double syvyys;
+            const Jalki* jalki;
+            double syva;
         };
         std::vector<Osuma> osumat;
-        for (const Muste& e : m) {
+        for (const Jalki& e : m) {
             if (e.maxX < t.minX() || e.minX > t.maxX() || e.maxY < t.minY() || e.minY > t.maxY()) continue;
             if (e.tayte && e.op < i && std::abs(e.vaaleus - tekstinVaaleus) >= kLukuero) continue;
-            const double d = yksityiskohdat::syvyys(laatikko, e.kulmat);
+            const double d = syvyys(laatikko, e.kulmat);
             if (d <= toleranssi) continue;
             if (std::any_of(poikkeukset().begin(), poikkeukset().end(),
                             [&](const Poikkeus& p) { return p.koskee(t, e); }))
                 continue;
-            if (!osumat.empty() && osumat.back().muste->op == e.op && osumat.back().muste->tayte == e.tayte)
-                osumat.back().syvyys = std::max(osumat.back().syvyys, d);
+            if (!osumat.empty() && osumat.back().jalki->op == e.op && osumat.back().jalki->tayte == e.tayte)
+                osumat.back().syva = std::max(osumat.back().syva, d);
             else osumat.push_back({&e, d});
         }
         std::string vika;
         for (std::size_t k = 0; k < osumat.size() && k < 3; ++k) {
-            const Muste& e = *osumat[k].muste;
-            std::snprintf(luku, sizeof luku, " by %.1f px", osumat[k].syvyys);
+            const Jalki& e = *osumat[k].jalki;
+            std::snprintf(luku, sizeof luku, " by %.1f px", osumat[k].syva);
             vika += k == 0 ? kuvaus(t) : std::string(";");
             if (!e.tayte) vika += " struck by the " + e.kuvaus + luku;
             else if (e.op > i) vika += " hidden under the " + e.kuvaus + " drawn after it" + luku;
