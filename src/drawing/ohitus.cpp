@@ -86,4 +86,6 @@ double ohitus(const Monikulmio& a, const Monikulmio& b, double ux, double uy) {
     return erillaan ? 0 : matka;
 }
 
+double vaaleus(platform::Rgb c) { return (0.299 * c.r + 0.587 * c.g + 0.114 * c.b) / 255; }
+
 }  // namespace morvik

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "drawing/tekstialat.h"
+#include "platform/draw/display_list.h"
 
 namespace morvik {
 
@@ -22,5 +23,11 @@ double syvyys(const Monikulmio& a, const Monikulmio& b);
 // How far a must move along the unit vector (ux, uy) to come clear of b: 0 when they are
 // apart, and a very large number when no move along it does.
 double ohitus(const Monikulmio& a, const Monikulmio& b, double ux, double uy);
+
+// The lightness of a colour, 0 black to 1 white, by the eye's weights.
+double vaaleus(platform::Rgb c);
+// A text reads on a fill whose lightness lies this far from its own or further: black on the
+// concrete's grey, not black on the bars' black.
+inline constexpr double kLukuero = 0.35;
 
 }  // namespace morvik

@@ -53,9 +53,6 @@ inline std::string kuvaus(const Tekstiala& b) {
     return std::string(lajinNimi(b.laji)) + " \"" + b.teksti + "\"" + paikka;
 }
 
-// Two colours this far apart in lightness (0 black, 1 white) read one on the other.
-inline constexpr double kLukuero = 0.35;
-
 // What a line, arc or fill of the picture inks, in pixels: a convex polygon (a stroke is the
 // band its pen covers, its ends squared by half the pen).
 struct Jalki {
@@ -69,10 +66,7 @@ struct Jalki {
 
 namespace yksityiskohdat {
 
-inline double vaaleus(platform::Color c) {
-    const platform::Rgb v = platform::toRgb(c);
-    return (0.299 * v.r + 0.587 * v.g + 0.114 * v.b) / 255;
-}
+inline double vaaleus(platform::Color c) { return morvik::vaaleus(platform::toRgb(c)); }
 
 inline void rajat(Jalki& m) {
     m.minX = m.minY = 1e300;
