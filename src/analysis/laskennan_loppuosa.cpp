@@ -177,7 +177,7 @@ bool yksityiskohtaVapaaksi(Ohjelma& o, bool muste) {
     const Alue a = yksityiskohdanViivat(t, SW, SH);
     const std::vector<Tekstiala> tekstit = tekstienAlat(kuva.displayList());
     // The ink of the drawing as bands and boxes in pixels.
-    std::vector<Monikulmio> viivat;
+    std::vector<std::array<Px, 4>> viivat;
     for (const DeviceOp& d : muste ? kuva.deviceOps() : std::vector<DeviceOp>{}) {
         if (d.kind == DeviceOp::Kind::Line) {
             viivat.push_back(kaista(Px{d.x1, d.y1}, Px{d.x2, d.y2}, d.penWidth / 2.0));
@@ -203,9 +203,9 @@ bool yksityiskohtaVapaaksi(Ohjelma& o, bool muste) {
     };
     auto ohi = [&](double x0, double y0) {
         const Tekstiala b = laatikko(x0, y0);
-        const Monikulmio m(b.kulmat.begin(), b.kulmat.end());
         return std::none_of(tekstit.begin(), tekstit.end(), [&](const Tekstiala& e) { return paallekkain(b, e) > 0; }) &&
-               std::none_of(viivat.begin(), viivat.end(), [&](const Monikulmio& e) { return syvyys(m, e) > 0; });
+               std::none_of(viivat.begin(), viivat.end(),
+                            [&](const std::array<Px, 4>& e) { return syvyys(b.kulmat, e) > 0; });
     };
     auto vapaa = [&](double x0, double y0) { return y0 + a.y1 >= ylin && y0 + a.y2 <= alin && ohi(x0, y0); };
     const double x0 = t.x0, y0 = t.y0;

@@ -13,7 +13,7 @@ namespace {
 
 constexpr double kEiKoskaan = 1e300;
 
-std::array<double, 2> projektio(const Monikulmio& p, double nx, double ny) {
+std::array<double, 2> projektio(Kulmat p, double nx, double ny) {
     double p0 = kEiKoskaan, p1 = -kEiKoskaan;
     for (const Px q : p) {
         p0 = std::min(p0, q.x * nx + q.y * ny);
@@ -25,11 +25,11 @@ std::array<double, 2> projektio(const Monikulmio& p, double nx, double ny) {
 // Each axis of the sides of a and b, a unit normal; a segment or a point adds the axis along
 // it or none, so that a degenerate polygon is still tested on every axis that can part it.
 template <class F>
-void akselit(const Monikulmio& a, const Monikulmio& b, F&& f) {
-    for (const Monikulmio* p : {&a, &b}) {
-        const std::size_t n = p->size();
+void akselit(Kulmat a, Kulmat b, F&& f) {
+    for (const Kulmat p : {a, b}) {
+        const std::size_t n = p.size();
         for (std::size_t i = 0; i < n; ++i) {
-            const Px p1 = (*p)[i], p2 = (*p)[(i + 1) % n];
+            const Px p1 = p[i], p2 = p[(i + 1) % n];
             const double d = std::hypot(p2.x - p1.x, p2.y - p1.y);
             if (d == 0) continue;
             const double nx = (p2.y - p1.y) / d, ny = (p1.x - p2.x) / d;
@@ -44,7 +44,7 @@ void akselit(const Monikulmio& a, const Monikulmio& b, F&& f) {
 
 }  // namespace
 
-Monikulmio kaista(Px a, Px b, double puolileveys) {
+std::array<Px, 4> kaista(Px a, Px b, double puolileveys) {
     double dx = b.x - a.x, dy = b.y - a.y;
     const double n = std::hypot(dx, dy);
     if (n == 0) {
@@ -60,7 +60,7 @@ Monikulmio kaista(Px a, Px b, double puolileveys) {
             Px{b.x + e.x - s.x, b.y + e.y - s.y}, Px{a.x - e.x - s.x, a.y - e.y - s.y}};
 }
 
-double syvyys(const Monikulmio& a, const Monikulmio& b) {
+double syvyys(Kulmat a, Kulmat b) {
     if (a.empty() || b.empty()) return 0;
     double s = kEiKoskaan;
     akselit(a, b, [&](double nx, double ny) {
@@ -70,7 +70,7 @@ double syvyys(const Monikulmio& a, const Monikulmio& b) {
     return s;
 }
 
-double ohitus(const Monikulmio& a, const Monikulmio& b, double ux, double uy) {
+double ohitus(Kulmat a, Kulmat b, double ux, double uy) {
     if (a.empty() || b.empty()) return 0;
     // Apart on some axis already: no move. Otherwise the move leaves b where a first comes
     // apart from it on an axis the direction is not square to.

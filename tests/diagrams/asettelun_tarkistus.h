@@ -119,7 +119,8 @@ inline std::vector<Jalki> jaljet(const platform::DisplayList& lista) {
         const Px p1{s.toDeviceX(op.x1), s.toDeviceY(op.y1)};
         const Px p2{s.toDeviceX(op.x2), s.toDeviceY(op.y2)};
         auto viiva = [&](Px a, Px b, const char* mika) {
-            lisaa(i, false, op.color, kaista(a, b, w / 2), std::string(mika) + " " + y::piste(a) + "-" + y::piste(b));
+            const std::array<Px, 4> k = kaista(a, b, w / 2);
+            lisaa(i, false, op.color, std::vector<Px>(k.begin(), k.end()), std::string(mika) + " " + y::piste(a) + "-" + y::piste(b));
         };
         switch (op.kind) {
             case OpKind::Line: viiva(p1, p2, "line"); break;
@@ -158,8 +159,10 @@ inline std::vector<Jalki> jaljet(const platform::DisplayList& lista) {
                 const std::string keskus = y::piste(p1);
                 if (op.kind == OpKind::Circle && tila.fillStyle == 0)
                     lisaa(i, true, tila.fillColor, std::vector<Px>(reuna.begin(), reuna.end() - 1), "filled circle " + keskus);
-                for (std::size_t k = 0; k + 1 < reuna.size(); ++k)
-                    lisaa(i, false, op.color, kaista(reuna[k], reuna[k + 1], w / 2), std::string(mika) + " about " + keskus);
+                for (std::size_t k = 0; k + 1 < reuna.size(); ++k) {
+                    const std::array<Px, 4> p = kaista(reuna[k], reuna[k + 1], w / 2);
+                    lisaa(i, false, op.color, std::vector<Px>(p.begin(), p.end()), std::string(mika) + " about " + keskus);
+                }
                 break;
             }
             case OpKind::Text:
