@@ -36,6 +36,10 @@ enum class EiKaytetty {
 // the program's number form.
 std::string tankolukuEiKaytetty(EiKaytetty syy, const std::string& arvo, const std::string& raja = "");
 
+// The panel text of a slab's given spacing or count that does not carry the design moment:
+// the capacity it has and MEd, each already in the program's number form.
+std::string annettuEiKanna(const std::string& kapasiteetti, const std::string& MEd);
+
 // The crack-width line's words when the service search found no state for Mk.
 inline constexpr const char* kEiKayttotilaa = "ei laskettu: käyttötilaa ei löytynyt Mk:lle";
 
