@@ -135,8 +135,9 @@ void Taivutuspuristus_laatta(Ohjelma& o) {
     if (!nimetty.annettu) nimetty = suunniteltu(t, levea);
 
     // The steel named, laid out whole at its balance with the concrete: the capacity and
-    // every later figure are that steel's. A designed steel that does not carry MEd gets a
-    // bar more until it does; a given one is checked as it stands.
+    // every later figure are that steel's. A designed steel that does not carry MEd, or
+    // whose bars (by their catalogue areas) fall short of the minimum steel, gets a bar more
+    // until it does; a given one is checked as it stands.
     Hakusaannot s = laatanHakusaannot(o, true);
     kerran(s);
     if (!nimetty.annettu) s.lukuVajaa = Keskeytys::Tangot;
@@ -144,7 +145,7 @@ void Taivutuspuristus_laatta(Ohjelma& o) {
         nimea(t, nimetty);
         if (!neutraaliakselinHaku(o, s)) return;
         t.laattaKantaa = t.MRdL >= t.MEd;
-        if (t.laattaKantaa || nimetty.annettu || !vahvempi(t, nimetty)) break;
+        if (nimetty.annettu || (t.laattaKantaa && laitettuTerasala(t) >= t.Asmin) || !vahvempi(t, nimetty)) break;
     }
     t.As0 = As0;
     // A member's spacing is that of its bars across the free width; one bar a row has none.

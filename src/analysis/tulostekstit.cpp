@@ -129,7 +129,7 @@ void Num_tulostuksia(Ohjelma& o) {
     // that does not carry MEd, in red with the capacity it has.
     if (t.rasitusaste < 1 && laatta && !t.laattaKantaa) {
         r[5].setForeColor(kPunainen);
-        r[5].setText("Kapasiteetti " + plain(t.MRdL) + " < MEd !");
+        r[5].setText("Kapasiteetti " + defaultText(t.MRdL, sep) + " < MEd !");
     } else if (t.rasitusaste < 1) {
         r[5].setForeColor(kMusta);
         r[5].setText(std::string("(") + " µ= " + signBlank(Int(1000 * t.myy) / 1000) + "   z/d= " + signBlank(t.zd) +
