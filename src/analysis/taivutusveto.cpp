@@ -546,8 +546,12 @@ std::int32_t laitettuTerasala(const Suunnittelutila& t) {
     for (int rivi = 1; rivi <= riveja; ++rivi) {
         const int rivissa = std::min<int>(ts.nRivi(k, rivi), Tankosijoittelu::kRivinTankoja);
         for (int tanko = 1; tanko <= rivissa; ++tanko) {
-            if (osuustanko(t, ++n)) As = nearestInt32(yksittainen(As + yksittainen(A * t.viimeisenTangonOsuus)));
-            else As = As + static_cast<std::int32_t>(A);
+            if (osuustanko(t, ++n)) {
+                const double osuus = yksittainen(A * t.viimeisenTangonOsuus);
+                As = nearestInt32(yksittainen(static_cast<double>(As) + osuus));
+            } else {
+                As = As + static_cast<std::int32_t>(A);
+            }
         }
     }
     return As;
