@@ -40,7 +40,15 @@ std::string tankolukuEiKaytetty(EiKaytetty syy, const std::string& arvo, const s
 // the capacity it has and MEd, each already in the program's number form.
 std::string annettuEiKanna(const std::string& kapasiteetti, const std::string& MEd);
 
+// A service figure that this run has not computed: the report's stress, and its crack
+// width where the section was not searched (over-utilised).
+inline constexpr const char* kEiLaskettu = "ei laskettu";
 // The crack-width line's words when the service search found no state for Mk.
 inline constexpr const char* kEiKayttotilaa = "ei laskettu: käyttötilaa ei löytynyt Mk:lle";
+// The service view's one line in place of the diagram: no state was found for Mk, or an
+// over-utilised section was not searched.
+inline constexpr const char* kEiKayttotilaaKuvassa = "Käyttötilan jännityksiä ei laskettu: käyttötilaa ei löytynyt Mk:lle";
+inline constexpr const char* kYliraudoitettuKuvassa =
+    "Käyttötilan jännityksiä ei laskettu: poikkileikkaus yliraudoitettu";
 
 }  // namespace morvik
