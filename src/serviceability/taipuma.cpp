@@ -135,7 +135,8 @@ void Taipuma::laatikotTilasta() {
     else
         Syottokotelo[6].setText(laatikkoon(t.dTanko));
     Syottokotelo[7].setText(laatikkoon(t.a));
-    Syottokotelo[8].setText(laatikkoon(Int(t.As)));
+    // A slab starts from the steel its bending named (a wide strip's per metre).
+    Syottokotelo[8].setText(laatikkoon(laatta ? static_cast<double>(t.AsvKt) : Int(t.As)));
     // The compression steel is never taken from the main calculation.
     Syottokotelo[9].setText(signBlank(0LL));
     Syottokotelo[10].setText(signBlank(t.viruma));
