@@ -144,7 +144,7 @@ void Num_tulostuksia(Ohjelma& o) {
     // The redistribution limit, and the shear force red when the struts crush.
     r[6].setText("Mred/Mkimm enintään " + formatNumber(t.MredMkimm, "0.00", sep));
     TextBox& vEd = dz.Syottokotelo[9];
-    vEd.setText(signBlank(t.VEd));
+    vEd.setText(signBlank(t.VEd, sep));
     vEd.setForeColor(t.VEd > t.VRdmax ? kPunainen : kMusta);
 
     // The stirrup texts are built anew every run; fewer than two legs counted
