@@ -151,7 +151,7 @@ bool Voimasuureiden_luku(Ohjelma& o) {
     // Material values, then the steel area of the rectangular block.
     if (!betelu(o)) {
         palauta();
-        app.MsgBox("Materiaaliosavarmuusluku ei kelpaa. Tarkista osavarmuusluvut.");
+        kieltaydy(o, "Materiaaliosavarmuusluku ei kelpaa. Tarkista osavarmuusluvut.");
         return false;
     }
     t.syototLuettu = true;
