@@ -504,6 +504,7 @@ void Devezavi::Laskentakasky_Click() {
     t.mitoitusHyvaksytty = false;
     t.syototLuettu = false;
     t.keskeytysSelitys = keskeytyksenSelitys(Keskeytys::EiRatkaisua);
+    tuloksetPoistettu_ = false;
     kuva.Show();
     // The picture window comes up, but the keyboard stays where the user was working:
     // a stop puts the cursor into a box here, and typing must not go to the picture.
