@@ -238,19 +238,12 @@ bool Taipuma::Taipuman_laskenta() {
     // The boxes show the values as they were taken, the substitutions included, in the
     // separator the user types.
     const char sep = app().decimalSeparator();
-    Syottokotelo[0].setText(signBlank(t.fckLuokka, sep));
-    Syottokotelo[1].setText(signBlank(t.MEd, sep));
-    Syottokotelo[2].setText(signBlank(t.Mk, sep));
-    Syottokotelo[3].setText(signBlank(t.jannemitta, sep));
-    Syottokotelo[4].setText(signBlank(t.B, sep));
-    Syottokotelo[5].setText(signBlank(t.H, sep));
-    Syottokotelo[6].setText(signBlank(t.d, sep));
-    Syottokotelo[7].setText(signBlank(t.a, sep));
-    Syottokotelo[8].setText(signBlank(t.As, sep));
-    Syottokotelo[9].setText(signBlank(t.Asp, sep));
-    Syottokotelo[10].setText(signBlank(t.viruma, sep));
-    Syottokotelo[11].setText(signBlank(t.kutistuma, sep));
-    Syottokotelo[12].setText(signBlank(t.MkpMk, sep));
+    int laatikko = 0;
+    for (const std::string& teksti :
+         {signBlank(t.fckLuokka, sep), signBlank(t.MEd, sep), signBlank(t.Mk, sep), signBlank(t.jannemitta, sep),
+          signBlank(t.B, sep), signBlank(t.H, sep), signBlank(t.d, sep), signBlank(t.a, sep), signBlank(t.As, sep),
+          signBlank(t.Asp, sep), signBlank(t.viruma, sep), signBlank(t.kutistuma, sep), signBlank(t.MkpMk, sep)})
+        Syottokotelo[laatikko++].setText(teksti);
 
     // Material values from the strength just read; no values, no deflection.
     if (!betelu(ohjelma_)) return false;

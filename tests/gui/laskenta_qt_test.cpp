@@ -128,10 +128,7 @@ TEST_F(LaskentaFixture, AnEditInTheRealBoxWithdrawsTheResults) {
 // changes nothing and keeps everything.
 TEST_F(LaskentaFixture, EveryRoadInTheRealWindowTakesTheResultsAndTheDeflectionButton) {
     auto* taipuma = qobject_cast<QPushButton*>(adapter->widgetFor(dz().Command3));
-    auto* kytkin = qobject_cast<QPushButton*>(adapter->widgetFor(ohjelma->Kuva().Command2));
     ASSERT_NE(taipuma, nullptr);
-    ASSERT_NE(kytkin, nullptr);
-    QWidget* tunnus = adapter->widgetFor(dz().kohdelokero);
     struct Tie {
         const char* nimi;
         std::function<void()> toimi;
@@ -141,14 +138,7 @@ TEST_F(LaskentaFixture, EveryRoadInTheRealWindowTakesTheResultsAndTheDeflectionB
         {"another bar size", [&] { poimi(dz().Combo_paater_D, "25"); }, true},
         {"a face class typed",
          [&] {
-             QWidget* w = adapter->widgetFor(dz().Text4);
-             click(w);
-             key(w, Qt::Key_End);
-             key(w, Qt::Key_Backspace);
-             key(w, Qt::Key_Backspace);
-             key(w, 0, QStringLiteral("S"));
-             key(w, 0, QStringLiteral("3"));
-             settle();
+             pintaluokka(dz().Text4, "S3");
              EXPECT_EQ(dz().Text4.Text(), "XS3");
          },
          true},
@@ -162,27 +152,19 @@ TEST_F(LaskentaFixture, EveryRoadInTheRealWindowTakesTheResultsAndTheDeflectionB
         if (ohjelma->tila.tyyppi != "Suorakaide") tyyppi(dz().Picture1);
         poimi(dz().Combo_paater_D, "12");
         poimi(dz().ComboPalo, "R60");
-        laske();
-        click(tunnus);
-        settle();
+        laskeJaJata();
         ASSERT_EQ(rivi(1), QStringLiteral("As=   1038"));
         ASSERT_TRUE(taipuma->isEnabled());
-        ASSERT_TRUE(kytkin->isEnabled());
         tie.toimi();
-        settle();
-        click(tunnus);
-        settle();
+        jata();
         if (!tie.poistaa) {
             EXPECT_EQ(rivi(1), QStringLiteral("As=   1038"));
             EXPECT_EQ(rivi(0), QString());
             EXPECT_TRUE(taipuma->isEnabled());
-            EXPECT_TRUE(kytkin->isEnabled());
+            EXPECT_TRUE(adapter->widgetFor(ohjelma->Kuva().Command2)->isEnabled());
             continue;
         }
-        EXPECT_EQ(rivi(0), QStringLiteral("Uudista laskenta!"));
-        for (int i = 1; i <= 17; ++i) EXPECT_EQ(rivi(i), QStringLiteral(" ")) << "row " << i;
-        EXPECT_FALSE(taipuma->isEnabled());
-        EXPECT_FALSE(kytkin->isEnabled());
+        odotaPoistetut();
         // A click on the disabled button opens nothing.
         click(taipuma);
         settle();

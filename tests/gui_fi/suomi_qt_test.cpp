@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QPushButton>
 #include <clocale>
 #include <cstdlib>
 #include <string>
@@ -75,50 +74,29 @@ TEST_F(SuomiFixture, TwoPressesGiveTheSameColumnAndKeepTheInput) {
 // service moments written beside it; then, on that desktop, another bar size picked and a
 // class typed into a face box each take the results and "T&aipuma" with them.
 TEST_F(SuomiFixture, TheCommaStaysAndEveryChangeTakesTheResults) {
-    auto* taipuma = qobject_cast<QPushButton*>(adapter->widgetFor(dz().Command3));
-    ASSERT_NE(taipuma, nullptr);
-    QWidget* tunnus = adapter->widgetFor(dz().kohdelokero);
     auto paa = [this](const char* nimi) {
         EXPECT_TRUE(adapter->clientWidget(dz())->grab().toImage().save(pngPath(QString::fromUtf8(nimi))));
     };
     kirjoita(6, "199,5");
-    laske();
-    click(tunnus);
-    settle();
+    laskeJaJata();
     EXPECT_EQ(laatikko(dz().Syottokotelo[6]), QStringLiteral(" 199,5"));
     EXPECT_EQ(laatikko(dz().Syottokotelo[20]), QStringLiteral(" 149,625"));
     EXPECT_EQ(laatikko(dz().Syottokotelo[21]), QStringLiteral(" 149,625"));
     EXPECT_EQ(rivi(1), QStringLiteral("As=   1041"));
-    EXPECT_TRUE(taipuma->isEnabled());
+    EXPECT_TRUE(adapter->widgetFor(dz().Command3)->isEnabled());
     paa("suomi_laskettu_devezavi.png");
 
     poimi(dz().Combo_paater_D, "25");
-    click(tunnus);
-    settle();
-    EXPECT_FALSE(taipuma->isEnabled());
-    EXPECT_EQ(rivi(0), QStringLiteral("Uudista laskenta!"));
-    for (int i = 1; i <= 17; ++i) EXPECT_EQ(rivi(i), QStringLiteral(" ")) << "row " << i;
+    jata();
+    odotaPoistetut();
     paa("suomi_tankokoko_devezavi.png");
 
     poimi(dz().Combo_paater_D, "12");
-    laske();
-    click(tunnus);
-    settle();
+    laskeJaJata();
     ASSERT_EQ(rivi(1), QStringLiteral("As=   1041"));
-    ASSERT_TRUE(taipuma->isEnabled());
-    QWidget* pinta = adapter->widgetFor(dz().Text4);
-    click(pinta);
-    key(pinta, Qt::Key_End);
-    key(pinta, Qt::Key_Backspace);
-    key(pinta, Qt::Key_Backspace);
-    key(pinta, 0, QStringLiteral("S"));
-    settle();
-    EXPECT_FALSE(taipuma->isEnabled());
-    EXPECT_EQ(rivi(0), QStringLiteral("Uudista laskenta!"));
-    for (int i = 1; i <= 17; ++i) EXPECT_EQ(rivi(i), QStringLiteral(" ")) << "row " << i;
-    key(pinta, 0, QStringLiteral("3"));
-    settle();
+    pintaluokka(dz().Text4, "S3");
     EXPECT_EQ(laatikko(dz().Text4), QStringLiteral("XS3"));
+    odotaPoistetut();
     paa("suomi_pintaluokka_devezavi.png");
 }
 
