@@ -70,8 +70,9 @@ void Leikkausmitoitus(Ohjelma& o) {
     t.VRdmax45 = yksittainen(b * t.z * t.nyy * t.fcd / 2 / 1000);
     t.VRdmax = t.VRdmax45;
 
-    // Largest stirrup spacing.
-    t.smaxHaka = platform::Int(laatta ? 1.5 * d : 0.75 * d);
+    // Largest stirrup spacing along the member: 0.75 d for vertical links, in a slab as in
+    // a beam (1.5 d is a slab's limit across its width, which the leg count keeps).
+    t.smaxHaka = platform::Int(0.75 * d);
     if (t.smaxHaka > 600) t.smaxHaka = 600;
 
     // Minimum stirrups, with the characteristic strength of the stirrup steel.

@@ -36,7 +36,15 @@ enum class EiKaytetty {
 // the program's number form.
 std::string tankolukuEiKaytetty(EiKaytetty syy, const std::string& arvo, const std::string& raja = "");
 
+// A service figure that this run has not computed: the report's stress, and its crack
+// width where the section was not searched (over-utilised).
+inline constexpr const char* kEiLaskettu = "ei laskettu";
 // The crack-width line's words when the service search found no state for Mk.
 inline constexpr const char* kEiKayttotilaa = "ei laskettu: käyttötilaa ei löytynyt Mk:lle";
+// The service view's one line in place of the diagram: no state was found for Mk, or an
+// over-utilised section was not searched.
+inline constexpr const char* kEiKayttotilaaKuvassa = "Käyttötilan jännityksiä ei laskettu: käyttötilaa ei löytynyt Mk:lle";
+inline constexpr const char* kYliraudoitettuKuvassa =
+    "Käyttötilan jännityksiä ei laskettu: poikkileikkaus yliraudoitettu";
 
 }  // namespace morvik

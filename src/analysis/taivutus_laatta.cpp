@@ -78,18 +78,13 @@ void laatanRaportti(Ohjelma& o) {
     morvik::Kuva& k = o.Kuva();
     const char sep = o.locale().decimalSeparator;
     auto plain = [sep](double v) { return defaultText(v, sep); };
-    // The service values are printed only when this run found the service state, the
-    // spans only when they are numbers.
-    const bool kt = t.kayttotilaLaskettu;
-    const bool jannemitat = kt && t.jannemitatLaskettu;
 
     k.setCurrentX(0);
     k.setCurrentY(k.ScaleTop() + 0.05 * k.ScaleHeight());
     k.Print(" Murtorajatilan mitoitusarvo MEd=" + formatNumber(t.MEd, "####.#", sep) + " kNm" + "  (" +
             " Laskettu kapasiteetti " + defaultText(t.MRdL, sep) + "  kNm)");
     k.Print(" Käyttörajatilan mitoitusarvot MEk/MEkp=" + formatNumber(t.Mk, "####.#", sep) + " " +
-            formatNumber(t.Mkp, "####.#", sep) + " Teräsjännitys=" +
-            (kt ? formatNumber(t.sigmaSk, "000.0", sep) : std::string()) + " MPa");
+            formatNumber(t.Mkp, "####.#", sep) + " Teräsjännitys=" + vaiheet::teraksenJannitys(o));
     k.Print({" " + t.betoniluokka + " " + formatNumber(t.fcd, "00.0", sep) + " " + t.terasLaatu + " " +
                  formatNumber(t.fyd, "####", sep) + " ",
              t.gammaC, "/",
@@ -100,12 +95,15 @@ void laatanRaportti(Ohjelma& o) {
     k.Print(" Edellytetty palonkesto " + t.paloluokka + " " + " Laatan tuentatapa " + t.laatanTuenta);
     k.Print({"Toteutusluokka (työmaalla valmist. rakenne) ", t.toteutusluokka, "  Toleranssiluokka ",
              t.toleranssiluokka});
-    k.Print(" Ohjeelliset max-jännemitat L (vapaa 1-aukk, reunakenttä, keskikenttä, pilarilaatta, uloke) ");
-    const std::string selite = " (Kun laskettavana on ollut ao.kenttä- tai ulokemomentti)";
-    if (jannemitat) k.Print({t.Lmax1, t.Lmax2, t.Lmax3, t.Lmax4, plain(t.Lmax5) + selite});
-    else k.Print(selite);
-    k.Print(" Koskee tapausta jossa rakenne ei kanna herkästi halkeilevia seiniä yms.");
-    k.Print(" Ristikentässä tarkistus tehdään lyhyemmän jänteen mukaan.");
+    // The spans with their heading and the two lines on what they hold for, only where
+    // this run's service state gave spans.
+    if (vaiheet::jannemitatNakyvat(t)) {
+        k.Print(" Ohjeelliset max-jännemitat L (vapaa 1-aukk, reunakenttä, keskikenttä, pilarilaatta, uloke) ");
+        k.Print({t.Lmax1, t.Lmax2, t.Lmax3, t.Lmax4,
+                 plain(t.Lmax5) + " (Kun laskettavana on ollut ao.kenttä- tai ulokemomentti)"});
+        k.Print(" Koskee tapausta jossa rakenne ei kanna herkästi halkeilevia seiniä yms.");
+        k.Print(" Ristikentässä tarkistus tehdään lyhyemmän jänteen mukaan.");
+    }
     if (t.VEd > t.VRdc && t.hLaatta < 200)
         k.Print(" HUOM! Leikkausraudoitetun laatan vähimmäispaksuus on 200 mm!" + t.rivinvaihto +
                 " SFS-EN 1992-1-1 kohta 9.3.2");

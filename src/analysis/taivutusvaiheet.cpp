@@ -103,8 +103,16 @@ std::string halkeamanLeveys(Ohjelma& o) {
     if (t.kayttotilaLaskettu) return formatNumber(t.wk, "0.00", o.locale().decimalSeparator);
     // A blank must not be read as a crack width that passes.
     if (t.kayttotilaEiLoytynyt) return kEiKayttotilaa;
-    return {};
+    return kEiLaskettu;
 }
+
+std::string teraksenJannitys(Ohjelma& o) {
+    const Suunnittelutila& t = o.tila;
+    if (t.kayttotilaLaskettu) return formatNumber(t.sigmaSk, "000.0", o.locale().decimalSeparator) + " MPa";
+    return kEiLaskettu;
+}
+
+bool jannemitatNakyvat(const Suunnittelutila& t) { return t.kayttotilaLaskettu && t.jannemitatLaskettu; }
 
 void syvyysluvut(Ohjelma& o, double X, double Y, double h) {
     const Suunnittelutila& t = o.tila;
@@ -257,9 +265,6 @@ void raportti(Ohjelma& o, const Palkkiasu& a) {
     const char sep = o.locale().decimalSeparator;
     auto plain = [sep](double v) { return defaultText(v, sep); };
     const std::string alku = a.alku;
-    // The spans are printed only when this run found the service state and its spans
-    // are numbers.
-    const bool jannemitat = t.kayttotilaLaskettu && t.jannemitatLaskettu;
 
     // Materials and moments.
     const double L0 = k.ScaleLeft() + a.vasenOsuus * k.ScaleWidth();
@@ -272,7 +277,7 @@ void raportti(Ohjelma& o, const Palkkiasu& a) {
     rivi({alku + "Murtorajatilan mitoitusarvo MEd=" + formatNumber(t.MEd, "####.#", sep) + " kNm" + "  (" +
           " Laskettu kapasiteetti " + defaultText(t.MRd, sep) + a.A1loppu});
     rivi({"Käyttörajatilan mitoitusarvot MEk/MEkp=" + formatNumber(t.Mk, "####.#", sep) + " " +
-          formatNumber(t.Mkp, "####.#", sep) + " Teräsjännitys=" + formatNumber(t.sigmaSk, "000.0", sep) + " MPa"});
+          formatNumber(t.Mkp, "####.#", sep) + " Teräsjännitys=" + vaiheet::teraksenJannitys(o)});
     rivi({alku + t.betoniluokka + " " + formatNumber(t.fcd, "00.0", sep) + " " + t.terasLaatu + " " +
               formatNumber(t.fyd, "####", sep) + " ",
           t.gammaC, "/",
@@ -287,18 +292,19 @@ void raportti(Ohjelma& o, const Palkkiasu& a) {
     rivi({"Toteutusluokka (työmaalla valmist. rakenne) ", t.toteutusluokka, "  Toleranssiluokka ",
           t.toleranssiluokka});
 
-    // Guideline spans, the four lines together below what they would cover.
-    const std::vector<std::vector<PrintArg>> rivitB =
-        jannemitat ? std::vector<std::vector<PrintArg>>{{a.B1},
-                                                       {a.B2},
-                                                       {t.Lmax1, t.Lmax2, t.Lmax3, t.Lmax5},
-                                                       {t.LmaxKorj1, t.LmaxKorj2, t.LmaxKorj3,
-                                                        plain(t.LmaxKorj5) + "  (Kun kantaa herkästi vaurioituvia rakenteita)"}}
-                   : std::vector<std::vector<PrintArg>>{
-                         {a.B1}, {a.B2}, {}, {"  (Kun kantaa herkästi vaurioituvia rakenteita)"}};
-    const std::optional<double> xB =
-        a.BVasen >= 0 ? std::optional<double>(k.ScaleLeft() + a.BVasen * k.ScaleWidth()) : std::nullopt;
-    rivitVapaaseen(k, xB, k.ScaleTop() + a.BKorkeus * k.ScaleHeight(), rivitB);
+    // Guideline spans, the four lines together below what they would cover; without
+    // spans of this run's service state no heading either.
+    if (vaiheet::jannemitatNakyvat(t)) {
+        const std::vector<std::vector<PrintArg>> rivitB = {
+            {a.B1},
+            {a.B2},
+            {t.Lmax1, t.Lmax2, t.Lmax3, t.Lmax5},
+            {t.LmaxKorj1, t.LmaxKorj2, t.LmaxKorj3,
+             plain(t.LmaxKorj5) + "  (Kun kantaa herkästi vaurioituvia rakenteita)"}};
+        const std::optional<double> xB =
+            a.BVasen >= 0 ? std::optional<double>(k.ScaleLeft() + a.BVasen * k.ScaleWidth()) : std::nullopt;
+        rivitVapaaseen(k, xB, k.ScaleTop() + a.BKorkeus * k.ScaleHeight(), rivitB);
+    }
 
     // Shear, at the top left.
     const double C = k.ScaleLeft() + 0.05 * k.ScaleWidth();

@@ -43,8 +43,14 @@ void palkinViimeistely(Ohjelma& o, void (*kaavio)(Ohjelma&, const double&), void
                        std::initializer_list<int> kotelot);
 
 // The crack width of the report's line: wk of this run's service state, the words
-// that no state was found, or nothing (an over-utilised section has none).
+// that no state was found, or that it was not computed (an over-utilised section).
 std::string halkeamanLeveys(Ohjelma& o);
+// The steel stress of the report's line: this run's service stress with its unit, or that
+// it was not computed; an estimate never stands for it.
+std::string teraksenJannitys(Ohjelma& o);
+// Whether the report shows guideline spans: only this run's service state's, and only
+// where they are numbers. Without them the heading is left out as well.
+bool jannemitatNakyvat(const Suunnittelutila& t);
 
 // The depth figures x, z, d and a (a from the height h) in a column at X from Y down.
 void syvyysluvut(Ohjelma& o, double X, double Y, double h);

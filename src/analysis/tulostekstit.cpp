@@ -154,11 +154,15 @@ void Num_tulostuksia(Ohjelma& o) {
     const std::string p = t.hakaTeksti + " k";
     t.hakatekstiT = "";
     t.leikkTeksti = "";
+    // A spacing wider than the largest allowed is given as the largest, the computed one
+    // in brackets.
+    auto hakajakoTeksti = [&](double jako) {
+        if (jako > t.smaxHaka) return p + signBlank(t.smaxHaka) + " (" + signBlank(jako) + ")";
+        return p + signBlank(jako);
+    };
     if (t.AswMit > 0) {
         t.leikkTeksti = signBlank(t.leikkeisyys) + " -leikk haat";
-        t.hakatekstiT = p + signBlank(t.hakajako);
-        if (t.hakajako > t.smaxHaka)
-            t.hakatekstiT = p + signBlank(t.smaxHaka) + " (" + signBlank(t.hakajako) + ")";
+        t.hakatekstiT = hakajakoTeksti(t.hakajako);
     }
     if (t.AswS == 0) {
         t.hakatekstiT = "";
@@ -187,7 +191,7 @@ void Num_tulostuksia(Ohjelma& o) {
         for (int i : {9, 10, 11}) r[i].setVisible(t.VEd > t.VRdc);
     if (!laatta) {
         if (t.AswMin > 0)
-            t.minhakateksti = t.hakaTeksti + " k" + signBlank(Int(t.leikkeisyys * 1000 * 0.785 * Dw2 / t.AswMin)) + " " +
+            t.minhakateksti = hakajakoTeksti(Int(t.leikkeisyys * 1000 * 0.785 * Dw2 / t.AswMin)) + " " +
                               plain(t.leikkeisyys) + "-leikk";
         else
             t.minhakateksti = " ";

@@ -205,9 +205,7 @@ void momentit(Ohjelma& o, double jakaja) {
 
 void piirra(Ohjelma& o, const Kaavio& k, double x) {
     Suunnittelutila& t = o.tila;
-    // Over the outline of the same calculation the outline's caption stands already.
-    if (!t.tunnusKuvassa) kuvainfoa(o.Kuva(), 0.05, 0.02, "  " + t.tunnus);
-    t.tunnusKuvassa = false;
+    kaavionOtsikko(o);
     kaistat(o, k, x);
     merkinnat(o, k);
     if (k.raudoitus) raudoitus(o, *k.raudoitus);
@@ -436,6 +434,13 @@ bool raudoitusPiirrettavissa(const Suunnittelutila& t) {
 }
 
 }  // namespace
+
+void kaavionOtsikko(Ohjelma& o) {
+    Suunnittelutila& t = o.tila;
+    // Over the outline of the same calculation the outline's caption stands already.
+    if (!t.tunnusKuvassa) kuvainfoa(o.Kuva(), 0.05, 0.02, "  " + t.tunnus);
+    t.tunnusKuvassa = false;
+}
 
 void Puristuspinnan_piirto_suorakaide(Ohjelma& o, const double& x) {
     Suunnittelutila& t = o.tila;

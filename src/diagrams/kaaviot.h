@@ -23,6 +23,10 @@ void Puristuspinnan_piirto_laattapalkki(Ohjelma& o, const double& x);
 void Puristuspinnan_piirto_leukapalkki(Ohjelma& o, const double& x);
 void Puristuspinnan_piirto_laatta(Ohjelma& o, const double& x);
 
+// The caption every diagram starts with: the member identifier at the top left, unless
+// the outline of the same calculation has just written it.
+void kaavionOtsikko(Ohjelma& o);
+
 // Service state, for the depth x of the service state (not changed).
 void Puristuspinnan_piirto_suorakaide_kt(Ohjelma& o, double& x);
 void Puristuspinnan_piirto_laattapalkki_kt(Ohjelma& o, double& x);

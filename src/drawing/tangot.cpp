@@ -2,6 +2,7 @@
 // shows a design, the ledge beam's corner bars, the stirrup legs across the width and the
 // intermediate links between the stirrup's outer legs.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 
@@ -73,6 +74,19 @@ void leuanTangot(Ohjelma& o, int k) {
 // A spacing limit as the rules give it: 600 where the value is not below 600.
 double enintaan600(double s) { return s < 600 ? s : 600; }
 
+// The least count of legs whose spacing 1000 / n across the metre is within s (s > 0).
+int jalkojaMetrilla(double s) {
+    const double q = 1000 / s;
+    // At most a leg a millimetre: only a depth below a millimetre asks for more, and no
+    // design with one reaches the drawing.
+    if (!(q < 1000)) return 1000;
+    int n = std::max(1, static_cast<int>(std::ceil(q)));
+    // The quotient rounded up may miss by one either way where 1000 / s is near a whole number.
+    while (n > 1 && 1000.0 / (n - 1) <= s) --n;
+    while (1000.0 / n > s) ++n;
+    return n;
+}
+
 // The links between the outer legs, from the left one, at equal spacing across w.
 void valilenkit(Ohjelma& o, double w) {
     Suunnittelutila& t = o.tila;
@@ -108,8 +122,10 @@ void tankojenpiirto(Ohjelma& o, double i) {
             }
     }
 
-    // A shear-reinforced wide slab: links across the strip at the slab's spacing, placed
-    // about the middle of the metre.
+    // A shear-reinforced wide slab: as few legs in the metre as keep their spacing across
+    // it within the slab's limit, spread evenly over the metre, each leg's centre in the
+    // middle of its share. The result texts count these legs for a metre of width, so the
+    // spacing along the span gives a metre what it needs.
     if (tyyppi == Tyyppi::Laatta && t.laattatyyppi == "Leveä" && t.VEd > t.VRdc) {
         if (t.hLaatta < 200)
             o.app().MsgBox(" Leikkausraudoitetun laatan vähimmäispaksuus on 200 mm!" + t.rivinvaihto +
@@ -117,9 +133,11 @@ void tankojenpiirto(Ohjelma& o, double i) {
         const double sl = enintaan600(1.5 * t.dLaatta);
         // Without a spacing there is nothing to count by.
         if (sl > 0) {
-            t.leikkeisyys = Int(t.bLaatta / sl) + 1;
-            const double a = (1000 - t.leikkeisyys * sl) / 2;
-            for (int j = 0; j <= t.leikkeisyys - 1; ++j) Haka_1(o, a + j * sl);
+            const int n = jalkojaMetrilla(sl);
+            t.leikkeisyys = n;
+            const double vali = 1000.0 / n;
+            // A link is placed by its outer face, from the stirrup's left leg at cSivu1.
+            for (int j = 0; j < n; ++j) Haka_1(o, (j + 0.5) * vali - t.cSivu1 - t.Dw / 2);
         }
     }
 

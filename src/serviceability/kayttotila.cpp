@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/selitykset.h"
 #include "diagrams/kaaviot.h"
 #include "diagrams/kuva.h"
 #include "drawing/leikkauspiirros.h"
@@ -270,6 +271,14 @@ void kayttotilanKuva(Ohjelma& o, const Kayttotilasaannot& s) {
                     {"d=" + signBlank(t.dTanko2) + t.rivinvaihto}});
 }
 
+// The service view without a state: the caption, the bars and, in place of the diagram
+// and the depths, one line that says why there is none.
+void tilatonKuva(Ohjelma& o, const char* syy) {
+    kaavionOtsikko(o);
+    tankojenpiirto(o, o.tila.tankoIndeksi);
+    kuvainfoa(o.Kuva(), 0.05, 0.05, syy);
+}
+
 }  // namespace
 
 bool kayttotila(Ohjelma& o, const Kayttotilasaannot& s) {
@@ -286,7 +295,10 @@ bool kayttotila(Ohjelma& o, const Kayttotilasaannot& s) {
         t.sigmaSk = 0;
         t.AsvKt = 0;
     }
-    if (t.rasitusaste != 0) return false;
+    if (t.rasitusaste != 0) {
+        if (t.piirraKayttotila) tilatonKuva(o, kYliraudoitettuKuvassa);
+        return false;
+    }
     // The trials move the depth of the bars; without a state none of theirs is the
     // section's, and the bending's depth stays for box 5, z/d and the report.
     const std::int16_t dTanko = t.dTanko, dTanko2 = t.dTanko2;
@@ -294,6 +306,7 @@ bool kayttotila(Ohjelma& o, const Kayttotilasaannot& s) {
         t.dTanko = dTanko;
         t.dTanko2 = dTanko2;
         t.kayttotilaEiLoytynyt = true;
+        if (t.piirraKayttotila) tilatonKuva(o, kEiKayttotilaaKuvassa);
         return false;
     };
     if (!kayttotilanHaku(o, s)) return eiTilaa();

@@ -68,7 +68,8 @@ Kayttotilasaannot kayttotilanSaannot(const Suunnittelutila& t, Kayttotilatyyppi 
 // and, when asked to, draws the view. True when a state was found and its crack width
 // computed (kayttotilaLaskettu); jannemitatLaskettu tells whether the spans can be
 // shown. A search that finds no state sets kayttotilaEiLoytynyt and leaves dTanko and
-// dTanko2 as they were before it.
+// dTanko2 as they were before it. The view asked for without a state (none found, or
+// an over-utilised section not searched) is the caption, the bars and one line on why.
 bool kayttotila(Ohjelma& o, const Kayttotilasaannot& s);
 
 // The search alone: true with the accepted state in x, epsC, Fc, ac, Mkt and the

@@ -137,13 +137,79 @@ TEST_F(KaaviokytkinTest, TheCaptionsTable) {
     EXPECT_TRUE(boxes.shown().empty());
 }
 
-TEST_F(KaaviokytkinTest, AnOverUtilisedSectionHasNoServiceView) {
-    tyyppi(1);
-    paina();
-    t().rasitusaste = 1;
-    kytkin();
-    EXPECT_TRUE(kuva().displayList().empty());
-    EXPECT_EQ(kuva().Command2.Caption, morvik::Kuva::kMurtorajatilanTeksti);
+// Without a service state no service figure is shown: the report's stress is not
+// computed (not the estimate written before the search), no spans' heading stands, and
+// the service view is the caption, the bars and one line on why, not an empty window.
+// The rectangle 300 x 550, T25 at MEd 420 (Mk 315) and a wide slab whose Mk exceeds what
+// it carries find no state; an over-utilised section is not searched.
+TEST_F(KaaviokytkinTest, NoServiceStateNoServiceFigure) {
+    struct Tapaus {
+        const char* nimi;
+        bool laatta;
+        bool yliraudoitettu;
+        const char* rivi;  // the report's moment and stress line
+        const char* syy;   // the view's line
+    };
+    const char* eiLoytynyt = "Käyttötilan jännityksiä ei laskettu: käyttötilaa ei löytynyt Mk:lle";
+    const Tapaus tapaukset[] = {
+        {"rectangle", false, false, "Käyttörajatilan mitoitusarvot MEk/MEkp=315, 315, Teräsjännitys=ei laskettu",
+         eiLoytynyt},
+        {"slab", true, false, " Käyttörajatilan mitoitusarvot MEk/MEkp=150, 120, Teräsjännitys=ei laskettu",
+         eiLoytynyt},
+        {"over-utilised", false, true, "Käyttörajatilan mitoitusarvot MEk/MEkp=315, 315, Teräsjännitys=ei laskettu",
+         "Käyttötilan jännityksiä ei laskettu: poikkileikkaus yliraudoitettu"},
+    };
+    for (const Tapaus& c : tapaukset) {
+        SCOPED_TRACE(c.nimi);
+        alusta();
+        if (c.laatta) {
+            leveaLaatta("200", "60");
+            syota(20, "150");
+            syota(21, "120");
+        } else {
+            tyyppi(1);
+            dz().Combo_paater_D.setText("25");
+            syota(6, "420");
+            syota(9, "700");
+        }
+        paina();
+        ASSERT_TRUE(t().mitoitusHyvaksytty);
+        if (c.yliraudoitettu) {
+            // The flag as a bar row in the compression zone leaves it; the ultimate view
+            // redraws the design with it, and the report has no service state either.
+            t().rasitusaste = 1;
+            t().kayttotilaEiLoytynyt = false;
+        }
+        ASSERT_FALSE(t().kayttotilaLaskettu);
+        EXPECT_EQ(t().kayttotilaEiLoytynyt, !c.yliraudoitettu);
+        std::vector<std::string> v = kuvanTekstit();
+        auto sisaltaa = [&v](const std::string& osa) {
+            for (const std::string& r : v)
+                if (r.find(osa) != std::string::npos) return true;
+            return false;
+        };
+        if (!c.yliraudoitettu) {
+            EXPECT_TRUE(sisaltaa(std::string("\"") + c.rivi + "\"")) << c.rivi;
+            EXPECT_TRUE(sisaltaa("wk pitkäaikais") && sisaltaa("kuormat ei laskettu: käyttötilaa ei löytynyt Mk:lle"));
+        }
+        EXPECT_FALSE(sisaltaa("jännemitat"));
+        EXPECT_FALSE(sisaltaa("herkästi"));
+
+        // The service view: the caption, the bars and the line; no diagram and no figure.
+        kytkin();
+        EXPECT_EQ(kuva().Command2.Caption, morvik::Kuva::kMurtorajatilanTeksti);
+        EXPECT_EQ(kuvanTekstit(), (std::vector<std::string>{"\"  Tunnus:\"", std::string("\"") + c.syy + "\""}));
+        EXPECT_GT(lajia(OpKind::Circle), 0);
+        EXPECT_EQ(lajia(OpKind::Line), 0);
+        EXPECT_EQ(lajia(OpKind::Annotation), 0);
+
+        // The ultimate view again says the same as the calculation did.
+        kytkin();
+        EXPECT_EQ(kuva().Command2.Caption, morvik::Kuva::kKayttotilanTeksti);
+        v = kuvanTekstit();
+        EXPECT_TRUE(sisaltaa(std::string("\"") + c.rivi + "\"")) << c.rivi;
+        EXPECT_FALSE(sisaltaa("jännemitat"));
+    }
 }
 
 // A deep rectangle's design shows its side bars and corner bars; after the service view the

@@ -168,7 +168,7 @@ TEST_F(LoppuosaTest, WorkedExamplePressedEndToEnd) {
     EXPECT_EQ(rivi(8), "T8 k 162 2-leikkeiset");
     EXPECT_EQ(rivi(9), "Max hakajako  372");
     EXPECT_EQ(rivi(10), "Asw,min s=1000  262");
-    EXPECT_EQ(rivi(11), "T8 k 382 2-leikk");
+    EXPECT_EQ(rivi(11), "T8 k 372 ( 382) 2-leikk");  // the minimum spacing capped
     EXPECT_EQ(rivi(12), " ");
     EXPECT_EQ(rivi(14), " ");
     EXPECT_EQ(rivi(15), "VRd,max (45 ast)=602");

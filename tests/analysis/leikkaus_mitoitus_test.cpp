@@ -149,7 +149,9 @@ TEST_F(LeikkausmitoitusTest, LargestStirrupSpacingIsCutAndCapped) {
     } tapaukset[] = {
         {"Suorakaide", 1200.8, 600},        // 0.75 d = 900.6
         {"Suorakaide", 799.8666666667, 599},  // 0.75 d = 599.9
-        {"Laatta", 250, 375},               // a slab takes 1.5 d
+        {"Laatta", 250, 187},               // a slab too: 0.75 d = 187.5 along the span
+        {"Laatta", 139, 104},               // 0.75 d = 104.25
+        {"Laatta", 900, 600},               // 0.75 d = 675
     };
     for (const auto& c : tapaukset) {
         SCOPED_TRACE(c.d);

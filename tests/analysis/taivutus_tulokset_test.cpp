@@ -74,7 +74,7 @@ TEST_F(TuloksetTest, BeamColumn) {
     const std::vector<std::string> odotetut = {
         "", "As=   1034", "T20   3.3 kpl", "As,min= 224", "", "( µ=  .157   z/d=  .889 )",
         "Mred/Mkimm enintään 0,76", "Asw= 617", "T8 k 162 2-leikkeiset", "Max hakajako  372",
-        "Asw,min s=1000  262", "T8 k 382 2-leikk", " ", "", " ", "VRd,max (45 ast)=602",
+        "Asw,min s=1000  262", "T8 k 372 ( 382) 2-leikk", " ", "", " ", "VRd,max (45 ast)=602",
         "VRd,max (22 ast)=415", "VRd,c(kN)           =68",
     };
     // Row 0 is the status row and not written here.
@@ -173,7 +173,13 @@ TEST_F(TuloksetTest, Cases) {
              EXPECT_EQ(f.rivi(7), "Asw= 262");
              EXPECT_EQ(f.rivi(9), "Max hakajako  372");
              EXPECT_EQ(f.rivi(10), "Asw,min s=1000  262");
+             EXPECT_EQ(f.rivi(11), "T8 k 372 ( 382) 2-leikk");
+         }},
+        // The minimum stirrups' spacing is capped as the design's is.
+        {"minimum spacing equal to its maximum", [](auto& f) { f.t().smaxHaka = 382; },
+         [](auto& f) {
              EXPECT_EQ(f.rivi(11), "T8 k 382 2-leikk");
+             EXPECT_EQ(f.t().minhakateksti, "T8 k 382 2-leikk");
          }},
         {"a resistance that rounds to nothing", [](auto& f) { f.t().VRdc = 0.4f; },
          [](auto& f) { EXPECT_EQ(f.rivi(17), "VRd,c(kN)           ="); }},

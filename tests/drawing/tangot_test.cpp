@@ -159,21 +159,26 @@ TEST_F(TangotTest, BeamLinksAtEqualSpacing) {
     EXPECT_TRUE(boxes.shown().empty());
 }
 
-// A wide slab that needs shear reinforcement: the legs of the metre at its spacing, placed
-// about the middle of 1000 (dLaatta 200: s 300, 4 legs at -100, 200, 500, 800), with a word
-// when it is thinner than 200. VEd equal to VRdc needs none.
+// A wide slab that needs shear reinforcement: the fewest legs whose spacing 1000 / n across
+// the metre is within 1.5 dLaatta (at most 600), spread evenly over the metre with each
+// leg's centre in the middle of its share, so all of them stand within the strip; with a
+// word when the slab is thinner than 200. VEd equal to VRdc needs none.
 TEST_F(TangotTest, WideSlabLinksAcrossTheMetre) {
     struct {
-        double hLaatta, VEd;
-        bool viesti;
-        std::vector<float> lenkit;
+        double dLaatta, hLaatta, VEd;
+        int jalkoja;  // 0: no links
     } tapaukset[] = {
-        {250, 100, false, {-75, 225, 525, 825}},
-        {200, 100, false, {-75, 225, 525, 825}},
-        {199, 100, true, {-75, 225, 525, 825}},
-        {180, 80, false, {}},
+        {139, 180, 100, 5},       // s 208.5: 5 at 200
+        {159, 200, 100, 5},       // s 238.5: 5 at 200 (at 238.5 they would run past the strip)
+        {200, 250, 100, 4},       // s 300: 4 at 250
+        {320, 361, 100, 3},       // s 480: 3 at 333.3, none outside the strip
+        {1000.0 / 6, 200, 100, 4},  // s 250 divides the metre: 4, not 5
+        {500, 550, 100, 2},       // s capped at 600
+        {200, 199, 100, 4},       // thinner than 200: the word, the same legs
+        {200, 180, 80, 0},        // VEd = VRdc
     };
     for (const auto& c : tapaukset) {
+        SCOPED_TRACE(c.dLaatta);
         SCOPED_TRACE(c.hLaatta);
         alusta();
         Suunnittelutila& s = t();
@@ -181,18 +186,30 @@ TEST_F(TangotTest, WideSlabLinksAcrossTheMetre) {
         s.laattatyyppi = "Leveä";
         s.bLaatta = 1000;
         s.hLaatta = s.H = c.hLaatta;
-        s.dLaatta = 200;
+        s.dLaatta = c.dLaatta;
         s.VEd = c.VEd;
         s.VRdc = 80;
-        if (c.viesti) ok();
+        const bool viesti = c.VEd > 80 && c.hLaatta < 200;
+        if (viesti) ok();
         tankojenpiirto(o(), 4);
-        EXPECT_EQ(viestit().size(), c.viesti ? 1u : 0u);
-        if (c.viesti) {
+        EXPECT_EQ(viestit().size(), viesti ? 1u : 0u);
+        if (viesti) {
             EXPECT_EQ(viestit()[0], " Leikkausraudoitetun laatan vähimmäispaksuus on 200 mm!\r\n SFS-EN 1992-1-1 kohta 9.3.2");
         }
-        EXPECT_EQ(lenkit(), c.lenkit);
-        if (!c.lenkit.empty()) {
-            EXPECT_EQ(s.leikkeisyys, 4);
+        const std::vector<float> v = lenkit();
+        ASSERT_EQ(v.size(), static_cast<std::size_t>(c.jalkoja));
+        if (c.jalkoja == 0) continue;
+        EXPECT_EQ(s.leikkeisyys, c.jalkoja);
+        // The least count: its spacing within the limit, one leg fewer's beyond it.
+        const double raja = std::min(1.5 * c.dLaatta, 600.0);
+        const double vali = 1000.0 / c.jalkoja;
+        EXPECT_LE(vali, raja);
+        EXPECT_GT(1000.0 / (c.jalkoja - 1), raja);
+        // Each leg (outer face at v, Dw wide) centred in its share, inside the strip.
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            EXPECT_NEAR(v[i] + s.Dw / 2, (static_cast<double>(i) + 0.5) * vali, 1e-3) << i;
+            EXPECT_GE(v[i], 0) << i;
+            EXPECT_LE(v[i] + s.Dw, 1000) << i;
         }
     }
 }

@@ -175,7 +175,7 @@ inline const std::vector<std::pair<int, QString>> kTyoesimerkinSarake = {
     {8, QStringLiteral("T8 k 162 2-leikkeiset")},
     {9, QStringLiteral("Max hakajako  372")},
     {10, QStringLiteral("Asw,min s=1000  262")},
-    {11, QStringLiteral("T8 k 382 2-leikk")},
+    {11, QStringLiteral("T8 k 372 ( 382) 2-leikk")},
     {12, QStringLiteral(" ")},
     {14, QStringLiteral(" ")},
     {15, QStringLiteral("VRd,max (45 ast)=602")},

@@ -69,13 +69,14 @@ TEST_F(SivukuvantoQtTest, ASlabStrip) {
     // the state is no design's), the bars and the member id only.
     sivukuvanto("sivukuvanto_laatta_ilman_hakoja.png");
     EXPECT_EQ(ohjelma->tila.haatTeksti, "");
-    // VEd 150: struts, the band under the top cover and stirrups at 229.
+    // VEd 150: struts, the band under the top cover and stirrups at 134, the largest spacing
+    // 0.75 d of d 179 (the area needs 229).
     kirjoita(9, "150");
     laske();
     ASSERT_TRUE(ohjelma->Kuva().Text1.Visible());
     sivukuvanto("sivukuvanto_laatta.png");
     EXPECT_EQ(ohjelma->Kuva().Text1.Text(), "");
-    EXPECT_EQ(ohjelma->tila.haatTeksti, "Haat T 8 k 229");
+    EXPECT_EQ(ohjelma->tila.haatTeksti, "Haat T 8 k 134");
 }
 
 // The diagram switch in the real window after the side view: a T-beam with a 600 overhang

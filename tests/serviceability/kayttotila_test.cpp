@@ -132,8 +132,9 @@ TEST_F(KayttotilaTest, RectangleEndToEnd) {
 }
 
 // MEd 330: Mk 247.5 needs x of about 0.52 dTanko, beyond the search's window. Nothing
-// of the section calculated before it stands, the report leaves the numbers out and
-// says why the crack width has none, and the bending's depth stays the section's.
+// of the section calculated before it stands, the report leaves the numbers and the
+// spans' heading out, says why the crack width has none and shows no stress (not the
+// estimate written before the search), and the bending's depth stays the section's.
 TEST_F(KayttotilaTest, NoStateLeavesNoEarlierNumbers) {
     suorakaide("200");
     ASSERT_TRUE(t().kayttotilaLaskettu);
@@ -159,9 +160,13 @@ TEST_F(KayttotilaTest, NoStateLeavesNoEarlierNumbers) {
     const std::vector<std::string> v = pelkatTekstit(o().Kuva());
     auto loytyy = [&v](const std::string& r) { return std::find(v.begin(), v.end(), r) != v.end(); };
     EXPECT_TRUE(loytyy(R"~("Halkeaman leveys wk pitkäaikaiskuormat ei laskettu: käyttötilaa ei löytynyt Mk:lle")~"));
+    EXPECT_TRUE(loytyy(R"~("Käyttörajatilan mitoitusarvot MEk/MEkp=247,5 247,5 Teräsjännitys=ei laskettu")~"));
     EXPECT_TRUE(loytyy(R"~("d= 432")~"));
-    EXPECT_TRUE(loytyy(R"~("  (Kun kantaa herkästi vaurioituvia rakenteita)")~"));
-    for (const std::string& r : v) EXPECT_EQ(r.find(" 0  0 "), std::string::npos) << r;
+    for (const std::string& r : v) {
+        EXPECT_EQ(r.find(" 0  0 "), std::string::npos) << r;
+        EXPECT_EQ(r.find("jännemitat"), std::string::npos) << r;
+        EXPECT_EQ(r.find("herkästi vaurioituvia"), std::string::npos) << r;
+    }
 }
 
 // An earlier section's crack width and spans must not stand as this run's: they are
@@ -183,15 +188,17 @@ TEST_F(KayttotilaTest, OverUtilisedSectionClearsEarlierResults) {
 }
 
 // Where the search cannot run or cannot find a state it ends without one, without a
-// hang and without a value that is no number.
+// hang and without a value that is no number. The view asked for then shows the
+// caption and one line on why there is no diagram, and no figure.
 TEST_F(KayttotilaTest, GuardsEndWithoutAState) {
     struct Tapaus {
         const char* nimi;
         std::function<void(Suunnittelutila&)> muutos;
         void (*twin)(Ohjelma&);
+        bool yliraudoitettu = false;
     };
     const std::vector<Tapaus> tapaukset = {
-        {"over-utilised", [](Suunnittelutila& s) { s.rasitusaste = 1; }, Taivutuspuristus_suorakaide_kt},
+        {"over-utilised", [](Suunnittelutila& s) { s.rasitusaste = 1; }, Taivutuspuristus_suorakaide_kt, true},
         {"no service moment", [](Suunnittelutila& s) { s.Mk = 0; }, Taivutuspuristus_suorakaide_kt},
         {"negative service moment", [](Suunnittelutila& s) { s.Mk = -10; }, Taivutuspuristus_suorakaide_kt},
         {"no effective depth", [](Suunnittelutila& s) { s.d = 0; }, Taivutuspuristus_suorakaide_kt},
@@ -232,7 +239,9 @@ TEST_F(KayttotilaTest, GuardsEndWithoutAState) {
         EXPECT_EQ(s.Lmax1, 0);
         EXPECT_TRUE(std::isfinite(s.x) && std::isfinite(s.Fc) && std::isfinite(s.ac) && std::isfinite(s.Fs));
         EXPECT_TRUE(std::isfinite(s.sigmaSk) && std::isfinite(s.epsC));
-        EXPECT_TRUE(tekstit(o().Kuva()).empty());  // no view without a state
+        const std::string syy = c.yliraudoitettu ? "Käyttötilan jännityksiä ei laskettu: poikkileikkaus yliraudoitettu"
+                                                 : "Käyttötilan jännityksiä ei laskettu: käyttötilaa ei löytynyt Mk:lle";
+        EXPECT_EQ(pelkatTekstit(o().Kuva()), (std::vector<std::string>{"\"  Tunnus:\"", "\"" + syy + "\""}));
     }
 }
 
