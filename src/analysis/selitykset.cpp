@@ -54,4 +54,10 @@ std::string tankolukuEiKaytetty(EiKaytetty syy, const std::string& arvo, const s
     return {};
 }
 
+std::string annettuEiKanna(const std::string& kapasiteetti, const std::string& MEd) {
+    return std::string(" - Annettu tankojako tai -luku ei kanna mitoitusmomenttia: laskettu kapasiteetti ") +
+           kapasiteetti + " kNm, MEd " + MEd + " kNm." + kRivi +
+           "   Tihennä jakoa tai lisää tankoja, tai tyhjennä kenttä, jolloin raudoitus mitoitetaan.";
+}
+
 }  // namespace morvik

@@ -36,6 +36,10 @@ enum class EiKaytetty {
 // the program's number form.
 std::string tankolukuEiKaytetty(EiKaytetty syy, const std::string& arvo, const std::string& raja = "");
 
+// The panel text of a slab's given spacing or count that does not carry the design moment:
+// the capacity it has and MEd, each already in the program's number form.
+std::string annettuEiKanna(const std::string& kapasiteetti, const std::string& MEd);
+
 // A service figure that this run has not computed: the report's stress, and its crack
 // width where the section was not searched (over-utilised).
 inline constexpr const char* kEiLaskettu = "ei laskettu";

@@ -294,6 +294,14 @@ bool neutraaliakselinHaku(Ohjelma& o, const Hakusaannot& s) {
     // passed the pre-test, a layout that carried the concrete force, one that fell short of
     // it, and one that found no room for a single bar in a row.
     bool esitestiLapi = false, tasapainossa = false, vajaaAsettelu = false, eiTankoaRiviin = false;
+    // The balance of a fixed steel: the deepest depth so far whose bars all reach the
+    // concrete force.
+    bool onEhdokas = false;
+    double ehdokas = 0;
+    auto ylapinnanVenyma = [&] {
+        if (t.x <= 0.259 * dr) t.epsC = 0.01 * t.x / (dr - t.x);
+        else t.epsC = 0.0035;
+    };
 
     for (;;) {
         // Next depth.
@@ -319,8 +327,7 @@ bool neutraaliakselinHaku(Ohjelma& o, const Hakusaannot& s) {
         };
 
         // Top strain and stress.
-        if (t.x <= 0.259 * dr) t.epsC = 0.01 * t.x / (dr - t.x);
-        else t.epsC = 0.0035;
+        ylapinnanVenyma();
         const double sc = t.epsC > 0.002 ? t.fcd : t.fcd * paraabeli(t.epsC);
 
         // Pre-test: only a depth where a rectangular block could carry MEd at 0.95 d pays
@@ -367,6 +374,42 @@ bool neutraaliakselinHaku(Ohjelma& o, const Hakusaannot& s) {
             // against the force itself, since no single lies within the bounds.
             const bool vajaa = !(t.Fs >= t.Fc);
             (vajaa ? vajaaAsettelu : tasapainossa) = true;
+            if (s.tasapainoon) {
+                // Whether the bars reach the concrete force does not depend on where within
+                // the bounds it lies; the depth accepted is worked out again in full.
+                if (hyvaksytty && !vajaa) {
+                    onEhdokas = true;
+                    ehdokas = t.x;
+                } else if (onEhdokas) {
+                    // Past the balance: it lies between the depth before and this one. The
+                    // step is halved ten times (to a thousandth of a millimetre, as the bars'
+                    // force only falls and the concrete's only grows with the depth), and
+                    // the deepest depth whose bars still reach the concrete force is laid out
+                    // again and accepted: its forces are then the same to a hair, and so is
+                    // the capacity worked from their mean.
+                    piirretty = true;
+                    rajalla = false;
+                    auto riittaa = [&](double xk, bool& ok) {
+                        t.x = xk;
+                        ylapinnanVenyma();
+                        kaistoittain();
+                        ok = Taivutusveto(o, t.x, t.Fc) && s.hyvaksynta(o, hyvaksytty);
+                        return ok && hyvaksytty && t.Fs >= t.Fc;
+                    };
+                    double ala = ehdokas, yla = t.x;
+                    bool ok = true;
+                    for (int i = 0; i < 10; ++i) {
+                        const double keski = (ala + yla) / 2;
+                        if (riittaa(keski, ok)) ala = keski;
+                        else yla = keski;
+                        if (!ok) return eiRatkaisua(o);
+                    }
+                    if (!riittaa(ala, ok)) return eiRatkaisua(o);
+                    t.mitoitusHyvaksytty = true;
+                    return true;
+                }
+                hyvaksytty = false;
+            }
             // Once such a step is known, the next one is refused without its strips.
             if (hyvaksytty && rajalla && !(vajaa && tangotVajaat)) {
                 // Accepted on the bound: judged again on the force itself.
@@ -393,9 +436,13 @@ bool neutraaliakselinHaku(Ohjelma& o, const Hakusaannot& s) {
         const double raja = s.rajaYksinkertaisena ? static_cast<double>(yksittainen(s.rajaKerroin * t.dTanko))
                                                   : s.rajaKerroin * t.dTanko;
         auto syy = [&] {
+            // A fixed steel whose bars still outweigh the concrete at the limit: a given one
+            // is told it did not come about, a designed one as a section without balance.
+            if (onEhdokas)
+                return s.lukuVajaa == Keskeytys::AnnettuLuku ? Keskeytys::AnnettuLuku : Keskeytys::Tasapaino;
             if (tangotVajaat) return Keskeytys::Tangot;
             if (eiTankoaRiviin) return Keskeytys::EiMahdu;
-            if (tangotAsetettu && t.tankoluku > 0 && t.tankolukuV < t.tankoluku) return Keskeytys::AnnettuLuku;
+            if (tangotAsetettu && t.tankoluku > 0 && t.tankolukuV < t.tankoluku) return s.lukuVajaa;
             if (tasapainossa || !esitestiLapi) return Keskeytys::Tasapaino;
             return vajaaAsettelu ? Keskeytys::Tangot : Keskeytys::EiRatkaisua;
         };
@@ -415,12 +462,14 @@ bool palkinHyvaksynta(Ohjelma& o, const Palkkiehdot& e, bool& hyvaksytty) {
     }
     // A step without a lever arm carries nothing: not accepted, and nothing divides by it.
     if (!(z > 0)) return true;
+    // The area needed at the stress the bars reach.
+    const double sigma = teraksenJannitys(t);
     double As0 = 0;
     if (e.As0LeikatustaVarresta) {
         if (!(t.zInt > 0)) return true;
-        As0 = t.MEd / t.zInt / static_cast<double>(t.fyd) * 1000000;
+        As0 = t.MEd / t.zInt / sigma * 1000000;
     } else {
-        As0 = Int(t.MEd * 1000000 / (z * static_cast<double>(t.fyd)));
+        As0 = Int(t.MEd * 1000000 / (z * sigma));
     }
     if (!std::isfinite(As0)) return false;
     t.As0 = As0;
@@ -438,20 +487,52 @@ bool palkinHyvaksynta(Ohjelma& o, const Palkkiehdot& e, bool& hyvaksytty) {
 
 bool suorakaiteenHyvaksynta(Ohjelma& o, bool& hyvaksytty) { return palkinHyvaksynta(o, Palkkiehdot{}, hyvaksytty); }
 
-bool laatanHyvaksynta(Ohjelma& o, bool& hyvaksytty) {
-    Suunnittelutila& t = o.tila;
-    hyvaksytty = false;
-    // The lever arm stays uncut in zInt until a depth is accepted.
+double teraksenJannitys(const Suunnittelutila& t) {
+    const double fyd = t.fyd;
+    // The last bar laid is the least strained: where it yields, every bar does.
+    if (!(t.sigmaS < fyd)) return fyd;
+    const double ki = t.tankoIndeksi;
+    if (!(ki >= 1 && ki <= Tankosijoittelu::kKokoja)) return fyd;
+    const double A = t.tankoA[static_cast<std::size_t>(ki)] * t.tankolukuV;
+    const double Fs = t.Fs;
+    if (!(A > 0) || !(Fs > 0)) return fyd;
+    return Fs / A;
+}
+
+namespace {
+
+// What the slab's two acceptances share: the lever arm, uncut in zInt until a depth is
+// accepted, and the capacity as it is shown. False, with nothing more to judge, for a
+// step without a lever arm or forces.
+bool laatanVarsi(Suunnittelutila& t) {
     const float z = yksittainen(static_cast<float>(t.dTanko) - t.ac);
     t.zInt = z;
     const double Fs = t.Fs;
-    if (!(z > 0) || !(t.Fc + Fs > 0)) return true;
-    const double As0 = t.MEd * 1000000 / (t.zInt * static_cast<double>(t.fyd));
+    if (!(z > 0) || !(t.Fc + Fs > 0)) return false;
+    t.MRdL = katkaistuKapasiteetti((t.Fc + Fs) / 2 * t.zInt / 1000000);
+    return true;
+}
+
+}  // namespace
+
+bool laatanTasapaino(Ohjelma& o, bool& hyvaksytty) {
+    Suunnittelutila& t = o.tila;
+    hyvaksytty = laatanVarsi(t) && t.tankolukuI >= t.tankoluku;
+    return true;
+}
+
+bool laatanHyvaksynta(Ohjelma& o, bool& hyvaksytty) {
+    Suunnittelutila& t = o.tila;
+    hyvaksytty = false;
+    const double Fs = t.Fs;
+    // The area is needed at the stress the bars reach.
+    const double sigma = teraksenJannitys(t);
+    if (!laatanVarsi(t)) return true;
+    const double As0 = t.MEd * 1000000 / (t.zInt * sigma);
     if (!std::isfinite(As0)) return false;
     t.As0 = As0;
-    // The capacity as it is shown is what must reach MEd.
-    t.MRdL = katkaistuKapasiteetti((t.Fc + Fs) / 2 * t.zInt / 1000000);
 
+    // The capacity as it is shown is what must reach MEd.
     const bool a = t.MRdL >= t.MEd;
     const bool b = std::abs(t.Fc - Fs) / ((t.Fc + Fs) / 2) <= 0.15;
     const bool c = Fs >= t.Asmin * t.fyd;
@@ -533,7 +614,7 @@ Hakusaannot leukapalkinHakusaannot(Ohjelma& o) {
     return s;
 }
 
-Hakusaannot laatanHakusaannot(Ohjelma& o) {
+Hakusaannot laatanHakusaannot(Ohjelma& o, bool nimetty) {
     const Suunnittelutila& t = o.tila;
     morvik::Kuva& kuva = o.Kuva();
     Hakusaannot s;
@@ -583,6 +664,11 @@ Hakusaannot laatanHakusaannot(Ohjelma& o) {
     s.summaRajoista = true;
     s.rajoillaAvoin = laatanRajatAvoimet;
     s.rajaKerroin = t.xRajaSuhde;
+    if (nimetty) {
+        s.hyvaksynta = laatanTasapaino;
+        s.rajoillaAvoin = {};
+        s.tasapainoon = true;
+    }
     return s;
 }
 

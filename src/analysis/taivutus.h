@@ -92,6 +92,13 @@ struct Hakusaannot {
     // Depth limit x >= rajaKerroin · dTanko, the product in single precision or not.
     double rajaKerroin = 0;
     bool rajaYksinkertaisena = true;
+    // The balance of a fixed steel, all of whose bars the layout lays at every depth (a
+    // slab's named bars): the acceptance marks the depths whose layout holds them all and
+    // reaches the concrete force, and the depth accepted is the deepest of them, the one
+    // before the first at which the bars fall short. Off, the first depth accepted is taken.
+    bool tasapainoon = false;
+    // Why the search ends when its layouts never held the count they were to reach.
+    Keskeytys lukuVajaa = Keskeytys::AnnettuLuku;
 };
 
 // The compression block at depth x and top strain epsC in N strips of thickness x/N
@@ -154,6 +161,14 @@ bool suorakaiteenHyvaksynta(Ohjelma& o, bool& hyvaksytty);
 // The slab strip's: uncut lever arm in zInt, uncut As0, the cut capacity MRdL against
 // MEd, the forces within 15 % of their mean, Fs at least Asmin·fyd, the given count.
 bool laatanHyvaksynta(Ohjelma& o, bool& hyvaksytty);
+// The slab's named steel at its balance: the lever arm in zInt and the cut capacity MRdL
+// of the bars laid, accepted where the layout holds every bar named (tankoluku). As0 is
+// left as the free design gave it.
+bool laatanTasapaino(Ohjelma& o, bool& hyvaksytty);
+// The stress the laid steel reaches at the depth tried: fyd where every bar yields,
+// otherwise the mean stress of the bars, their force over their area. The required area
+// is the moment over the lever arm and this stress.
+double teraksenJannitys(const Suunnittelutila& t);
 // Whether the slab's acceptance may come out otherwise between the bounds of Fc.
 bool laatanRajatAvoimet(Ohjelma& o, double FcAla, double FcYla);
 
@@ -162,14 +177,31 @@ bool laatanRajatAvoimet(Ohjelma& o, double FcAla, double FcYla);
 Hakusaannot suorakaiteenHakusaannot(Ohjelma& o);
 Hakusaannot tPalkinHakusaannot(Ohjelma& o);
 Hakusaannot leukapalkinHakusaannot(Ohjelma& o);
-Hakusaannot laatanHakusaannot(Ohjelma& o);
+// With nimetty, the balance of the slab's named steel (tankoluku bars, the last with its
+// share) instead of the free design.
+Hakusaannot laatanHakusaannot(Ohjelma& o, bool nimetty = false);
 
 // ---- Tension-bar layout --------------------------------------------------------------
 
 // Lays out the tension bars of the bar index for the depth x and the concrete force
 // Fc. False, with the layout ended there, when a bar coordinate or the depth of the
-// steel resultant does not fit its 16-bit store.
+// steel resultant does not fit its 16-bit store. A slab with a count in tankoluku (its
+// named steel) gets that many bars whatever the concrete force, at its spacing tankojako
+// when it is a wide strip.
 [[nodiscard]] bool Taivutusveto(Ohjelma& o, const double& x, const double& Fc);
+
+// Whether bar number n of a layout (counted from the first) is a slab's last bar of a
+// given or named spacing that counts only with its share of the metre.
+bool osuustanko(const Suunnittelutila& t, double n);
+
+// The tension steel the layout of the bar index holds, in whole mm2: every bar's
+// catalogue area, the share bar's share of it added in single precision.
+std::int32_t laitettuTerasala(const Suunnittelutila& t);
+
+// A wide strip's bars at the centre spacing s into tankoluku and viimeisenTangonOsuus:
+// the whole bars of a metre, and one more for the part of a bar the metre holds, counted
+// with that share.
+void jaonTangot(Suunnittelutila& t, double s);
 
 // ---- Completion -----------------------------------------------------------------------
 

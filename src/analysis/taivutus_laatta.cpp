@@ -2,6 +2,8 @@
 // drawn grey beside the slab, then its own completion, report, depth figures, the
 // reinforcement lines of a wide strip or of a member of finite width with the spacing
 // limits in the picture window's text box, and its notes.
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "analysis/leikkaus.h"
@@ -24,12 +26,68 @@ constexpr const char* kJakoMerkki = "  Jako ! !";
 
 }  // namespace
 
+namespace {
+
+// The steel a slab names, given in box 17 or designed: a wide strip's spacing (its bars per
+// metre and the last one's share), a member's count.
+struct Nimetty {
+    bool annettu = false;
+    double jako = 0;     // wide strip
+    double luku = 0;     // bars named
+    float osuus = 1;     // share of the last bar
+};
+
+void nimea(Suunnittelutila& t, const Nimetty& n) {
+    t.tankojako = n.jako;
+    t.tankoluku = n.luku;
+    t.viimeisenTangonOsuus = n.osuus;
+}
+
+Nimetty jaolla(Suunnittelutila& t, bool annettu, double s) {
+    // A spacing below a millimetre names more bars than any strip holds; one millimetre
+    // names that many already.
+    if (!(s >= 1)) s = 1;
+    Nimetty n;
+    n.annettu = annettu;
+    n.jako = s;
+    jaonTangot(t, s);
+    n.luku = t.tankoluku;
+    n.osuus = t.viimeisenTangonOsuus;
+    return n;
+}
+
+// The steel the free design names: a wide strip's governing spacing, the one row 2 shows;
+// the fewest whole bars of a member that give the governing area.
+Nimetty suunniteltu(Suunnittelutila& t, bool levea) {
+    if (levea) return jaolla(t, false, laatanJaot(t, t.As0).hallitseva);
+    Nimetty n;
+    const double A = t.tankoA[static_cast<std::size_t>(t.tankoIndeksi)];
+    const double As = t.As0 < t.Asmin ? t.Asmin : t.As0;
+    n.luku = A > 0 ? std::max(1.0, std::ceil(As / A)) : 1;
+    return n;
+}
+
+// One bar more than the named steel: a wide strip's spacing a millimetre closer, a member's
+// count one higher. False where no closer spacing is left.
+bool vahvempi(Suunnittelutila& t, Nimetty& n) {
+    if (n.jako > 0) {
+        if (!(n.jako > 1)) return false;
+        n = jaolla(t, false, n.jako - 1);
+        return true;
+    }
+    n.luku = n.luku + 1;
+    return true;
+}
+
+}  // namespace
+
 void Taivutuspuristus_laatta(Ohjelma& o) {
     Suunnittelutila& t = o.tila;
     Devezavi& dz = o.Devezavi();
 
     t.mk = 1;
-    t.tankojakoPiirros = 0;
+    t.AsvKt = 0;
+    t.laattaKantaa = true;
     if (!haettavissa(t, t.bLaatta, t.dLaatta)) {
         eiRatkaisua(o, Keskeytys::Mitat);
         return;
@@ -38,9 +96,66 @@ void Taivutuspuristus_laatta(Ohjelma& o) {
         eiRatkaisua(o);
         return;
     }
+    const double ki = t.tankoIndeksi;
+    if (!(ki >= 1 && ki <= Tankosijoittelu::kKokoja)) {
+        eiRatkaisua(o);
+        return;
+    }
     // The strain diagram's scale, for the column of the depth figures.
     const double kE = o.Kuva().ScaleWidth() / 0.035;
-    if (!neutraaliakselinHaku(o, laatanHakusaannot(o))) return;
+
+    // The steel given in box 17: a wide strip's spacing, a member's count.
+    const bool levea = t.laattatyyppi == "Leveä";
+    Nimetty nimetty;
+    nimetty.annettu = levea ? t.annettuTankolukuI != 0 : t.annettuTankoluku;
+    nimetty.jako = levea && nimetty.annettu ? t.annettuJako : 0;
+    nimetty.luku = t.tankoluku;
+    nimetty.osuus = t.viimeisenTangonOsuus;
+
+    // Every depth tried shows its strips once, however many of the searches below try it.
+    double piirretty = 0;
+    auto kerran = [&t, &piirretty](Hakusaannot& s) {
+        const Kaistojenpiirto piirra = s.kaistanPiirto;
+        s.kaistanPiirto = [&t, &piirretty, piirra](const Kaistajako& j) {
+            if (!(t.x > piirretty)) return;
+            piirra(j);
+            piirretty = t.x;
+        };
+    };
+
+    // The free design gives the area needed; it lays its bars for that alone.
+    t.tankoluku = 0;
+    Hakusaannot vapaa = laatanHakusaannot(o);
+    kerran(vapaa);
+    if (!neutraaliakselinHaku(o, vapaa)) {
+        nimea(t, nimetty);
+        return;
+    }
+    const double As0 = t.As0;
+    if (!nimetty.annettu) nimetty = suunniteltu(t, levea);
+
+    // The steel named, laid out whole at its balance with the concrete: the capacity and
+    // every later figure are that steel's. A designed steel that does not carry MEd, or
+    // whose bars (by their catalogue areas) fall short of the minimum steel, gets a bar more
+    // until it does; a given one is checked as it stands.
+    Hakusaannot s = laatanHakusaannot(o, true);
+    kerran(s);
+    if (!nimetty.annettu) s.lukuVajaa = Keskeytys::Tangot;
+    for (;;) {
+        nimea(t, nimetty);
+        if (!neutraaliakselinHaku(o, s)) return;
+        t.laattaKantaa = t.MRdL >= t.MEd;
+        if (nimetty.annettu || (t.laattaKantaa && laitettuTerasala(t) >= t.Asmin) || !vahvempi(t, nimetty)) break;
+    }
+    t.As0 = As0;
+    // A member's spacing is that of its bars across the free width; one bar a row has none.
+    if (!levea) {
+        const int k = static_cast<int>(ki);
+        t.tankojako = t.tankosijoittelu.nRivi(k, 1) > 1 ? t.tankosijoittelu.jako(k) : 0;
+    }
+    t.AsvKt = laitettuTerasala(t);
+    // The distribution steel: a fifth of the main steel per metre.
+    t.AsJako = yksittainen(Int(t.AsvKt * 1000.0 / t.bLaatta / 5));
 
     // The lever arm is cut only now that the depth is accepted.
     t.zInt = Int(t.zInt);
@@ -51,10 +166,7 @@ void Taivutuspuristus_laatta(Ohjelma& o) {
     if (!vaiheet::leikkauksenVipuvarsi(o)) return;
     Leikkausmitoitus(o);
 
-    // The bars before the diagram; no side bars. A wide strip whose minimum steel governs
-    // shows its bars at the spacing its texts give: the spacing of the minimum steel.
-    const Laatanjaot jaot = laatanJaot(t, t.As0);
-    if (t.laattatyyppi == "Leveä" && jaot.minimista) t.tankojakoPiirros = jaot.hallitseva;
+    // The bars before the diagram; no side bars.
     tankojenpiirto(o, t.tankoIndeksi);
     const double xKopio = t.x;
     Puristuspinnan_piirto_laatta(o, xKopio);
@@ -81,8 +193,11 @@ void laatanRaportti(Ohjelma& o) {
 
     k.setCurrentX(0);
     k.setCurrentY(k.ScaleTop() + 0.05 * k.ScaleHeight());
+    // A given steel that does not carry MEd: its capacity in red.
+    if (!t.laattaKantaa) k.setForeColor(kPunainen);
     k.Print(" Murtorajatilan mitoitusarvo MEd=" + formatNumber(t.MEd, "####.#", sep) + " kNm" + "  (" +
             " Laskettu kapasiteetti " + defaultText(t.MRdL, sep) + "  kNm)");
+    k.setForeColor(kMusta);
     k.Print(" Käyttörajatilan mitoitusarvot MEk/MEkp=" + formatNumber(t.Mk, "####.#", sep) + " " +
             formatNumber(t.Mkp, "####.#", sep) + " Teräsjännitys=" + vaiheet::teraksenJannitys(o));
     k.Print({" " + t.betoniluokka + " " + formatNumber(t.fcd, "00.0", sep) + " " + t.terasLaatu + " " +
@@ -108,6 +223,11 @@ void laatanRaportti(Ohjelma& o) {
         k.Print(" HUOM! Leikkausraudoitetun laatan vähimmäispaksuus on 200 mm!" + t.rivinvaihto +
                 " SFS-EN 1992-1-1 kohta 9.3.2");
     if (t.VEd > t.VRdmax) k.Print(" LEIKKAUSKESTÄVYYS YLITTYY!");
+    if (!t.laattaKantaa) {
+        k.setForeColor(kPunainen);
+        k.Print(" TAIVUTUSKESTÄVYYS YLITTYY!");
+        k.setForeColor(kMusta);
+    }
 }
 
 // Just right of the slab by a third of the strain diagram's width, below the slab (a
@@ -160,9 +280,8 @@ void laatanRaudoitus(Ohjelma& o) {
             k.Print(rivi);
             k.setForeColor(kMusta);
         }
-        // The spacing the result column shows: the given one, or the governing one.
-        const double naytetty = annettu ? Int(jako) : t.tankojako;
-        dz.Tankoluku_label[0].Caption = std::string("Tankojako k/k ") + "(" + signBlank(naytetty) + ")";
+        // The spacing of the bars named, as the result column shows it.
+        dz.Tankoluku_label[0].Caption = std::string("Tankojako k/k ") + "(" + signBlank(Int(t.tankojako)) + ")";
         dz.Syottokotelo[17].setText("");
         if (annettu) {
             J = jako > t.smaxPaaMax ? kJakoMerkki : "";
@@ -242,8 +361,7 @@ void laatanRaudoitus(Ohjelma& o) {
     k.Print({"Asv tarv= ", Int(t.As0)});
     k.Print("Reunahaat oletettu T10");
     k.Text1.setForeColor(jako > t.smaxPaaMax ? kPunainen : kMusta);
-    // The distribution steel of a member follows the bars it has, whatever its support.
-    t.AsJako = yksittainen(Int(t.AsvKt / 5.0));
+    // The distribution steel of a member is printed whatever its support.
     k.setCurrentX(t.x0);
     k.Print("Jakoraud min Asmm2/m=" + defaultText(t.AsJako, sep) + " Tankojako enint.  " + plain(t.smaxJakoMax));
     k.setCurrentX(t.x0);
@@ -274,6 +392,10 @@ void laatanHuomautukset(Ohjelma& o) {
     p.Print(" - Laatta on pyrittävä suunnittelemaan siten, että leikkausraudoitusta ei tarvita. Jos "
             "leikkausraudoitusta poikkeuksellisesti tarvitaan,");
     p.Print("   tulee laatan paksuuden olla vähintään 200 mm. SFS-EN 1992-1-1  kohta 9.3.2");
+    if (!t.laattaKantaa) {
+        const char sep = o.locale().decimalSeparator;
+        p.Print(annettuEiKanna(defaultText(t.MRdL, sep), defaultText(t.MEd, sep)));
+    }
     tankolukuHuomautus(o);
 }
 

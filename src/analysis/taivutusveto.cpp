@@ -43,6 +43,13 @@ struct Asettelu {
     Leveys laji = Leveys::Palkki;
     bool laatta = false;
     double sc = 0;  // corner shift
+    // A slab's named steel: its tankoluku bars are all laid, whatever the concrete force.
+    bool kiintea = false;
+
+    // Whether the layout holds what it is to hold once bars of force Fs are placed.
+    bool valmis(const Suunnittelutila& t, double Fs, double Fc) const {
+        return kiintea ? t.tankolukuV >= t.tankoluku : Fs >= Fc;
+    }
 
     // Depth of a bar centre of a row, before the corner shift.
     double syvyys(const Suunnittelutila& t, int rivi) const {
@@ -68,6 +75,7 @@ Asettelu valmistelu(Suunnittelutila& t, int k) {
              : t.laattatyyppi == "Kapea"          ? Leveys::Kapea
                                                   : Leveys::Levea;
     a.laatta = a.laji != Leveys::Palkki;
+    a.kiintea = a.laatta && t.tankoluku > 0;
 
     // The steel force and the bars' depth start from nothing. So does the depth of the
     // topmost row: only a layout that runs to its coordinates gives one, and a layout cut
@@ -104,7 +112,7 @@ Asettelu valmistelu(Suunnittelutila& t, int k) {
 
 // The bar's area that counts: the last bar of a slab's given spacing may count in part.
 double tehollinenAla(const Suunnittelutila& t, const Asettelu& a) {
-    if (a.laatta && t.tankolukuV == t.tankoluku && t.viimeisenTangonOsuus > 0) return a.A * t.viimeisenTangonOsuus;
+    if (osuustanko(t, t.tankolukuV)) return a.A * t.viimeisenTangonOsuus;
     return a.A;
 }
 
@@ -157,12 +165,12 @@ Loppu sijoitaTangoittain(Suunnittelutila& t, const Asettelu& a, double x, double
             t.dTanko2 = dT;
 
             // Enough steel: the layout is complete.
-            if (t.Fs >= Fc) {
+            if (a.valmis(t, t.Fs, Fc)) {
                 valmis = true;
                 break;
             }
         }
-        if (t.Fs >= Fc) valmis = true;
+        if (a.valmis(t, t.Fs, Fc)) valmis = true;
     }
     return Loppu::Valmis;
 }
@@ -271,9 +279,7 @@ Loppu sijoitaRiveittain(Suunnittelutila& t, const Asettelu& a, double x, double 
                 int ensin = 0;
                 for (int j = 1; j <= mahtuvat; ++j) {
                     const auto k = ix(j);
-                    const double Aeff =
-                        a.laatta && alku + j == t.tankoluku && t.viimeisenTangonOsuus > 0 ? a.A * t.viimeisenTangonOsuus
-                                                                                          : a.A;
+                    const double Aeff = osuustanko(t, alku + j) ? a.A * t.viimeisenTangonOsuus : a.A;
                     F = yksittainen(F + sigma * Aeff);
                     S += sigma * Aeff * y;
                     m.Fs[k] = F;
@@ -287,9 +293,16 @@ Loppu sijoitaRiveittain(Suunnittelutila& t, const Asettelu& a, double x, double 
                 m.eiMahdu[r] = ensin;
                 m.rivit = rivi;
             }
-            // The bar with which the force reaches Fc, or the row's last one.
+            // The bar with which the force reaches Fc (a named steel: its last bar), or the
+            // row's last one.
             int j = mahtuvat;
-            if (m.FsSuurin[r] >= Fc) {
+            if (a.kiintea) {
+                if (alku + mahtuvat >= t.tankoluku) {
+                    j = 1;
+                    while (alku + j < t.tankoluku) ++j;
+                    valmis = true;
+                }
+            } else if (m.FsSuurin[r] >= Fc) {
                 j = 1;
                 while (m.Fs[ix(j)] < Fc) ++j;
                 valmis = true;
@@ -312,7 +325,7 @@ Loppu sijoitaRiveittain(Suunnittelutila& t, const Asettelu& a, double x, double 
             dAsetettu = true;
             kirjaa(rivissa, yRivi);
         }
-        if (Fs >= Fc) valmis = true;
+        if (a.valmis(t, Fs, Fc)) valmis = true;
     }
     return Loppu::Valmis;
 }
@@ -325,11 +338,12 @@ void sulkeminen(Suunnittelutila& t, const Asettelu& a) {
     ts.asetaNKoko(k, t.tankolukuV);
     t.tankolukuI = nearestInt16(t.tankolukuV);
     t.zV = yksittainen(static_cast<float>(t.dTanko) - t.ac);
+    // A named steel is no design of its own: the required area stays the free design's.
     const double As0 = t.MEd / t.zV / t.fyd * 1000000;
-    if (std::isfinite(As0)) t.As0 = As0;
+    if (std::isfinite(As0) && !a.kiintea) t.As0 = As0;
 
     // The spacing spreads row 1 over the free width; a wide slab takes the spacing
-    // that gives the required area per metre, or the one the user gave.
+    // that gives the required area per metre, or the spacing of its named bars.
     if (ts.rivitKoko(k) < 1) return;
     int n1 = ts.nRivi(k, 1);
     if (n1 > 1) ts.asetaJako(k, (t.vapaaLeveys - a.D) / (n1 - 1));
@@ -340,7 +354,7 @@ void sulkeminen(Suunnittelutila& t, const Asettelu& a) {
     if (a.laji == Leveys::Levea) {
         // No required area (no design moment): the widest spacing.
         double j = t.As0 != 0 ? ts.AsTaulu(k) * (1000.0 / n1) / t.As0 : 1000.0;
-        if (t.annettuTankolukuI != 0) j = t.annettuJako;
+        if (a.kiintea && t.tankojako > 0) j = t.tankojako;
         if (!(yksittainen(j) <= 1000)) j = 1000;
         ts.asetaJako(k, j);
     }
@@ -515,6 +529,39 @@ bool koordinaatit(Ohjelma& o, const Asettelu& a) {
 }
 
 }  // namespace
+
+bool osuustanko(const Suunnittelutila& t, double n) {
+    return t.poikkileikkaus() == Tyyppi::Laatta && n == t.tankoluku && t.viimeisenTangonOsuus > 0;
+}
+
+std::int32_t laitettuTerasala(const Suunnittelutila& t) {
+    const Tankosijoittelu& ts = t.tankosijoittelu;
+    const double ki = t.tankoIndeksi;
+    if (!(ki >= 1 && ki <= Tankosijoittelu::kKokoja)) return 0;
+    const int k = static_cast<int>(ki);
+    const double A = t.tankoA[static_cast<std::size_t>(k)];
+    std::int32_t As = 0;
+    int n = 0;
+    const int riveja = std::min<int>(ts.rivitKoko(k), Tankosijoittelu::kKoordinaattirivit);
+    for (int rivi = 1; rivi <= riveja; ++rivi) {
+        const int rivissa = std::min<int>(ts.nRivi(k, rivi), Tankosijoittelu::kRivinTankoja);
+        for (int tanko = 1; tanko <= rivissa; ++tanko) {
+            if (osuustanko(t, ++n)) {
+                const double osuus = yksittainen(A * t.viimeisenTangonOsuus);
+                As = nearestInt32(yksittainen(static_cast<double>(As) + osuus));
+            } else {
+                As = As + static_cast<std::int32_t>(A);
+            }
+        }
+    }
+    return As;
+}
+
+void jaonTangot(Suunnittelutila& t, double s) {
+    t.tankoluku = Int(1000 / s);
+    t.viimeisenTangonOsuus = nearestSingle(1000 / s - t.tankoluku);
+    if (t.viimeisenTangonOsuus > 0) t.tankoluku = t.tankoluku + 1;
+}
 
 bool Taivutusveto(Ohjelma& o, const double& x, const double& Fc) {
     Suunnittelutila& t = o.tila;

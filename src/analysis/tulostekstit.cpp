@@ -58,15 +58,14 @@ void Num_tulostuksia(Ohjelma& o) {
     t.As = t.As0;
     t.AsMitoittava = yksittainen(t.As);
     if (t.As < t.Asmin) t.AsMitoittava = yksittainen(t.Asmin);
-    // A slab's spacings are this run's also when it is over-utilised: the picture's bar
-    // line and the label show the governing one whatever the rows show.
+    // A slab's spacing from the required area is this run's also when it is over-utilised;
+    // the spacing of its bars is the one the bending named.
     Laatanjaot jaot;
     if (laatta) {
         r[2].setText(" ");
         r[3].setText(" ");
         jaot = laatanJaot(t, t.As);
         t.tankojakoLaskettu = jaot.laskettu;
-        t.tankojako = jaot.hallitseva;
     }
 
     // The steel rows, unless over-utilised.
@@ -85,25 +84,23 @@ void Num_tulostuksia(Ohjelma& o) {
             if (annettu) t.As = t.AsvKt;
 
             r[13].setText(" ");
-            t.AsJako = yksittainen(Int(t.AsMitoittava / 5.0));
 
-            // Red where the spacing shown, the given one or the governing one, is too wide.
-            const bool liianHarva = (annettu ? t.annettuJako : t.tankojako) > t.smaxPaaMuu;
+            // Red where the spacing of the bars named is too wide.
+            const bool liianHarva = t.tankojako > t.smaxPaaMuu;
             r[12].setForeColor(liianHarva ? kPunainen : kMusta);
             r[12].setFontBold(liianHarva);
             r[12].setText("Jako max " + plain(t.smaxPaaMax) + "  (" + defaultText(t.smaxPaaMuu, sep) + ")");
 
-            // Where the minimum steel governs, its spacing, with the bending's in brackets, as
-            // a beam shows its counts.
-            t.tankoTeksti2 = t.paaTeksti + "  " + "k/k" + signBlank(t.tankojakoLaskettu);
+            // The bars named: a wide strip's spacing, where the minimum steel governs with the
+            // bending's in brackets, as a beam shows its counts; a member's count.
+            t.tankoTeksti2 = t.paaTeksti + "  " + "k/k" + signBlank(t.tankojako);
             if (jaot.minimista && jaot.taivutuksesta)
                 t.tankoTeksti2 = t.paaTeksti + "  k/k" + signBlank(t.tankojako) + " (" +
                                  signBlank(t.tankojakoLaskettu) + ")";
-            if (t.laattatyyppi == "Kapea" && t.annettuTankoluku) {
-                t.As = t.tankolukuV * 0.785 * D2;
-                t.tankoTeksti2 = t.paaTeksti + " k" +
-                                 signBlank(Int(t.tankosijoittelu.jako(static_cast<int>(t.tankoIndeksi)))) + "  " +
-                                 plain(t.tankolukuV) + " kpl";
+            if (t.laattatyyppi == "Kapea") {
+                if (t.annettuTankoluku) t.As = t.tankolukuV * 0.785 * D2;
+                const std::string jako = t.tankojako > 0 ? " k" + signBlank(Int(t.tankojako)) : std::string();
+                t.tankoTeksti2 = t.paaTeksti + jako + "  " + plain(t.tankolukuV) + " kpl";
             }
 
             r[3].setFontBold(t.Asmin > t.As);
@@ -128,8 +125,12 @@ void Num_tulostuksia(Ohjelma& o) {
         }
     }
 
-    // The relative moment and z/d, or the over-utilisation in red.
-    if (t.rasitusaste < 1) {
+    // The relative moment and z/d, or the over-utilisation in red; a slab's given steel
+    // that does not carry MEd, in red with the capacity it has.
+    if (t.rasitusaste < 1 && laatta && !t.laattaKantaa) {
+        r[5].setForeColor(kPunainen);
+        r[5].setText("Kapasiteetti " + defaultText(t.MRdL, sep) + " < MEd !");
+    } else if (t.rasitusaste < 1) {
         r[5].setForeColor(kMusta);
         r[5].setText(std::string("(") + " µ= " + signBlank(Int(1000 * t.myy) / 1000) + "   z/d= " + signBlank(t.zd) +
                      " )");

@@ -205,13 +205,10 @@ inline double kulmasiirto(const Suunnittelutila& t, int k) {
 }
 
 // The tension bars of bar index i as black discs of their diameter at the record's points
-// (picture units as stored). A wide strip with a drawing spacing (tankojakoPiirros) shows
-// each row's bars at that spacing, centred in the strip as the layout centres them, and
-// only those whose centre lies within the strip; their depths are the record's. While the
-// picture shows a design (mitoituskuva -1) also the ledge beam's corner bars, the stirrup
-// legs across the width into leikkeisyys and their spacing into leikeVali, the intermediate
-// links, and for a wide slab that needs shear reinforcement the links across the metre
-// (with a message when it is thinner than 200 mm).
+// (picture units as stored). While the picture shows a design (mitoituskuva -1) also the
+// ledge beam's corner bars, the stirrup legs across the width into leikkeisyys and their
+// spacing into leikeVali, the intermediate links, and for a wide slab that needs shear
+// reinforcement the links across the metre (with a message when it is thinner than 200 mm).
 // Leaves Kuva's fill solid black. An index outside 1..15 draws no bars.
 void tankojenpiirto(Ohjelma& o, double i);
 // The top bars of bar index i, as discs in the same way.

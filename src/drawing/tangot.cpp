@@ -25,9 +25,8 @@ std::optional<int> tankopaikka(double i) {
 }
 
 // Every bar of the slot, row by row, as a disc of its true diameter with a black outline.
-// The record holds the points of 20 rows of 30 bars. With a spacing `jako` (a wide strip)
-// the bars stand across the strip at that spacing instead, those outside it left out.
-void tankoympyrat(Ohjelma& o, const Tankosijoittelu& ts, double i, double jako = 0) {
+// The record holds the points of 20 rows of 30 bars.
+void tankoympyrat(Ohjelma& o, const Tankosijoittelu& ts, double i) {
     Suunnittelutila& t = o.tila;
     morvik::Kuva& kuva = o.Kuva();
     tankojenTayte(kuva);
@@ -36,20 +35,9 @@ void tankoympyrat(Ohjelma& o, const Tankosijoittelu& ts, double i, double jako =
     const double D = t.tankoD[static_cast<std::size_t>(*k)];
     const double r = D * t.mk / 2;
     const int rivit = std::min<int>(ts.rivitKoko(*k), Tankosijoittelu::kKoordinaattirivit);
-    const int n1 = std::max<int>(ts.nRivi(*k, 1), 1);
     for (int rivi = 1; rivi <= rivit; ++rivi) {
         const int n = std::min<int>(ts.nRivi(*k, rivi), Tankosijoittelu::kRivinTankoja);
-        for (int j = 1; j <= n; ++j) {
-            double x = ts.xTanko(*k, rivi, j);
-            if (jako > 0) {
-                const double u = tankorivinX(kaistanRivinAlku(n, jako), jako, rivi, j, n, n1, kulmasiirto(t, *k),
-                                             t.bLaatta - t.cSivu2 - D / 2);
-                if (!(u >= 0 && u <= 1000)) continue;
-                // Whole units, as the layout stores its points.
-                x = nearestInt16(t.x0 + t.mk * u);
-            }
-            kuva.Circle(x, ts.yTanko(*k, rivi, j), r, RGB(0, 0, 0));
-        }
+        for (int j = 1; j <= n; ++j) kuva.Circle(ts.xTanko(*k, rivi, j), ts.yTanko(*k, rivi, j), r, RGB(0, 0, 0));
     }
 }
 
@@ -100,8 +88,7 @@ void valilenkit(Ohjelma& o, double w) {
 void tankojenpiirto(Ohjelma& o, double i) {
     Suunnittelutila& t = o.tila;
     const Tyyppi tyyppi = t.poikkileikkaus();
-    const bool levea = tyyppi == Tyyppi::Laatta && t.laattatyyppi == "Leveä";
-    tankoympyrat(o, t.tankosijoittelu, i, levea ? t.tankojakoPiirros : 0);
+    tankoympyrat(o, t.tankosijoittelu, i);
     if (t.mitoituskuva != -1) return;
 
     const std::optional<int> k = tankopaikka(i);

@@ -178,6 +178,8 @@ std::optional<double> laskettuTankoala(const Suunnittelutila& t) {
         return std::nullopt;
     const double A = t.tankosijoittelu.AsTaulu(static_cast<int>(t.tankoIndeksi));
     if (!(A > 0)) return std::nullopt;
+    // A slab's last bar may count with only its share of the metre.
+    if (t.poikkileikkaus() == Tyyppi::Laatta) return static_cast<double>(t.AsvKt);
     return A;
 }
 

@@ -13,7 +13,8 @@ namespace morvik {
 class Ohjelma;
 
 // The tension steel area the last calculation laid out, when there is one to start
-// from: the bar index names a slot of the layout record and that slot holds bars.
+// from: the bar index names a slot of the layout record and that slot holds bars. A
+// slab's is the steel its bending named, the last bar with its share.
 std::optional<double> laskettuTankoala(const Suunnittelutila& t);
 
 class Halkeama : public platform::Form {

@@ -29,10 +29,10 @@ double tehollinenKorkeus(double h, double dTanko, double x) {
     return hc;
 }
 
-// rho_p,eff and eps_sm - eps_cm for the stress sigma into the state; false when the
-// ratio or a modulus is not positive.
-bool venymaero(Suunnittelutila& t, int k, double sigma) {
-    const float rho = yksittainen(t.tankolukuV * t.tankoA[static_cast<std::size_t>(k)] / t.AcEff);
+// rho_p,eff of the tension steel As and eps_sm - eps_cm for the stress sigma into the
+// state; false when the ratio or a modulus is not positive.
+bool venymaero(Suunnittelutila& t, double As, double sigma) {
+    const float rho = yksittainen(As / t.AcEff);
     if (!(rho > 0) || !(t.Es > 0) || !(t.Ecm > 0)) return false;
     t.rhoPEff = rho;
     // Both moduli are whole numbers; their ratio is not.
@@ -61,7 +61,8 @@ bool halkeamaleveys(Ohjelma& o, const Kayttotilasaannot& s) {
     if (s.leukaleveys != 0 && hc > s.hLeuka) AcEff -= s.leukaleveys * (hc - s.hLeuka);
     if (!(hc > 0) || !(AcEff > 0)) return false;
     t.AcEff = AcEff;
-    if (!venymaero(t, k, t.sigmaSqp)) return false;
+    // The steel laid, a slab's last bar with the share of it its spacing names.
+    if (!venymaero(t, t.AsvKt, t.sigmaSqp)) return false;
 
     // The bar spacing of the bottom row, kept for the stand-alone crack width.
     if (s.sTankoJaosta) {
@@ -90,7 +91,7 @@ void Ec_halk(Ohjelma& o) {
     const double AcEff = t.B * hc;
     if (!(hc > 0) || !(AcEff > 0)) return;
     t.AcEff = AcEff;
-    if (!venymaero(t, k, t.sigmaSk)) return;
+    if (!venymaero(t, t.tankolukuV * t.tankoA[static_cast<std::size_t>(k)], t.sigmaSk)) return;
 
     if (ts.nRivi(k, 1) >= 2) t.sTanko = nearestInt16(ts.xTanko(k, 1, 2) - ts.xTanko(k, 1, 1));
 
@@ -103,7 +104,9 @@ void Ec_halk(Ohjelma& o) {
 
 bool ohjeellisetJannemitat(Ohjelma& o) {
     Suunnittelutila& t = o.tila;
-    if (!(t.sigmaS > 0) || !(t.dTanko > 0) || !(t.fck >= 0)) return false;
+    // The steel stress under the service moment.
+    const double sigma = t.sigmaSk;
+    if (!(sigma > 0) || !(t.dTanko > 0) || !(t.fck >= 0)) return false;
     // A slab is taken by its calculation width; B itself stays.
     const double b = t.poikkileikkaus() == Tyyppi::Laatta ? t.bLaatta : t.B;
 
@@ -117,7 +120,7 @@ bool ohjeellisetJannemitat(Ohjelma& o) {
         if (rho <= rho0) ld = 11 + 1.5 * juuri * rho0 / rho + 3.2 * juuri * std::pow(rho0 / rho - 1, 1.5);
         else ld = 11 + 1.5 * juuri * rho0 / rho;
     }
-    const double f = 310 / t.sigmaS;
+    const double f = 310 / sigma;
 
     struct Jarjestelma {
         double K, katto;

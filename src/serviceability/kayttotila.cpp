@@ -291,10 +291,8 @@ bool kayttotila(Ohjelma& o, const Kayttotilasaannot& s) {
     t.sigmaSqp = 0;
     t.Lmax1 = t.Lmax2 = t.Lmax3 = t.Lmax4 = t.Lmax5 = 0;
     t.LmaxKorj1 = t.LmaxKorj2 = t.LmaxKorj3 = t.LmaxKorj4 = t.LmaxKorj5 = 0;
-    if (s.laatta) {
-        t.sigmaSk = 0;
-        t.AsvKt = 0;
-    }
+    // A slab's steel area is its bending's, set before.
+    if (s.laatta) t.sigmaSk = 0;
     if (t.rasitusaste != 0) {
         if (t.piirraKayttotila) tilatonKuva(o, kYliraudoitettuKuvassa);
         return false;

@@ -141,7 +141,8 @@ void Taipuma::laatikotTilasta() {
     else
         Syottokotelo[6].setText(laatikko(t.dTanko));
     Syottokotelo[7].setText(laatikko(t.a));
-    Syottokotelo[8].setText(laatikko(Int(t.As)));
+    // A slab starts from the steel its bending named (a wide strip's per metre).
+    Syottokotelo[8].setText(laatikko(laatta ? static_cast<double>(t.AsvKt) : Int(t.As)));
     // The compression steel is never taken from the main calculation.
     Syottokotelo[9].setText(signBlank(0LL));
     Syottokotelo[10].setText(signBlank(t.viruma, sep));

@@ -12,20 +12,6 @@ namespace morvik {
 
 using namespace platform;
 
-namespace {
-
-// The provided area, bar by bar: a share bar's area added in single precision.
-std::int32_t ala(const Vetotangot& v) {
-    std::int32_t As = 0;
-    for (const Vetotangot::Tanko& b : v.tangot) {
-        if (b.osuus) As = nearestInt32(yksittainen(As + b.Aeff));
-        else As = As + static_cast<std::int32_t>(b.A);
-    }
-    return As;
-}
-
-}  // namespace
-
 Vetotangot vetotangot(Ohjelma& o) {
     Suunnittelutila& t = o.tila;
     Tankosijoittelu& ts = t.tankosijoittelu;
@@ -34,7 +20,6 @@ Vetotangot vetotangot(Ohjelma& o) {
     if (!(ki >= 1 && ki <= Tankosijoittelu::kKokoja)) return v;
     const int k = static_cast<int>(ki);
     const double A = t.tankoA[static_cast<std::size_t>(k)];
-    const bool laatta = t.poikkileikkaus() == Tyyppi::Laatta;
 
     // The outer bars of the bottom row go back to the depths they had before the
     // bending design lifted them for the stirrup's bend; the record keeps them so.
@@ -43,12 +28,13 @@ Vetotangot vetotangot(Ohjelma& o) {
     if (n1 >= 2) ts.asetaYTanko(k, 1, n1, t.yTankoTalteen2);
 
     const int riveja = std::min<int>(ts.rivitKoko(k), Tankosijoittelu::kKoordinaattirivit);
+    int laskettu = 0;
     for (int rivi = 1; rivi <= riveja; ++rivi) {
         const int n = std::min<int>(ts.nRivi(k, rivi), Tankosijoittelu::kRivinTankoja);
         for (int tanko = 1; tanko <= n; ++tanko) {
-            // A slab's given spacing may leave the bar at that position of its row
-            // with only a share of the calculation width.
-            const bool osuus = laatta && tanko == t.tankoluku && t.viimeisenTangonOsuus > 0;
+            // A slab's spacing may leave its last bar with only a share of the metre, as
+            // the layout counted it.
+            const bool osuus = osuustanko(t, ++laskettu);
             const double Aeff = osuus ? static_cast<double>(yksittainen(A * t.viimeisenTangonOsuus)) : A;
             v.tangot.push_back({static_cast<double>(ts.yTanko(k, rivi, tanko)), A, Aeff, osuus, rivi == 1});
         }
@@ -65,7 +51,7 @@ Vetotangot vetotangot(Ohjelma& o) {
         }
         v.ryhmat.push_back({i, i + 1});
     }
-    v.AsvKt = ala(v);
+    v.AsvKt = laitettuTerasala(t);
     return v;
 }
 

@@ -204,6 +204,7 @@ struct Suunnittelutila {
     float MRd = 0;                    // moment capacity, kNm
     double MAsmin = 0;                // moment of the minimum steel, kNm
     float MRdL = 0;                   // moment capacity of the slab strip, kNm
+    bool laattaKantaa = true;         // the slab's named steel carries MEd (MRdL >= MEd)
     double MAsminL = 0;               // moment of the slab strip's minimum steel, kNm
     float MAsminLeuka = 0;            // moment of the ledge beam's minimum steel, kNm
     std::int16_t z = 0;               // lever arm of the shear design, mm
@@ -231,10 +232,7 @@ struct Suunnittelutila {
     std::string tankoTeksti, tankoTeksti2, hakatekstiT, leikkTeksti, minhakateksti;
     std::string haatTeksti;           // second caption line of the shear side view
     float tankojakoLaskettu = 0;      // slab spacing from As, mm
-    double tankojako = 0;             // slab spacing, mm
-    // A wide strip whose minimum steel governs: the spacing its bars are drawn at, the one
-    // its texts show (0: the bars are drawn where the layout placed them), mm.
-    double tankojakoPiirros = 0;
+    double tankojako = 0;             // slab spacing of the bars named, mm
     double hakajako = 0;              // stirrup spacing, mm
     float AsJako = 0;                 // slab distribution steel, mm2 per metre
     // Drawing frame of the picture window.

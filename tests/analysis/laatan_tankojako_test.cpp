@@ -1,32 +1,35 @@
-// A slab's spacing where the minimum steel governs: the spacing the minimum needs, with
-// the bending's beside it, is what the result column, the numeric report, the picture's
-// bar line and the label show, and the wide strip's bars are drawn at it inside the
-// strip; the bending's own spacing, a given spacing and a member of finite width are as
-// they were. The drawing changes nothing the service state computes.
+// A slab's figures are for the steel its row 2 names. Wide strips and members of finite
+// width, with the required area or the minimum steel governing, a spacing that divides the
+// metre and one that does not, a given spacing and a given count: the bars laid and drawn,
+// the area of the service state, the steel of the crack width, the distribution steel and
+// what the deflection and crack-width windows start from are the named steel; its capacity
+// reaches MEd by a balance worked out here, or the run says in red that it does not.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "analysis/tasapaino_laskelma.h"
 #include "analysis/tyypit_fixture.h"
-#include "drawing/leikkauspiirros.h"
-#include "scenario/lib/recording_printer.h"
-#include "state/tilan_nimet.h"
+#include "serviceability/halkeama.h"
+#include "serviceability/taipuma.h"
+#include "state/moduuli1.h"
 
 using namespace morvik;
 using namespace platform;
+using morvik::testing::tasapaino;
 
 namespace {
 
 struct LaatanJakoTest : morvik::testing::TyypitFixture {
-    scenario::RecordingPrinter tulostin;
-
-    // A slab as the user enters it, calculated; a member of finite width with its width.
-    void laatta(const char* D, const char* h, const char* MEd, const char* kapeanLeveys, const char* jako) {
+    // A slab as the user enters it, calculated; a member of finite width with its width; a
+    // value typed into box 17 after that first calculation, with its own moment.
+    void laatta(const char* D, const char* h, const char* MEd, const char* kapeanLeveys, const char* Mk = "0",
+                const char* Mkp = "0", const char* annettu = nullptr, const char* MEd2 = nullptr) {
         alusta();
-        app().printer().setSink(&tulostin);
         tyyppi(4);
         dz().Combo_paater_D.setText(D);
         if (kapeanLeveys) {
@@ -35,9 +38,14 @@ struct LaatanJakoTest : morvik::testing::TyypitFixture {
         }
         syota(15, h);
         syota(6, MEd);
+        syota(20, Mk);
+        syota(21, Mkp);
         paina();
-        if (jako) {
-            syota(17, jako);
+        if (annettu) {
+            syota(6, MEd2);
+            syota(17, annettu);
+            syota(20, Mk);
+            syota(21, Mkp);
             paina();
         }
     }
@@ -51,112 +59,149 @@ struct LaatanJakoTest : morvik::testing::TyypitFixture {
         std::sort(x.begin(), x.end());
         return x;
     }
-    // The picture's bar line: the one that names the bar and its spacing.
-    std::string tankorivi() {
+    // The picture's text that holds `osa`.
+    std::string kuvanTeksti(const std::string& osa) {
         for (const std::string& s : pelkatTekstit(o().Kuva()))
-            if (s.find(" k/k") != std::string::npos) return s;
+            if (s.find(osa) != std::string::npos) return s;
         return {};
     }
-    // The numeric report's slab bar line.
-    std::string raportinRivi() {
-        tulostin.documents.clear();
-        ok();
-        dz().Tulosta_numeerinen();
-        if (tulostin.documents.empty()) return {};
-        const std::vector<std::string> v = tulostin.dumpLines();
-        for (std::size_t i = 0; i + 1 < v.size(); ++i)
-            if (v[i].find("\"Laatan raudoitus \"") != std::string::npos) {
-                const std::string& s = v[i + 1];
-                return s.substr(s.find('"'));
-            }
-        return {};
-    }
-    std::string tarkasti(const char* nimi) { return tilaTarkasti(t(), nimi).value_or("?"); }
 };
 
-// The service state's steel stress and crack width are those the program gave before the
-// drawing followed the spacing, to the last bit: the drawing moves nothing it reads.
-TEST_F(LaatanJakoTest, SpacingOfTheMinimumSteelShownAndDrawn) {
+// The steel row 2 names: a wide strip's spacing s, its whole bars of a metre and the share
+// of one more; a member's count.
+struct Nimetty {
+    double jako = 0, tankoja = 0, As = 0;
+};
+
+Nimetty nimetty(const std::string& rivi2, double A) {
+    Nimetty n;
+    const std::size_t kk = rivi2.find("k/k");
+    if (kk != std::string::npos) {
+        n.jako = std::stod(rivi2.substr(kk + 3));
+        const double kokonaiset = static_cast<int>(1000 / n.jako);
+        const double osuus = 1000 / n.jako - kokonaiset;
+        n.tankoja = kokonaiset + (osuus > 0 ? 1 : 0);
+        n.As = A * (kokonaiset + osuus);
+    } else {
+        const std::size_t kpl = rivi2.find(" kpl");
+        n.tankoja = std::stod(rivi2.substr(rivi2.rfind(' ', kpl - 1) + 1));
+        n.As = A * n.tankoja;
+    }
+    return n;
+}
+
+TEST_F(LaatanJakoTest, EveryFigureIsForTheSteelRowTwoNames) {
     struct Tapaus {
         const char* nimi;
-        const char *D, *h, *MEd, *kapea, *jako;
-        const char* rivi2;      // row 2, and the numeric report's slab line
-        const char* kuvanRivi;  // the picture's bar line
-        const char* nimio;      // the label of box 17
-        std::vector<double> x;  // the centres of the bars drawn, left to right
-        const char *sigmaSk, *wk;
+        const char *D, *h, *MEd, *kapea, *Mk, *Mkp, *annettu, *MEd2;
+        const char* rivi2;  // worked by hand below
+        bool kantaa;
     };
     const std::vector<Tapaus> tapaukset = {
-        // As,min 538 needs T16 at 1000 x 200.96 / 538 = 373; the bending's 1508. Three bars
-        // centred at 373: 127, 500, 873, the outer ones 2.24 in for the stirrup's bend.
-        {"wide 400, T16, MEd 20", "16", "400", "20", nullptr, nullptr, "T16  k/k 373 ( 1508)",
-         "\"As min mm2= 538  T16 k/k 373  Jako ! !\"", "Tankojako k/k ( 373)", {129, 500, 871},
-         "74.26899580426591", "0.1345551"},
-        // As,min 239: T12 at 471 (the bending's 626): 29 + 2.88, 500, 971 - 2.88.
-        {"wide 200, T12, MEd 12", "12", "200", "12", nullptr, nullptr, "T12  k/k 471 ( 626)",
-         "\"As min mm2= 239  T12 k/k 471  Jako ! !\"", "Tankojako k/k ( 471)", {32, 500, 968},
-         "179.4500976071451", "0.24656285"},
-        {"wide 220, T12, MEd 40: bending governs", "12", "220", "40", nullptr, nullptr, "T12  k/k 209",
-         "\"As tarvittava mm2= 540  T12 k/k 209\"", "Tankojako k/k ( 209)", {85, 291, 500, 709, 915},
-         "324.49901661587074", "0.325985"},
-        {"wide 200, T12, MEd 12, spacing 200 given", "12", "200", "12", nullptr, "200", "T12  k/k 200",
-         "\"T12 k/k 200  565 mm2\"", "Tankojako k/k ( 200)", {103, 300, 500, 700, 897}, "109.58682058668332",
-         "0.10322205"},
-        // A member of finite width keeps its drawing and its count; its row 2 names the
-        // spacing of As,min across its width with the bending's beside it.
-        {"narrow 1000 x 200, T12, MEd 5", "12", "200", "5", "1000", nullptr, "T12  k/k 471 ( 1503)",
-         "\"3 T12  k/k 451   339 mm2  Jako ! !\"", "Tankoja kpl ( 3)", {44, 492, 940}, "74.70254380837304",
-         "0.103090174"},
-        {"narrow 600 x 120, T10, MEd 10: bending governs", "10", "120", "10", "600", nullptr, "T10  k/k 147",
-         "\"T10  k/k= 126   390  5 kpl\"", "Tankoja kpl ( 5)", {43, 166, 292, 418, 541}, "276.455833336873",
-         "0.21384405"},
+        // d 179: As0 471.67 needs T12 at 1000 x 113.04 / 471.67 = 239.7, named 239: 4.18 bars,
+        // 472.8 mm2 a metre.
+        {"wide 220, T12, MEd 35: As governs, 239 does not divide the metre", "12", "220", "35", nullptr, "26", "20",
+         nullptr, nullptr, "T12  k/k 239", true},
+        // d 239: As0 450.5 gives 250.9, named 250: four bars exactly.
+        {"wide 280, T12, MEd 45: 250 divides the metre", "12", "280", "45", nullptr, "0", "0", nullptr, nullptr,
+         "T12  k/k 250", true},
+        // As,min 239.8 at 1000 x 113.04 / 239.8 = 471; the bending's 626.
+        {"wide 200, T12, MEd 12: As,min governs", "12", "200", "12", nullptr, "0", "0", nullptr, nullptr,
+         "T12  k/k 471 ( 626)", true},
+        // As,min 392.1 at 1000 x 78.5 / 392.1 = 200, but five T10 of 78 mm2 are 390: 199 gives
+        // 392.0, 198 gives 393.9.
+        {"wide 300, T10, MEd 20: As,min by the bars' own areas", "10", "300", "20", nullptr, "0", "0", nullptr,
+         nullptr, "T10  k/k 198 ( 428)", true},
+        {"wide 220, T12, 239 given at MEd 35", "12", "220", "35", nullptr, "26", "20", "239", "35", "T12  k/k 239",
+         true},
+        // 472.8 mm2 carry 35.2 kNm, not 36.
+        {"wide 220, T12, 239 given at MEd 36", "12", "220", "35", nullptr, "26", "20", "239", "36", "T12  k/k 239",
+         false},
+        // d 80: As0 318.5, five T10 (390) at (600 - 70 - 16 - 10) / 4 = 126.
+        {"narrow 600 x 120, T10, MEd 10: As governs", "10", "120", "10", "600", "0", "0", nullptr, nullptr,
+         "T10 k 126  5 kpl", true},
+        // As,min 239.8: three T12 (339) at (1000 - 70 - 16 - 12) / 2 = 451.
+        {"narrow 1000 x 200, T12, MEd 5: As,min governs", "12", "200", "5", "1000", "0", "0", nullptr, nullptr,
+         "T12 k 451  3 kpl", true},
+        {"narrow 600 x 120, T10, six given", "10", "120", "10", "600", "0", "0", "6", "10", "T10 k 100  6 kpl", true},
+        // Four T10 (312) carry 9.9 kNm.
+        {"narrow 600 x 120, T10, four given", "10", "120", "10", "600", "0", "0", "4", "10", "T10 k 168  4 kpl", false},
     };
     for (const Tapaus& c : tapaukset) {
         SCOPED_TRACE(c.nimi);
-        laatta(c.D, c.h, c.MEd, c.kapea, c.jako);
-        EXPECT_EQ(rivi(2), c.rivi2);
-        EXPECT_EQ(tankorivi(), c.kuvanRivi);
-        EXPECT_EQ(dz().Tankoluku_label[0].Caption, c.nimio);
-        const double r = t().D / 2;
-        EXPECT_EQ(tangot(r), c.x);
-        for (double x : tangot(r)) {
-            EXPECT_GE(x, 0);
-            EXPECT_LE(x, t().bLaatta);
+        laatta(c.D, c.h, c.MEd, c.kapea, c.Mk, c.Mkp, c.annettu, c.MEd2);
+        Suunnittelutila& s = t();
+        ASSERT_EQ(rivi(2), c.rivi2);
+        const int k = static_cast<int>(s.tankoIndeksi);
+        const Nimetty n = nimetty(rivi(2), s.tankoA[static_cast<std::size_t>(k)]);
+        const double b = s.bLaatta, D = s.D, d = s.hLaatta - s.cAla - D / 2;
+
+        // The bars laid, drawn and in the bar line.
+        EXPECT_EQ(s.tankolukuV, n.tankoja);
+        const std::vector<double> x = tangot(D / 2);
+        ASSERT_EQ(static_cast<double>(x.size()), n.tankoja);
+        for (double xi : x) EXPECT_TRUE(xi >= 0 && xi <= b) << xi;
+        if (n.jako > 0) {
+            for (std::size_t i = 2; i + 1 < x.size(); ++i) EXPECT_NEAR(x[i] - x[i - 1], n.jako, 1) << i;
+            EXPECT_NE(kuvanTeksti(" k/k " + std::to_string(static_cast<int>(n.jako))), "");
+        } else {
+            // "T10  k/k= 126   390  5 kpl", or with the count first when the spacing is too wide.
+            const std::string viiva = kuvanTeksti("k/k");
+            EXPECT_NE(viiva.find("   " + std::to_string(s.AsvKt)), std::string::npos) << viiva;
+            EXPECT_NE(viiva.find(std::to_string(static_cast<int>(n.tankoja)) + " "), std::string::npos) << viiva;
         }
-        EXPECT_EQ(tarkasti("sigmaSk"), c.sigmaSk);
-        EXPECT_EQ(tarkasti("wk"), c.wk);
-        // The service view draws the same bars at the depths the service state reads.
+        // The service state's area, the steel stress under Mk and the crack width's steel.
+        EXPECT_NEAR(s.AsvKt, n.As, 0.5);
+        ASSERT_TRUE(s.kayttotilaLaskettu);
+        EXPECT_NEAR(s.sigmaSk * n.As * s.zKt / 1e6, s.Mk, 0.002 * s.Mk);
+        EXPECT_NEAR(s.rhoPEff * s.AcEff, n.As, 0.5);
+        const std::string jannitys = formatNumber(s.sigmaSk, "000.0", ',');
+        EXPECT_NE(kuvanTeksti("Teräsjännitys=" + jannitys + " MPa"), "");
+        // The distribution steel: a fifth of the main steel per metre.
+        EXPECT_NEAR(s.AsJako, Int(n.As * 1000 / b / 5), 1);
+        EXPECT_EQ(rivi(13), "As jakoraud = " + std::to_string(static_cast<int>(s.AsJako)));
+
+        // The capacity of the named steel, here: by its balance with the concrete.
+        const morvik::testing::Tasapaino e = tasapaino(b, s.fcd, s.fyd, std::round(d), {{n.As, d}});
+        if (c.kantaa) {
+            EXPECT_GE(s.MRdL, s.MEd);
+            EXPECT_GE(e.M, 0.999 * s.MEd);
+            EXPECT_LE(s.MRdL, 1.005 * e.M);
+            EXPECT_EQ(rivi(5).rfind("( µ=", 0), 0u);
+        } else {
+            EXPECT_LT(e.M, 1.001 * s.MEd);
+            EXPECT_EQ(rivi(5), "Kapasiteetti " + defaultText(s.MRdL, ',') + " < MEd !");
+            EXPECT_EQ(dz().Tulostuskotelo[5].ForeColor(), QBColor(12));
+            EXPECT_NE(kuvanTeksti(" TAIVUTUSKESTÄVYYS YLITTYY!"), "");
+            const std::vector<std::string> huom =
+                rivit(annettuEiKanna(defaultText(s.MRdL, ','), defaultText(s.MEd, ',')));
+            const std::vector<std::string> v = nootit();
+            EXPECT_NE(std::search(v.begin(), v.end(), huom.begin(), huom.end()), v.end());
+        }
+
+        // What the deflection and crack-width windows start from.
+        app().userClick(dz().Command3);
+        EXPECT_EQ(o().Taipuma().Syottokotelo[8].Text(), signBlank(static_cast<double>(s.AsvKt)));
+        o().Taipuma().Hide();
+        dz().Halkeamaikkunan_avaus();
+        EXPECT_EQ(Desimaaliluku(o().Halkeama().Asv_lokero.Text()), s.AsvKt);
+        o().Halkeama().Hide();
+
+        // The service view draws the same bars and prints the same stress.
+        const double sigmaSk = s.sigmaSk;
         o().Kuva().Command2_Click();
-        EXPECT_EQ(tangot(r), c.x);
-        EXPECT_EQ(tarkasti("sigmaSk"), c.sigmaSk);
-        EXPECT_EQ(tarkasti("wk"), c.wk);
-        EXPECT_EQ(raportinRivi(), '"' + std::string(c.rivi2) + '"');
+        EXPECT_EQ(tangot(D / 2).size(), x.size());
+        EXPECT_EQ(s.sigmaSk, sigmaSk);
     }
 }
 
-// Row 12 turns red on the spacing it stands beside: the governing one.
-TEST_F(LaatanJakoTest, TheSpacingLimitReadsTheGoverningSpacing) {
-    laatta("16", "400", "20", nullptr, nullptr);  // 373 governs, the bending's 1508
+// Row 12 turns red on the spacing it stands beside: the named one.
+TEST_F(LaatanJakoTest, TheSpacingLimitReadsTheNamedSpacing) {
+    laatta("16", "400", "20", nullptr);  // 373 named, the bending's 1508
     EXPECT_EQ(dz().Tulostuskotelo[12].ForeColor(), QBColor(0));
-    laatta("12", "200", "12", nullptr, nullptr);  // 471 above the 400 allowed elsewhere
+    laatta("12", "200", "12", nullptr);  // 471 above the 400 allowed elsewhere
     EXPECT_EQ(dz().Tulostuskotelo[12].ForeColor(), QBColor(12));
     EXPECT_TRUE(dz().Tulostuskotelo[12].FontBold());
 }
-
-// A wide strip that laid out more bars than fit across it at the governing spacing: only
-// those inside are drawn, at that spacing, and the layout keeps every bar it laid.
-TEST_F(LaatanJakoTest, BarsOutsideTheStripAreNotDrawn) {
-    laatta("16", "400", "20", nullptr, nullptr);
-    Suunnittelutila& s = t();
-    // Nine bars in the bottom row at the drawing spacing 373 span 8 x 373 = 2984 mm.
-    ASSERT_TRUE(s.tankosijoittelu.asetaNRivi(5, 1, 9));
-    for (int j = 1; j <= 9; ++j) ASSERT_TRUE(s.tankosijoittelu.asetaYTanko(5, 1, j, 357));
-    o().Kuva().Cls();
-    tankojenpiirto(o(), 5);
-    // Centred: -992 (+2.24), -619, -246, 127, 500, 873, 1246, 1619, 1992 (-2.24).
-    EXPECT_EQ(tangot(8), (std::vector<double>{127, 500, 873}));
-    EXPECT_EQ(s.tankosijoittelu.nRivi(5, 1), 9);
-}
-
 
 }  // namespace

@@ -100,14 +100,17 @@ TEST_F(TasapainoTest, LayoutsThatCannotBalanceAreNoDesign) {
         {"ledge beam, last row fills", &kLeukapalkki, "264,5", 1, "As=   997", "T8   19.9 kpl",
          "( µ=  .237   z/d=  .825 )", "Tankoluku kpl ( 20)", 261, 264, 20, true},
         {"ledge beam, rows full", &kLeukapalkki, "265", 1, nullptr, nullptr, nullptr, nullptr, 0, 0, 0, false, "863"},
-        {"wide slab, rows free", &kLeveaLaatta, "7000", 0, "As=   13942", "T8  k/k 3", "( µ=  .23   z/d=  .862 )",
-         "Tankojako k/k ( 3)", 440, 7002, 279, false},
-        {"wide slab, last row fills", &kLeveaLaatta, "7360", 0, "As=   14974", "T8  k/k 3", "( µ=  .245   z/d=  .851 )",
-         "Tankojako k/k ( 3)", 472, 7361, 300, true},
+        // A wide strip's steel is named by a whole-millimetre spacing, all its bars laid:
+        // at 7000 kNm the needed 13942 mm2 asks for 3 mm (334 bars), more than its rows hold.
+        {"wide slab, rows free", &kLeveaLaatta, "6000", 0, "As=   11357", "T8  k/k 4", "( µ=  .192   z/d=  .878 )",
+         "Tankojako k/k ( 4)", 394, 6460, 250, false},
+        {"wide slab, the spacing named holds more than the rows", &kLeveaLaatta, "7000", 0, nullptr, nullptr, nullptr,
+         nullptr, 0, 0, 0, false, "1471"},
         {"wide slab, rows full", &kLeveaLaatta, "7370", 0, nullptr, nullptr, nullptr, nullptr, 0, 0, 0, false, "1471"},
-        {"narrow slab, rows free", &kKapeaLaatta, "90", 0, "As=   423", "T8  k/k 11", "( µ=  .179   z/d=  .898 )",
-         "Tankoja kpl ( 9)", 138, 90, 9, false},
-        {"narrow slab, last row fills", &kKapeaLaatta, "100", 0, "As=   498", "T8  k/k 10", "( µ=  .211   z/d=  .874 )",
+        // A member names its whole bars; its capacity is their balance with the concrete.
+        {"narrow slab, rows free", &kKapeaLaatta, "90", 0, "As=   423", "T8  9 kpl", "( µ=  .179   z/d=  .887 )",
+         "Tankoja kpl ( 9)", 149, 94, 9, false},
+        {"narrow slab, last row fills", &kKapeaLaatta, "100", 0, "As=   498", "T8  10 kpl", "( µ=  .211   z/d=  .872 )",
          "Tankoja kpl ( 10)", 161, 100, 10, true},
         {"narrow slab, a bar above x", &kKapeaLaatta, "102", 0, nullptr, nullptr, nullptr, nullptr, 0, 0, 0, false,
          "671"},
@@ -140,9 +143,9 @@ TEST_F(TasapainoTest, LayoutsThatCannotBalanceAreNoDesign) {
     }
 }
 
-// The over-utilisation flag is not the test: a wide slab whose layout once met a bar
-// at the neutral axis, and balanced the concrete at the depth accepted, stays accepted
-// with the flag set.
+// The over-utilisation flag is not the test: a wide slab whose run is repeated with the
+// flag set (as the diagram switch repeats it after a layout that once met a bar at the
+// neutral axis) is accepted as before, and the column says it is over-utilised.
 TEST_F(TasapainoTest, TheFlagAloneRefusesNothing) {
     alusta();
     app().userClick(dz().Picture4);
@@ -150,13 +153,18 @@ TEST_F(TasapainoTest, TheFlagAloneRefusesNothing) {
     syota(21, "0");
     dz().Combo_paater_D.setText("25");
     syota(15, "150");
-    syota(6, "75");
+    syota(6, "70");
     paina();
-    const Suunnittelutila& s = t();
-    EXPECT_EQ(s.rasitusaste, 1);
+    Suunnittelutila& s = t();
+    ASSERT_EQ(s.rasitusaste, 0);
+    const float MRdL = s.MRdL;
+    const double tankoja = s.tankolukuV;
+    s.rasitusaste = 1;
+    o().Kuva().Cls();
+    Taivutuspuristus_laatta(o());
     EXPECT_FALSE(s.taivutusKeskeytyi);
-    EXPECT_EQ(s.MRdL, 75);
-    EXPECT_EQ(s.tankolukuV, 7);
+    EXPECT_EQ(s.MRdL, MRdL);
+    EXPECT_EQ(s.tankolukuV, tankoja);
     EXPECT_EQ(rivi(5), "Rasitusaste !");
 }
 

@@ -64,6 +64,11 @@ struct TuloksetTest : TaivutusFixture {
         s.D = 12;
         s.paaTeksti = "T12";
         s.tankoIndeksi = 4;
+        // As the bending names the bars: 1000 x 113.04 / 400 = 282, 1000 x 113 / 282 = 401
+        // mm2 per metre, a fifth of it across.
+        s.tankojako = 282;
+        s.AsvKt = 401;
+        s.AsJako = 80;
     }
     void tulosta() { Num_tulostuksia(o()); }
     TextBox& tulos(int i) { return dz().Tulostuskotelo[i]; }
@@ -204,7 +209,6 @@ TEST_F(TuloksetTest, Cases) {
          [](auto& f) {
              // 1000 x 113.04 / 400 = 282
              EXPECT_FLOAT_EQ(f.t().tankojakoLaskettu, 282);
-             EXPECT_EQ(f.t().tankojako, 282);
              EXPECT_EQ(f.rivi(1), "As=   400");
              EXPECT_EQ(f.rivi(2), "T12  k/k 282");
              EXPECT_EQ(f.rivi(3), "As,min = 250");
@@ -217,12 +221,12 @@ TEST_F(TuloksetTest, Cases) {
         {"slab As below As,min", [](auto& f) {
              f.asetaLaatta();
              f.t().As0 = 200;
+             f.t().tankojako = 452;  // the spacing of As,min named
          },
          [](auto& f) {
              EXPECT_EQ(f.t().tankoTeksti, "T12   2.3 kpl ( 1.8)");
              EXPECT_TRUE(f.tulos(3).FontBold());
              EXPECT_FALSE(f.tulos(1).FontBold());
-             EXPECT_EQ(f.t().tankojako, 452);  // the spacing of As,min governs
              EXPECT_EQ(f.rivi(2), "T12  k/k 452 ( 565)");
          }},
         {"slab spacing equal to the limit elsewhere", [](auto& f) {
@@ -255,6 +259,7 @@ TEST_F(TuloksetTest, Cases) {
              f.t().annettuTankolukuI = -1;
              f.t().annettuTankoluku = true;
              f.t().annettuJako = 150;
+             f.t().tankojako = 150;
              f.t().AsvKt = 753;
          },
          [](auto& f) {
@@ -266,16 +271,40 @@ TEST_F(TuloksetTest, Cases) {
              f.t().laattatyyppi = "Kapea";
              f.t().annettuTankoluku = true;
              f.t().tankolukuV = 5;
-             f.t().tankosijoittelu.asetaJako(4, 118.5);
+             f.t().tankojako = 118.5;
          },
          [](auto& f) {
              EXPECT_EQ(f.rivi(2), "T12 k 118  5 kpl");
              EXPECT_EQ(f.rivi(1), "As=   565");
          }},
+        // A designed member names its count too, with the area it needs in row 1; one bar a
+        // row has no spacing to name.
+        {"narrow slab", [](auto& f) {
+             f.asetaLaatta();
+             f.t().laattatyyppi = "Kapea";
+             f.t().tankolukuV = 4;
+             f.t().tankojako = 0;
+         },
+         [](auto& f) {
+             EXPECT_EQ(f.rivi(2), "T12  4 kpl");
+             EXPECT_EQ(f.rivi(1), "As=   400");
+         }},
+        // A given steel that does not carry MEd: refused in red with the capacity it has.
+        {"slab steel that does not carry", [](auto& f) {
+             f.asetaLaatta();
+             f.t().laattaKantaa = false;
+             f.t().MRdL = 34;
+         },
+         [](auto& f) {
+             EXPECT_EQ(f.rivi(5), "Kapasiteetti 34 < MEd !");
+             EXPECT_EQ(f.tulos(5).ForeColor(), QBColor(12));
+             EXPECT_EQ(f.rivi(2), "T12  k/k 282");
+         }},
         // No design moment: the spacing of As,min, never a division by zero.
         {"slab without a moment", [](auto& f) {
              f.asetaLaatta();
              f.t().As0 = 0;
+             f.t().tankojako = 452;
          },
          [](auto& f) {
              EXPECT_FLOAT_EQ(f.t().tankojakoLaskettu, 452);
@@ -288,8 +317,6 @@ TEST_F(TuloksetTest, Cases) {
          [](auto& f) {
              EXPECT_EQ(f.rivi(2), "");
              EXPECT_EQ(f.rivi(3), " ");
-             // The spacing the picture's bar line shows is still this run's.
-             EXPECT_EQ(f.t().tankojako, 282);
          }},
     };
     for (const Tapaus& c : tapaukset) {

@@ -356,18 +356,21 @@ TEST_F(TyypitTest, WorkedWideSlab) {
     Suunnittelutila& s = t();
     EXPECT_EQ(s.laattatyyppi, "Leveä");
     EXPECT_EQ(s.dLaatta, 189);
-    EXPECT_EQ(s.xInt, 24);
-    EXPECT_EQ(s.tankolukuV, 5);
-    EXPECT_EQ(s.dTanko, 189);
     EXPECT_NEAR(s.As0, 510.20, 0.005);
     EXPECT_NEAR(s.Asmin, 285.01, 0.005);
-    EXPECT_EQ(s.MRdL, 42);
+    // T12 at 1000 x 113.04 / 510.2 = 221: four bars and 0.525 of a fifth, 511 mm2 a metre,
+    // balancing the concrete at 23 mm with 40 kNm.
+    EXPECT_EQ(s.tankolukuV, 5);
+    EXPECT_EQ(s.AsvKt, 511);
+    EXPECT_EQ(s.xInt, 23);
+    EXPECT_EQ(s.dTanko, 189);
+    EXPECT_EQ(s.MRdL, 40);
     EXPECT_EQ(s.MAsminL, 22);
     EXPECT_EQ(s.mk, 1);
     EXPECT_EQ(dz().Tankoluku_label[0].Caption, "Tankojako k/k ( 221)");
     EXPECT_GT(harmaitaViivoja(), 0);
-    kayttotilaOn(s, {43.66, 43, 306.28, 0.2738, {3500, 4500, 5200, 4200, 1400}, {}});
-    EXPECT_EQ(s.AsvKt, 565);
+    // Mk 30: 30e6 / (174.0 x 511) = 337.4 MPa.
+    kayttotilaOn(s, {41.86, 41, 337.40, 0.3271, {3400, 4500, 5200, 4100, 1300}, {}});
 }
 
 TEST_F(TyypitTest, WorkedNarrowSlab) {
@@ -375,12 +378,13 @@ TEST_F(TyypitTest, WorkedNarrowSlab) {
     paina();
     Suunnittelutila& s = t();
     EXPECT_EQ(s.laattatyyppi, "Kapea");
-    EXPECT_EQ(s.xInt, 23);
+    // Three T12 (339 mm2) for the 277.7 needed, balancing the concrete at 24 mm.
+    EXPECT_EQ(s.xInt, 24);
     EXPECT_EQ(s.tankolukuV, 3);
     EXPECT_EQ(s.dTanko, 174);
     EXPECT_NEAR(s.As0, 277.70, 0.005);
     EXPECT_NEAR(s.Asmin, 157.44, 0.005);
-    EXPECT_EQ(s.MRdL, 23);
+    EXPECT_EQ(s.MRdL, 24);
     EXPECT_EQ(s.MAsminL, 11);
     EXPECT_EQ(Int(s.tankosijoittelu.jako(4)), 266);
     EXPECT_EQ(dz().Tankoluku_label[0].Caption, "Tankoja kpl ( 3)");
@@ -606,8 +610,8 @@ TEST_F(TyypitTest, SlabValuesNotImposedGiveTheFreeDesign) {
         SCOPED_TRACE(std::string(c.kapea ? "narrow " : "wide ") + c.arvo + (c.toinenLaskenta ? ", second" : ""));
         const Tulos vapaa = laske(c, "");
         const Tulos annettu = laske(c, c.arvo);
-        EXPECT_EQ(t().tankoluku, 0);
         EXPECT_FALSE(t().annettuTankoluku);
+        EXPECT_EQ(t().annettuTankolukuI, 0);
         EXPECT_EQ(annettu.rivit, vapaa.rivit);
         EXPECT_EQ(annettu.kuva, vapaa.kuva);
         EXPECT_EQ(annettu.nimio, vapaa.nimio);
@@ -628,6 +632,7 @@ TEST_F(TyypitTest, WideSlabSpacingBelowTheMinimum) {
     s.tankoIndeksi = 4;
     s.paaTeksti = "T12";
     s.annettuTankolukuI = -1;
+    s.tankojako = 500;
     s.AsvKt = 226;
     s.Asmin = 405.6;
     s.As0 = 130;

@@ -155,16 +155,18 @@ TEST_F(VetoTest, WideSlabSpacing) {
     s.MEd = 40;
     s.ac = 5;
 
-    // A given spacing of 150: seven bars, the seventh counting 2/3.
-    s.annettuTankolukuI = -1;
-    s.annettuJako = 150;
+    // A named spacing of 150: seven bars, the seventh counting 2/3; never more, however
+    // large the concrete force.
+    s.tankojako = 150;
     s.tankoluku = 7;
     s.viimeisenTangonOsuus = static_cast<float>(1000.0 / 150 - 6);
     s.yRivi2 = 502;  // as a beam's layout left it
     ASSERT_TRUE(veto(20, 1e6));
     EXPECT_EQ(s.yRivi2, 0);  // a slab's web has no side bars to place
     const double sigma = s.fyd;
-    ASSERT_GE(ts().nRivi(4, 1), 7);
+    EXPECT_EQ(s.tankolukuV, 7);
+    EXPECT_EQ(ts().nRivi(4, 1), 7);
+    EXPECT_LT(s.Fs, 1e6);
     float Fs = 0;
     for (int i = 1; i <= 6; ++i) Fs = static_cast<float>(Fs + sigma * 113);
     Fs = static_cast<float>(Fs + sigma * (113 * static_cast<double>(s.viimeisenTangonOsuus)));
@@ -176,7 +178,7 @@ TEST_F(VetoTest, WideSlabSpacing) {
     EXPECT_EQ(ts().jako(4), 150);
 
     // 200 mm: five bars, the share 0 counts the fifth fully.
-    s.annettuJako = 200;
+    s.tankojako = 200;
     s.tankoluku = 5;
     s.viimeisenTangonOsuus = 0;
     float Fs5 = 0;
@@ -185,9 +187,8 @@ TEST_F(VetoTest, WideSlabSpacing) {
     EXPECT_EQ(s.Fs, Fs5);
     EXPECT_EQ(ts().jako(4), 200);
 
-    // Computed: the area of row 1 spread to the required area, at most 1000; none
+    // The free design: the area of row 1 spread to the required area, at most 1000; none
     // required (no moment) gives 1000.
-    s.annettuTankolukuI = 0;
     s.tankoluku = 0;
     s.MEd = 40;
     ASSERT_TRUE(veto(20, 1));

@@ -202,14 +202,15 @@ struct JannemitatTest : HalkeamaTest {
         return {s.LmaxKorj1, s.LmaxKorj2, s.LmaxKorj3, s.LmaxKorj4, s.LmaxKorj5};
     }
     const Suunnittelutila& t_() const { return const_cast<JannemitatTest*>(this)->t(); }
-    void aseta(float fck, double As0, double B, std::int16_t dTanko, double sigmaS) {
+    // sigmaSk: the steel stress under the service moment, the one the spans read.
+    void aseta(float fck, double As0, double B, std::int16_t dTanko, double sigmaSk) {
         Suunnittelutila& s = t();
         s.tyyppi = "Suorakaide";
         s.fck = fck;
         s.As0 = As0;
         s.B = B;
         s.dTanko = dTanko;
-        s.sigmaS = sigmaS;
+        s.sigmaSk = sigmaSk;
         s.Lmax1 = s.Lmax2 = s.Lmax3 = s.Lmax4 = s.Lmax5 = -1;
         s.LmaxKorj1 = s.LmaxKorj2 = s.LmaxKorj3 = s.LmaxKorj4 = s.LmaxKorj5 = -1;
     }

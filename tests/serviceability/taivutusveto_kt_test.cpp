@@ -115,16 +115,17 @@ TEST_F(VetoKtTest, SlabShareOfTheLastBar) {
         EXPECT_EQ(t().dTanko, 189);
     }
 
-    // Two rows of seven: the share bar is the seventh of each row (the running count
-    // of the bending layout would take the seventh bar only).
-    yksiRivi(4, 7, 189, 25, 150);
+    // Two rows: the share bar is the one the bending layout counted with its share, the
+    // seventh laid, not the seventh of each row.
+    yksiRivi(4, 4, 189, 25, 150);
     ts().asetaRivitKoko(4, 2);
-    ts().asetaNRivi(4, 2, 7);
-    for (int j = 1; j <= 7; ++j) ts().asetaYTanko(4, 2, j, 160);
+    ts().asetaNRivi(4, 2, 4);
+    for (int j = 1; j <= 4; ++j) ts().asetaYTanko(4, 2, j, 160);
     t().tankoluku = 7;
     t().viimeisenTangonOsuus = 0.667f;
     Taivutusveto_kt(o(), 40.0, 0.0);
-    EXPECT_EQ(t().AsvKt, 1506);  // 753, then 753 + 6 · 113 + 75.371 rounded
+    EXPECT_EQ(t().AsvKt, 866);  // 4 · 113, 2 · 113 + 75.371 rounded, 113
+    EXPECT_EQ(t().AsvKt, laitettuTerasala(t()));
 }
 
 // Ten rows of five 32 mm bars: 40200 mm2, beyond a 16-bit store.
