@@ -41,7 +41,7 @@ double koko(Ohjelma& o, int kotelo) {
 // A stop of the geometric checks: the message, the cursor into the box to fix (none
 // for a negative index), and the run ends.
 bool pysayta(Ohjelma& o, const std::string& viesti, int kotelo) {
-    o.app().MsgBox(viesti);
+    kieltaydy(o, viesti);
     if (kotelo >= 0) o.Devezavi().Syottokotelo[kotelo].SetFocus();
     return false;
 }
@@ -504,6 +504,7 @@ void Devezavi::Laskentakasky_Click() {
     t.mitoitusHyvaksytty = false;
     t.syototLuettu = false;
     t.keskeytysSelitys = keskeytyksenSelitys(Keskeytys::EiRatkaisua);
+    tuloksetPoistettu_ = false;
     kuva.Show();
     // The picture window comes up, but the keyboard stays where the user was working:
     // a stop puts the cursor into a box here, and typing must not go to the picture.
@@ -520,7 +521,7 @@ void Devezavi::Laskentakasky_Click() {
     for (TextBox* luokka : {&Text2, &Text3, &Text4, &Text5})
         if (!pintaluokanRivi(luokka->Text())) vaaraLuokka = true;
     if (vaaraLuokka) {
-        ohjelma_.app().MsgBox("Korjaa rasitusluokkamerkintä oikean muotoiseksi (isot kitjaimet)");
+        kieltaydy(ohjelma_, "Korjaa rasitusluokkamerkintä oikean muotoiseksi (isot kitjaimet)");
         return;
     }
     Poikkileikkausten_tarkastelut();

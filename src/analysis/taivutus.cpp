@@ -243,6 +243,11 @@ bool eiRatkaisua(Ohjelma& o, Keskeytys syy) {
     return false;
 }
 
+void kieltaydy(Ohjelma& o, const std::string& viesti) {
+    o.tila.keskeytysSelitys = viesti;
+    o.app().MsgBox(viesti);
+}
+
 void tankolukuHuomautus(Ohjelma& o) {
     if (!o.tila.tankolukuHuomautus.empty()) o.Devezavi().Ohjelokero.Print(o.tila.tankolukuHuomautus);
 }

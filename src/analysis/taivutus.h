@@ -129,6 +129,10 @@ bool puristuskaistojenRajat(const Kaistaleveys& k, int N, double x, double epsC,
 // Always false.
 bool eiRatkaisua(Ohjelma& o, Keskeytys syy = Keskeytys::Lukualue);
 
+// A run refused with a message before it designs anything: the message, which the numeric
+// report then gives as the reason there is no design.
+void kieltaydy(Ohjelma& o, const std::string& viesti);
+
 // Why the value typed into box 17 was not used, printed on the help panel when there is
 // such a reason.
 void tankolukuHuomautus(Ohjelma& o);

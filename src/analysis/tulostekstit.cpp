@@ -145,7 +145,7 @@ void Num_tulostuksia(Ohjelma& o) {
     // The redistribution limit, and the shear force red when the struts crush.
     r[6].setText("Mred/Mkimm enintään " + formatNumber(t.MredMkimm, "0.00", sep));
     TextBox& vEd = dz.Syottokotelo[9];
-    vEd.setText(signBlank(t.VEd));
+    vEd.setText(signBlank(t.VEd, sep));
     vEd.setForeColor(t.VEd > t.VRdmax ? kPunainen : kMusta);
 
     // The stirrup texts are built anew every run; fewer than two legs counted
@@ -182,11 +182,14 @@ void Num_tulostuksia(Ohjelma& o) {
     r[16].setText("VRd,max (22 ast)=" + formatNumber(t.VRdmax25, "####", sep));
     r[17].setText("VRd,c(kN)           =" + formatNumber(t.VRdc, "####", sep));
 
-    // The stirrup spacing limit and the minimum stirrups.
+    // The stirrup spacing limit and the minimum stirrups. A slab shows them only where it
+    // needs shear reinforcement.
     if (t.AswMin > 0) {
         r[9].setText("Max hakajako " + signBlank(t.smaxHaka));
         r[10].setText("Asw,min s=1000 " + signBlank(Int(t.AswMin)));
     }
+    if (laatta)
+        for (int i : {9, 10, 11}) r[i].setVisible(t.VEd > t.VRdc);
     if (!laatta) {
         if (t.AswMin > 0)
             t.minhakateksti = hakajakoTeksti(Int(t.leikkeisyys * 1000 * 0.785 * Dw2 / t.AswMin)) + " " +

@@ -69,9 +69,10 @@ bool Voimasuureiden_luku(Ohjelma& o) {
         k[5].setText(defaultText(t.dLaatta, sep));
     }
 
-    // Only the size of MEd counts; the box shows it in sign-blank form.
+    // Only the size of MEd counts; the box shows it in sign-blank form, in the separator the
+    // user types.
     t.MEd = std::abs(luku(6));
-    k[6].setText(signBlank(t.MEd));
+    k[6].setText(signBlank(t.MEd, sep));
 
     // Service and long-term moments: a missing Mk is 75 % of MEd, and Mkp never
     // exceeds Mk.
@@ -91,8 +92,8 @@ bool Voimasuureiden_luku(Ohjelma& o) {
     // A box 21 of 0 beside a given Mk keeps the long-term moment of the last run.
     if (std::abs(mkp) > 0) t.Mkp = yksittainen(std::abs(mkp));
     if (t.Mkp > t.Mk) t.Mkp = yksittainen(t.Mk);
-    k[20].setText(signBlank(t.Mk));
-    k[21].setText(signBlank(t.Mkp));
+    k[20].setText(signBlank(t.Mk, sep));
+    k[21].setText(signBlank(t.Mkp, sep));
 
     // Warn of a small long-term share.
     if (t.Mkp < 0.6 * t.Mk)
@@ -150,7 +151,7 @@ bool Voimasuureiden_luku(Ohjelma& o) {
     // Material values, then the steel area of the rectangular block.
     if (!betelu(o)) {
         palauta();
-        app.MsgBox("Materiaaliosavarmuusluku ei kelpaa. Tarkista osavarmuusluvut.");
+        kieltaydy(o, "Materiaaliosavarmuusluku ei kelpaa. Tarkista osavarmuusluvut.");
         return false;
     }
     t.syototLuettu = true;

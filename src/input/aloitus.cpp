@@ -129,6 +129,11 @@ void Devezavi::Form_Load() {
                           "Ristikenttä ly/lx <= 1,5  ", "Jatkuva yhteen suunt. kantava", "Jatkuva ristiin kantava "});
     ComboLaatanTy.setListIndex(0);
     ComboLaatanTy.setVisible(false);
+    // No calculation yet: row 0 and the picture window ask for one, and box 5 waits for it
+    // (the covers above were worked out from the boxes' construction texts).
+    vanhaVaroitus();
+    kotelo5Tyhjaksi();
+    kaaviokytkinPois();
     // The lower-layer bar size waits hidden in the sketch; the given bar count waits for a
     // calculation.
     ComboSuLi.setLeft(208);

@@ -452,6 +452,7 @@ void Devezavi::kytkeTapahtumat() {
     kytkeTyyppitapahtumat();
     kytkeMateriaalitapahtumat();
     kytkeRasitustapahtumat();
+    kytkeKaynnit();
     Laskentakasky.onClick = [this] { Laskentakasky_Click(); };
     Command4.onClick = [this] { Command4_Click(); };
     // No control opens the crack-width window, draws the rotation's test figure or draws a

@@ -121,10 +121,19 @@ public:
     void Syottokotelo_UserEdit(int Index);
     void Syottokotelo_LostFocus(int Index);
     void Syottokotelo_KeyDown(int Index, int& KeyCode, int Shift);
-    // Rows 0..17 blanked, the warning, box 5 emptied, the diagram switch off and, for a
-    // change in box 6, the service moments emptied: the results no longer belong to
-    // the inputs.
+    // Rows 0..17 blanked, the warning, box 5 emptied, the diagram switch and "T&aipuma"
+    // off and, for a change in box 6, the service moments emptied: the results no longer
+    // belong to the inputs. Every road by which an input changes comes here.
     void tuloksetPois(const platform::Control& muuttunut);
+    // An input changed on the user's behalf by another window (a class or a factor pair
+    // chosen there): the results go, unless the visit in hand has withdrawn them already.
+    void muuttuiMuualta(const platform::Control& c);
+    // The results on the screen are those of the inputs: the last calculation found a
+    // design and nothing has withdrawn it since.
+    bool tuloksetVoimassa() const;
+    // Every input the calculation reads from this window, as one text: a handler that
+    // rewrites several inputs compares it before and after.
+    std::string syotteet() const;
 
     // ---- Slab reinforcement options ----
     void Check3_Click();
@@ -175,7 +184,7 @@ public:
     void MitPoLoYmp_LostFocus();
     // The tolerance guide, written into the help window, which is then shown.
     void mittapoikkeamatekstit();
-    // Stale marking and the face toggle shared by the eight face boxes.
+    // The face toggle shared by the eight face boxes.
     void pintalokeroValittu(platform::TextBox& lokero, const char* pinta);
 
     // ---- Material, factor, service-life, fire and support lists ----
@@ -195,11 +204,10 @@ public:
     void ComboPalo_LostFocus();
     void Combo_palkin_jatkuvuus_Click();
     void ComboLaatanTy_Click();
-    // The stale marking that a pick in a material list makes: the list's tab position,
-    // the warning, box 5 emptied, both diagram buttons off, the strength-values column
-    // greyed and refilled; a viimeinenAskel of 8 (a class or grade, not a factor) also
-    // greys the result rows.
-    void materiaalivalintaVanhaksi(int listanPaikka, int viimeinenAskel);
+    // What a pick in a material or factor list does first: the list's tab position, the
+    // results withdrawn when the pick changed an input, and the strength-values column
+    // greyed and refilled.
+    void materiaalivalinta(const platform::ComboBox& lista, int listanPaikka);
     // The reduced-factor notice: shown, captioned, filled and brought to the front.
     void osavarmuushuomautus(const std::string& otsikko, const std::string& teksti);
     // Held while the calculation itself resets the slab support list: the list's
@@ -219,23 +227,31 @@ public:
 
 private:
     int tuentaOhjaus_ = 0;  // TuentaOhjaus guards now held
-    // One visit of an input box or of a bar-size or aggregate list: its text when it got
-    // the focus, and whether a change in it has withdrawn the results. Only the user's
-    // keys and edits run the comparison: a text the program writes withdraws nothing.
+    // One visit of an input of the calculation (a box, a list, a check box): its value
+    // when it got the focus, and whether a change in it has withdrawn the results. Only
+    // the user's keys, edits, picks and clicks run the comparison: what the program
+    // writes withdraws nothing by itself.
     struct Kaynti {
         const platform::Control* ohjain = nullptr;
-        std::string alkuteksti;
+        std::string alkuarvo;
         bool muuttunut = false;
     };
     Kaynti kaynti_;
-    void kayntiAlkaa(const platform::Control& c, const std::string& teksti);
-    // Ends the visit of c; true when its text changed during it.
+    // A withdrawal since the calculate button was last pressed.
+    bool tuloksetPoistettu_ = false;
+    // The value of an input in a visit: a box's or list's text, a tick, or for a list that
+    // writes into other controls, their texts.
+    std::string syotteenArvo(const platform::Control& c) const;
+    void kayntiAlkaa(const platform::Control& c);
+    // Ends the visit of c; true when its value changed during it.
     [[nodiscard]] bool kayntiPaattyy(const platform::Control& c);
-    void muutoksenTarkistus(const platform::Control& c, const std::string& teksti);
+    // The first change of the visit of c withdraws the results; true when it did so now.
+    bool muutoksenTarkistus(const platform::Control& c);
     Ohjelma& ohjelma_;
     void rakennaOhjaimet();
     void kytkeTapahtumat();
     void kytkeMuokkaustapahtumat();  // editing handlers of the boxes and options
+    void kytkeKaynnit();             // the visits of the lists, face boxes and check boxes
     void kytkeTyyppitapahtumat();    // the section-type pictures
     void kytkeMateriaalitapahtumat();  // material, factor, service-life, fire and support lists
     void kytkeRasitustapahtumat();     // exposure classes, face boxes and tolerance

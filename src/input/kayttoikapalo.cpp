@@ -10,15 +10,14 @@ namespace morvik {
 
 using namespace platform;
 
-// The covers follow the service life at once; no warning is printed and the fire
-// graphs stay as they are.
+// The covers follow the service life at once, after the results have gone: the effective
+// depth of the new covers stands in box 5.
 void Devezavi::ComboKayttoika_Click() {
     Suunnittelutila& t = ohjelma_.tila;
     t.aktiivinenKotelo = static_cast<std::int16_t>(ComboKayttoika.TabIndex);
-    taipumanappiPois();
+    static_cast<void>(muutoksenTarkistus(ComboKayttoika));
     const std::string& k = ComboKayttoika.Text();
     if (k == "10" || k == "10-25" || k == "15-30" || k == "50" || k == "100") t.kayttoika = k;
-    rivitHarmaiksi();
     suojabNimLaskenta(ohjelma_);
 }
 
@@ -26,7 +25,7 @@ void Devezavi::LabelKayttoika_Click() { ohjelma_.Kayttoaikaohje().Show(); }
 
 void Devezavi::ComboPalo_Click() {
     Suunnittelutila& t = ohjelma_.tila;
-    vanhaVaroitus();
+    static_cast<void>(muutoksenTarkistus(ComboPalo));
     ohjelma_.Graafeja().Hide();
     t.paloluokka = ComboPalo.Text();
     t.aktiivinenKotelo = static_cast<std::int16_t>(ComboPalo.TabIndex);
@@ -41,7 +40,7 @@ void Devezavi::ComboPalo_LostFocus() {
 // A typed continuity is neither checked nor stored on leaving; a pick stores the
 // entry and writes back the one of the two words its index stands for.
 void Devezavi::Combo_palkin_jatkuvuus_Click() {
-    vanhaVaroitus();
+    static_cast<void>(muutoksenTarkistus(Combo_palkin_jatkuvuus));
     ohjelma_.Graafeja().Hide();
     ohjelma_.tila.tuenta = Combo_palkin_jatkuvuus.Text();
     Combo_palkin_jatkuvuus.setText(Combo_palkin_jatkuvuus.ListIndex() == 0 ? "Vapaa" : "Jatkuva");
@@ -59,9 +58,7 @@ void Devezavi::ComboLaatanTy_Click() {
         ohjelma_.app().MsgBox("Laatan tuentatavaksi valittavissa vain:" + t.rivinvaihto +
                               "Vapaa yhteen suuntaan kantava laatta" + t.rivinvaihto +
                               "Jatkuva yhteen suuntaan kantava");
-    vanhaVaroitus();
-    kotelo5Tyhjaksi();
-    kaaviokytkinPois();
+    static_cast<void>(muutoksenTarkistus(ComboLaatanTy));
 }
 
 }  // namespace morvik

@@ -67,19 +67,21 @@ void Devezavi::Halkeamaikkunan_avaus() {
     t.Ace = arvioTiedossa ? Ace : 0;
     t.AceArvio = t.Ace;
 
-    ikkuna.Mk_lokero.setText(laatikkoon(t.Mk));
-    ikkuna.kw_lokero.setText(laatikkoon(t.kw));
-    ikkuna.Asv_lokero.setText(laatikkoon(Int(*AsTaulu)));
-    ikkuna.Paater_koko_lokero.setText(laatikkoon(D));
-    ikkuna.Ace_lokero.setText(arvioTiedossa ? laatikkoon(t.Ace) : std::string());
-    ikkuna.cvahimm_lokero.setText(laatikkoon((h - d) - D / 2));
+    const char sep = ohjelma_.locale().decimalSeparator;
+    auto laatikko = [sep](auto v) { return laatikkoon(v, sep); };
+    ikkuna.Mk_lokero.setText(laatikko(t.Mk));
+    ikkuna.kw_lokero.setText(laatikko(t.kw));
+    ikkuna.Asv_lokero.setText(laatikko(Int(*AsTaulu)));
+    ikkuna.Paater_koko_lokero.setText(laatikko(D));
+    ikkuna.Ace_lokero.setText(arvioTiedossa ? laatikko(t.Ace) : std::string());
+    ikkuna.cvahimm_lokero.setText(laatikko((h - d) - D / 2));
 
     t.bHalk = b;
     t.hHalk = h;
     t.dHalk = d;
-    ikkuna.Bhalk_lokero.setText(laatikkoon(t.bHalk));
-    ikkuna.Hhalk_lokero.setText(laatikkoon(t.hHalk));
-    ikkuna.Dhalk_lokero.setText(laatikkoon(t.dHalk));
+    ikkuna.Bhalk_lokero.setText(laatikko(t.bHalk));
+    ikkuna.Hhalk_lokero.setText(laatikko(t.hHalk));
+    ikkuna.Dhalk_lokero.setText(laatikko(t.dHalk));
     ikkuna.Oik_lokero.setText(t.tyhjaTeksti);
 }
 

@@ -8,7 +8,10 @@ namespace morvik {
 
 using namespace platform;
 
-void Devezavi::Check3_Click() { muuta_jakoteksti(); }
+void Devezavi::Check3_Click() {
+    muuta_jakoteksti();
+    static_cast<void>(muutoksenTarkistus(Check3));
+}
 
 void Devezavi::muuta_jakoteksti() {
     if (Check3.Value() == 1)
@@ -25,7 +28,7 @@ void Devezavi::CheckSuLi_Click() {
     ComboSuLi.setVisible(true);
     ComboSuLi.setListIndex(2);
     Label5.setVisible(true);
-    vanhaVaroitus();
+    static_cast<void>(muutoksenTarkistus(CheckSuLi));
 }
 
 void Devezavi::CheckSuLi_LostFocus() {

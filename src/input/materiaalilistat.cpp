@@ -49,24 +49,20 @@ float osavarmuusluku(const std::string& teksti) {
 
 }  // namespace
 
-void Devezavi::materiaalivalintaVanhaksi(int listanPaikka, int viimeinenAskel) {
+void Devezavi::materiaalivalinta(const ComboBox& lista, int listanPaikka) {
     ohjelma_.tila.aktiivinenKotelo = static_cast<std::int16_t>(listanPaikka);
-    vanhaVaroitus();
-    kotelo5Tyhjaksi();
-    kaaviokytkinPois();
-    taipumanappiPois();
+    static_cast<void>(muutoksenTarkistus(lista));
     ohjelma_.Lujtul().Text2.setForeColor(QBColor(8));
     // Refilled before the class changes: the window shows the previous fck until
     // the next refill.
     Lujuustaulukko(ohjelma_);
-    if (viimeinenAskel >= 8) rivitHarmaiksi();
 }
 
 // ---------------------------------------------------------------- class and grade
 
 void Devezavi::Bet_lokero_Click() {
     Suunnittelutila& t = ohjelma_.tila;
-    materiaalivalintaVanhaksi(kBetoniluokanPaikka, 8);
+    materiaalivalinta(Bet_lokero, kBetoniluokanPaikka);
     t.betoniluokka = Bet_lokero.Text();
     if (auto fck = fckLuokasta(Bet_lokero.Text())) t.fckLuokka = *fck;
     // The covers depend on the strength class.
@@ -78,7 +74,7 @@ void Devezavi::Bet_lokero_LostFocus() {
 }
 
 // The grade is stored on leaving the list, not on the pick.
-void Devezavi::Ter_lokero_Click() { materiaalivalintaVanhaksi(kTeraslaadunPaikka, 8); }
+void Devezavi::Ter_lokero_Click() { materiaalivalinta(Ter_lokero, kTeraslaadunPaikka); }
 
 void Devezavi::Ter_lokero_LostFocus() {
     ohjelma_.tila.terasLaatu = Ter_lokero.Text();
@@ -95,11 +91,12 @@ void Devezavi::Ter_lokero_LostFocus() {
 // window follow the pair. Each test reads the list again: referring to the factor
 // window the first time loads it, and its load writes the normal pair.
 void Devezavi::ComboTerOsav_Click() {
-    materiaalivalintaVanhaksi(kTerasOsavarmuudenPaikka, 7);
     if (ComboTerOsav.Text() == "1.15") ComboBetOsav.setText("1.50");
     if (ComboTerOsav.Text() == "1.10") ComboBetOsav.setText("1.50");
     if (ComboTerOsav.Text() == "1.05") ComboBetOsav.setText("1.45");
     if (ComboTerOsav.Text() == "1.0") ComboBetOsav.setText("1.20");
+    // The pair as it now stands is what the pick changed.
+    materiaalivalinta(ComboTerOsav, kTerasOsavarmuudenPaikka);
 
     if (ComboTerOsav.Text() == "1.15") ohjelma_.Materiaaliosavarmuusluvut().Option1.setValue(true);
     if (ComboTerOsav.Text() == "1.10") ohjelma_.Materiaaliosavarmuusluvut().Option2.setValue(true);
@@ -114,7 +111,7 @@ void Devezavi::ComboTerOsav_Click() {
 
 // Only the reduced pairs move the options; the normal pair leaves them as they are.
 void Devezavi::ComboBetOsav_Click() {
-    materiaalivalintaVanhaksi(kBetoniOsavarmuudenPaikka, 7);
+    materiaalivalinta(ComboBetOsav, kBetoniOsavarmuudenPaikka);
     auto pari = [this](const char* teras, const char* betoni) {
         return ComboTerOsav.Text() == teras && ComboBetOsav.Text() == betoni;
     };

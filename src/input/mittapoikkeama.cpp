@@ -26,8 +26,6 @@ bool onMittapoikkeama(const std::string& t) {
 void Devezavi::MitPoLoYmp_Click() {
     Suunnittelutila& t = ohjelma_.tila;
     t.aktiivinenKotelo = static_cast<std::int16_t>(MitPoLoYmp.TabIndex);
-    vanhaVaroitus();
-    kaaviokytkinPois();
     const std::string teksti = MitPoLoYmp.Text();
     if (onMittapoikkeama(teksti)) {
         const std::string v = defaultText(Desimaaliluku(teksti), ohjelma_.locale().decimalSeparator);
@@ -46,6 +44,9 @@ void Devezavi::MitPoLoYmp_Click() {
     } else {
         mittapoikkeamatekstit();
     }
+    // Withdrawn when a face's tolerance changed, before the covers give box 5 the
+    // effective depth of the new covers.
+    static_cast<void>(muutoksenTarkistus(MitPoLoYmp));
     suojabNimLaskenta(ohjelma_);
 }
 

@@ -37,11 +37,10 @@ void Devezavi::kytkeRasitustapahtumat() {
 }
 
 // The toggle follows the clicked box's own weight, not the selector: a bold box
-// hands the selection back to all faces, whatever other boxes are bold.
+// hands the selection back to all faces, whatever other boxes are bold. Choosing a
+// face changes no input; a class or tolerance typed into the box withdraws the results
+// as a change in an input box does.
 void Devezavi::pintalokeroValittu(TextBox& lokero, const char* pinta) {
-    vanhaVaroitus();
-    kaaviokytkinPois();
-    kotelo5Tyhjaksi();
     if (lokero.FontBold()) {
         lokero.setFontBold(false);
         ohjelma_.tila.valittuPinta = "Kaikkip";
@@ -63,11 +62,7 @@ void Devezavi::Text9_Click() { pintalokeroValittu(Text9, "Vasp"); }
 // A class from the list goes round the whole section, whatever face is selected.
 void Devezavi::Ras_lokero1_Click() {
     Suunnittelutila& t = ohjelma_.tila;
-    vanhaVaroitus();
-    kotelo5Tyhjaksi();
-    kaaviokytkinPois();
     t.aktiivinenKotelo = kRasLokero1Paikka;
-    taipumanappiPois();
     std::string luokka = Ras_lokero1.Text();
     if (!pintaluokanRivi(luokka)) {
         // Selects the entry without a Click of its own.
@@ -80,6 +75,9 @@ void Devezavi::Ras_lokero1_Click() {
     t.rasitusluokkaVasp = luokka;
     t.rasitusluokkaOikp = luokka;
     for (TextBox* b : {&Text2, &Text3, &Text4, &Text5}) b->setText(luokka);
+    // Withdrawn when a face's class changed, before the covers give box 5 the effective
+    // depth of the new covers.
+    static_cast<void>(muutoksenTarkistus(Ras_lokero1));
     suojabminLaskenta(ohjelma_);
     suojabNimLaskenta(ohjelma_);
 

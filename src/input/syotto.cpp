@@ -2,6 +2,8 @@
 // at the first change, and what leaving a box brings up to date. Also the wiring of
 // every editing handler of the window.
 #include <cmath>
+#include <functional>
+#include <string>
 
 #include "input/devezavi.h"
 #include "state/ohjelma.h"
@@ -26,24 +28,84 @@ void Devezavi::kytkeMuokkaustapahtumat() {
         k.onUserEdit = [this, i] { Syottokotelo_UserEdit(i); };
         k.onLostFocus = [this, i] { Syottokotelo_LostFocus(i); };
     }
-    // The bar sizes and the aggregate size have no steps of their own: a pick or a typed
-    // change in them withdraws the results as a change in an input box does.
-    for (ComboBox* lista : {&Combo_paater_D, &Combo_haan_koko, &ComboMaxRae}) {
-        lista->onGotFocus = [this, lista] { kayntiAlkaa(*lista, lista->Text()); };
-        lista->onLostFocus = [this, lista] { static_cast<void>(kayntiPaattyy(*lista)); };
-        lista->onUserEdit = [this, lista] { muutoksenTarkistus(*lista, lista->Text()); };
+    // The bar sizes, the aggregate size and the lower layer's bar size have no steps of
+    // their own: a pick or a typed change in them withdraws the results as a change in an
+    // input box does.
+    for (ComboBox* lista : {&Combo_paater_D, &Combo_haan_koko, &ComboMaxRae, &ComboSuLi}) {
+        lista->onUserEdit = [this, lista] { static_cast<void>(muutoksenTarkistus(*lista)); };
         lista->onClick = lista->onUserEdit;
     }
+    // A class or tolerance typed into a face box, a typed partial factor or continuity.
+    for (Control* c : std::initializer_list<Control*>{&Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8, &Text9,
+                                                       &ComboTerOsav, &ComboBetOsav, &MitPoLoYmp,
+                                                       &Combo_palkin_jatkuvuus})
+        c->onUserEdit = [this, c] { static_cast<void>(muutoksenTarkistus(*c)); };
     PoikkLeikk.onClick = [this] { PoikkLeikk_Click(); };
+    Check1.onClick = [this] { static_cast<void>(muutoksenTarkistus(Check1)); };
+    Check2.onClick = [this] { static_cast<void>(muutoksenTarkistus(Check2)); };
     Check3.onClick = [this] { Check3_Click(); };
     CheckSuLi.onClick = [this] { CheckSuLi_Click(); };
     CheckSuLi.onLostFocus = [this] { CheckSuLi_LostFocus(); };
     Ohjelokero.onClick = [this] { Ohjelokero_Click(); };
 }
 
-void Devezavi::kayntiAlkaa(const Control& c, const std::string& teksti) {
-    kaynti_ = Kaynti{&c, teksti, false};
+// After every other handler is wired: each input of the calculation other than the boxes
+// starts its visit when it gets the focus and ends it when it loses it, around its own
+// focus handlers.
+void Devezavi::kytkeKaynnit() {
+    for (Control* c : std::initializer_list<Control*>{
+             &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8, &Text9, &Combo_paater_D, &Combo_haan_koko,
+             &ComboMaxRae, &ComboSuLi, &MitPoLoYmp, &Ras_lokero1, &Bet_lokero, &Ter_lokero, &ComboBetOsav,
+             &ComboTerOsav, &ComboKayttoika, &ComboPalo, &Combo_palkin_jatkuvuus, &ComboLaatanTy, &Check1, &Check2,
+             &Check3, &CheckSuLi}) {
+        std::function<void()> saanti = std::move(c->onGotFocus);
+        std::function<void()> jatto = std::move(c->onLostFocus);
+        c->onGotFocus = [this, c, saanti] {
+            kayntiAlkaa(*c);
+            if (saanti) saanti();
+        };
+        c->onLostFocus = [this, c, jatto] {
+            static_cast<void>(kayntiPaattyy(*c));
+            if (jatto) jatto();
+        };
+    }
 }
+
+std::string Devezavi::syotteenArvo(const Control& c) const {
+    auto yhdessa = [](std::initializer_list<const TextBox*> laatikot) {
+        std::string s;
+        for (const TextBox* b : laatikot) s += b->Text() + '\n';
+        return s;
+    };
+    // A pick in these lists writes into other controls, and those are what the calculation
+    // reads: the tolerance and the class of the faces, the factor pair.
+    if (&c == &MitPoLoYmp) return yhdessa({&Text6, &Text7, &Text8, &Text9});
+    if (&c == &Ras_lokero1) return yhdessa({&Text2, &Text3, &Text4, &Text5});
+    if (&c == &ComboTerOsav || &c == &ComboBetOsav) return ComboTerOsav.Text() + '\n' + ComboBetOsav.Text();
+    switch (c.kind()) {
+        case ControlKind::TextBox: return static_cast<const TextBox&>(c).Text();
+        case ControlKind::ComboBox: return static_cast<const ComboBox&>(c).Text();
+        case ControlKind::CheckBox: return std::to_string(static_cast<const CheckBox&>(c).Value());
+        default: return {};
+    }
+}
+
+std::string Devezavi::syotteet() const {
+    std::string s = ohjelma_.tila.tyyppi + '\n';
+    // Each box by the number the calculation reads from it: " 30" written back by a
+    // calculation and "30" written by the slab's picture are the same input. Boxes 0 and 5
+    // show what is computed from the others.
+    for (int i : Syottokotelo.indexes())
+        if (i != 0 && i != 5) s += defaultText(Desimaaliluku(Syottokotelo[i].Text()), '.') + '\n';
+    for (const Control* c : std::initializer_list<const Control*>{
+             &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8, &Text9, &Combo_paater_D, &Combo_haan_koko,
+             &ComboMaxRae, &ComboSuLi, &Bet_lokero, &Ter_lokero, &ComboBetOsav, &ComboTerOsav, &ComboKayttoika,
+             &ComboPalo, &Combo_palkin_jatkuvuus, &ComboLaatanTy, &Check1, &Check2, &Check3, &CheckSuLi})
+        s += syotteenArvo(*c) + '\n';
+    return s;
+}
+
+void Devezavi::kayntiAlkaa(const Control& c) { kaynti_ = Kaynti{&c, syotteenArvo(c), false}; }
 
 bool Devezavi::kayntiPaattyy(const Control& c) {
     if (kaynti_.ohjain != &c) return false;
@@ -52,20 +114,30 @@ bool Devezavi::kayntiPaattyy(const Control& c) {
     return muuttui;
 }
 
-void Devezavi::muutoksenTarkistus(const Control& c, const std::string& teksti) {
-    // Once a visit: the results stay withdrawn whatever the user types after.
-    if (kaynti_.ohjain != &c || kaynti_.muuttunut || teksti == kaynti_.alkuteksti) return;
+bool Devezavi::muutoksenTarkistus(const Control& c) {
+    // Once a visit: the results stay withdrawn whatever the user does after. A control
+    // the user is not visiting was set by the program, which withdraws nothing by that.
+    if (kaynti_.ohjain != &c || kaynti_.muuttunut || syotteenArvo(c) == kaynti_.alkuarvo) return false;
     kaynti_.muuttunut = true;
+    tuloksetPois(c);
+    return true;
+}
+
+void Devezavi::muuttuiMuualta(const Control& c) {
+    // The visit in hand has withdrawn them already.
+    if (kaynti_.muuttunut) return;
     tuloksetPois(c);
 }
 
 void Devezavi::tuloksetPois(const Control& muuttunut) {
+    tuloksetPoistettu_ = true;
     rivitTyhjiksi(0, 17);
     vanhaVaroitus();
-    // Box 5 counts as emptied before the key that changed it: what the user typed
-    // into it stays.
-    if (&muuttunut != &Syottokotelo[5]) kotelo5Tyhjaksi();
+    // Box 5 counts as emptied before the key that changed it: what the user typed into it
+    // stays; the slab's picture writes the slab's effective depth there.
+    if (&muuttunut != &Syottokotelo[5] && &muuttunut != &Picture4) kotelo5Tyhjaksi();
     kaaviokytkinPois();
+    taipumanappiPois();
     // A new design moment drops the service moments; leaving the box derives them again.
     if (&muuttunut == &Syottokotelo[6]) {
         Syottokotelo[20].setText("");
@@ -73,10 +145,12 @@ void Devezavi::tuloksetPois(const Control& muuttunut) {
     }
 }
 
+bool Devezavi::tuloksetVoimassa() const { return ohjelma_.tila.mitoitusHyvaksytty && !tuloksetPoistettu_; }
+
 void Devezavi::Syottokotelo_GotFocus(int Index) {
     ohjelma_.tila.kirjoitusAlkanut = 0;
     Syottokotelo[Index].setBackColor(kKeltainen);
-    kayntiAlkaa(Syottokotelo[Index], Syottokotelo[Index].Text());
+    kayntiAlkaa(Syottokotelo[Index]);
 }
 
 void Devezavi::Syottokotelo_KeyPress(int Index, int& KeyAscii) {
@@ -84,7 +158,7 @@ void Devezavi::Syottokotelo_KeyPress(int Index, int& KeyAscii) {
     taipumanappiPois();
 }
 
-void Devezavi::Syottokotelo_UserEdit(int Index) { muutoksenTarkistus(Syottokotelo[Index], Syottokotelo[Index].Text()); }
+void Devezavi::Syottokotelo_UserEdit(int Index) { static_cast<void>(muutoksenTarkistus(Syottokotelo[Index])); }
 
 void Devezavi::Syottokotelo_LostFocus(int Index) {
     Suunnittelutila& t = ohjelma_.tila;
@@ -130,8 +204,9 @@ void Devezavi::Syottokotelo_LostFocus(int Index) {
             t.d = d;
             t.a = a;
         }
-        // Box 5 shows the depth of the last calculation's bar layout, not the d above.
-        Syottokotelo[5].setText(defaultText(t.dTanko));
+        // Box 5 shows the depth of the last calculation's bar layout, not the d above, and
+        // only while that calculation's results stand: withdrawn, they leave it empty.
+        if (tuloksetVoimassa()) Syottokotelo[5].setText(defaultText(t.dTanko));
         if (luettavat) Syottokotelo[0].setText(defaultText(t.a, erotin));
     }
 

@@ -53,6 +53,8 @@ void valitseTyyppi(Devezavi& dz, Tyyppi tyyppi) {
     const char erotin = o.locale().decimalSeparator;
     const bool laatta = tyyppi == Tyyppi::Laatta;
     auto& k = dz.Syottokotelo;
+    // What the calculation would read before the type's values are put in place.
+    const std::string ennen = dz.syotteet();
 
     t.aktiivinenKotelo = laatta ? 15 : 4;
 
@@ -95,7 +97,6 @@ void valitseTyyppi(Devezavi& dz, Tyyppi tyyppi) {
         // A beam has no crossing lower layer: the bottom cover loses that share, so
         // the cover box keeps showing the same number. Kept in range should the
         // values ever be absurd.
-        dz.kotelo5Tyhjaksi();
         t.cAla = nearestInt16(t.cAla - t.DristI);
         dz.Text13.setText(defaultText(t.cAla));
         t.DristI = 0;
@@ -108,8 +109,6 @@ void valitseTyyppi(Devezavi& dz, Tyyppi tyyppi) {
         case Tyyppi::Laatta: dz.Palkkikaavionpiirto_laatta(); break;
         case Tyyppi::Muu: break;
     }
-
-    o.Kuva().Hide();
 
     dz.Combo_palkin_jatkuvuus.setVisible(!laatta);
     if (laatta) {
@@ -124,11 +123,14 @@ void valitseTyyppi(Devezavi& dz, Tyyppi tyyppi) {
     // On the slab the support-kind list takes the place of the continuity list.
     if (laatta) dz.ComboLaatanTy.setTop(260);
 
+    // A click that leaves the type and every input as they were withdraws nothing: the
+    // results, their picture and the bar count given for them stand.
+    if (dz.syotteet() == ennen) return;
+    o.Kuva().Hide();
     k[17].setText("");
     k[17].setEnabled(false);
-
-    dz.vanhaVaroitus();
-
+    // The slab keeps the effective depth it wrote into box 5.
+    dz.tuloksetPois(*valittu);
     if (laatta) {
         dz.rivitTyhjiksi(0, 18);
         for (int i : {9, 10, 11}) dz.Tulostuskotelo[i].setVisible(false);

@@ -127,8 +127,11 @@ void Materiaaliosavarmuusluvut::Form_Load() {
 
 void Materiaaliosavarmuusluvut::kirjoitaPari(const char* teras, const char* betoni) {
     Devezavi& dz = ohjelma_.Devezavi();
+    const std::string ennen = dz.syotteet();
     dz.ComboTerOsav.setText(teras);
     dz.ComboBetOsav.setText(betoni);
+    // Another pair is another calculation: the results of this one go.
+    if (dz.syotteet() != ennen) dz.muuttuiMuualta(dz.ComboTerOsav);
 }
 
 // Rows 1 to 5 exclude each other across the two frames, and a full pair undoes the

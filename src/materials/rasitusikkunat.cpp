@@ -31,17 +31,14 @@ void luokkarivi(Form& ikkuna, Frame& ryhma, ControlArray<Label>& tunnukset, Cont
 
 void rasitusluokanValinta(Ohjelma& o, const std::string& luokka) {
     Devezavi& dz = o.Devezavi();
-    // A class from a window changes covers, d and a just as the list does, so the old
-    // results are marked stale the same way; otherwise they would stay black beside
-    // inputs they no longer belong to.
-    dz.vanhaVaroitus();
-    dz.kotelo5Tyhjaksi();
-    dz.kaaviokytkinPois();
-    dz.taipumanappiPois();
+    const std::string ennen = dz.syotteet();
     // The list is pick-only: its text selects the entry and runs no handler, so the
     // list's own Click, which would set this option again, does not follow.
     dz.Ras_lokero1.setText(luokka);
     dz.rasitusluokan_vienti_kaavioon();
+    // A class from a window changes covers, d and a just as the list does, so the results
+    // go the same way, before the covers give box 5 the effective depth of the new ones.
+    if (dz.syotteet() != ennen) dz.muuttuiMuualta(dz.Ras_lokero1);
     suojabminLaskenta(o);
     suojabNimLaskenta(o);
 }

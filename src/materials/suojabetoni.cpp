@@ -121,7 +121,10 @@ void suojabNimLaskenta(Ohjelma& o) {
     if (std::isfinite(dLaatta)) t.dLaatta = dLaatta;
     if (std::isfinite(a)) t.a = a;
     const bool laatta = t.poikkileikkaus() == Tyyppi::Laatta;
-    if (std::isfinite(laatta ? dLaatta : d)) dz.Syottokotelo[5].setText(defaultText(laatta ? t.dLaatta : t.d, sep));
+    // While the results stand (a pick that changed nothing), box 5 keeps the depth of
+    // their bars.
+    if (std::isfinite(laatta ? dLaatta : d) && !dz.tuloksetVoimassa())
+        dz.Syottokotelo[5].setText(defaultText(laatta ? t.dLaatta : t.d, sep));
     if (std::isfinite(a)) dz.Syottokotelo[0].setText(defaultText(t.a, sep));
 }
 

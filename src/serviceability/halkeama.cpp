@@ -191,7 +191,8 @@ void Halkeama::Form_Click() {
     const auto A = laskettuTankoala(ohjelma_.tila);
     if (!A) return;
     // The provided area again, undoing an edited one; written without the sign place.
-    std::string s = signBlank(Desimaaliluku(defaultText(*A, app().decimalSeparator())));
+    const char sep = app().decimalSeparator();
+    std::string s = signBlank(Desimaaliluku(defaultText(*A, sep)), sep);
     if (!s.empty() && s.front() == ' ') s.erase(0, 1);
     Asv_lokero.setText(s);
 }
@@ -225,7 +226,7 @@ void Halkeama::Laskehalk_nappula_Click() {
     if (Desimaaliluku(Asv_lokero.Text()) < AsLaskettu) {
         a.MsgBox("Annettu teräsmäärä pienempi kuin palkin/laatan mitoituksessa laskettu!", MsgButtons::OK,
                  std::string("Tarkista teräspinta-ala"));
-        Asv_lokero.setText(signBlank(AsLaskettu));
+        Asv_lokero.setText(laatikkoon(AsLaskettu, a.decimalSeparator()));
     }
 
     t.halkeamaLaskettu = 1;
@@ -282,7 +283,7 @@ void Halkeama::Laskehalk_nappula_Click() {
         t.Ace = Int(0.8 * t.AceArvio);
         a.MsgBox(kPoikkeama);
     }
-    Ace_lokero.setText(laatikkoon(t.Ace));
+    Ace_lokero.setText(laatikkoon(t.Ace, a.decimalSeparator()));
 
     // An empty Ace on a one-metre strip: 15 bar diameters of width per bar, at most
     // the whole strip.
@@ -295,7 +296,7 @@ void Halkeama::Laskehalk_nappula_Click() {
         const double A1 = hce * 15 * D * (1000 / t.tankojako);
         const double A2 = hce * b;
         t.Ace = A1 > A2 ? Int(A2) : Int(A1);
-        Ace_lokero.setText(laatikkoon(t.Ace));
+        Ace_lokero.setText(laatikkoon(t.Ace, a.decimalSeparator()));
     }
 
     // Geometry checks.
@@ -318,7 +319,7 @@ void Halkeama::Laskehalk_nappula_Click() {
         t.Ace = Int(hce * b);
         const double A3 = hce * 15 * D * n;
         if (t.Ace > A3) t.Ace = Int(A3);
-        Ace_lokero.setText(laatikkoon(t.Ace));
+        Ace_lokero.setText(laatikkoon(t.Ace, a.decimalSeparator()));
         t.Ace = Desimaaliluku(Ace_lokero.Text());
     }
 

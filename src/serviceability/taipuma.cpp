@@ -47,6 +47,10 @@ constexpr const char* kKieltoviesti = "Taipumaa ei voitu laskea. Tarkista l√§ht√
 // A whole number cut downwards, in the sign-blank form of the result column.
 std::string kokonaisena(double v) { return signBlank(Int(v)); }
 
+// A deflection to the nearest millimetre, in the window and on paper alike: cut downwards,
+// 11.73 mm would read 11, less than the beam deflects.
+std::string millimetreina(double f) { return signBlank(Int(f + 0.5)); }
+
 }  // namespace
 
 // Client area 500 x 327 pixels: the outer size 7740 x 5355 twips less the frame.
@@ -120,28 +124,30 @@ void Taipuma::Form_Load() {
 
 void Taipuma::laatikotTilasta() {
     const Suunnittelutila& t = ohjelma_.tila;
+    const char sep = app().decimalSeparator();
+    auto laatikko = [sep](auto v) { return laatikkoon(v, sep); };
     const bool laatta = t.poikkileikkaus() == Tyyppi::Laatta;
-    Syottokotelo[0].setText(signBlank(t.fckLuokka));
-    Syottokotelo[1].setText(laatikkoon(t.MEd));
-    Syottokotelo[2].setText(laatikkoon(Int(t.Mk)));
-    Syottokotelo[3].setText(laatikkoon(t.jannemitta));
-    Syottokotelo[4].setText(laatikkoon(laatta ? t.bLaatta : t.B));
-    Syottokotelo[5].setText(laatikkoon(laatta ? t.hLaatta : t.H));
+    Syottokotelo[0].setText(signBlank(t.fckLuokka, sep));
+    Syottokotelo[1].setText(laatikko(t.MEd));
+    Syottokotelo[2].setText(laatikko(Int(t.Mk)));
+    Syottokotelo[3].setText(laatikko(t.jannemitta));
+    Syottokotelo[4].setText(laatikko(laatta ? t.bLaatta : t.B));
+    Syottokotelo[5].setText(laatikko(laatta ? t.hLaatta : t.H));
     // The depth of the bars the last design laid out; a bending that found no design laid
     // out none of the section's, and its last trial is no design: the depth from the covers
     // stands then, as in the main window.
     if (t.taivutusKeskeytyi)
-        Syottokotelo[6].setText(laatikkoon(t.kansienTehollinenKorkeus()));
+        Syottokotelo[6].setText(laatikko(t.kansienTehollinenKorkeus()));
     else
-        Syottokotelo[6].setText(laatikkoon(t.dTanko));
-    Syottokotelo[7].setText(laatikkoon(t.a));
+        Syottokotelo[6].setText(laatikko(t.dTanko));
+    Syottokotelo[7].setText(laatikko(t.a));
     // A slab starts from the steel its bending named (a wide strip's per metre).
-    Syottokotelo[8].setText(laatikkoon(laatta ? static_cast<double>(t.AsvKt) : Int(t.As)));
+    Syottokotelo[8].setText(laatikko(laatta ? static_cast<double>(t.AsvKt) : Int(t.As)));
     // The compression steel is never taken from the main calculation.
     Syottokotelo[9].setText(signBlank(0LL));
-    Syottokotelo[10].setText(signBlank(t.viruma));
-    Syottokotelo[11].setText(signBlank(t.kutistuma));
-    Syottokotelo[12].setText(signBlank(t.MkpMk));
+    Syottokotelo[10].setText(signBlank(t.viruma, sep));
+    Syottokotelo[11].setText(signBlank(t.kutistuma, sep));
+    Syottokotelo[12].setText(signBlank(t.MkpMk, sep));
 }
 
 void Taipuma::tuloksetTyhjiksi() {
@@ -176,9 +182,9 @@ void Taipuma::Command1_Click() {
         kokonaisena(t.EIef),
         t.kayttotilaLaskettu ? kokonaisena(t.xKt) : std::string(),
         "",
-        kokonaisena(t.fKimm),
-        kokonaisena(t.fViruma),
-        kokonaisena(t.fKok),
+        millimetreina(t.fKimm),
+        millimetreina(t.fViruma),
+        millimetreina(t.fKok),
         kokonaisena(static_cast<double>(t.jannemitta) / 250),
     };
     std::string s1, s3, s2;
@@ -230,20 +236,15 @@ bool Taipuma::Taipuman_laskenta() {
     t.kutistuma = kutistuma;
     t.MkpMk = MkpMk;
 
-    // The boxes show the values as they were taken, the substitutions included.
-    Syottokotelo[0].setText(signBlank(t.fckLuokka));
-    Syottokotelo[1].setText(signBlank(t.MEd));
-    Syottokotelo[2].setText(signBlank(t.Mk));
-    Syottokotelo[3].setText(signBlank(t.jannemitta));
-    Syottokotelo[4].setText(signBlank(t.B));
-    Syottokotelo[5].setText(signBlank(t.H));
-    Syottokotelo[6].setText(signBlank(t.d));
-    Syottokotelo[7].setText(signBlank(t.a));
-    Syottokotelo[8].setText(signBlank(t.As));
-    Syottokotelo[9].setText(signBlank(t.Asp));
-    Syottokotelo[10].setText(signBlank(t.viruma));
-    Syottokotelo[11].setText(signBlank(t.kutistuma));
-    Syottokotelo[12].setText(signBlank(t.MkpMk));
+    // The boxes show the values as they were taken, the substitutions included, in the
+    // separator the user types.
+    const char sep = app().decimalSeparator();
+    int laatikko = 0;
+    for (const std::string& teksti :
+         {signBlank(t.fckLuokka, sep), signBlank(t.MEd, sep), signBlank(t.Mk, sep), signBlank(t.jannemitta, sep),
+          signBlank(t.B, sep), signBlank(t.H, sep), signBlank(t.d, sep), signBlank(t.a, sep), signBlank(t.As, sep),
+          signBlank(t.Asp, sep), signBlank(t.viruma, sep), signBlank(t.kutistuma, sep), signBlank(t.MkpMk, sep)})
+        Syottokotelo[laatikko++].setText(teksti);
 
     // Material values from the strength just read; no values, no deflection.
     if (!betelu(ohjelma_)) return false;
@@ -392,7 +393,7 @@ bool Taipuma::Taipumatulostus() {
     Tulostesivu sivu(p);
     auto rivi = [&sivu](int n, const std::vector<PrintArg>& osat) { sivu.rivi(n, osat); };
     // Every figure in one form, whatever the user's separator: the sign-blank form with
-    // its decimal point, as the window's boxes show them.
+    // its decimal point.
     auto arvo = [&rivi](int n, const std::string& selite, std::string v, int sarake = 50) {
         rivi(n, {selite, PrintArg::Tab(sarake), std::move(v)});
     };
@@ -429,10 +430,9 @@ bool Taipuma::Taipumatulostus() {
     rivi(27, {});
     rivi(28, {"--------------------------"});
     rivi(29, {"Taipumaosuudet:"});
-    // The deflections are rounded here, where the window cuts them.
-    arvo(30, "f kimmoinen  ", signBlank(Int(t.fKimm + 0.5)));
-    arvo(31, "f kimmoinen +viruma ", signBlank(Int(t.fViruma + 0.5)));
-    arvo(32, "f kokonais  ", signBlank(Int(t.fKok + 0.5)));
+    arvo(30, "f kimmoinen  ", millimetreina(t.fKimm));
+    arvo(31, "f kimmoinen +viruma ", millimetreina(t.fViruma));
+    arvo(32, "f kokonais  ", millimetreina(t.fKok));
     arvo(33, "Vrt L/250  =", signBlank(static_cast<float>(Int(static_cast<double>(t.jannemitta) / 250))));
     return p.EndDoc();
 }

@@ -23,13 +23,14 @@ void Kotelon_tyhjennys(Suunnittelutila& tila, platform::TextBox& kotelo, int& Ke
 // 0 when the text does not begin with a number. No side effect.
 double Desimaaliluku(std::string teksti);
 
-// A value an auxiliary window's opener puts in an input box, in sign-blank form. A value the
-// main calculation could not bring to a finite number (a section typed near the top of the
-// double range) is no input: the box is left empty, and the window's own check refuses the
-// run until the user types one.
+// A value an auxiliary window puts in an input box: the sign-blank form in the user's decimal
+// separator, so that what the program writes reads as what the user types beside it. A value
+// the main calculation could not bring to a finite number (a section typed near the top of the
+// double range) is no input: the box is left empty, and the window's own check refuses the run
+// until the user types one.
 template <typename T>
-std::string laatikkoon(T v) {
-    return std::isfinite(static_cast<double>(v)) ? platform::signBlank(v) : std::string();
+std::string laatikkoon(T v, char erotin) {
+    return std::isfinite(static_cast<double>(v)) ? platform::signBlank(v, erotin) : std::string();
 }
 
 }  // namespace morvik

@@ -149,8 +149,9 @@ TEST_F(TuloksetTest, Cases) {
              EXPECT_EQ(f.rivi(7), "LEIKKAUSKEST. YLI!");
              EXPECT_EQ(f.rivi(8), "LEIKKAUSKEST. YLI!");
          }},
+        // Written back in the separator the user types (the fixture's ",").
         {"a shear force typed as 300,5", [](auto& f) { f.t().VEd = 300.5; },
-         [](auto& f) { EXPECT_EQ(f.dz().Syottokotelo[9].Text(), " 300.5"); }},
+         [](auto& f) { EXPECT_EQ(f.dz().Syottokotelo[9].Text(), " 300,5"); }},
         {"over-utilised", [](auto& f) {
              f.t().rasitusaste = 1;
              for (int i : {3, 12, 13}) f.tulos(i).setText("ennen");

@@ -102,8 +102,9 @@ TEST_F(VoimasuureetTest, BoxesAndMessages) {
         {"no service moment", {{20, ""}, {21, "0"}}, {}, [&](auto& f) {
              EXPECT_EQ(f.t().Mk, 149.25);
              EXPECT_EQ(f.t().Mkp, 149.25f);
-             EXPECT_EQ(kotelo(f, 20), " 149.25");
-             EXPECT_EQ(kotelo(f, 21), " 149.25");
+             // In the sign-blank form and the user's separator, as box 6 beside them.
+             EXPECT_EQ(kotelo(f, 20), " 149,25");
+             EXPECT_EQ(kotelo(f, 21), " 149,25");
              EXPECT_EQ(f.t().MkpMk, 1);
              EXPECT_FLOAT_EQ(f.t().MkMEd, 0.75f);
          }},

@@ -230,7 +230,7 @@ TEST_F(RaporttiFixture, EachDesignStatePrintsItsBlocks) {
 
 // Without a design the page has no figure of one: after a failed search the inputs, the help
 // panel's reason and the shear inputs; after a run refused before it read its inputs, not
-// even those (the state holds the run before's), only that there is no result. Neither
+// even those (the state holds the run before's), only the refusal's own message. Neither
 // prints the earlier design's steel, stirrups or capacities, nor the windows' blocks.
 TEST_F(RaporttiFixture, WithoutADesignThePagePrintsNoFigureOfOne) {
     const std::vector<std::string> suunnitelma = {
@@ -260,19 +260,31 @@ TEST_F(RaporttiFixture, WithoutADesignThePagePrintsNoFigureOfOne) {
     EXPECT_TRUE(mukana("Murtorajatilan leikkausvoima [kN]="));
     EXPECT_TRUE(mukana(" 300 "));
 
-    // A good run with both windows computed after it, then a run refused at the class boxes.
-    aloita();
-    t().halkeamaLaskettu = 1;
-    t().taipumaLaskettu = 1;
-    dz().Text2.setText("xc1");
-    ok();
-    paina();
-    tulosta();
-    for (const std::string& r : eiRatkaisua) EXPECT_TRUE(mukana(r)) << r;
-    for (const std::string& r : suunnitelma) EXPECT_FALSE(mukana(r)) << r;
-    for (const char* r : {"Poikkileikkauksen leveys   B[mm]=", "Murtorajatilan momentti Mud[kNm]=",
-                          "Murtorajatilan leikkausvoima [kN]=", " 199 "})
-        EXPECT_FALSE(mukana(r)) << r;
+    // A good run with both windows computed after it, then a run refused with a message
+    // before it read its inputs: the page gives that message as the reason, not a search
+    // that was never made.
+    const std::vector<std::pair<std::function<void()>, const char*>> kiellot = {
+        {[this] { dz().Text2.setText("xc1"); }, "Korjaa rasitusluokkamerkintä oikean muotoiseksi (isot kitjaimet)"},
+        {[this] { dz().Syottokotelo[4].setText("60"); }, "Ei lasketa näin matalaa rakennetta!"},
+        {[this] { dz().ComboTerOsav.setText("0"); }, "Materiaaliosavarmuusluku ei kelpaa. Tarkista osavarmuusluvut."},
+    };
+    for (const auto& [kielto, viesti] : kiellot) {
+        SCOPED_TRACE(viesti);
+        aloita();
+        t().halkeamaLaskettu = 1;
+        t().taipumaLaskettu = 1;
+        kielto();
+        ok(3);
+        paina();
+        ASSERT_EQ(boxes.shown().back().text, viesti);
+        tulosta();
+        EXPECT_TRUE(mukana(viesti));
+        for (const std::string& r : eiRatkaisua) EXPECT_FALSE(mukana(r)) << r;
+        for (const std::string& r : suunnitelma) EXPECT_FALSE(mukana(r)) << r;
+        for (const char* r : {"Poikkileikkauksen leveys   B[mm]=", "Murtorajatilan momentti Mud[kNm]=",
+                              "Murtorajatilan leikkausvoima [kN]=", " 199 "})
+            EXPECT_FALSE(mukana(r)) << r;
+    }
 }
 
 TEST_F(RaporttiFixture, TheCrackBlockGivesTheSlabItsSpacing) {

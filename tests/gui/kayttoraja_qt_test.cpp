@@ -50,7 +50,7 @@ TEST_F(LaskentaFixture, DeflectionWindowOpensFromTheMainWindowAndCalculates) {
     click(adapter->widgetFor(w.Command1));
     settle();
     const std::string x = ohjelma->tila.kayttotilaLaskettu ? std::string(1, ' ').append(std::to_string(static_cast<int>(ohjelma->tila.xKt))) : "";
-    EXPECT_EQ(w.Text2.Text(), " 56\r\n 34\r\n 145\r\n 54\r\n" + x + "\r\n\r\n 6\r\n 9\r\n 11\r\n 24\r\n");
+    EXPECT_EQ(w.Text2.Text(), " 56\r\n 34\r\n 145\r\n 54\r\n" + x + "\r\n\r\n 7\r\n 10\r\n 12\r\n 24\r\n");
     EXPECT_TRUE(ikkuna->grab().toImage().save(pngPath("taipuma.png")));
 
     // "Sulje" hides it; opening again writes the boxes from the shared state.

@@ -122,6 +122,57 @@ TEST_F(LaskentaFixture, AnEditInTheRealBoxWithdrawsTheResults) {
     }
 }
 
+// After a calculation, a change by the real widgets of a list, a face box, a check box or a
+// section picture withdraws the results as a key in a box does: the rows blank, the warning,
+// and "T&aipuma" and the diagram switch disabled on the screen. A face box clicked and left
+// changes nothing and keeps everything.
+TEST_F(LaskentaFixture, EveryRoadInTheRealWindowTakesTheResultsAndTheDeflectionButton) {
+    auto* taipuma = qobject_cast<QPushButton*>(adapter->widgetFor(dz().Command3));
+    ASSERT_NE(taipuma, nullptr);
+    struct Tie {
+        const char* nimi;
+        std::function<void()> toimi;
+        bool poistaa;
+    } tiet[] = {
+        {"a face box clicked and left", [&] { click(adapter->widgetFor(dz().Text4)); }, false},
+        {"another bar size", [&] { poimi(dz().Combo_paater_D, "25"); }, true},
+        {"a face class typed",
+         [&] {
+             pintaluokka(dz().Text4, "S3");
+             EXPECT_EQ(dz().Text4.Text(), "XS3");
+         },
+         true},
+        {"another fire class", [&] { poimi(dz().ComboPalo, "R90"); }, true},
+        {"the T-beam's picture", [&] { tyyppi(dz().Picture2); }, true},
+    };
+    for (const Tie& tie : tiet) {
+        SCOPED_TRACE(tie.nimi);
+        dz().Text4.setText("XC3");
+        adapter->sync();
+        if (ohjelma->tila.tyyppi != "Suorakaide") tyyppi(dz().Picture1);
+        poimi(dz().Combo_paater_D, "12");
+        poimi(dz().ComboPalo, "R60");
+        laskeJaJata();
+        ASSERT_EQ(rivi(1), QStringLiteral("As=   1038"));
+        ASSERT_TRUE(taipuma->isEnabled());
+        tie.toimi();
+        jata();
+        if (!tie.poistaa) {
+            EXPECT_EQ(rivi(1), QStringLiteral("As=   1038"));
+            EXPECT_EQ(rivi(0), QString());
+            EXPECT_TRUE(taipuma->isEnabled());
+            EXPECT_TRUE(adapter->widgetFor(ohjelma->Kuva().Command2)->isEnabled());
+            continue;
+        }
+        odotaPoistetut();
+        // A click on the disabled button opens nothing.
+        click(taipuma);
+        settle();
+        EXPECT_FALSE(ohjelma->Taipuma.loaded() && ohjelma->Taipuma().Visible());
+    }
+    EXPECT_TRUE(adapter->clientWidget(dz())->grab().toImage().save(pngPath("tiet_devezavi.png")));
+}
+
 // The checks before the design, pressed in the real window: a face class in lower
 // case refuses the run, a height of 79 stops it with the cursor in the yellow height
 // box, a bar the catalogue does not hold becomes 12 in its list, and a beam too

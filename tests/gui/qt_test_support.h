@@ -212,6 +212,36 @@ struct LaskentaFixture : ProgramFixture {
         click(adapter->widgetFor(dz().Laskentakasky));
         settle();
     }
+    // The calculate button, then a click on the identifier box, which has no handlers: any
+    // visit of an input has ended.
+    void laskeJaJata() {
+        laske();
+        jata();
+    }
+    void jata() {
+        click(adapter->widgetFor(dz().kohdelokero));
+        settle();
+    }
+    // The results withdrawn on the screen: the warning in row 0, rows 1 to 17 blank, and
+    // "T&aipuma" and the picture window's diagram switch disabled.
+    void odotaPoistetut() {
+        EXPECT_EQ(rivi(0), QStringLiteral("Uudista laskenta!"));
+        for (int i = 1; i <= 17; ++i) EXPECT_EQ(rivi(i), QStringLiteral(" ")) << "row " << i;
+        EXPECT_FALSE(adapter->widgetFor(dz().Command3)->isEnabled());
+        EXPECT_FALSE(adapter->widgetFor(ohjelma->Kuva().Command2)->isEnabled());
+    }
+    // A face's class changed in its box as a user does: clicked into, the last two characters
+    // taken back and the new ones typed ("XC3" with "S3" gives "XS3").
+    void pintaluokka(platform::TextBox& laatikko, const char* loppu) {
+        QWidget* w = adapter->widgetFor(laatikko);
+        ASSERT_NE(w, nullptr);
+        click(w);
+        key(w, Qt::Key_End);
+        key(w, Qt::Key_Backspace);
+        key(w, Qt::Key_Backspace);
+        for (QChar ch : QString::fromUtf8(loppu)) key(w, 0, QString(ch));
+        settle();
+    }
     // The worked sections of the other types, picked by their picture and typed in.
     void tyyppi(platform::PictureBox& kuva) {
         click(adapter->widgetFor(kuva));

@@ -70,6 +70,36 @@ TEST_F(SuomiFixture, TwoPressesGiveTheSameColumnAndKeepTheInput) {
     kuvat("suomi_esimerkki");
 }
 
+// The moment typed with the desktop's comma reads so after the calculation, and so do the
+// service moments written beside it; then, on that desktop, another bar size picked and a
+// class typed into a face box each take the results and "T&aipuma" with them.
+TEST_F(SuomiFixture, TheCommaStaysAndEveryChangeTakesTheResults) {
+    auto paa = [this](const char* nimi) {
+        EXPECT_TRUE(adapter->clientWidget(dz())->grab().toImage().save(pngPath(QString::fromUtf8(nimi))));
+    };
+    kirjoita(6, "199,5");
+    laskeJaJata();
+    EXPECT_EQ(laatikko(dz().Syottokotelo[6]), QStringLiteral(" 199,5"));
+    EXPECT_EQ(laatikko(dz().Syottokotelo[20]), QStringLiteral(" 149,625"));
+    EXPECT_EQ(laatikko(dz().Syottokotelo[21]), QStringLiteral(" 149,625"));
+    EXPECT_EQ(rivi(1), QStringLiteral("As=   1041"));
+    EXPECT_TRUE(adapter->widgetFor(dz().Command3)->isEnabled());
+    paa("suomi_laskettu_devezavi.png");
+
+    poimi(dz().Combo_paater_D, "25");
+    jata();
+    odotaPoistetut();
+    paa("suomi_tankokoko_devezavi.png");
+
+    poimi(dz().Combo_paater_D, "12");
+    laskeJaJata();
+    ASSERT_EQ(rivi(1), QStringLiteral("As=   1041"));
+    pintaluokka(dz().Text4, "S3");
+    EXPECT_EQ(laatikko(dz().Text4), QStringLiteral("XS3"));
+    odotaPoistetut();
+    paa("suomi_pintaluokka_devezavi.png");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {

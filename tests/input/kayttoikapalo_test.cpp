@@ -29,28 +29,29 @@ struct KayttoikaPaloTest : OhjelmaFixture {
     }
 };
 
-// "100" adds 5 mm to every face of a class other than XC1, at once and without a
-// warning; "50" takes it back.
+// "100" adds 5 mm to every face of a class other than XC1, at once; "50" takes it back.
+// The first pick of the visit withdraws the results, and box 5 then shows the depth of
+// the new covers.
 TEST_F(KayttoikaPaloTest, ServiceLifeMovesTheCovers) {
     Devezavi& d = dz();
     const Suunnittelutila& t = ohjelma->tila;
     EXPECT_EQ(t.kayttoika, "50");
     const std::size_t ennen = varoitukset();
-    d.Tulostuskotelo[3].setForeColor(QBColor(0));
+    d.Tulostuskotelo[3].setText("r");
 
     poimi(d.ComboKayttoika, 4);
     EXPECT_EQ(t.kayttoika, "100");
     EXPECT_EQ(peitteet(), (std::vector<std::string>{"40", "40", "40", "40"}));
     EXPECT_EQ(d.Syottokotelo[5].Text(), "496");
     EXPECT_EQ(d.Syottokotelo[0].Text(), "54");
-    EXPECT_EQ(d.Tulostuskotelo[3].ForeColor(), QBColor(8));
-    EXPECT_EQ(varoitukset(), ennen);
+    EXPECT_EQ(d.Tulostuskotelo[3].Text(), " ");
+    EXPECT_EQ(varoitukset(), ennen + 1);
 
     poimi(d.ComboKayttoika, 3);
     EXPECT_EQ(t.kayttoika, "50");
     EXPECT_EQ(peitteet(), (std::vector<std::string>{"35", "35", "35", "35"}));
     EXPECT_EQ(d.Syottokotelo[5].Text(), "501");
-    EXPECT_EQ(varoitukset(), ennen);
+    EXPECT_EQ(varoitukset(), ennen + 1);  // once a visit
 }
 
 TEST_F(KayttoikaPaloTest, FireClassIsStoredOnPickAndOnLeave) {
@@ -92,7 +93,7 @@ TEST_F(KayttoikaPaloTest, ContinuityList) {
 }
 
 // A finite-width slab gets advice for the two-way kinds only; the choice stays as
-// made and the results are marked stale either way.
+// made and the results go either way.
 TEST_F(KayttoikaPaloTest, SlabSupportAdvice) {
     Devezavi& d = dz();
     const Suunnittelutila& t = ohjelma->tila;
@@ -117,6 +118,7 @@ TEST_F(KayttoikaPaloTest, SlabSupportAdvice) {
         ohjelma->Kuva().Command2.setEnabled(true);
         d.Tulostuskotelo[0].setText("");
         if (c.viesti) boxes.queue(MsgAnswer::OK);
+        app().userClick(d.kohdelokero);  // each pick a visit of its own
         poimi(d.ComboLaatanTy, c.indeksi);
         ASSERT_EQ(boxes.shown().size(), c.viesti ? 1u : 0u);
         if (c.viesti) {
@@ -165,9 +167,10 @@ TEST_F(KayttoikaPaloTest, SupportResetUnderTheGuardStoresOnly) {
     EXPECT_EQ(varoitukset(), ennen);
     EXPECT_EQ(t.aktiivinenKotelo, 15);
 
-    // Released, the handler runs whole again.
+    // Released, the handler runs whole again for the user's pick.
     boxes.queue(MsgAnswer::OK);
-    d.ComboLaatanTy.setListIndex(1);
+    app().userClick(d.kohdelokero);
+    poimi(d.ComboLaatanTy, 1);
     EXPECT_EQ(boxes.shown().size(), 2u);
     EXPECT_EQ(d.Syottokotelo[5].Text(), "");
     EXPECT_EQ(varoitukset(), ennen + 1);

@@ -78,17 +78,21 @@ struct ListaTest : OhjelmaFixture {
 
 // ---------------------------------------------------------------- stale marking
 
-// Each list handler against the columns of the stale-marking table. Before each
-// case every mark is taken back, as a calculation would, with the focus on a box
-// that has no handlers.
+// What each list's pick or leaving marks besides its own work. A pick that changes an
+// input withdraws the results (the warning, box 5 emptied, the diagram switch and
+// "T&aipuma" off); a pick of what the list shows, or a selection made by code, withdraws
+// nothing. The material and factor picks grey and refill the strength values either way,
+// the fire and continuity picks hide the fire graphs, leaving a factor list greys the
+// result rows. Before each case every mark is taken back, with the focus on a box that has
+// no handlers.
 TEST_F(ListaTest, StaleStepsOfEachHandler) {
     Devezavi& d = dz();
     struct Tapaus {
         const char* nimi;
         std::function<void()> toimi;
-        bool varoitus;
+        bool poistaa;
         const char* kotelo5;  // box 5 afterwards; it held "501"
-        bool kaavio, taipuma, harmaat, lujtul, graafit;
+        bool harmaat, lujtul, graafit;
     };
     auto poimittu = [this](ComboBox& l, const char* r) { return [this, &l, r] { poimi(l, r); }; };
     auto jatetty = [this](ComboBox& l) {
@@ -99,20 +103,23 @@ TEST_F(ListaTest, StaleStepsOfEachHandler) {
     };
     const std::vector<Tapaus> tapaukset = {
         // Emptied, then written again by the cover computation of the new class.
-        {"Bet_lokero_Click", poimittu(d.Bet_lokero, "C35/45"), true, "506", true, true, true, true, true},
-        {"Ter_lokero_Click", poimittu(d.Ter_lokero, "B500B"), true, "", true, true, true, true, true},
-        {"ComboTerOsav_Click", poimittu(d.ComboTerOsav, "1.15"), true, "", true, true, false, true, true},
-        {"ComboBetOsav_Click", poimittu(d.ComboBetOsav, "1.50"), true, "", true, true, false, true, true},
-        {"ComboTerOsav_LostFocus", jatetty(d.ComboTerOsav), false, "501", false, false, true, false, false},
-        {"ComboBetOsav_LostFocus", jatetty(d.ComboBetOsav), false, "501", false, false, true, false, false},
-        // Not emptied, but written again by the cover computation (C35/45 since the first case).
-        {"ComboKayttoika_Click", poimittu(d.ComboKayttoika, "50"), false, "506", false, true, true, false, false},
-        {"ComboPalo_Click", poimittu(d.ComboPalo, "R90"), true, "501", false, false, false, false, true},
-        {"Combo_palkin_jatkuvuus_Click", poimittu(d.Combo_palkin_jatkuvuus, "Jatkuva"), true, "501", false, false,
-         false, false, true},
-        // Hidden on the rectangle: chosen by code, which counts as the user's choice.
-        {"ComboLaatanTy_Click", [&d] { d.ComboLaatanTy.setListIndex(3); }, true, "", true, false, false, false,
+        {"Bet_lokero_Click", poimittu(d.Bet_lokero, "C35/45"), true, "506", false, true, true},
+        {"Ter_lokero_Click", poimittu(d.Ter_lokero, "B500B"), true, "", false, true, true},
+        {"Ter_lokero_Click, the grade shown", poimittu(d.Ter_lokero, "B500B"), false, "501", false, true, false},
+        {"ComboTerOsav_Click", poimittu(d.ComboTerOsav, "1.10"), true, "", false, true, true},
+        {"ComboTerOsav_Click, the factor shown", poimittu(d.ComboTerOsav, "1.10"), false, "501", false, true, false},
+        {"ComboBetOsav_Click, the factor shown", poimittu(d.ComboBetOsav, "1.50"), false, "501", false, true, false},
+        {"ComboTerOsav_LostFocus", jatetty(d.ComboTerOsav), false, "501", true, false, false},
+        {"ComboBetOsav_LostFocus", jatetty(d.ComboBetOsav), false, "501", true, false, false},
+        // Written again by the cover computation (C35/45 since the first case).
+        {"ComboKayttoika_Click, the life shown", poimittu(d.ComboKayttoika, "50"), false, "506", false, false, false},
+        {"ComboKayttoika_Click", poimittu(d.ComboKayttoika, "100"), true, "501", false, false, true},
+        {"ComboPalo_Click", poimittu(d.ComboPalo, "R90"), true, "", false, false, true},
+        {"ComboPalo_Click, the class shown", poimittu(d.ComboPalo, "R90"), false, "501", false, false, true},
+        {"Combo_palkin_jatkuvuus_Click", poimittu(d.Combo_palkin_jatkuvuus, "Jatkuva"), true, "", false, false,
          true},
+        // Hidden on the rectangle: chosen by code, which is no change of the user's.
+        {"ComboLaatanTy_Click", [&d] { d.ComboLaatanTy.setListIndex(3); }, false, "501", false, false, false},
     };
     Kuva& kuva = ohjelma->Kuva();
     morvik::Lujtul& lujtul = ohjelma->Lujtul();
@@ -121,6 +128,7 @@ TEST_F(ListaTest, StaleStepsOfEachHandler) {
         d.kohdelokero.SetFocus();
         for (int i = 0; i <= 18; ++i) d.Tulostuskotelo[i].setForeColor(QBColor(0));
         d.Tulostuskotelo[0].setText("");
+        d.Tulostuskotelo[17].setText("r");
         d.Syottokotelo[5].setText("501");
         kuva.Command2.setEnabled(true);
         d.Command3.setEnabled(true);
@@ -130,11 +138,12 @@ TEST_F(ListaTest, StaleStepsOfEachHandler) {
 
         t.toimi();
 
-        EXPECT_EQ(varoitukset(), ennen + (t.varoitus ? 1 : 0));
-        EXPECT_EQ(d.Tulostuskotelo[0].Text(), t.varoitus ? "Uudista laskenta!" : "");
+        EXPECT_EQ(varoitukset(), ennen + (t.poistaa ? 1 : 0));
+        EXPECT_EQ(d.Tulostuskotelo[0].Text(), t.poistaa ? "Uudista laskenta!" : "");
+        EXPECT_EQ(d.Tulostuskotelo[17].Text(), t.poistaa ? " " : "r");
         EXPECT_EQ(d.Syottokotelo[5].Text(), t.kotelo5);
-        EXPECT_EQ(kuva.Command2.Enabled(), !t.kaavio);
-        EXPECT_EQ(d.Command3.Enabled(), !t.taipuma);
+        EXPECT_EQ(kuva.Command2.Enabled(), !t.poistaa);
+        EXPECT_EQ(d.Command3.Enabled(), !t.poistaa);
         EXPECT_EQ(d.Tulostuskotelo[17].ForeColor(), t.harmaat ? QBColor(8) : QBColor(0));
         EXPECT_EQ(d.Tulostuskotelo[18].ForeColor(), QBColor(0));  // row 18 never
         EXPECT_EQ(lujtul.Text2.ForeColor(), t.lujtul ? QBColor(8) : QBColor(0));
@@ -435,6 +444,9 @@ TEST_F(ListaTest, InvalidSteelFactorHoldsTheFocus) {
     for (const auto& [nimi, yritys] : yritykset) {
         SCOPED_TRACE(nimi);
         if (ohjelma->Varoitus.loaded()) varoitus().Hide();
+        // The typed factor has withdrawn the results and disabled the button; enabled, its
+        // accelerator's click is dropped as a mouse click is.
+        d.Command3.setEnabled(true);
         app().userActivate(d);
         boxes.queue(MsgAnswer::OK);
         yritys();

@@ -103,6 +103,8 @@ TEST_F(MittapoikkeamaTest, GuideReplacesItsTextAndChangesNoBox) {
     const auto ennen = poikkeamat();
     for (int kerta = 1; kerta <= 2; ++kerta) {
         dz().Syottokotelo[5].setText("X");
+        ohjelma->Kuva().Command2.setEnabled(true);
+        app().userClick(dz().kohdelokero);  // each pick a visit of its own
         const long varoitukset = varoituksia();
         valitse("Ohje");
         Ohjeita& o = ohjelma->Ohjeita();
@@ -110,8 +112,9 @@ TEST_F(MittapoikkeamaTest, GuideReplacesItsTextAndChangesNoBox) {
         EXPECT_EQ(o.Text1.Text(), kOhje) << kerta;
         EXPECT_FALSE(o.Text1.FontBold()) << kerta;
         EXPECT_EQ(poikkeamat(), ennen) << kerta;
-        EXPECT_GT(varoituksia(), varoitukset) << kerta;
-        EXPECT_FALSE(ohjelma->Kuva().Command2.Enabled()) << kerta;
+        // No tolerance changed: nothing withdrawn.
+        EXPECT_EQ(varoituksia(), varoitukset) << kerta;
+        EXPECT_TRUE(ohjelma->Kuva().Command2.Enabled()) << kerta;
         EXPECT_EQ(dz().Syottokotelo[5].Text(), "481") << kerta;  // covers recomputed from the same boxes
     }
 

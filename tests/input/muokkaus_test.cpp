@@ -293,42 +293,140 @@ TEST_F(MuokkausTest, TypingIntoTheDepthBoxKeepsWhatIsTyped) {
     EXPECT_EQ(kotelo(5).Text(), "45");
 }
 
-// The bar-size, stirrup-size and aggregate lists: a pick of another entry or a typed
-// change withdraws the results; a pick of the entry shown, or a pick from code, does not.
-TEST_F(MuokkausTest, ThePicksThatChangeASizeWithdrawTheResults) {
-    kaynnista();
-    Devezavi& d = dz();
-    struct Tapaus {
+// Every road by which an input of the calculation changes, after a calculation: at the
+// first change the result rows go blank, row 0 warns in red, the diagram switch and
+// "T&aipuma" go off and box 5 is emptied (or shows what the road itself writes there: the
+// depth of new covers, the slab's depth). A visit that changes nothing, left again, keeps
+// everything; leaving after a change does not fill box 5 with the withdrawn depth.
+TEST_F(MuokkausTest, EveryRoadWithdrawsTheResultsAtItsFirstChange) {
+    using Toimi = std::function<void(MuokkausTest&)>;
+    struct Tie {
         const char* nimi;
-        std::function<void()> toimi;
-        bool poistettu;
-    } tapaukset[] = {
-        {"the bar size shown", [&] { app().userPick(d.Combo_paater_D, d.Combo_paater_D.ListIndex()); }, false},
-        {"another bar size", [&] { app().userPick(d.Combo_paater_D, d.Combo_paater_D.ListIndex() + 1); }, true},
-        {"another stirrup size", [&] { app().userPick(d.Combo_haan_koko, 0); }, true},
-        {"a stirrup size typed", [&] {
-             app().userClick(d.Combo_haan_koko);
-             app().userType("\b8");
-         }, true},
-        {"the aggregate size shown", [&] { app().userPick(d.ComboMaxRae, d.ComboMaxRae.ListIndex()); }, false},
-        {"another aggregate size", [&] { app().userPick(d.ComboMaxRae, 2); }, true},
-        {"an aggregate size set in code", [&] { d.ComboMaxRae.setListIndex(0); }, false},
+        const char* tyyppi;  // the picture clicked before the calculation; nullptr: the rectangle
+        Toimi toimi;
+        const char* kotelo5;  // box 5 after the road, left; nullptr: nothing changed
     };
-    for (const Tapaus& c : tapaukset) {
-        SCOPED_TRACE(c.nimi);
-        app().userClick(d.Laskentakasky);
-        ASSERT_NE(d.Tulostuskotelo[1].Text(), " ");
+    // Controls by name: each road runs in a program of its own.
+    auto ohjain = [](MuokkausTest& f, const char* nimi, int i = -1) -> Control& {
+        Control* c = f.dz().findControl(nimi, i);
+        if (!c) ADD_FAILURE() << nimi;
+        return *c;
+    };
+    auto poimi = [ohjain](const char* lista, const char* rivi) -> Toimi {
+        return [=](MuokkausTest& f) {
+            auto& l = static_cast<ComboBox&>(ohjain(f, lista));
+            for (int i = 0; i < l.ListCount(); ++i)
+                if (l.List(i) == rivi) return f.app().userPick(l, i);
+            ADD_FAILURE() << rivi;
+        };
+    };
+    auto kirjoita = [ohjain](const char* nimi, int i, const char* teksti) -> Toimi {
+        return [=](MuokkausTest& f) {
+            f.app().userClick(ohjain(f, nimi, i));
+            f.app().userType(teksti);
+        };
+    };
+    auto klikkaa = [ohjain](const char* nimi) -> Toimi {
+        return [=](MuokkausTest& f) { f.app().userClick(ohjain(f, nimi)); };
+    };
+    auto ikkunassa = [](const char* avaaja, const char* ikkuna, const char* optio) -> Toimi {
+        return [=](MuokkausTest& f) {
+            f.app().userClick(*f.dz().findControl(avaaja));
+            f.app().userClick(*f.ohjelma->app().findLoadedForm(ikkuna)->findControl(optio));
+        };
+    };
+    const std::vector<Tie> tiet = {
+        {"a key", nullptr, kirjoita("Syottokotelo", 3, "2"), ""},
+        {"the height typed", nullptr, kirjoita("Syottokotelo", 4, "700"), ""},
+        // What the widget does itself: Delete gives the model its KeyDown only, then the
+        // text; a paste by the mouse the text only.
+        {"Delete", nullptr,
+         [](MuokkausTest& f) {
+             f.app().userClick(f.kotelo(3));
+             f.app().userKey(keys::Delete, 0, std::nullopt, false);
+             f.app().userTextEdited(f.kotelo(3), "30");
+         },
+         ""},
+        {"a paste", nullptr,
+         [](MuokkausTest& f) {
+             f.app().userClick(f.kotelo(9));
+             f.app().userTextEdited(f.kotelo(9), "300250");
+         },
+         ""},
+        {"another bar size", nullptr, poimi("Combo_paater_D", "25"), ""},
+        {"another stirrup size", nullptr, poimi("Combo_haan_koko", "10"), ""},
+        {"a stirrup size typed", nullptr, kirjoita("Combo_haan_koko", -1, "\b0"), ""},
+        {"another aggregate size", nullptr, poimi("ComboMaxRae", "#32"), ""},
+        {"a face class typed", nullptr, kirjoita("Text4", -1, "\b\bS3"), ""},
+        {"a face tolerance typed", nullptr, kirjoita("Text8", -1, "5"), ""},
+        {"another class for all faces", nullptr, poimi("Ras_lokero1", "XD1"), "496"},
+        {"another tolerance", nullptr, poimi("MitPoLoYmp", "30 mm"), "481"},
+        {"another concrete class", nullptr, poimi("Bet_lokero", "C35/45"), "506"},
+        {"another steel grade", nullptr, poimi("Ter_lokero", "B500B"), ""},
+        {"another steel factor", nullptr, poimi("ComboTerOsav", "1.10"), ""},
+        {"another concrete factor", nullptr, poimi("ComboBetOsav", "1.45"), ""},
+        {"a steel factor typed", nullptr, kirjoita("ComboTerOsav", -1, "0"), ""},
+        {"another service life", nullptr, poimi("ComboKayttoika", "100"), "496"},
+        {"another fire class", nullptr, poimi("ComboPalo", "R90"), ""},
+        {"another continuity", nullptr, poimi("Combo_palkin_jatkuvuus", "Jatkuva"), ""},
+        {"another section type", nullptr, klikkaa("Picture2"), ""},
+        {"the slab's picture", nullptr, klikkaa("Picture4"), "139"},
+        {"a class in the exposure window", nullptr, ikkunassa("LabelRas1", "Rasitusluokat", "OptionXC1"), "516"},
+        {"a pair in the factor window", nullptr,
+         ikkunassa("Labelbetoninluokka", "Materiaaliosavarmuusluvut", "Option3"), ""},
+        {"a slab edge ticked", "Picture2", klikkaa("Check1"), ""},
+        {"the finite-width slab ticked", "Picture4", klikkaa("Check3"), ""},
+        {"the upper layer ticked", "Picture4", klikkaa("CheckSuLi"), ""},
+        {"another support kind", "Picture4", poimi("ComboLaatanTy", "Jatkuva yhteen suunt. kantava"), ""},
+        // Visits that change nothing.
+        {"a box clicked and left", nullptr, kirjoita("Syottokotelo", 6, ""), nullptr},
+        {"the height box clicked and left", nullptr, kirjoita("Syottokotelo", 4, ""), nullptr},
+        {"the bar size shown", nullptr, poimi("Combo_paater_D", "12"), nullptr},
+        {"a face box clicked and left", nullptr, klikkaa("Text4"), nullptr},
+        {"the class shown", nullptr, poimi("Ras_lokero1", "XC3"), nullptr},
+        {"the tolerance shown", nullptr, poimi("MitPoLoYmp", "10 mm"), nullptr},
+        {"the tolerance guide", nullptr, poimi("MitPoLoYmp", "Ohje"), nullptr},
+        {"the concrete class shown", nullptr, poimi("Bet_lokero", "C30/37"), nullptr},
+        {"the steel factor shown", nullptr, poimi("ComboTerOsav", "1.15"), nullptr},
+        {"the service life shown", nullptr, poimi("ComboKayttoika", "50"), nullptr},
+        {"the fire class shown", nullptr, poimi("ComboPalo", "R60"), nullptr},
+        {"the chosen section type", nullptr, klikkaa("Picture1"), nullptr},
+        {"the chosen slab", "Picture4", klikkaa("Picture4"), nullptr},
+        {"the class shown, in the exposure window", nullptr,
+         ikkunassa("LabelRas1", "Rasitusluokat", "OptionXC3"), nullptr},
+    };
+    for (const Tie& tie : tiet) {
+        SCOPED_TRACE(tie.nimi);
+        kaynnista();
+        Devezavi& d = dz();
+        if (tie.tyyppi) app().userClick(*d.findControl(tie.tyyppi));
+        ok(3);  // the slab's notes on its thickness, if any
+        paina();
+        app().userClick(d.kohdelokero);
+        ASSERT_TRUE(d.Command3.Enabled());
+        ASSERT_TRUE(ohjelma->Kuva().Command2.Enabled());
         const auto ennen = sarake();
-        c.toimi();
-        if (c.poistettu) {
-            EXPECT_EQ(d.Tulostuskotelo[1].Text(), " ");
-            EXPECT_EQ(d.Tulostuskotelo[0].Text(), "Uudista laskenta!");
-            EXPECT_EQ(kotelo(5).Text(), "");
-            EXPECT_FALSE(ohjelma->Kuva().Command2.Enabled());
-        } else {
-            EXPECT_EQ(sarake(), ennen);
+        const std::string kotelo5 = kotelo(5).Text();
+
+        tie.toimi(*this);
+        if (!tie.kotelo5) {
+            app().userClick(d.kohdelokero);
+            for (std::size_t i = 0; i <= 17; ++i) EXPECT_EQ(sarake()[i], ennen[i]) << "row " << i;
+            EXPECT_EQ(kotelo(5).Text(), kotelo5);
+            EXPECT_TRUE(d.Command3.Enabled());
             EXPECT_TRUE(ohjelma->Kuva().Command2.Enabled());
+            continue;
         }
+        // The slab's picture blanks row 0 too, after the warning; it stays red.
+        const bool laatanKuva = std::string(tie.nimi) == "the slab's picture";
+        EXPECT_EQ(d.Tulostuskotelo[0].Text(), laatanKuva ? " " : "Uudista laskenta!");
+        EXPECT_EQ(d.Tulostuskotelo[0].ForeColor(), QBColor(12));
+        for (int i = 1; i <= 17; ++i) EXPECT_EQ(d.Tulostuskotelo[i].Text(), " ") << "row " << i;
+        EXPECT_FALSE(d.Command3.Enabled());
+        EXPECT_FALSE(ohjelma->Kuva().Command2.Enabled());
+        app().userClick(d.kohdelokero);
+        EXPECT_EQ(kotelo(5).Text(), tie.kotelo5);
+        EXPECT_FALSE(d.Command3.Enabled());
     }
 }
 
@@ -391,6 +489,8 @@ TEST_F(MuokkausTest, HugeMomentLeavesTheServiceMomentsAsTheyWere) {
     }
 }
 
+// Box 5 is left as it is: without a calculation's results standing, the depth of an earlier
+// layout (dTanko) is no depth of these inputs. After a calculation, see the roads above.
 TEST_F(MuokkausTest, LeavingTheHeightBoxUpdatesDepthAndSteelDistance) {
     struct {
         const char* h;
@@ -398,10 +498,10 @@ TEST_F(MuokkausTest, LeavingTheHeightBoxUpdatesDepthAndSteelDistance) {
         double d;
         const char* kotelo5;
     } tapaukset[] = {
-        {"550", 0, 501, "0"},
-        {"550", 507, 501, "507"},
-        {"550,5", 0, 501, "0"},  // the comma ends the number here
-        {"550.5", 0, 501.5, "0"},
+        {"550", 0, 501, ""},
+        {"550", 507, 501, ""},
+        {"550,5", 0, 501, ""},  // the comma ends the number here
+        {"550.5", 0, 501.5, ""},
     };
     for (auto& c : tapaukset) {
         SCOPED_TRACE(c.h);

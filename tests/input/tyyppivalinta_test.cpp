@@ -49,7 +49,10 @@ TEST_F(TyyppivalintaTest, ChosenFrameMovesAndTheOthersAreWipedWithTheBackground)
     EXPECT_EQ(d.Picture1.BackColor(), kEiValittu);
 }
 
-// Every click, also on the picture already chosen, runs the whole sequence.
+// Every click, also on the picture already chosen, sets the type and its controls. A click
+// that changes the type or an input withdraws the results, hides the picture window and
+// empties the given bar count; one that changes nothing (the chosen picture again, with
+// its values in the boxes) leaves them.
 TEST_F(TyyppivalintaTest, EachPictureSetsTypeFocusTargetAndTypeControls) {
     Ohjelma& o = kaynnista();
     Devezavi& d = dz();
@@ -59,35 +62,49 @@ TEST_F(TyyppivalintaTest, EachPictureSetsTypeFocusTargetAndTypeControls) {
         int kotelo;
         bool jatkuvuus, suli;
         double laatanTyTop;
+        bool muuttaa;
     } tapaukset[] = {
-        {d.Picture1, "Suorakaide", 4, true, false, 208},  // the chosen one at start
-        {d.Picture4, "Laatta", 15, false, true, 260},
-        {d.Picture4, "Laatta", 15, false, true, 260},
-        {d.Picture2, "Laattapalkki", 4, true, false, 260},
-        {d.Picture3, "Leukapalkki", 4, true, false, 260},
-        {d.Picture1, "Suorakaide", 4, true, false, 260},
+        {d.Picture1, "Suorakaide", 4, true, false, 208, false},  // the chosen one at start
+        {d.Picture4, "Laatta", 15, false, true, 260, true},
+        {d.Picture4, "Laatta", 15, false, true, 260, false},
+        {d.Picture2, "Laattapalkki", 4, true, false, 260, true},
+        {d.Picture3, "Leukapalkki", 4, true, false, 260, true},
+        {d.Picture1, "Suorakaide", 4, true, false, 260, true},
     };
     for (auto& c : tapaukset) {
         o.tila.sigmaSk = 85;
         o.tila.aktiivinenKotelo = 9;
         o.Kuva().Show();
-        d.Syottokotelo[17].setText("4");
+        d.Syottokotelo[17].setText("");
         d.Syottokotelo[17].setEnabled(true);
+        d.Tulostuskotelo[0].setForeColor(QBColor(0));
         app().userClick(c.kuva);
         SCOPED_TRACE(c.tyyppi);
         EXPECT_EQ(o.tila.tyyppi, c.tyyppi);
         EXPECT_EQ(o.tila.aktiivinenKotelo, c.kotelo);
         EXPECT_EQ(o.tila.sigmaSk, 0);
-        EXPECT_FALSE(o.Kuva().Visible());
-        EXPECT_EQ(d.Syottokotelo[17].Text(), "");
-        EXPECT_FALSE(d.Syottokotelo[17].Enabled());
+        EXPECT_EQ(o.Kuva().Visible(), !c.muuttaa);
+        EXPECT_EQ(d.Syottokotelo[17].Enabled(), !c.muuttaa);
         EXPECT_EQ(d.Combo_palkin_jatkuvuus.Visible(), c.jatkuvuus);
         EXPECT_EQ(d.CheckSuLi.Visible(), c.suli);
         EXPECT_FALSE(d.ComboSuLi.Visible());
         EXPECT_FALSE(d.Label5.Visible());
         EXPECT_DOUBLE_EQ(d.ComboLaatanTy.Top(), c.laatanTyTop);
-        EXPECT_EQ(d.Tulostuskotelo[0].ForeColor(), QBColor(12));
+        EXPECT_EQ(d.Tulostuskotelo[0].ForeColor(), c.muuttaa ? QBColor(12) : QBColor(0));
     }
+
+    // The chosen picture again, its stored overhang replacing the one typed: a change, and
+    // the bar count given goes with the results.
+    app().userClick(d.Picture2);
+    d.Syottokotelo[17].setText("4");
+    d.Syottokotelo[17].setEnabled(true);
+    d.Syottokotelo[2].setText("400");
+    d.Tulostuskotelo[1].setText("As=   1038");
+    app().userClick(d.Picture2);
+    EXPECT_EQ(d.Syottokotelo[2].Text(), "500");
+    EXPECT_EQ(d.Syottokotelo[17].Text(), "");
+    EXPECT_FALSE(d.Syottokotelo[17].Enabled());
+    EXPECT_EQ(d.Tulostuskotelo[1].Text(), " ");
 }
 
 // Boxes get what the state holds, not what was typed: only a calculation copies the

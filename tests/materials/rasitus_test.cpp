@@ -66,8 +66,11 @@ struct RasitusTest : OhjelmaFixture {
     }
 };
 
-// Every handler of the exposure and tolerance choices marks old results stale with
-// its own steps, and none greys or blanks the result rows.
+// The exposure and tolerance choices: one that changes a face's class or tolerance
+// withdraws the results (the warning, rows blank, box 5 emptied until the covers write the
+// depth of the new ones, both buttons off); choosing a face, and the frost class, change
+// no input of the calculation and withdraw nothing (the frost list still disables
+// "T&aipuma").
 TEST_F(RasitusTest, StaleStepsOfEachHandler) {
     struct Rivi {
         const char* teko;
@@ -78,11 +81,11 @@ TEST_F(RasitusTest, StaleStepsOfEachHandler) {
         int paikka;  // aktiivinenKotelo after; -1: unchanged
     };
     const Rivi rivit[] = {
-        {"class box click", [](RasitusTest& t) { t.klikkaa({"Text2"}); }, true, "", true, false, -1},
-        {"tolerance box click", [](RasitusTest& t) { t.klikkaa({"Text9"}); }, true, "", true, false, -1},
+        {"class box click", [](RasitusTest& t) { t.klikkaa({"Text2"}); }, false, "X", false, false, -1},
+        {"tolerance box click", [](RasitusTest& t) { t.klikkaa({"Text9"}); }, false, "X", false, false, -1},
         {"class list", [](RasitusTest& t) { t.valitse(t.dz().Ras_lokero1, "XC4"); }, true, "501", true, true, 29},
         {"frost list", [](RasitusTest& t) { t.valitse(t.dz().Ras_lokeroF, "XF2"); }, false, "X", false, true, 94},
-        {"tolerance list", [](RasitusTest& t) { t.valitse(t.dz().MitPoLoYmp, "20 mm"); }, true, "491", true, false,
+        {"tolerance list", [](RasitusTest& t) { t.valitse(t.dz().MitPoLoYmp, "20 mm"); }, true, "491", true, true,
          -2},
         {"chloride option",
          [](RasitusTest& t) {
@@ -124,7 +127,7 @@ TEST_F(RasitusTest, StaleStepsOfEachHandler) {
         EXPECT_EQ(ohjelma->Kuva().Command2.Enabled(), !r.kaaviokytkinPois) << r.teko;
         EXPECT_EQ(d.Command3.Enabled(), !r.taipumanappiPois) << r.teko;
         for (int i = 1; i <= 17; ++i) {
-            EXPECT_EQ(d.Tulostuskotelo[i].Text(), "r") << r.teko << " row " << i;
+            EXPECT_EQ(d.Tulostuskotelo[i].Text(), r.varoitus ? " " : "r") << r.teko << " row " << i;
             EXPECT_EQ(d.Tulostuskotelo[i].ForeColor(), QBColor(0)) << r.teko << " row " << i;
         }
         if (r.paikka == -1) {

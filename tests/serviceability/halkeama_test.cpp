@@ -63,7 +63,7 @@ TEST_F(HalkeamaFixture, TheOpenerFillsTheWindowFromTheLastCalculation) {
     EXPECT_EQ(w().Ace_lokero.Text(), " 51000");
     EXPECT_EQ(w().cvahimm_lokero.Text(), " 42");
     EXPECT_EQ(w().Mk_lokero.Text(), " 100");
-    EXPECT_EQ(w().kw_lokero.Text(), " .085");
+    EXPECT_EQ(w().kw_lokero.Text(), " ,085");  // the user's separator
     EXPECT_EQ(w().Asv_lokero.Text(), " 804");
     EXPECT_EQ(w().Paater_koko_lokero.Text(), " 16");
     EXPECT_EQ(w().Bhalk_lokero.Text(), " 300");

@@ -54,8 +54,8 @@ TEST_F(TaipumaFixture, OpeningFillsTheBoxesFromTheLastCalculation) {
     EXPECT_EQ(w().Syottokotelo[5].Text(), " 550");
     EXPECT_EQ(w().Syottokotelo[1].Text(), " 199");
     EXPECT_EQ(w().Syottokotelo[9].Text(), " 0");
-    // A point, not the user's comma, and no zero before it.
-    EXPECT_EQ(w().Syottokotelo[12].Text(), " .73");
+    // The user's separator, as in the boxes the user types beside, and no zero before it.
+    EXPECT_EQ(w().Syottokotelo[12].Text(), " ,73");
     EXPECT_EQ(w().Syottokotelo[3].Text(), " 6000");
     EXPECT_EQ(app().focusedControl(), &w().Syottokotelo[2]);
     // The service moment and the steel area are cut downwards to whole numbers.
@@ -88,7 +88,7 @@ TEST_F(TaipumaFixture, OpeningAfterARunShowsNoEarlierResult) {
     laske();
     // The failed design has no service state: the earlier section's depth is not shown.
     EXPECT_FALSE(t().kayttotilaLaskettu);
-    EXPECT_EQ(w().Text2.Text(), " 56\r\n 34\r\n 145\r\n 54\r\n\r\n\r\n 6\r\n 9\r\n 11\r\n 24\r\n");
+    EXPECT_EQ(w().Text2.Text(), " 56\r\n 34\r\n 145\r\n 54\r\n\r\n\r\n 7\r\n 10\r\n 12\r\n 24\r\n");
     EXPECT_FALSE(w().Text1.Text().empty());
 }
 
@@ -209,8 +209,8 @@ TEST_F(TaipumaFixture, TheWorkedExampleColumnsAndWhatLaskeWritesBack) {
     // Substitutions and parsed forms are shown in the boxes, and are the shared state.
     EXPECT_EQ(w().Syottokotelo[4].Text(), " 300");
     EXPECT_EQ(w().Syottokotelo[6].Text(), " 550");
-    EXPECT_EQ(w().Syottokotelo[12].Text(), " .6");
-    EXPECT_EQ(w().Syottokotelo[11].Text(), " .25");
+    EXPECT_EQ(w().Syottokotelo[12].Text(), " ,6");
+    EXPECT_EQ(w().Syottokotelo[11].Text(), " ,25");
     EXPECT_EQ(t().B, 300);
     EXPECT_EQ(t().d, 550);
     EXPECT_EQ(t().MkpMk, 0.6);
@@ -220,7 +220,7 @@ TEST_F(TaipumaFixture, TheWorkedExampleColumnsAndWhatLaskeWritesBack) {
     t().kayttotilaLaskettu = true;
     t().xKt = 123.9;
     laske();
-    EXPECT_EQ(w().Text2.Text(), " 56\r\n 34\r\n 145\r\n 54\r\n 123\r\n\r\n 6\r\n 9\r\n 11\r\n 24\r\n");
+    EXPECT_EQ(w().Text2.Text(), " 56\r\n 34\r\n 145\r\n 54\r\n 123\r\n\r\n 7\r\n 10\r\n 12\r\n 24\r\n");
     EXPECT_EQ(w().Text3.Text(), "=\r\n=\r\n=\r\n=\r\n=\r\n \r\n=\r\n=\r\n=\r\n=\r\n");
     EXPECT_EQ(w().Text1.Text(),
               "Halk momentti  \r\nEI halkeill    \r\nEI id          \r\nEI ef          \r\nx(mm)          \r\n\r\n"
@@ -228,7 +228,7 @@ TEST_F(TaipumaFixture, TheWorkedExampleColumnsAndWhatLaskeWritesBack) {
     // No service state in the last calculation: the depth is left out, never an older one.
     t().kayttotilaLaskettu = false;
     laske();
-    EXPECT_EQ(w().Text2.Text(), " 56\r\n 34\r\n 145\r\n 54\r\n\r\n\r\n 6\r\n 9\r\n 11\r\n 24\r\n");
+    EXPECT_EQ(w().Text2.Text(), " 56\r\n 34\r\n 145\r\n 54\r\n\r\n\r\n 7\r\n 10\r\n 12\r\n 24\r\n");
 }
 
 TEST_F(TaipumaFixture, RunsThatCannotGiveADeflectionAreRefused) {
@@ -381,7 +381,10 @@ struct TaipumaTulosteFixture : TaipumaFixture {
     }
 };
 
-TEST_F(TaipumaTulosteFixture, TheReportRoundsTheDeflectionsTheWindowCuts) {
+// The window and its report show each deflection rounded to the nearest millimetre, the
+// same figure (fKimm 6.835, fViruma 9.862, fKok 11.734 give 7, 10, 12); L/250 stays cut.
+TEST_F(TaipumaTulosteFixture, TheReportAndTheWindowRoundTheDeflectionsAlike) {
+    EXPECT_EQ(w().Text2.Text(), " 56\r\n 34\r\n 145\r\n 54\r\n 180\r\n\r\n 7\r\n 10\r\n 12\r\n 24\r\n");
     ok();
     w().Taipuman_tulostuskysely();
     ASSERT_EQ(tulostin.documents.size(), 1u);
@@ -405,6 +408,17 @@ TEST_F(TaipumaTulosteFixture, TheReportRoundsTheDeflectionsTheWindowCuts) {
     ok();
     w().Taipuman_tulostuskysely();
     EXPECT_NE(rivi(",1125) \" 123\""), "");
+
+    // A span of 6240 mm: L/250 = 24.96 is cut to 24 in both.
+    kirjoita({{3, "6240"}});
+    laske();
+    EXPECT_NE(w().Text2.Text().find("\r\n 24\r\n", w().Text2.Text().size() - 8), std::string::npos)
+        << w().Text2.Text();
+    tulostin.documents.clear();
+    ok();
+    w().Taipuman_tulostuskysely();
+    EXPECT_NE(rivi("\" 24\"").find(",1384)"), std::string::npos) << rivi("\" 24\"");
+    EXPECT_EQ(rivi("\" 25\""), "");
 }
 
 TEST_F(TaipumaTulosteFixture, CancelPrintsNothing) {

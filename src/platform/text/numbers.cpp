@@ -286,13 +286,12 @@ std::string signBlank(double v) { return signBlankForm(v, kDoubleDigits, '.'); }
 std::string signBlank(float v) { return signBlankForm(static_cast<double>(v), kSingleDigits, '.'); }
 // Appended, not " " + ...: GCC 12 at -O3 takes that for an overlapping copy.
 std::string signBlank(long long v) { return std::string(v < 0 ? 0 : 1, ' ').append(std::to_string(v)); }
+std::string signBlank(double v, char sep) { return signBlankForm(v, kDoubleDigits, sep); }
+std::string signBlank(float v, char sep) { return signBlankForm(static_cast<double>(v), kSingleDigits, sep); }
 
 // ---- print item ----------------------------------------------------------------------------
-std::string printItem(double v, char sep) { return signBlankForm(v, kDoubleDigits, sep) + ' '; }
-std::string printItem(float v, char sep)
-{
-    return signBlankForm(static_cast<double>(v), kSingleDigits, sep) + ' ';
-}
+std::string printItem(double v, char sep) { return signBlank(v, sep) + ' '; }
+std::string printItem(float v, char sep) { return signBlank(v, sep) + ' '; }
 std::string printItem(long long v) { return signBlank(v) + ' '; }
 
 // ---- format patterns -----------------------------------------------------------------------

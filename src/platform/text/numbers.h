@@ -7,6 +7,8 @@
 //    separator ("0,5"), the user's decimal separator, no blanks, "-" before a negative value.
 //  - sign-blank form     (signBlank):   a blank before a value that is not negative, "-" before
 //    a negative one, always "." as the decimal mark, no zero before the point (" .73", "-.5").
+//    With a separator given, the same form in that separator (" ,73"): the form of a number the
+//    program writes into a box the user edits, so that the box never shows both separators.
 //  - print item          (printItem):   the sign-blank form with the user's separator and one
 //    trailing blank (" ,44 ").
 //  - format patterns     (formatNumber): "0"/"#" digit patterns and "Fixed", see formatNumber.
@@ -49,6 +51,10 @@ std::string signBlank(float v);
 std::string signBlank(long long v);  // " 42", "-42"
 template <WholeNumber T>
 std::string signBlank(T v) { return signBlank(static_cast<long long>(v)); }
+std::string signBlank(double v, char sep);
+std::string signBlank(float v, char sep);  // " ,25"
+template <WholeNumber T>
+std::string signBlank(T v, char /*sep*/) { return signBlank(static_cast<long long>(v)); }
 
 // ---- print item ----------------------------------------------------------------------------
 std::string printItem(double v, char sep);

@@ -126,9 +126,20 @@ TEST_P(SignBlank, BlankOrMinusAlwaysPointNoLeadingZero)
         {1e-7, " .0000001"},
         {1e20, " 100000000000000000000"},
     };
-    for (const auto& r : rows) EXPECT_EQ(signBlank(r.v), r.expected) << r.v;
+    for (const auto& r : rows) {
+        EXPECT_EQ(signBlank(r.v), r.expected) << r.v;
+        // The same form in a given separator, for the boxes the user edits.
+        std::string komma = r.expected;
+        for (char& c : komma)
+            if (c == '.') c = ',';
+        EXPECT_EQ(signBlank(r.v, ','), komma) << r.v;
+        EXPECT_EQ(signBlank(r.v, '.'), r.expected) << r.v;
+    }
 
     EXPECT_EQ(signBlank(136.8f), " 136.8");
+    EXPECT_EQ(signBlank(136.8f, ','), " 136,8");
+    EXPECT_EQ(signBlank(-0.25f, ','), "-,25");
+    EXPECT_EQ(signBlank(std::int16_t{491}, ','), " 491");
     EXPECT_EQ(signBlank(1.0f / 3.0f), " .3333333");
     EXPECT_EQ(signBlank(-0.25f), "-.25");
     EXPECT_EQ(signBlank(42), " 42");
