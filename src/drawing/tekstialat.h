@@ -8,6 +8,7 @@
 // consult these to keep a label clear of what is already drawn.
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -24,6 +25,7 @@ namespace morvik {
 // A point in client pixels.
 struct Px {
     double x = 0, y = 0;
+    bool operator==(const Px&) const = default;
 };
 
 struct Tekstiala {
@@ -36,6 +38,10 @@ struct Tekstiala {
     Px suunta{1, 0};
     double kulma = 0;
     double askel = 0;
+    // A stroke-font text's or symbol's strokes: the operations that follow its note.
+    std::size_t vedot = 0;
+
+    bool operator==(const Tekstiala&) const = default;
 
     double minX() const { return std::min({kulmat[0].x, kulmat[1].x, kulmat[2].x, kulmat[3].x}); }
     double maxX() const { return std::max({kulmat[0].x, kulmat[1].x, kulmat[2].x, kulmat[3].x}); }
@@ -43,10 +49,22 @@ struct Tekstiala {
     double maxY() const { return std::max({kulmat[0].y, kulmat[1].y, kulmat[2].y, kulmat[3].y}); }
 };
 
+// The bounds of a box, across and down.
+struct Rajat {
+    double minX = 0, minY = 0, maxX = 0, maxY = 0;
+    Rajat() = default;
+    explicit Rajat(const Tekstiala& a) : minX(a.minX()), minY(a.minY()), maxX(a.maxX()), maxY(a.maxY()) {}
+};
+
 // Every text, stroke-font figure and formula symbol of the drawing, in order; an item drawn
 // again with the same text, place, size, angle, font and scale counts once, and a text that
 // inks nothing (blanks) not at all.
 std::vector<Tekstiala> tekstienAlat(const platform::DisplayList& lista);
+// The box of one item of the list, a Text or an Annotation; false for another item and for a
+// text that inks nothing.
+bool tekstinAla(const platform::DisplayList& lista, const platform::DrawOp& op, Tekstiala& ala);
+// Two text items drawn the same: the same kind, text, place, size, angle, font and scale.
+bool samaTeksti(const platform::DisplayList& lista, const platform::DrawOp& a, const platform::DrawOp& b);
 // The box of a stroke-font text (or of a formula symbol by its name) written at (x, y) in a
 // picture of the given scale; false when it inks nothing.
 bool kirjoituksenLaatikko(const platform::ScaleSnapshot& s, const std::string& teksti, double x, double y,

@@ -200,7 +200,11 @@ DrawState Surface::currentState() const
     return s;
 }
 
-void Surface::record(DrawOp op) { list_.add(std::move(op), currentState()); }
+void Surface::record(DrawOp op)
+{
+    if (textsOnly_ && op.kind != OpKind::Text && op.kind != OpKind::Annotation) return;
+    list_.add(std::move(op), currentState());
+}
 
 void Surface::moveTo(float x, float y)
 {
@@ -271,7 +275,7 @@ void Surface::StepLines(const StepLineRun& run, std::optional<Color> color)
     const std::size_t n = run.size();
     const Color c = color.value_or(foreColor_);
     // Strips drawn top down with lengths that never grow are taken a pixel row at a time.
-    if (n > 0 && list_.addStepLineRun(run, c, currentState())) {
+    if (n > 0 && !textsOnly_ && list_.addStepLineRun(run, c, currentState())) {
         const LineSegment l = run.line(n - 1);
         moveTo(l.x2, l.y2);
         return;
@@ -287,7 +291,7 @@ void Surface::StepLines(const StepLineRun& run, std::optional<Color> color)
         endX = l.x2;
         endY = l.y2;
     }
-    list_.addLines(std::span<const LineSegment>(lines.data(), m), c, currentState());
+    if (!textsOnly_) list_.addLines(std::span<const LineSegment>(lines.data(), m), c, currentState());
     moveTo(endX, endY);
 }
 

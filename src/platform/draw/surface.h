@@ -216,6 +216,10 @@ public:
     // Windows and picture boxes coalesce the runs of step lines their list keeps
     // (DisplayList::setCoalescing); the printer's pages keep every operation. Off, from now on every line is kept.
     void setLineCoalescing(bool on) { list_.setCoalescing(on); }
+    // A sketch read only for its texts need not keep its ink: with this on, only Print and
+    // Annotation are recorded; everything else is left out of the list, the current point
+    // moving as it would.
+    void setRecordsTextsOnly(bool on) { textsOnly_ = on; }
     const DisplayList& displayList() const { return list_; }
     std::vector<std::string> dump() const { return list_.dump(); }
     std::vector<DeviceOp> deviceOps() const { return list_.deviceOps(); }
@@ -254,6 +258,7 @@ private:
     float fontSize_ = 8;
     bool fontBold_ = false;
     bool fontItalic_ = false;
+    bool textsOnly_ = false;
 };
 
 }  // namespace platform

@@ -1,0 +1,343 @@
+// The index of a drawing's texts and ink, kept as its display list grows.
+#include "drawing/piirroshakemisto.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <string_view>
+
+namespace morvik {
+
+using namespace platform;
+
+namespace {
+
+double risti(Px o, Px a, Px b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+
+double pisteenEtaisyys(Px p, Px a, Px b) {
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double n = dx * dx + dy * dy;
+    double t = n > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / n : 0;
+    t = std::clamp(t, 0.0, 1.0);
+    return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+}
+
+// Whether q lies on the segment a-b, given that it lies on its line.
+bool janalla(Px a, Px b, Px q) {
+    return std::min(a.x, b.x) <= q.x && q.x <= std::max(a.x, b.x) && std::min(a.y, b.y) <= q.y &&
+           q.y <= std::max(a.y, b.y);
+}
+
+double janojenEtaisyys(Px a, Px b, Px c, Px d) {
+    const double d1 = risti(c, d, a), d2 = risti(c, d, b), d3 = risti(a, b, c), d4 = risti(a, b, d);
+    if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0))) return 0;
+    if ((d1 == 0 && janalla(c, d, a)) || (d2 == 0 && janalla(c, d, b)) || (d3 == 0 && janalla(a, b, c)) ||
+        (d4 == 0 && janalla(a, b, d)))
+        return 0;
+    return std::min({pisteenEtaisyys(a, c, d), pisteenEtaisyys(b, c, d), pisteenEtaisyys(c, a, b),
+                     pisteenEtaisyys(d, a, b)});
+}
+
+// Whether p lies in the convex polygon (either way round); never in one without area.
+bool sisalla(Px p, const Px* q, std::size_t m) {
+    if (m < 3) return false;
+    bool plus = false, miinus = false;
+    for (std::size_t i = 0; i < m; ++i) {
+        const double r = risti(q[i], q[(i + 1) % m], p);
+        plus |= r > 0;
+        miinus |= r < 0;
+    }
+    return !(plus && miinus) && (plus || miinus);
+}
+
+// The distance between two convex polygons of one or more corners (one a point, two a
+// segment); 0 where they meet.
+double etaisyys(const Px* p, std::size_t n, const Px* q, std::size_t m) {
+    if (sisalla(p[0], q, m) || sisalla(q[0], p, n)) return 0;
+    double d = 1e300;
+    const std::size_t np = n < 3 ? 1 : n, mq = m < 3 ? 1 : m;
+    for (std::size_t i = 0; i < np; ++i) {
+        for (std::size_t j = 0; j < mq; ++j) {
+            d = std::min(d, janojenEtaisyys(p[i], p[(i + 1) % n], q[j], q[(j + 1) % m]));
+            if (d == 0) return 0;
+        }
+    }
+    return d;
+}
+
+// The corners of a box without repeats: a degenerate box is its segment or its point (corners
+// on one line have no inside, and their sides cover the segment).
+std::size_t kulmatIlmanToistoja(const std::array<Px, 4>& laatikko, std::array<Px, 4>& k) {
+    std::size_t n = 0;
+    for (const Px p : laatikko)
+        if (std::find(k.begin(), k.begin() + static_cast<std::ptrdiff_t>(n), p) == k.begin() + static_cast<std::ptrdiff_t>(n))
+            k[n++] = p;
+    return n;
+}
+
+// The points of an ellipse's outline from t0 over the span, at most kSuurinPoikkeama from the
+// curve between them: the chord of an angle step a strays r (1 - cos(a/2)) from the arc.
+constexpr double kSuurinPoikkeama = 0.25;
+
+int jaot(double r, double jannekulma) {
+    if (r <= kSuurinPoikkeama) return std::max(1, static_cast<int>(std::ceil(jannekulma / (std::numbers::pi / 2))));
+    const double askel = 2 * std::acos(1 - kSuurinPoikkeama / r);
+    return std::clamp(static_cast<int>(std::ceil(jannekulma / askel)), 4, 1024);
+}
+
+}  // namespace
+
+void Piirroshakemisto::seuraa() {
+    const std::vector<DrawOp>& ops = lista_.ops();
+    const bool sama = lista_.lineage() == lineage_ && tekstitLuettu_ <= ops.size() && musteLuettu_ <= ops.size();
+    if (sama && lista_.linesLengthened() == pidennetty_) return;
+    if (!sama) {
+        tekstit_.clear();
+        rajat_.clear();
+        nahdyt_.clear();
+        vedot_.clear();
+        tekstitLuettu_ = 0;
+    }
+    // A line lengthened in place changes the ink only.
+    muste_.clear();
+    kulmat_.clear();
+    solut_.clear();
+    tavattu_.clear();
+    musteLuettu_ = 0;
+    vedotKohta_ = 0;
+    sarakkeet_ = rivit_ = 0;
+    lineage_ = lista_.lineage();
+    pidennetty_ = lista_.linesLengthened();
+}
+
+const std::vector<Tekstiala>& Piirroshakemisto::tekstit() {
+    seuraa();
+    const std::vector<DrawOp>& ops = lista_.ops();
+    for (; tekstitLuettu_ < ops.size(); ++tekstitLuettu_) {
+        const DrawOp& op = ops[tekstitLuettu_];
+        if (op.kind != OpKind::Text && op.kind != OpKind::Annotation) continue;
+        std::vector<std::pair<std::size_t, int>>& samat = nahdyt_[std::hash<std::string_view>{}(op.text)];
+        int teksti = -1;
+        const auto aiempi = std::find_if(samat.begin(), samat.end(), [&](const std::pair<std::size_t, int>& n) {
+            return samaTeksti(lista_, ops[n.first], op);
+        });
+        Tekstiala a;
+        if (aiempi != samat.end()) {
+            teksti = aiempi->second;
+        } else {
+            if (tekstinAla(lista_, op, a)) {
+                teksti = static_cast<int>(tekstit_.size());
+                rajat_.emplace_back(a);
+                tekstit_.push_back(std::move(a));
+            }
+            samat.emplace_back(tekstitLuettu_, teksti);
+        }
+        // The strokes of a written text follow its note.
+        if (op.kind == OpKind::Annotation && teksti >= 0) {
+            const std::size_t n = tekstit_[static_cast<std::size_t>(teksti)].vedot;
+            if (n > 0) vedot_.push_back(Vedot{tekstitLuettu_ + 1, tekstitLuettu_ + 1 + n, teksti});
+        }
+    }
+    return tekstit_;
+}
+
+std::array<int, 4> Piirroshakemisto::solut(double minX, double minY, double maxX, double maxY) const {
+    // Cells out of the grid are its edge cells: a piece and a box that meet still share one.
+    auto solu = [](double v, int n) {
+        const double c = std::floor(v / kSolu);
+        return c < 0 ? 0 : c >= n ? n - 1 : static_cast<int>(c);
+    };
+    return {solu(minX, sarakkeet_), solu(minY, rivit_), solu(maxX, sarakkeet_), solu(maxY, rivit_)};
+}
+
+void Piirroshakemisto::ruudukkoon(std::size_t i) {
+    const Muste& m = muste_[i];
+    const auto [x0, y0, x1, y1] = solut(m.minX, m.minY, m.maxX, m.maxY);
+    for (int r = y0; r <= y1; ++r)
+        for (int c = x0; c <= x1; ++c) solut_[static_cast<std::size_t>(r * sarakkeet_ + c)].push_back(static_cast<std::uint32_t>(i));
+}
+
+void Piirroshakemisto::lisaaViiva(Px a, Px b, double puolileveys, const DeviceOp& d, std::size_t op, int teksti) {
+    Muste m;
+    m.laji = Muste::Laji::Viiva;
+    m.a = a;
+    m.b = b;
+    m.puolileveys = puolileveys;
+    m.vari = d.pen;
+    m.op = op;
+    m.teksti = teksti;
+    m.minX = std::min(a.x, b.x) - puolileveys;
+    m.maxX = std::max(a.x, b.x) + puolileveys;
+    m.minY = std::min(a.y, b.y) - puolileveys;
+    m.maxY = std::max(a.y, b.y) + puolileveys;
+    muste_.push_back(m);
+    ruudukkoon(muste_.size() - 1);
+}
+
+void Piirroshakemisto::lisaaAlue(const std::vector<Px>& pisteet, Rgb vari, std::size_t op, int teksti) {
+    Muste m;
+    m.laji = Muste::Laji::Alue;
+    m.alku = static_cast<std::uint32_t>(kulmat_.size());
+    m.maara = static_cast<std::uint32_t>(pisteet.size());
+    m.vari = vari;
+    m.op = op;
+    m.teksti = teksti;
+    m.minX = m.minY = 1e300;
+    m.maxX = m.maxY = -1e300;
+    for (const Px p : pisteet) {
+        kulmat_.push_back(p);
+        m.minX = std::min(m.minX, p.x);
+        m.maxX = std::max(m.maxX, p.x);
+        m.minY = std::min(m.minY, p.y);
+        m.maxY = std::max(m.maxY, p.y);
+    }
+    muste_.push_back(m);
+    ruudukkoon(muste_.size() - 1);
+}
+
+void Piirroshakemisto::lisaaMuste(const DeviceOp& d, std::size_t op, int teksti) {
+    const bool kyna = d.penStyle != PenStyle::None;
+    const double puoli = d.penWidth / 2.0;
+    switch (d.kind) {
+        case DeviceOp::Kind::Line:
+            if (kyna) lisaaViiva(Px{d.x1, d.y1}, Px{d.x2, d.y2}, puoli, d, op, teksti);
+            return;
+        case DeviceOp::Kind::Rect: {
+            const Px k[4] = {{d.x1, d.y1}, {d.x2, d.y1}, {d.x2, d.y2}, {d.x1, d.y2}};
+            if (d.filled) lisaaAlue({k[0], k[1], k[2], k[3]}, d.fill, op, teksti);
+            if (kyna)
+                for (int i = 0; i < 4; ++i) lisaaViiva(k[i], k[(i + 1) % 4], puoli, d, op, teksti);
+            return;
+        }
+        case DeviceOp::Kind::Ellipse:
+        case DeviceOp::Kind::Arc: {
+            const bool kaari = d.kind == DeviceOp::Kind::Arc;
+            const double t0 = kaari ? d.startAngle : 0, jana = kaari ? d.spanAngle : 2 * std::numbers::pi;
+            const double r = std::max(d.rx, d.ry);
+            const int n = jaot(r, jana);
+            const double askel = jana / n;
+            auto kohta = [&](double t, double kerroin) {
+                return Px{d.x1 + kerroin * d.rx * std::cos(t), d.y1 - kerroin * d.ry * std::sin(t)};
+            };
+            if (d.filled) {
+                // A polygon round the ellipse: its sides touch the curve at every step.
+                std::vector<Px> p;
+                const int m = jaot(r, 2 * std::numbers::pi);
+                const double a = 2 * std::numbers::pi / m;
+                for (int i = 0; i < m; ++i) p.push_back(kohta(i * a, 1 / std::cos(a / 2)));
+                lisaaAlue(p, d.fill, op, teksti);
+            }
+            if (kyna) {
+                const double poikkeama = r * (1 - std::cos(askel / 2));
+                for (int i = 0; i < n; ++i)
+                    lisaaViiva(kohta(t0 + i * askel, 1), kohta(t0 + (i + 1) * askel, 1), puoli + poikkeama, d, op,
+                               teksti);
+            }
+            return;
+        }
+        case DeviceOp::Kind::Dot: {
+            // The pen's width about the point, and at least the pixel that holds it.
+            const double s = std::max(puoli, 1.0);
+            lisaaAlue({{d.x1 - s, d.y1 - s}, {d.x1 + s, d.y1 - s}, {d.x1 + s, d.y1 + s}, {d.x1 - s, d.y1 + s}}, d.pen,
+                      op, teksti);
+            return;
+        }
+        case DeviceOp::Kind::Text: return;
+    }
+}
+
+const std::vector<Muste>& Piirroshakemisto::muste() {
+    tekstit();
+    const std::vector<DrawOp>& ops = lista_.ops();
+    if (musteLuettu_ == ops.size()) return muste_;
+    if (solut_.empty()) {
+        // The grid spans the client area the list's first operation was drawn for.
+        const ScaleSnapshot& s = lista_.stateOf(ops[musteLuettu_]).scale;
+        sarakkeet_ = std::max(1, static_cast<int>(std::ceil(s.pixelWidth / kSolu)));
+        rivit_ = std::max(1, static_cast<int>(std::ceil(s.pixelHeight / kSolu)));
+        solut_.assign(static_cast<std::size_t>(sarakkeet_ * rivit_), {});
+    }
+    for (; musteLuettu_ < ops.size(); ++musteLuettu_) {
+        const DrawOp& op = ops[musteLuettu_];
+        if (op.kind == OpKind::Text || op.kind == OpKind::Annotation) continue;
+        while (vedotKohta_ < vedot_.size() && vedot_[vedotKohta_].loppu <= musteLuettu_) ++vedotKohta_;
+        const int teksti = vedotKohta_ < vedot_.size() && vedot_[vedotKohta_].alku <= musteLuettu_
+                               ? vedot_[vedotKohta_].teksti
+                               : -1;
+        laite_.clear();
+        lista_.appendDeviceOps(op, laite_);
+        for (const DeviceOp& d : laite_) lisaaMuste(d, musteLuettu_, teksti);
+    }
+    tavattu_.resize(muste_.size(), 0);
+    return muste_;
+}
+
+bool Piirroshakemisto::lahella(const Muste& m, const std::array<Px, 4>& k, std::size_t n, double vara) const {
+    if (m.laji == Muste::Laji::Viiva) {
+        const Px jana[2] = {m.a, m.b};
+        return etaisyys(jana, 2, k.data(), n) <= m.puolileveys + vara;
+    }
+    return etaisyys(&kulmat_[m.alku], m.maara, k.data(), n) <= vara;
+}
+
+bool Piirroshakemisto::koskee(std::size_t i, const std::array<Px, 4>& laatikko, double vara) {
+    muste();
+    std::array<Px, 4> k{};
+    const std::size_t n = kulmatIlmanToistoja(laatikko, k);
+    return lahella(muste_.at(i), k, n, vara);
+}
+
+template <class F>
+bool Piirroshakemisto::kay(const std::array<Px, 4>& laatikko, double vara, int oma, F&& f) {
+    muste();
+    if (muste_.empty()) return true;
+    std::array<Px, 4> k{};
+    const std::size_t n = kulmatIlmanToistoja(laatikko, k);
+    double minX = 1e300, minY = 1e300, maxX = -1e300, maxY = -1e300;
+    for (std::size_t i = 0; i < n; ++i) {
+        minX = std::min(minX, k[i].x);
+        maxX = std::max(maxX, k[i].x);
+        minY = std::min(minY, k[i].y);
+        maxY = std::max(maxY, k[i].y);
+    }
+    minX -= vara;
+    minY -= vara;
+    maxX += vara;
+    maxY += vara;
+    if (++kysely_ == 0) {
+        std::fill(tavattu_.begin(), tavattu_.end(), 0);
+        kysely_ = 1;
+    }
+    const auto [x0, y0, x1, y1] = solut(minX, minY, maxX, maxY);
+    for (int r = y0; r <= y1; ++r) {
+        for (int c = x0; c <= x1; ++c) {
+            for (const std::uint32_t i : solut_[static_cast<std::size_t>(r * sarakkeet_ + c)]) {
+                if (tavattu_[i] == kysely_) continue;
+                tavattu_[i] = kysely_;
+                const Muste& m = muste_[i];
+                if ((oma >= 0 && m.teksti == oma) || m.maxX < minX || m.minX > maxX || m.maxY < minY ||
+                    m.minY > maxY)
+                    continue;
+                if (lahella(m, k, n, vara) && !f(i)) return false;
+            }
+        }
+    }
+    return true;
+}
+
+std::vector<std::size_t> Piirroshakemisto::osumat(const std::array<Px, 4>& laatikko, double vara, int oma) {
+    std::vector<std::size_t> v;
+    kay(laatikko, vara, oma, [&](std::size_t i) {
+        v.push_back(i);
+        return true;
+    });
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+bool Piirroshakemisto::osuuko(const std::array<Px, 4>& laatikko, double vara, int oma) {
+    return !kay(laatikko, vara, oma, [](std::size_t) { return false; });
+}
+
+}  // namespace morvik

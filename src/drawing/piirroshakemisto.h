@@ -1,0 +1,138 @@
+#pragma once
+// What a drawing shows, in the client pixels of its surface, read from its display list once
+// and kept as the drawing grows: the boxes of its texts, as tekstienAlat reads them, and the
+// ink of its lines, boxes, circles, arcs and dots, with a query for the ink a box comes near.
+// The picture's placements consult it for every label they place, so each operation of the
+// list is read once per drawing, not once per label.
+//
+// The index follows its list by the list's lineage: while the list only grows at its end, a
+// read takes only the operations added since the last one; when the list was cleared (Cls,
+// a picture box's BackColor), replaced by another or a copy, or a line of it lengthened in
+// place by coalescing, the index reads it anew on its next use. What an operation occupies
+// depends on that operation and the scale recorded with it alone, so a later change of the
+// surface's scale or size moves nothing already read.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "drawing/tekstialat.h"
+#include "platform/draw/display_list.h"
+
+namespace morvik {
+
+// One piece of ink in client pixels: a stretch of a line as wide as its pen (the segment from
+// a to b and everything within puolileveys of it), or a filled convex polygon (the corners
+// alku .. alku + maara - 1 of Piirroshakemisto::kulmat, in order round it). What the painter
+// inks lies inside it:
+//   - a line (of any pen style but invisible; a dashed line counts whole) is one stretch;
+//   - a box outline four stretches, one a side; a filled box or a box filled by the fill
+//     style a polygon of its four corners, besides its outline;
+//   - a circle or ellipse outline and an arc a chain of stretches along it, each widened by
+//     the most its chord strays from the curve; a filled circle a polygon drawn round it;
+//   - a dot a square about it of the pen's width, at least the pixel that holds it;
+//   - a picture painted on the surface the ink of its own drawing where it was painted.
+// Printed texts and the stroke-font writer's notes are texts, not ink; the strokes the writer
+// draws are ink like any other line, marked with the text they belong to.
+struct Muste {
+    enum class Laji { Viiva, Alue };
+    Laji laji = Laji::Viiva;
+    Px a, b;                 // Viiva: the segment's ends
+    double puolileveys = 0;  // Viiva: half its width
+    std::uint32_t alku = 0, maara = 0;  // Alue: its corners
+    platform::Rgb vari;      // the pen's colour, the fill's for a filled area
+    std::size_t op = 0;      // the operation of the list it was drawn by
+    // The stroke-font text (an index of Piirroshakemisto::tekstit()) whose glyphs drew it,
+    // -1 for none: a text's own strokes never strike it.
+    int teksti = -1;
+    // Its bounding box, the width included.
+    double minX = 0, minY = 0, maxX = 0, maxY = 0;
+};
+
+// The index of one display list, which must outlive it. Not for use from two threads at once.
+class Piirroshakemisto {
+public:
+    explicit Piirroshakemisto(const platform::DisplayList& lista) : lista_(lista) {}
+
+    // Every text of the drawing as it stands, the same as tekstienAlat(lista), in the same
+    // order. Reading the operations added since the last call costs about what tekstienAlat
+    // spends on them; nothing else is read again. The reference holds until the list changes.
+    const std::vector<Tekstiala>& tekstit();
+    // The bounds of each of them, in the same order.
+    const std::vector<Rajat>& rajat() {
+        tekstit();
+        return rajat_;
+    }
+
+    // Every piece of ink of the drawing as it stands, in the order of the list; built on the
+    // first call after a change, from the operations added since the last.
+    const std::vector<Muste>& muste();
+    // The corners of the filled polygons.
+    const std::vector<Px>& kulmat() {
+        muste();
+        return kulmat_;
+    }
+
+    // The ink a box comes within vara pixels of (a text's box: a convex quadrilateral, corner
+    // after corner round it; a degenerate one is its segment or point), in the order of the
+    // list, as indices of muste(); the strokes of tekstit()[oma] left out (oma < 0: none).
+    // A grid of cells of kSolu pixels over the client area finds the pieces near the box;
+    // each of those is then tested exactly, so a query costs the cells under the box and the
+    // pieces that reach into them, not the drawing.
+    std::vector<std::size_t> osumat(const std::array<Px, 4>& laatikko, double vara = 0, int oma = -1);
+    // Whether the piece muste()[i] comes within vara pixels of the box, whoever drew it.
+    bool koskee(std::size_t i, const std::array<Px, 4>& laatikko, double vara = 0);
+    // Whether any such piece is there; stops at the first.
+    bool osuuko(const std::array<Px, 4>& laatikko, double vara = 0, int oma = -1);
+
+    static constexpr double kSolu = 16;
+
+private:
+    // Reads anew when the list is no longer the one read.
+    void seuraa();
+    // The pieces that come near the box, to f (which returns false to stop); false when
+    // stopped.
+    // Whether the piece comes within vara of the polygon of n corners k.
+    bool lahella(const Muste& m, const std::array<Px, 4>& k, std::size_t n, double vara) const;
+    template <class F>
+    bool kay(const std::array<Px, 4>& laatikko, double vara, int oma, F&& f);
+    void lisaaMuste(const platform::DeviceOp& d, std::size_t op, int teksti);
+    void lisaaViiva(Px a, Px b, double puolileveys, const platform::DeviceOp& d, std::size_t op, int teksti);
+    void lisaaAlue(const std::vector<Px>& pisteet, platform::Rgb vari, std::size_t op, int teksti);
+    void ruudukkoon(std::size_t i);
+    std::array<int, 4> solut(double minX, double minY, double maxX, double maxY) const;
+
+    const platform::DisplayList& lista_;
+    std::uint64_t lineage_ = 0;
+    std::uint64_t pidennetty_ = 0;
+
+    // The texts and the operations read for them.
+    std::vector<Tekstiala> tekstit_;
+    std::vector<Rajat> rajat_;
+    std::size_t tekstitLuettu_ = 0;
+    // Every text operation read, by the hash of its text: its index and that of its box in
+    // tekstit_ (-1 where it inks nothing), for the same item drawn again.
+    std::unordered_map<std::size_t, std::vector<std::pair<std::size_t, int>>> nahdyt_;
+    // The operations that are a stroke-font text's strokes: from, to (exclusive), the text.
+    struct Vedot {
+        std::size_t alku, loppu;
+        int teksti;
+    };
+    std::vector<Vedot> vedot_;
+
+    // The ink, its polygons' corners, and the grid over the client area.
+    std::vector<Muste> muste_;
+    std::vector<Px> kulmat_;
+    std::size_t musteLuettu_ = 0;
+    std::size_t vedotKohta_ = 0;
+    int sarakkeet_ = 0, rivit_ = 0;
+    std::vector<std::vector<std::uint32_t>> solut_;
+    // The query that last met each piece, so that one query meets it once.
+    std::vector<std::uint32_t> tavattu_;
+    std::uint32_t kysely_ = 0;
+    std::vector<platform::DeviceOp> laite_;
+};
+
+}  // namespace morvik
