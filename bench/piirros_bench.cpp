@@ -2,12 +2,17 @@
 // edges of its stirrup and the stirrup's detail at half scale, as one calculation draws
 // them; the bar drawing of the largest section with its links; then whole presses of the
 // calculate button on the largest rectangle the boxes take, and the conversion of the
-// picture it leaves to device operations, which the first paint runs.
+// picture it leaves to device operations, which the first paint runs; the index of the
+// start-up rectangle's picture: its ink read, and every text's box asked for the ink near it.
 #include <benchmark/benchmark.h>
+
+#include <cstddef>
+#include <vector>
 
 #include "app/ikkunat.h"
 #include "diagrams/kuva.h"
 #include "drawing/leikkauspiirros.h"
+#include "drawing/piirroshakemisto.h"
 #include "input/devezavi.h"
 #include "palvelut.h"
 
@@ -102,5 +107,36 @@ BENCHMARK(BM_SuurimmanSuorakaiteenLaitekomennot)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);
+
+// The ink of the start-up rectangle's picture after a press, read into an index from scratch.
+void BM_MusteenLuku(benchmark::State& state) {
+    morvik::bench::Palvelut palvelut{false};
+    auto o = morvik::bench::kaynnistetty(palvelut);
+    o->app().userClick(o->Devezavi().Laskentakasky);
+    for (auto _ : state) {
+        morvik::Piirroshakemisto h(o->Kuva().displayList());
+        benchmark::DoNotOptimize(h.muste().size());
+    }
+}
+BENCHMARK(BM_MusteenLuku)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly(true);
+
+// Every text's box of that picture asked whether ink comes within a pixel of it, its own
+// strokes aside: what keeping the labels clear of lines asks of the index.
+void BM_MusteenOsumat(benchmark::State& state) {
+    morvik::bench::Palvelut palvelut{false};
+    auto o = morvik::bench::kaynnistetty(palvelut);
+    o->app().userClick(o->Devezavi().Laskentakasky);
+    morvik::Piirroshakemisto h(o->Kuva().displayList());
+    const std::vector<morvik::Tekstiala>& tekstit = h.tekstit();
+    h.muste();
+    for (auto _ : state) {
+        std::size_t n = 0;
+        for (std::size_t i = 0; i < tekstit.size(); ++i) n += h.osuuko(tekstit[i].kulmat, 1, static_cast<int>(i));
+        benchmark::DoNotOptimize(n);
+    }
+    state.counters["tekstit"] = static_cast<double>(tekstit.size());
+    state.counters["musteet"] = static_cast<double>(h.muste().size());
+}
+BENCHMARK(BM_MusteenOsumat)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -117,21 +117,21 @@ const std::vector<Tekstiala>& Piirroshakemisto::tekstit() {
     for (; tekstitLuettu_ < ops.size(); ++tekstitLuettu_) {
         const DrawOp& op = ops[tekstitLuettu_];
         if (op.kind != OpKind::Text && op.kind != OpKind::Annotation) continue;
-        std::vector<std::pair<std::size_t, int>>& samat = nahdyt_[std::hash<std::string_view>{}(op.text)];
+        const std::size_t tiiviste = std::hash<std::string_view>{}(op.text);
         int teksti = -1;
-        const auto aiempi = std::find_if(samat.begin(), samat.end(), [&](const std::pair<std::size_t, int>& n) {
-            return samaTeksti(lista_, ops[n.first], op);
+        const auto aiempi = std::find_if(nahdyt_.begin(), nahdyt_.end(), [&](const Nahty& n) {
+            return n.tiiviste == tiiviste && samaTeksti(lista_, ops[n.op], op);
         });
-        Tekstiala a;
-        if (aiempi != samat.end()) {
-            teksti = aiempi->second;
+        if (aiempi != nahdyt_.end()) {
+            teksti = aiempi->teksti;
         } else {
+            Tekstiala a;
             if (tekstinAla(lista_, op, a)) {
                 teksti = static_cast<int>(tekstit_.size());
                 rajat_.emplace_back(a);
                 tekstit_.push_back(std::move(a));
             }
-            samat.emplace_back(tekstitLuettu_, teksti);
+            nahdyt_.push_back(Nahty{tiiviste, tekstitLuettu_, teksti});
         }
         // The strokes of a written text follow its note.
         if (op.kind == OpKind::Annotation && teksti >= 0) {

@@ -14,8 +14,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
-#include <utility>
 #include <vector>
 
 #include "drawing/tekstialat.h"
@@ -112,9 +110,13 @@ private:
     std::vector<Tekstiala> tekstit_;
     std::vector<Rajat> rajat_;
     std::size_t tekstitLuettu_ = 0;
-    // Every text operation read, by the hash of its text: its index and that of its box in
-    // tekstit_ (-1 where it inks nothing), for the same item drawn again.
-    std::unordered_map<std::size_t, std::vector<std::pair<std::size_t, int>>> nahdyt_;
+    // Every text operation read but those drawn again: the hash of its text, its index and
+    // that of its box in tekstit_ (-1 where it inks nothing).
+    struct Nahty {
+        std::size_t tiiviste, op;
+        int teksti;
+    };
+    std::vector<Nahty> nahdyt_;
     // The operations that are a stroke-font text's strokes: from, to (exclusive), the text.
     struct Vedot {
         std::size_t alku, loppu;

@@ -169,6 +169,16 @@ bool voivatPeittaa(const Rajat& a, const Rajat& b) {
            std::min(a.maxY, b.maxY) - std::max(a.minY, b.minY) > kRaja;
 }
 
+// Whether two figures may read as one (luetaanYhtena): figures that do share a line across
+// their writing direction and lie along it less than an advance apart, so that some point of
+// one lies within that advance and both their lengths of a point of the other. Bounds apart
+// by more than that, with a pixel to spare for the rounding, are figures that do not.
+bool voivatLukeaYhtena(const Rajat& a, double askel, const Rajat& b) {
+    const double raja = askel + std::hypot(a.maxX - a.minX, a.maxY - a.minY) +
+                        std::hypot(b.maxX - b.minX, b.maxY - b.minY) + 1;
+    return std::max({b.minX - a.maxX, a.minX - b.maxX, b.minY - a.maxY, a.minY - b.maxY}) <= raja;
+}
+
 bool samaKohta(const Tekstiala& a, const Tekstiala& b) {
     if (a.laji != b.laji || a.teksti != b.teksti) return false;
     for (std::size_t i = 0; i < 4; ++i)
@@ -330,8 +340,9 @@ Px paikka(const Luku& luku, const Esteet& esteet, const Piirtoala& alue, const S
         auto tiella = [&](const std::vector<Tekstiala>& tekstit, const std::vector<Rajat>& rajat) {
             for (std::size_t j = 0; j < tekstit.size(); ++j) {
                 const Tekstiala& e = tekstit[j];
-                if (!samaKohta(ala, e) && ((voivatPeittaa(r, rajat[j]) && paallekkain(ala, e) > kSallittu) ||
-                                           luetaanYhtena(ala, e, rako, askel)))
+                if (((voivatPeittaa(r, rajat[j]) && paallekkain(ala, e) > kSallittu) ||
+                     (voivatLukeaYhtena(r, ala.askel, rajat[j]) && luetaanYhtena(ala, e, rako, askel))) &&
+                    !samaKohta(ala, e))
                     return true;
             }
             return false;
@@ -421,6 +432,7 @@ void Mittaluvut::luku(const std::string& teksti, double x, double y, double koko
                       const std::optional<Jana>& jana, double* jaettu) {
     if (!piirretaan_) {
         luvut_.push_back(mittaluvuksi(teksti, x, y, koko, kulma, jana));
+        arvot_.emplace_back();
         return;
     }
     const Px p = seuraava_ < paikat_.size() ? paikat_[seuraava_] : Px{x, y};

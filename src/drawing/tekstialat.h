@@ -8,10 +8,13 @@
 // consult these to keep a label clear of what is already drawn.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -148,19 +151,34 @@ public:
     bool piirretaan() const { return piirretaan_; }
     void luku(const std::string& teksti, double x, double y, double koko, double kulma,
               const std::optional<Jana>& jana, double* jaettu = nullptr);
-    // A number in the writer's text form of its own type.
+    // A number in the writer's text form of its own type. The second run writes the text the
+    // first gathered where the number is the same, of the same type.
     template <Kirjoitettava_luku L>
     void luku(L arvo, double x, double y, double koko, double kulma, const std::optional<Jana>& jana,
               double* jaettu = nullptr) {
+        const Arvo a{std::bit_cast<std::uint64_t>(static_cast<double>(arvo)), std::is_floating_point_v<L>, sizeof(L)};
+        if (piirretaan_ && seuraava_ < arvot_.size() && arvot_[seuraava_] == a) {
+            luku(luvut_[seuraava_].teksti, x, y, koko, kulma, jana, jaettu);
+            return;
+        }
         luku(platform::defaultText(arvo, o_.locale().decimalSeparator), x, y, koko, kulma, jana, jaettu);
+        if (!piirretaan_) arvot_.back() = a;
     }
     void sijoita();
 
 private:
+    // The number a figure was gathered from, where it was one.
+    struct Arvo {
+        std::uint64_t bitit = 0;
+        bool liukuluku = false;
+        std::size_t koko = 0;
+        bool operator==(const Arvo&) const = default;
+    };
     Ohjelma& o_;
     Kirjoittaja kirjoittaja_;
     bool piirretaan_ = false;
     std::vector<Mittaluku> luvut_;
+    std::vector<std::optional<Arvo>> arvot_;
     std::vector<Px> paikat_;
     std::size_t seuraava_ = 0;
 };

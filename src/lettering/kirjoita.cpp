@@ -135,12 +135,15 @@ Kirjoitusala kirjoituksenAla(std::string_view teksti) {
     Kirjoitusala ala;
     double matka = 0;
     kulje(platform::toU32(teksti), 100, [&](double m) { matka += m; }, [&](char32_t ch) {
+        // A character has one key at most.
         for (const auto& [merkki, g] : kAlat) {
             if (merkki != ch) continue;
             ala.vedot += g.vedot;
-            if (g.tyhja) continue;
-            ala.lisaa(matka + g.alku, g.yla);
-            ala.lisaa(matka + g.loppu, g.ala);
+            if (!g.tyhja) {
+                ala.lisaa(matka + g.alku, g.yla);
+                ala.lisaa(matka + g.loppu, g.ala);
+            }
+            break;
         }
     });
     return ala;

@@ -301,6 +301,21 @@ void DisplayList::add(DrawOp op, const DrawState& state)
     revision_ = nextRevision();
 }
 
+const DrawState* DisplayList::lastState() const
+{
+    settlePending();
+    return states_.empty() ? nullptr : &states_.back();
+}
+
+void DisplayList::addInLastState(DrawOp op)
+{
+    settlePending();
+    if (coalesce_ && !groups_.empty()) endRows(op, states_.back());
+    op.state = static_cast<std::uint32_t>(states_.size() - 1);
+    ops_.push_back(std::move(op));
+    revision_ = nextRevision();
+}
+
 void DisplayList::addLines(std::span<const LineSegment> lines, Color color, const DrawState& state)
 {
     if (lines.empty()) return;

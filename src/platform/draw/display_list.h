@@ -159,6 +159,10 @@ public:
     explicit DisplayList(DrawState defaults = {}, bool coalesce = false);
 
     void add(DrawOp op, const DrawState& state);
+    // The state the last operation was added in (any run kept aside worked out first), none
+    // before the first; and adding in it again, the same as add(op, *lastState()).
+    const DrawState* lastState() const;
+    void addInLastState(DrawOp op);
     // Lines in one colour and one state: the same as adding each as a Line op, in order,
     // but that they may coalesce.
     void addLines(std::span<const LineSegment> lines, Color color, const DrawState& state);

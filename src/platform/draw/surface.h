@@ -220,6 +220,7 @@ public:
     // Annotation are recorded; everything else is left out of the list, the current point
     // moving as it would.
     void setRecordsTextsOnly(bool on) { textsOnly_ = on; }
+    bool recordsTextsOnly() const { return textsOnly_; }
     const DisplayList& displayList() const { return list_; }
     std::vector<std::string> dump() const { return list_.dump(); }
     std::vector<DeviceOp> deviceOps() const { return list_.deviceOps(); }
@@ -232,6 +233,8 @@ protected:
 
 private:
     DrawState currentState() const;
+    // Whether the state given is currentState().
+    bool inState(const DrawState& s) const;
     void record(DrawOp op);
     void moveTo(float x, float y);
     void recalcStandardScale();
