@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <span>
 #include <string_view>
 
 namespace morvik {
@@ -102,11 +103,13 @@ void Piirroshakemisto::seuraa() {
     // A line lengthened in place changes the ink only.
     muste_.clear();
     kulmat_.clear();
-    solut_.clear();
+    kirjaukset_.clear();
+    vyonAlku_.clear();
+    vyonKappaleet_.clear();
     tavattu_.clear();
     musteLuettu_ = 0;
     vedotKohta_ = 0;
-    sarakkeet_ = rivit_ = 0;
+    vyoLuku_ = 0;
     lineage_ = lista_.lineage();
     pidennetty_ = lista_.linesLengthened();
 }
@@ -142,40 +145,53 @@ const std::vector<Tekstiala>& Piirroshakemisto::tekstit() {
     return tekstit_;
 }
 
-std::array<int, 4> Piirroshakemisto::solut(double minX, double minY, double maxX, double maxY) const {
-    // Cells out of the grid are its edge cells: a piece and a box that meet still share one.
-    auto solu = [](double v, int n) {
-        const double c = std::floor(v / kSolu);
-        return c < 0 ? 0 : c >= n ? n - 1 : static_cast<int>(c);
+std::pair<int, int> Piirroshakemisto::vyot(double minY, double maxY) const {
+    // Bands off the window are its edge bands: a piece and a box that meet still share one.
+    auto vyo = [n = vyoLuku_](double y) {
+        const double v = y * (1 / kVyo);
+        return !(v >= 1) ? 0 : v >= n ? n - 1 : static_cast<int>(v);
     };
-    return {solu(minX, sarakkeet_), solu(minY, rivit_), solu(maxX, sarakkeet_), solu(maxY, rivit_)};
+    return {vyo(minY), vyo(maxY)};
 }
 
-void Piirroshakemisto::ruudukkoon(std::size_t i) {
-    const Muste& m = muste_[i];
-    const auto [x0, y0, x1, y1] = solut(m.minX, m.minY, m.maxX, m.maxY);
-    for (int r = y0; r <= y1; ++r)
-        for (int c = x0; c <= x1; ++c) solut_[static_cast<std::size_t>(r * sarakkeet_ + c)].push_back(static_cast<std::uint32_t>(i));
+void Piirroshakemisto::vyohykkeisiin(std::size_t i) {
+    const auto [v0, v1] = vyot(muste_[i].minY, muste_[i].maxY);
+    for (int v = v0; v <= v1; ++v) kirjaukset_.emplace_back(static_cast<std::uint32_t>(v), static_cast<std::uint32_t>(i));
 }
 
-void Piirroshakemisto::lisaaViiva(Px a, Px b, double puolileveys, const DeviceOp& d, std::size_t op, int teksti) {
+void Piirroshakemisto::jarjesta() {
+    if (vyonKappaleet_.size() == kirjaukset_.size()) return;
+    // The pieces of each band together, in the order they were read: counted, then placed.
+    vyonAlku_.assign(static_cast<std::size_t>(vyoLuku_) + 1, 0);
+    for (const auto& [vyo, kappale] : kirjaukset_) ++vyonAlku_[vyo + 1];
+    for (std::size_t v = 1; v < vyonAlku_.size(); ++v) vyonAlku_[v] += vyonAlku_[v - 1];
+    vyonKappaleet_.resize(kirjaukset_.size());
+    kohdat_.assign(vyonAlku_.begin(), vyonAlku_.end() - 1);
+    for (const auto& [vyo, kappale] : kirjaukset_) vyonKappaleet_[kohdat_[vyo]++] = kappale;
+}
+
+void Piirroshakemisto::lisaa(const Muste& m) {
+    muste_.push_back(m);
+    vyohykkeisiin(muste_.size() - 1);
+}
+
+void Piirroshakemisto::lisaaViiva(Px a, Px b, double puolileveys, Rgb vari, std::size_t op, int teksti) {
     Muste m;
     m.laji = Muste::Laji::Viiva;
     m.a = a;
     m.b = b;
     m.puolileveys = puolileveys;
-    m.vari = d.pen;
+    m.vari = vari;
     m.op = op;
     m.teksti = teksti;
     m.minX = std::min(a.x, b.x) - puolileveys;
     m.maxX = std::max(a.x, b.x) + puolileveys;
     m.minY = std::min(a.y, b.y) - puolileveys;
     m.maxY = std::max(a.y, b.y) + puolileveys;
-    muste_.push_back(m);
-    ruudukkoon(muste_.size() - 1);
+    lisaa(m);
 }
 
-void Piirroshakemisto::lisaaAlue(const std::vector<Px>& pisteet, Rgb vari, std::size_t op, int teksti) {
+void Piirroshakemisto::lisaaAlue(std::span<const Px> pisteet, Rgb vari, std::size_t op, int teksti) {
     Muste m;
     m.laji = Muste::Laji::Alue;
     m.alku = static_cast<std::uint32_t>(kulmat_.size());
@@ -192,8 +208,39 @@ void Piirroshakemisto::lisaaAlue(const std::vector<Px>& pisteet, Rgb vari, std::
         m.minY = std::min(m.minY, p.y);
         m.maxY = std::max(m.maxY, p.y);
     }
-    muste_.push_back(m);
-    ruudukkoon(muste_.size() - 1);
+    lisaa(m);
+}
+
+void Piirroshakemisto::lisaaYmpyra(Px keski, double rx, double ry, bool taytetty, Rgb taytto, bool kyna,
+                                   double puolileveys, Rgb vari, std::size_t op, int teksti) {
+    // An ellipse of a scale not the same both ways is taken at its largest radius, and its
+    // outline as the ring from the smallest to the largest.
+    Muste m;
+    m.a = keski;
+    m.op = op;
+    m.teksti = teksti;
+    if (taytetty) {
+        m.laji = Muste::Laji::Kiekko;
+        m.sade = std::max(rx, ry);
+        m.vari = taytto;
+        m.minX = keski.x - m.sade;
+        m.maxX = keski.x + m.sade;
+        m.minY = keski.y - m.sade;
+        m.maxY = keski.y + m.sade;
+        lisaa(m);
+    }
+    if (kyna) {
+        m.laji = Muste::Laji::Rengas;
+        m.sade = (rx + ry) / 2;
+        m.puolileveys = puolileveys + std::abs(rx - ry) / 2;
+        m.vari = vari;
+        const double ulko = m.sade + m.puolileveys;
+        m.minX = keski.x - ulko;
+        m.maxX = keski.x + ulko;
+        m.minY = keski.y - ulko;
+        m.maxY = keski.y + ulko;
+        lisaa(m);
+    }
 }
 
 void Piirroshakemisto::lisaaMuste(const DeviceOp& d, std::size_t op, int teksti) {
@@ -201,49 +248,82 @@ void Piirroshakemisto::lisaaMuste(const DeviceOp& d, std::size_t op, int teksti)
     const double puoli = d.penWidth / 2.0;
     switch (d.kind) {
         case DeviceOp::Kind::Line:
-            if (kyna) lisaaViiva(Px{d.x1, d.y1}, Px{d.x2, d.y2}, puoli, d, op, teksti);
+            if (kyna) lisaaViiva(Px{d.x1, d.y1}, Px{d.x2, d.y2}, puoli, d.pen, op, teksti);
             return;
         case DeviceOp::Kind::Rect: {
             const Px k[4] = {{d.x1, d.y1}, {d.x2, d.y1}, {d.x2, d.y2}, {d.x1, d.y2}};
-            if (d.filled) lisaaAlue({k[0], k[1], k[2], k[3]}, d.fill, op, teksti);
+            if (d.filled) lisaaAlue(k, d.fill, op, teksti);
             if (kyna)
-                for (int i = 0; i < 4; ++i) lisaaViiva(k[i], k[(i + 1) % 4], puoli, d, op, teksti);
+                for (int i = 0; i < 4; ++i) lisaaViiva(k[i], k[(i + 1) % 4], puoli, d.pen, op, teksti);
             return;
         }
         case DeviceOp::Kind::Ellipse:
+            lisaaYmpyra(Px{d.x1, d.y1}, d.rx, d.ry, d.filled, d.fill, kyna, puoli, d.pen, op, teksti);
+            return;
         case DeviceOp::Kind::Arc: {
-            const bool kaari = d.kind == DeviceOp::Kind::Arc;
-            const double t0 = kaari ? d.startAngle : 0, jana = kaari ? d.spanAngle : 2 * std::numbers::pi;
+            // A chain of chords, each widened by the most it strays from the curve.
             const double r = std::max(d.rx, d.ry);
-            const int n = jaot(r, jana);
-            const double askel = jana / n;
-            auto kohta = [&](double t, double kerroin) {
-                return Px{d.x1 + kerroin * d.rx * std::cos(t), d.y1 - kerroin * d.ry * std::sin(t)};
-            };
-            if (d.filled) {
-                // A polygon round the ellipse: its sides touch the curve at every step.
-                std::vector<Px> p;
-                const int m = jaot(r, 2 * std::numbers::pi);
-                const double a = 2 * std::numbers::pi / m;
-                for (int i = 0; i < m; ++i) p.push_back(kohta(i * a, 1 / std::cos(a / 2)));
-                lisaaAlue(p, d.fill, op, teksti);
-            }
-            if (kyna) {
-                const double poikkeama = r * (1 - std::cos(askel / 2));
+            const int n = jaot(r, d.spanAngle);
+            const double askel = d.spanAngle / n;
+            auto kohta = [&](double t) { return Px{d.x1 + d.rx * std::cos(t), d.y1 - d.ry * std::sin(t)}; };
+            const double poikkeama = r * (1 - std::cos(askel / 2));
+            if (kyna)
                 for (int i = 0; i < n; ++i)
-                    lisaaViiva(kohta(t0 + i * askel, 1), kohta(t0 + (i + 1) * askel, 1), puoli + poikkeama, d, op,
-                               teksti);
-            }
+                    lisaaViiva(kohta(d.startAngle + i * askel), kohta(d.startAngle + (i + 1) * askel),
+                               puoli + poikkeama, d.pen, op, teksti);
             return;
         }
-        case DeviceOp::Kind::Dot: {
-            // The pen's width about the point, and at least the pixel that holds it.
-            const double s = std::max(puoli, 1.0);
-            lisaaAlue({{d.x1 - s, d.y1 - s}, {d.x1 + s, d.y1 - s}, {d.x1 + s, d.y1 + s}, {d.x1 - s, d.y1 + s}}, d.pen,
-                      op, teksti);
+        case DeviceOp::Kind::Dot:
+            lisaaPiste(Px{d.x1, d.y1}, d.penWidth, d.pen, op, teksti);
             return;
-        }
         case DeviceOp::Kind::Text: return;
+    }
+}
+
+void Piirroshakemisto::lisaaPiste(Px p, int kynanLeveys, Rgb vari, std::size_t op, int teksti) {
+    // The pen's width about the point, and at least the pixel that holds it.
+    const double s = std::max(kynanLeveys / 2.0, 1.0);
+    const Px k[4] = {{p.x - s, p.y - s}, {p.x + s, p.y - s}, {p.x + s, p.y + s}, {p.x - s, p.y + s}};
+    lisaaAlue(k, vari, op, teksti);
+}
+
+void Piirroshakemisto::lisaaOperaatio(const DrawOp& op, std::size_t i, int teksti) {
+    // The kinds a drawing is made of, converted as deviceOps converts them (a line, box or
+    // circle that lies far outside the window is kept whole: it is in no text's way); an arc
+    // and a painted picture through deviceOps itself.
+    const DrawState& tila = lista_.stateOf(op);
+    const ScaleSnapshot& s = tila.scale;
+    const Px a{s.toDeviceX(op.x1), s.toDeviceY(op.y1)};
+    const bool kyna = tila.drawStyle != 5;
+    const double puoli = tila.penWidthPx() / 2.0;
+    const Rgb vari = toRgb(op.color);
+    switch (op.kind) {
+        case OpKind::Line:
+            if (kyna) lisaaViiva(a, Px{s.toDeviceX(op.x2), s.toDeviceY(op.y2)}, puoli, vari, i, teksti);
+            return;
+        case OpKind::Box:
+        case OpKind::FilledBox: {
+            const Px b{s.toDeviceX(op.x2), s.toDeviceY(op.y2)};
+            const Px k[4] = {a, {b.x, a.y}, b, {a.x, b.y}};
+            const bool taytetty = op.kind == OpKind::FilledBox || tila.fillStyle == 0;
+            if (taytetty) lisaaAlue(k, op.kind == OpKind::FilledBox ? vari : toRgb(tila.fillColor), i, teksti);
+            if (kyna || op.kind == OpKind::FilledBox)
+                for (int j = 0; j < 4; ++j) lisaaViiva(k[j], k[(j + 1) % 4], puoli, vari, i, teksti);
+            return;
+        }
+        case OpKind::Dot: lisaaPiste(a, tila.penWidthPx(), vari, i, teksti); return;
+        case OpKind::Circle:
+            lisaaYmpyra(a, op.radius * std::fabs(s.pixelsPerUnitX), op.radius * std::fabs(s.pixelsPerUnitY),
+                        tila.fillStyle == 0, toRgb(tila.fillColor), kyna, puoli, vari, i, teksti);
+            return;
+        case OpKind::Text:
+        case OpKind::Annotation: return;
+        case OpKind::Arc:
+        case OpKind::Picture:
+            laite_.clear();
+            lista_.appendDeviceOps(op, laite_);
+            for (const DeviceOp& d : laite_) lisaaMuste(d, i, teksti);
+            return;
     }
 }
 
@@ -251,12 +331,10 @@ const std::vector<Muste>& Piirroshakemisto::muste() {
     tekstit();
     const std::vector<DrawOp>& ops = lista_.ops();
     if (musteLuettu_ == ops.size()) return muste_;
-    if (solut_.empty()) {
-        // The grid spans the client area the list's first operation was drawn for.
+    if (vyoLuku_ == 0) {
+        // The bands span the client area the list's first operation was drawn for.
         const ScaleSnapshot& s = lista_.stateOf(ops[musteLuettu_]).scale;
-        sarakkeet_ = std::max(1, static_cast<int>(std::ceil(s.pixelWidth / kSolu)));
-        rivit_ = std::max(1, static_cast<int>(std::ceil(s.pixelHeight / kSolu)));
-        solut_.assign(static_cast<std::size_t>(sarakkeet_ * rivit_), {});
+        vyoLuku_ = std::clamp(static_cast<int>(std::ceil(s.pixelHeight / kVyo)), 1, 4096);
     }
     for (; musteLuettu_ < ops.size(); ++musteLuettu_) {
         const DrawOp& op = ops[musteLuettu_];
@@ -265,20 +343,30 @@ const std::vector<Muste>& Piirroshakemisto::muste() {
         const int teksti = vedotKohta_ < vedot_.size() && vedot_[vedotKohta_].alku <= musteLuettu_
                                ? vedot_[vedotKohta_].teksti
                                : -1;
-        laite_.clear();
-        lista_.appendDeviceOps(op, laite_);
-        for (const DeviceOp& d : laite_) lisaaMuste(d, musteLuettu_, teksti);
+        lisaaOperaatio(op, musteLuettu_, teksti);
     }
     tavattu_.resize(muste_.size(), 0);
     return muste_;
 }
 
 bool Piirroshakemisto::lahella(const Muste& m, const std::array<Px, 4>& k, std::size_t n, double vara) const {
-    if (m.laji == Muste::Laji::Viiva) {
-        const Px jana[2] = {m.a, m.b};
-        return etaisyys(jana, 2, k.data(), n) <= m.puolileveys + vara;
+    switch (m.laji) {
+        case Muste::Laji::Viiva: {
+            const Px jana[2] = {m.a, m.b};
+            return etaisyys(jana, 2, k.data(), n) <= m.puolileveys + vara;
+        }
+        case Muste::Laji::Alue: return etaisyys(&kulmat_[m.alku], m.maara, k.data(), n) <= vara;
+        case Muste::Laji::Kiekko: return etaisyys(&m.a, 1, k.data(), n) <= m.sade + vara;
+        case Muste::Laji::Rengas: {
+            // The ring meets the box unless the box lies wholly outside it or wholly within its
+            // hole: its nearest point beyond the outer edge, or its farthest inside the inner.
+            if (etaisyys(&m.a, 1, k.data(), n) > m.sade + m.puolileveys + vara) return false;
+            double kaukaisin = 0;
+            for (std::size_t i = 0; i < n; ++i) kaukaisin = std::max(kaukaisin, std::hypot(k[i].x - m.a.x, k[i].y - m.a.y));
+            return kaukaisin >= m.sade - m.puolileveys - vara;
+        }
     }
-    return etaisyys(&kulmat_[m.alku], m.maara, k.data(), n) <= vara;
+    return false;
 }
 
 bool Piirroshakemisto::koskee(std::size_t i, const std::array<Px, 4>& laatikko, double vara) {
@@ -309,18 +397,19 @@ bool Piirroshakemisto::kay(const std::array<Px, 4>& laatikko, double vara, int o
         std::fill(tavattu_.begin(), tavattu_.end(), 0);
         kysely_ = 1;
     }
-    const auto [x0, y0, x1, y1] = solut(minX, minY, maxX, maxY);
-    for (int r = y0; r <= y1; ++r) {
-        for (int c = x0; c <= x1; ++c) {
-            for (const std::uint32_t i : solut_[static_cast<std::size_t>(r * sarakkeet_ + c)]) {
-                if (tavattu_[i] == kysely_) continue;
-                tavattu_[i] = kysely_;
-                const Muste& m = muste_[i];
-                if ((oma >= 0 && m.teksti == oma) || m.maxX < minX || m.minX > maxX || m.maxY < minY ||
-                    m.minY > maxY)
-                    continue;
-                if (lahella(m, k, n, vara) && !f(i)) return false;
-            }
+    jarjesta();
+    const auto [v0, v1] = vyot(minY, maxY);
+    for (int v = v0; v <= v1; ++v) {
+        for (std::uint32_t j = vyonAlku_[static_cast<std::size_t>(v)]; j < vyonAlku_[static_cast<std::size_t>(v) + 1];
+             ++j) {
+            const std::uint32_t i = vyonKappaleet_[j];
+            const Muste& m = muste_[i];
+            if (m.maxX < minX || m.minX > maxX || m.maxY < minY || m.minY > maxY || (oma >= 0 && m.teksti == oma))
+                continue;
+            // A piece across several bands is met once.
+            if (v > v0 && tavattu_[i] == kysely_) continue;
+            tavattu_[i] = kysely_;
+            if (lahella(m, k, n, vara) && !f(i)) return false;
         }
     }
     return true;

@@ -14,6 +14,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "drawing/tekstialat.h"
@@ -21,24 +23,29 @@
 
 namespace morvik {
 
-// One piece of ink in client pixels: a stretch of a line as wide as its pen (the segment from
-// a to b and everything within puolileveys of it), or a filled convex polygon (the corners
-// alku .. alku + maara - 1 of Piirroshakemisto::kulmat, in order round it). What the painter
-// inks lies inside it:
+// One piece of ink in client pixels: a stretch of a line as wide as its pen (Viiva: the
+// segment from a to b and everything within puolileveys of it), a filled convex polygon
+// (Alue: the corners alku .. alku + maara - 1 of Piirroshakemisto::kulmat, in order round
+// it), a filled disc (Kiekko: within sade of a) or a ring (Rengas: from sade - puolileveys to
+// sade + puolileveys from a). What the painter inks lies inside it:
 //   - a line (of any pen style but invisible; a dashed line counts whole) is one stretch;
 //   - a box outline four stretches, one a side; a filled box or a box filled by the fill
 //     style a polygon of its four corners, besides its outline;
-//   - a circle or ellipse outline and an arc a chain of stretches along it, each widened by
-//     the most its chord strays from the curve; a filled circle a polygon drawn round it;
+//   - a circle's outline a ring as wide as the pen, its inside filled by the fill style a
+//     disc (an ellipse of a scale not the same both ways: the disc of its largest radius, the
+//     ring from its smallest radius to its largest);
+//   - an arc a chain of stretches along it, each widened by the most its chord strays from
+//     the curve (a quarter of a pixel);
 //   - a dot a square about it of the pen's width, at least the pixel that holds it;
 //   - a picture painted on the surface the ink of its own drawing where it was painted.
 // Printed texts and the stroke-font writer's notes are texts, not ink; the strokes the writer
 // draws are ink like any other line, marked with the text they belong to.
 struct Muste {
-    enum class Laji { Viiva, Alue };
+    enum class Laji { Viiva, Alue, Kiekko, Rengas };
     Laji laji = Laji::Viiva;
-    Px a, b;                 // Viiva: the segment's ends
-    double puolileveys = 0;  // Viiva: half its width
+    Px a, b;                 // Viiva: the segment's ends; Kiekko, Rengas: a the centre
+    double puolileveys = 0;  // Viiva: half its width; Rengas: half the ring's width
+    double sade = 0;         // Kiekko: the radius; Rengas: the radius of the ring's middle
     std::uint32_t alku = 0, maara = 0;  // Alue: its corners
     platform::Rgb vari;      // the pen's colour, the fill's for a filled area
     std::size_t op = 0;      // the operation of the list it was drawn by
@@ -76,16 +83,16 @@ public:
     // The ink a box comes within vara pixels of (a text's box: a convex quadrilateral, corner
     // after corner round it; a degenerate one is its segment or point), in the order of the
     // list, as indices of muste(); the strokes of tekstit()[oma] left out (oma < 0: none).
-    // A grid of cells of kSolu pixels over the client area finds the pieces near the box;
-    // each of those is then tested exactly, so a query costs the cells under the box and the
-    // pieces that reach into them, not the drawing.
+    // Bands kVyo pixels high across the client area find the pieces whose bounds meet the
+    // box's; each of those is then tested exactly, so a query costs the pieces that reach into
+    // the box's bands, not the drawing.
     std::vector<std::size_t> osumat(const std::array<Px, 4>& laatikko, double vara = 0, int oma = -1);
     // Whether the piece muste()[i] comes within vara pixels of the box, whoever drew it.
     bool koskee(std::size_t i, const std::array<Px, 4>& laatikko, double vara = 0);
     // Whether any such piece is there; stops at the first.
     bool osuuko(const std::array<Px, 4>& laatikko, double vara = 0, int oma = -1);
 
-    static constexpr double kSolu = 16;
+    static constexpr double kVyo = 16;
 
 private:
     // Reads anew when the list is no longer the one read.
@@ -96,11 +103,19 @@ private:
     bool lahella(const Muste& m, const std::array<Px, 4>& k, std::size_t n, double vara) const;
     template <class F>
     bool kay(const std::array<Px, 4>& laatikko, double vara, int oma, F&& f);
+    // The pieces of one operation of the list (i its index), or of one device operation.
+    void lisaaOperaatio(const platform::DrawOp& op, std::size_t i, int teksti);
     void lisaaMuste(const platform::DeviceOp& d, std::size_t op, int teksti);
-    void lisaaViiva(Px a, Px b, double puolileveys, const platform::DeviceOp& d, std::size_t op, int teksti);
-    void lisaaAlue(const std::vector<Px>& pisteet, platform::Rgb vari, std::size_t op, int teksti);
-    void ruudukkoon(std::size_t i);
-    std::array<int, 4> solut(double minX, double minY, double maxX, double maxY) const;
+    void lisaaViiva(Px a, Px b, double puolileveys, platform::Rgb vari, std::size_t op, int teksti);
+    void lisaaAlue(std::span<const Px> pisteet, platform::Rgb vari, std::size_t op, int teksti);
+    void lisaaPiste(Px p, int kynanLeveys, platform::Rgb vari, std::size_t op, int teksti);
+    void lisaaYmpyra(Px keski, double rx, double ry, bool taytetty, platform::Rgb taytto, bool kyna,
+                     double puolileveys, platform::Rgb vari, std::size_t op, int teksti);
+    void lisaa(const Muste& m);
+    // The piece's bands noted, and the bands' pieces put together for a query.
+    void vyohykkeisiin(std::size_t i);
+    void jarjesta();
+    std::pair<int, int> vyot(double minY, double maxY) const;
 
     const platform::DisplayList& lista_;
     std::uint64_t lineage_ = 0;
@@ -129,8 +144,9 @@ private:
     std::vector<Px> kulmat_;
     std::size_t musteLuettu_ = 0;
     std::size_t vedotKohta_ = 0;
-    int sarakkeet_ = 0, rivit_ = 0;
-    std::vector<std::vector<std::uint32_t>> solut_;
+    int vyoLuku_ = 0;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> kirjaukset_;  // band, piece
+    std::vector<std::uint32_t> vyonAlku_, vyonKappaleet_, kohdat_;
     // The query that last met each piece, so that one query meets it once.
     std::vector<std::uint32_t> tavattu_;
     std::uint32_t kysely_ = 0;
