@@ -11,6 +11,11 @@
 // place by coalescing, the index reads it anew on its next use. What an operation occupies
 // depends on that operation and the scale recorded with it alone, so a later change of the
 // surface's scale or size moves nothing already read.
+//
+// The picture window keeps one for its drawing (Kuva::hakemisto()). Reading the ink costs some
+// two hundred instructions an operation, once per drawing (a calculate press of the start-up
+// rectangle draws some 700 of them: about 7 % of the press); a query then costs the pieces
+// in the box's bands (about 1500 instructions for a label beside the stress block).
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -39,7 +44,9 @@ namespace morvik {
 //   - a dot a square about it of the pen's width, at least the pixel that holds it;
 //   - a picture painted on the surface the ink of its own drawing where it was painted.
 // Printed texts and the stroke-font writer's notes are texts, not ink; the strokes the writer
-// draws are ink like any other line, marked with the text they belong to.
+// draws are ink like any other line, marked with the text they belong to (the operations
+// that follow its note, as many as its glyphs draw; a text drawn again at its place marks
+// the strokes of each drawing).
 struct Muste {
     enum class Laji { Viiva, Alue, Kiekko, Rengas };
     Laji laji = Laji::Viiva;
@@ -97,10 +104,10 @@ public:
 private:
     // Reads anew when the list is no longer the one read.
     void seuraa();
-    // The pieces that come near the box, to f (which returns false to stop); false when
-    // stopped.
     // Whether the piece comes within vara of the polygon of n corners k.
     bool lahella(const Muste& m, const std::array<Px, 4>& k, std::size_t n, double vara) const;
+    // The pieces that come near the box, to f (which returns false to stop); false when
+    // stopped.
     template <class F>
     bool kay(const std::array<Px, 4>& laatikko, double vara, int oma, F&& f);
     // The pieces of one operation of the list (i its index), or of one device operation.
@@ -139,7 +146,7 @@ private:
     };
     std::vector<Vedot> vedot_;
 
-    // The ink, its polygons' corners, and the grid over the client area.
+    // The ink, its polygons' corners, and the bands across the client area.
     std::vector<Muste> muste_;
     std::vector<Px> kulmat_;
     std::size_t musteLuettu_ = 0;

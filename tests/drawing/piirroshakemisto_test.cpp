@@ -16,6 +16,7 @@
 #include "app/ohjelma_fixture.h"
 #include "diagrams/kuva.h"
 #include "drawing/piirroshakemisto.h"
+#include "drawing/pinta.h"
 #include "drawing/tekstialat.h"
 #include "input/devezavi.h"
 #include "lettering/kirjaimisto.h"
@@ -158,12 +159,8 @@ INSTANTIATE_TEST_SUITE_P(Leikkaukset, Hakemisto, ::testing::ValuesIn(kLeikkaukse
                          [](const ::testing::TestParamInfo<Leikkaus>& i) { return std::string(i.param.nimi); });
 
 // A surface of 400 x 300 pixels showing (0,0)-(800,600): two units a pixel each way.
-struct Pinta {
-    Surface s{SurfaceKind::PictureBox};
-    Pinta() {
-        s.setClientPixels(400, 300);
-        s.Scale(0, 0, 800, 600);
-    }
+struct Pinta : morvik::testing::Pinta {
+    Pinta() : morvik::testing::Pinta(400, 300, 800, 600) {}
 };
 
 // Each kind of ink where the painter puts it, in pixels: a box that reaches it is met; one
