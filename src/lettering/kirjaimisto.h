@@ -202,10 +202,12 @@ void kirjoita(Ohjelma& o, platform::Surface& formi, L luku, P& x, P& y, double k
 // The ink of a stroke-font text in glyph units (kike = 1), in the frame of its writing
 // direction: along it from alku to loppu measured from the start point the writer was given,
 // across it from yla (above the baseline, negative) to ala. A text that draws nothing (blanks,
-// lower case) is tyhja.
+// lower case) is tyhja. vedot is the number of operations its glyphs record, which follow the
+// note the writer records (for a text written at a positive size, every coordinate finite).
 struct Kirjoitusala {
     double alku = 0, loppu = 0, yla = 0, ala = 0;
     bool tyhja = true;
+    std::size_t vedot = 0;
     void lisaa(double pitkin, double poikki);
 };
 // What kirjoita draws of the text, by its advances and corrections and each glyph's strokes.
