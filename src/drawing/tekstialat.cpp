@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "diagrams/kuva.h"
+#include "drawing/ohitus.h"
 #include "drawing/piirroshakemisto.h"
 #include "lettering/kirjaimisto.h"
 #include "platform/draw/font_metrics.h"
@@ -187,6 +188,70 @@ bool samaKohta(const Tekstiala& a, const Tekstiala& b) {
     return true;
 }
 
+// The ink a label keeps clear of: every line, arc, outline and dot drawn, and a fill in a
+// shade the label does not read on (black on the bars, not on the concrete's grey). Each piece
+// is given as the convex polygons it inks: a line its pen's band, a fill its polygon, a disc
+// a polygon about it, a circle's outline bands along it.
+class Musteesteet {
+public:
+    Musteesteet(Piirroshakemisto& h, Color tekstinVari) : h_(h), vaaleus_(vaaleus(toRgb(tekstinVari))) {}
+
+    // Each polygon of the ink that reaches into the box by more than kSallittu, to f.
+    template <class F>
+    void kay(const Tekstiala& a, F&& f) {
+        const Kulmat laatikko(a.kulmat);
+        const std::vector<Muste>& muste = h_.muste();
+        const std::vector<Px>& kulmat = h_.kulmat();
+        for (const std::size_t i : h_.osumat(a.kulmat)) {
+            const Muste& m = muste[i];
+            auto tarkista = [&](Kulmat p) {
+                if (syvyys(laatikko, p) > kSallittu) f(p);
+            };
+            switch (m.laji) {
+                case Muste::Laji::Viiva: tarkista(kaista(m.a, m.b, m.puolileveys)); break;
+                case Muste::Laji::Alue:
+                    if (luettava(m)) break;
+                    tarkista(Kulmat(&kulmat[m.alku], m.maara));
+                    break;
+                case Muste::Laji::Kiekko:
+                    if (luettava(m)) break;
+                    tarkista(ymparys(m.a, m.sade));
+                    break;
+                case Muste::Laji::Rengas: {
+                    const std::array<Px, kSivuja> k = ymparys(m.a, m.sade);
+                    for (std::size_t j = 0; j < kSivuja; ++j) tarkista(kaista(k[j], k[(j + 1) % kSivuja], m.puolileveys));
+                    break;
+                }
+            }
+        }
+    }
+    // Whether any ink reaches into the box by more than kSallittu.
+    bool tiella(const Tekstiala& a) {
+        bool on = false;
+        kay(a, [&](Kulmat) { on = true; });
+        return on;
+    }
+
+private:
+    static constexpr std::size_t kSivuja = 16;
+    // A fill the label reads on.
+    bool luettava(const Muste& m) const { return std::abs(vaaleus(m.vari) - vaaleus_) >= kLukuero; }
+    // A polygon about the circle, its sides touching it.
+    static std::array<Px, kSivuja> ymparys(Px c, double r) {
+        constexpr double kPii = 3.14159265358979323846;
+        const double R = r / std::cos(kPii / kSivuja);
+        std::array<Px, kSivuja> k{};
+        for (std::size_t j = 0; j < kSivuja; ++j) {
+            const double t = 2 * kPii * static_cast<double>(j) / kSivuja;
+            k[j] = Px{c.x + R * std::cos(t), c.y + R * std::sin(t)};
+        }
+        return k;
+    }
+
+    Piirroshakemisto& h_;
+    double vaaleus_;
+};
+
 }  // namespace
 
 Siirto vapaaPaikka(const Kuva& kuva, const std::function<void(Surface&, double dx, double dy)>& piirra) {
@@ -230,8 +295,8 @@ Siirto vapaaPaikka(const Kuva& kuva, const std::function<void(Surface&, double d
         return l.alat;
     };
     // User units a pixel, across and down.
-    const double ux = kuva.ScaleWidth() / kuva.clientPixelWidth();
-    const double uy = kuva.ScaleHeight() / kuva.clientPixelHeight();
+    const double yksikkoX = kuva.ScaleWidth() / kuva.clientPixelWidth();
+    const double yksikkoY = kuva.ScaleHeight() / kuva.clientPixelHeight();
 
     Siirto s;
     std::vector<Tekstiala> oma = alat(0, 0);
@@ -244,13 +309,16 @@ Siirto vapaaPaikka(const Kuva& kuva, const std::function<void(Surface&, double d
         yla = std::min(yla, a.minY());
         ala = std::max(ala, a.maxY());
     }
-    if (vasen < 0) s.dx = (kRako - vasen) * ux;
-    else if (oikea > alue.leveys && oikea - vasen < alue.leveys) s.dx = (alue.leveys - kRako - oikea) * ux;
-    if (yla < 0) s.dy = (kRako - yla) * uy;
-    else if (ala > alue.ala && ala - yla < alue.ala) s.dy = (alue.ala - kRako - ala) * uy;
+    if (vasen < 0) s.dx = (kRako - vasen) * yksikkoX;
+    else if (oikea > alue.leveys && oikea - vasen < alue.leveys) s.dx = (alue.leveys - kRako - oikea) * yksikkoX;
+    if (yla < 0) s.dy = (kRako - yla) * yksikkoY;
+    else if (ala > alue.ala && ala - yla < alue.ala) s.dy = (alue.ala - kRako - ala) * yksikkoY;
 
-    // Past what it would cover: down below it, or up above it.
-    auto etsi = [&](double suunta, Siirto& tulos) {
+    // Past what it would cover, texts and ink: down below it, up above it, or beside it to
+    // the right or the left, along one axis, as often as it must; the least of those moves
+    // that keeps it in the area, down before up before right before left where two are equal.
+    Musteesteet muste(hakemisto, kuva.ForeColor());
+    auto etsi = [&](double ux, double uy, Siirto& tulos) {
         tulos = s;
         for (int kierros = 0; kierros < 60; ++kierros) {
             oma = alat(tulos.dx, tulos.dy);
@@ -260,19 +328,37 @@ Siirto vapaaPaikka(const Kuva& kuva, const std::function<void(Surface&, double d
                 for (std::size_t j = 0; j < piirretyt.size(); ++j) {
                     const Tekstiala& b = piirretyt[j];
                     if (!voivatPeittaa(ra, rajat[j]) || samaKohta(a, b) || paallekkain(a, b) <= kSallittu) continue;
-                    matka = std::max(matka, suunta > 0 ? b.maxY() - a.minY() : a.maxY() - b.minY());
+                    const double m = uy > 0   ? b.maxY() - a.minY()
+                                     : uy < 0 ? a.maxY() - b.minY()
+                                     : ux > 0 ? b.maxX() - a.minX()
+                                              : a.maxX() - b.minX();
+                    matka = std::max(matka, m);
                 }
+                muste.kay(a, [&](Kulmat p) { matka = std::max(matka, ohitus(Kulmat(a.kulmat), p, ux, uy)); });
             }
             for (const Tekstiala& a : oma)
-                if (a.minY() < 0 || a.maxY() > alue.ala) return false;
+                if (a.minY() < 0 || a.maxY() > alue.ala || (ux != 0 && (a.minX() < 0 || a.maxX() > alue.leveys)))
+                    return false;
             if (matka == 0) return true;
-            tulos.dy += suunta * (matka + kRako) * uy;
+            if (matka > 1e6) return false;
+            tulos.dx += ux * (matka + kRako) * yksikkoX;
+            tulos.dy += uy * (matka + kRako) * yksikkoY;
         }
         return false;
     };
-    Siirto tulos;
-    if (etsi(1, tulos) || etsi(-1, tulos)) return tulos;
-    return s;
+    std::optional<Siirto> paras;
+    double parasMatka = 0;
+    for (const auto& [sx, sy] : {std::pair{0.0, 1.0}, {0.0, -1.0}, {1.0, 0.0}, {-1.0, 0.0}}) {
+        Siirto tulos;
+        if (!etsi(sx, sy, tulos)) continue;
+        const double m = std::hypot((tulos.dx - s.dx) / yksikkoX, (tulos.dy - s.dy) / yksikkoY);
+        if (!paras || m < parasMatka) {
+            paras = tulos;
+            parasMatka = m;
+        }
+        if (m == 0) break;
+    }
+    return paras ? *paras : s;
 }
 
 void rivitVapaaseen(Kuva& kuva, std::optional<double> x, double y, const std::vector<std::vector<PrintArg>>& rivit) {
@@ -306,16 +392,17 @@ struct Luku {
     bool kapeaJanna() const { return m.janna && !k.tyhja && m.jannaLoppu - m.jannaAlku < (k.loppu - k.alku) * m.koko; }
 };
 
-// What a figure keeps clear of: the picture's texts and the figures placed before it, each
-// with its bounds.
+// What a figure keeps clear of: the picture's texts and ink, and the figures placed before
+// it, each with its bounds.
 struct Esteet {
     const std::vector<Tekstiala>& piirretyt;
     const std::vector<Rajat>& piirrettyjenRajat;
+    Musteesteet muste;
     std::vector<Tekstiala> sijoitetut;
     std::vector<Rajat> sijoitettujenRajat;
 };
 
-Px paikka(const Luku& luku, const Esteet& esteet, const Piirtoala& alue, const ScaleSnapshot& s) {
+Px paikka(const Luku& luku, Esteet& esteet, const Piirtoala& alue, const ScaleSnapshot& s) {
     const Mittaluku& m = luku.m;
     const double c = std::cos(m.kulma), sn = std::sin(m.kulma);
     Tekstiala ala;
@@ -348,7 +435,7 @@ Px paikka(const Luku& luku, const Esteet& esteet, const Piirtoala& alue, const S
             return false;
         };
         return !tiella(esteet.piirretyt, esteet.piirrettyjenRajat) &&
-               !tiella(esteet.sijoitetut, esteet.sijoitettujenRajat);
+               !tiella(esteet.sijoitetut, esteet.sijoitettujenRajat) && !esteet.muste.tiella(ala);
     };
     if (vapaa(0)) return kanta;
     // The moves to try, least first: outside the span (or along the line) on either side, a
@@ -391,7 +478,7 @@ Mittaluku mittaluvuksi(const std::string& teksti, double x, double y, double kok
 std::vector<Px> mittaluvutVapaaksi(const Kuva& kuva, const std::vector<Mittaluku>& luvut) {
     Piirroshakemisto& hakemisto = kuva.hakemisto();
     const std::vector<Tekstiala>& piirretyt = hakemisto.tekstit();
-    Esteet esteet{piirretyt, hakemisto.rajat(), {}, {}};
+    Esteet esteet{piirretyt, hakemisto.rajat(), Musteesteet(hakemisto, kuva.ForeColor()), {}, {}};
     const Piirtoala alue = piirtoala(kuva);
     const ScaleSnapshot s = kuva.snapshot();
     // The figures that fit their spans take their places first; those whose span is narrower
