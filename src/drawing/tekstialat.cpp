@@ -129,16 +129,23 @@ double paallekkain(const Tekstiala& a, const Tekstiala& b) {
 }
 
 bool luetaanYhtena(const Tekstiala& a, const Tekstiala& b, double& rako, double& askel) {
-    if (a.laji != Tekstiala::Laji::Kirjoitus || b.laji != Tekstiala::Laji::Kirjoitus ||
+    // A formula symbol is followed by its value on purpose; two printed texts are the
+    // program's own columns.
+    using L = Tekstiala::Laji;
+    if (a.laji == L::Merkki || b.laji == L::Merkki || (a.laji == L::Teksti && b.laji == L::Teksti) ||
         std::abs(a.kulma - b.kulma) > 0.01)
         return false;
     const Px u = a.suunta;
     const auto an = projektio(a, -u.y, u.x), bn = projektio(b, -u.y, u.x);
     const double yhteinen = std::min(an[1], bn[1]) - std::max(an[0], bn[0]);
-    if (yhteinen < 0.5 * std::min(an[1] - an[0], bn[1] - bn[0])) return false;
+    // A printed text's box holds its font's whole height: a figure beside a quarter of it
+    // stands on its line.
+    const double osuus = a.laji == L::Teksti || b.laji == L::Teksti ? 0.25 : 0.5;
+    if (yhteinen < osuus * std::min(an[1] - an[0], bn[1] - bn[0])) return false;
     const auto au = projektio(a, u.x, u.y), bu = projektio(b, u.x, u.y);
     rako = std::max(bu[0] - au[1], au[0] - bu[1]);
-    askel = std::min(a.askel, b.askel);
+    // A printed text beside a figure: the figure's advance.
+    askel = a.laji == L::Teksti ? b.askel : b.laji == L::Teksti ? a.askel : std::min(a.askel, b.askel);
     return rako < askel;
 }
 
@@ -327,11 +334,18 @@ Siirto vapaaPaikka(const Kuva& kuva, const std::function<void(Surface&, double d
                 const Rajat ra(a);
                 for (std::size_t j = 0; j < piirretyt.size(); ++j) {
                     const Tekstiala& b = piirretyt[j];
-                    if (!voivatPeittaa(ra, rajat[j]) || samaKohta(a, b) || paallekkain(a, b) <= kSallittu) continue;
+                    if (samaKohta(a, b)) continue;
+                    // Over it, or on its line so near a figure that the two read as one number:
+                    // past it, and along the line an advance beyond it.
+                    double rako = 0, askel = 0;
+                    const bool paalla = voivatPeittaa(ra, rajat[j]) && paallekkain(a, b) > kSallittu;
+                    if (!paalla && !(voivatLukeaYhtena(ra, std::max(a.askel, b.askel), rajat[j]) &&
+                                     luetaanYhtena(a, b, rako, askel)))
+                        continue;
                     const double m = uy > 0   ? b.maxY() - a.minY()
                                      : uy < 0 ? a.maxY() - b.minY()
-                                     : ux > 0 ? b.maxX() - a.minX()
-                                              : a.maxX() - b.minX();
+                                     : ux > 0 ? b.maxX() + askel - a.minX()
+                                              : a.maxX() - b.minX() + askel;
                     matka = std::max(matka, m);
                 }
                 muste.kay(a, [&](Kulmat p) { matka = std::max(matka, ohitus(Kulmat(a.kulmat), p, ux, uy)); });

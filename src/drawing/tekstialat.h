@@ -75,9 +75,11 @@ bool kirjoituksenLaatikko(const platform::ScaleSnapshot& s, const std::string& t
 // The least depth by which the two boxes overlap, over the axes of their sides; 0 or less
 // when they are apart.
 double paallekkain(const Tekstiala& a, const Tekstiala& b);
-// Two stroke-font figures written one way on one line (their lines share at least half the
-// lower one's height) whose ink lies closer than one character's advance: they read as one
-// number. rako is the gap between their ink along the line, askel the advance, in pixels.
+// Two stroke-font figures, or a figure and a printed text, written one way on one line (their
+// lines share at least half the lower one's height, a quarter where one is a printed text) whose ink lies closer than one character's
+// advance of the figure: they read as one number ("0,0009" against "700"). A formula symbol
+// and the value printed after it, and two printed texts, are not. rako is the gap between
+// their ink along the line, askel the advance, in pixels.
 bool luetaanYhtena(const Tekstiala& a, const Tekstiala& b, double& rako, double& askel);
 
 class Kuva;
