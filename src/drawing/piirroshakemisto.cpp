@@ -94,6 +94,7 @@ void Piirroshakemisto::seuraa() {
     const bool sama = lista_.lineage() == lineage_ && tekstitLuettu_ <= ops.size() && musteLuettu_ <= ops.size();
     if (sama && lista_.linesLengthened() == pidennetty_) return;
     if (!sama) {
+        sijoitukset_.clear();
         tekstit_.clear();
         rajat_.clear();
         nahdyt_.clear();
@@ -112,6 +113,11 @@ void Piirroshakemisto::seuraa() {
     vyoLuku_ = 0;
     lineage_ = lista_.lineage();
     pidennetty_ = lista_.linesLengthened();
+}
+
+std::vector<Piirroshakemisto::Sijoitus>& Piirroshakemisto::sijoitukset() {
+    seuraa();
+    return sijoitukset_;
 }
 
 const std::vector<Tekstiala>& Piirroshakemisto::tekstit() {

@@ -99,6 +99,15 @@ public:
     // Whether any such piece is there; stops at the first.
     bool osuuko(const std::array<Px, 4>& laatikko, double vara = 0, int oma = -1);
 
+    // The labels placed on the drawing since it was last read anew: the boxes each drew where
+    // it was asked for, and the move it was given (vapaaPaikka). A label drawn again the same
+    // (a diagram drawn twice) takes the same move, to the bit.
+    struct Sijoitus {
+        std::vector<Tekstiala> alat;
+        double dx = 0, dy = 0;
+    };
+    std::vector<Sijoitus>& sijoitukset();
+
     static constexpr double kVyo = 16;
 
 private:
@@ -126,6 +135,7 @@ private:
 
     const platform::DisplayList& lista_;
     std::uint64_t lineage_ = 0;
+    std::vector<Sijoitus> sijoitukset_;
     std::uint64_t pidennetty_ = 0;
 
     // The texts and the operations read for them.

@@ -195,7 +195,8 @@ bool samaKohta(const Tekstiala& a, const Tekstiala& b) {
     return true;
 }
 
-// The ink a label keeps clear of: every line, arc, outline and dot drawn, and a fill in a
+// The ink a label keeps clear of: every line, arc, outline and dot drawn but the strokes of
+// the stroke-font texts (those are texts, which it keeps clear of as boxes), and a fill in a
 // shade the label does not read on (black on the bars, not on the concrete's grey). Each piece
 // is given as the convex polygons it inks: a line its pen's band, a fill its polygon, a disc
 // a polygon about it, a circle's outline bands along it.
@@ -211,6 +212,8 @@ public:
         const std::vector<Px>& kulmat = h_.kulmat();
         for (const std::size_t i : h_.osumat(a.kulmat)) {
             const Muste& m = muste[i];
+            // A figure's own strokes: texts keep clear of each other as boxes.
+            if (m.teksti >= 0) continue;
             auto tarkista = [&](Kulmat p) {
                 if (syvyys(laatikko, p) > kSallittu) f(p);
             };
@@ -325,8 +328,8 @@ Siirto vapaaPaikka(const Kuva& kuva, const std::function<void(Surface&, double d
     // the right or the left, along one axis, as often as it must; the least of those moves
     // that keeps it in the area, down before up before right before left where two are equal.
     Musteesteet muste(hakemisto, kuva.ForeColor());
+    // From the place tulos holds.
     auto etsi = [&](double ux, double uy, Siirto& tulos) {
-        tulos = s;
         for (int kierros = 0; kierros < 60; ++kierros) {
             oma = alat(tulos.dx, tulos.dy);
             double matka = 0;
@@ -360,10 +363,20 @@ Siirto vapaaPaikka(const Kuva& kuva, const std::function<void(Surface&, double d
         }
         return false;
     };
+    // A label drawn again as it was drawn before (a diagram drawn twice), its copy still on the
+    // picture, takes the move it was given then.
+    std::vector<Piirroshakemisto::Sijoitus>& aiemmat = hakemisto.sijoitukset();
+    for (const Piirroshakemisto::Sijoitus& a : aiemmat)
+        if (a.alat == oma) return Siirto{a.dx, a.dy};
+    std::vector<Tekstiala> alussa = oma;
+    auto muista = [&](Siirto t) {
+        aiemmat.push_back({std::move(alussa), t.dx, t.dy});
+        return t;
+    };
     std::optional<Siirto> paras;
     double parasMatka = 0;
     for (const auto& [sx, sy] : {std::pair{0.0, 1.0}, {0.0, -1.0}, {1.0, 0.0}, {-1.0, 0.0}}) {
-        Siirto tulos;
+        Siirto tulos = s;
         if (!etsi(sx, sy, tulos)) continue;
         const double m = std::hypot((tulos.dx - s.dx) / yksikkoX, (tulos.dy - s.dy) / yksikkoY);
         if (!paras || m < parasMatka) {
@@ -372,7 +385,7 @@ Siirto vapaaPaikka(const Kuva& kuva, const std::function<void(Surface&, double d
         }
         if (m == 0) break;
     }
-    return paras ? *paras : s;
+    return muista(paras ? *paras : s);
 }
 
 void rivitVapaaseen(Kuva& kuva, std::optional<double> x, double y, const std::vector<std::vector<PrintArg>>& rivit) {

@@ -13,6 +13,7 @@
 #include "diagrams/asettelun_tarkistus.h"
 #include "diagrams/kaaviot.h"
 #include "diagrams/kuva.h"
+#include "drawing/ohitus.h"
 #include "lettering/kirjaimisto.h"
 
 using namespace morvik;
@@ -77,15 +78,37 @@ struct KaaviotTest : morvik::testing::OhjelmaFixture {
         for (const DrawOp& op : lajia(OpKind::Text)) v.push_back(op.text);
         return v;
     }
+    // Each text at the place its rules give, except where the diagram's own lines would strike
+    // a label there: then that label, and the texts whose places follow from it, stand off
+    // their places along one axis, where nothing strikes them.
     void tekstitKohdallaan(const std::vector<Teksti>& odotetut) {
+        const DisplayList& lista = ohjelma->Kuva().displayList();
         const std::vector<DrawOp> t = lajia(OpKind::Text);
+        const std::vector<morvik::testing::Jalki> muste = morvik::testing::jaljet(lista);
+        auto syvin = [&](const DrawOp& op) {
+            Tekstiala a;
+            if (!tekstinAla(lista, op, a)) return 0.0;
+            double d = 0;
+            for (const morvik::testing::Jalki& j : muste)
+                if (!j.tayte) d = std::max(d, syvyys(Kulmat(a.kulmat), j.kulmat));
+            return d;
+        };
         ASSERT_EQ(t.size(), odotetut.size()) << ::testing::PrintToString(tekstit());
+        bool siirtyi = false, isketty = false;
         for (std::size_t i = 0; i < t.size(); ++i) {
             SCOPED_TRACE(odotetut[i].teksti);
             EXPECT_EQ(t[i].text, odotetut[i].teksti);
-            EXPECT_NEAR(t[i].x1, odotetut[i].x, 0.01);
-            EXPECT_NEAR(t[i].y1, odotetut[i].y, 0.01);
+            const bool x = std::abs(t[i].x1 - odotetut[i].x) <= 0.01, y = std::abs(t[i].y1 - odotetut[i].y) <= 0.01;
+            if (x && y) continue;
+            DrawOp kohdallaan = t[i];
+            kohdallaan.x1 = odotetut[i].x;
+            kohdallaan.y1 = odotetut[i].y;
+            siirtyi = true;
+            isketty = isketty || syvin(kohdallaan) > 1.0;
+            EXPECT_TRUE(x || y) << "moved along both axes";
+            EXPECT_LE(syvin(t[i]), 1.0) << "struck where it stands";
         }
+        EXPECT_TRUE(!siirtyi || isketty) << "texts moved though no line strikes any at its place";
     }
     // The strip lines: one colour, each drawn from the base line to the right.
     std::vector<DrawOp> kaistat(Color vari) const {

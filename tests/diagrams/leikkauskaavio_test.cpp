@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "app/ohjelma_fixture.h"
+#include "diagrams/asettelun_tarkistus.h"
 #include "diagrams/kuva.h"
+#include "drawing/ohitus.h"
 #include "input/devezavi.h"
 #include "platform/draw/color.h"
 
@@ -281,10 +283,17 @@ TEST_F(SivukuvantoFixture, CotTextUnderEitherSeparatorAndTheBeamsFontComesBack) 
         EXPECT_EQ(v.back(), "Cot= " + luku + "  ( 22ast )");
         EXPECT_EQ(kuva().FontName(), "Courier New");
         EXPECT_EQ(kuva().FontSize(), 9);
-        // The text stands at h/5 into the window, halfway down, in Arial 12.
+        // The text stands at h/5 into the window, in Arial 12; halfway down the stirrups and
+        // the struts cross it, so it stands straight below or above them, where nothing does.
         const DrawOp cot = lajia(OpKind::Text).back();
         EXPECT_FLOAT_EQ(cot.x1, -498 + 120);
-        EXPECT_FLOAT_EQ(cot.y1, 300);
+        EXPECT_NE(cot.y1, 300);
+        Tekstiala ala;
+        ASSERT_TRUE(tekstinAla(kuva().displayList(), cot, ala));
+        for (const morvik::testing::Jalki& j : morvik::testing::jaljet(kuva().displayList()))
+            if (!j.tayte) {
+                EXPECT_LE(syvyys(Kulmat(ala.kulmat), j.kulmat), 1.0) << j.kuvaus;
+            }
         const auto& tila = kuva().displayList().states()[cot.state];
         EXPECT_EQ(tila.fontName, "Arial");
         EXPECT_EQ(tila.fontSize, 12);
