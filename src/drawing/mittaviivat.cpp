@@ -34,11 +34,12 @@ void Poikkileikkauksen_mittajanojen_piirto(Ohjelma& o) {
 
     auto X = [&t](double a) { return t.x0 + t.mk * a; };
     auto Y = [&t](double b) { return t.y0 + t.mk * b; };
-    // Run twice: the first run gathers the figures and gives each its place, clear of the
-    // others; the second draws the lines and writes the figures in their order.
+    // Run twice: the first run draws the lines and gathers the figures, which then get each
+    // its place, clear of the lines and of each other; the second writes the figures in their
+    // order.
     Mittaluvut luvut(o);
     auto viiva = [&kuva, &luvut](double x1, double y1, double x2, double y2) {
-        if (luvut.piirretaan()) kuva.Line(x1, y1, x2, y2);
+        if (!luvut.piirretaan()) kuva.Line(x1, y1, x2, y2);
     };
     // A figure in the writer's text form of its own type, from a copy of its point; the span
     // it dimensions runs from (ax, ay) to (bx, by) on its line.
@@ -176,12 +177,12 @@ void Poikkileikkauksen_mittajanojen_piirto_laatta(Ohjelma& o) {
 
     auto X = [&](double p) { return x0 + mk * p; };
     auto Y = [&](double q) { return y0 + mk * q; };
-    // Run twice, as the beams' lines are: the figures gathered and placed, then the lines
-    // drawn and the figures written. Each figure is written from a copy of its point; the span
-    // it dimensions runs from (ax, ay) to (bx, by) on its line.
+    // Run twice, as the beams' lines are: the lines drawn and the figures gathered and placed
+    // clear of them, then the figures written. Each figure is written from a copy of its
+    // point; the span it dimensions runs from (ax, ay) to (bx, by) on its line.
     Mittaluvut luvut(o);
     auto viiva = [&kuva, &luvut](double x1, double y1, double x2, double y2) {
-        if (luvut.piirretaan()) kuva.Line(x1, y1, x2, y2);
+        if (!luvut.piirretaan()) kuva.Line(x1, y1, x2, y2);
     };
     auto luku = [&](auto arvo, double x, double y, double kulma, double ax, double ay, double bx, double by) {
         luvut.luku(arvo, x, y, t.tekstiKoko, kulma, Jana{ax, ay, bx, by});
