@@ -328,10 +328,23 @@ Siirto vapaaPaikka(const Kuva& kuva, const std::function<void(Surface&, double d
     // the right or the left, along one axis, as often as it must; the least of those moves
     // that keeps it in the area, down before up before right before left where two are equal.
     Musteesteet muste(hakemisto, kuva.ForeColor());
-    // From the place tulos holds.
-    auto etsi = [&](double ux, double uy, Siirto& tulos) {
+    // The label's boxes at s, moved as a whole: the texts of a label moved by (dx, dy) are
+    // those at s shifted by as many pixels.
+    std::vector<Tekstiala> pohja;
+    auto siirretyt = [&](const Siirto& t) {
+        const double px = (t.dx - s.dx) / yksikkoX, py = (t.dy - s.dy) / yksikkoY;
+        oma = pohja;
+        for (Tekstiala& a : oma)
+            for (Px& q : a.kulmat) {
+                q.x += px;
+                q.y += py;
+            }
+    };
+    // From the place tulos holds, giving up where the move reaches raja pixels.
+    auto etsi = [&](double ux, double uy, Siirto& tulos, double raja) {
         for (int kierros = 0; kierros < 60; ++kierros) {
-            oma = alat(tulos.dx, tulos.dy);
+            if (std::hypot((tulos.dx - s.dx) / yksikkoX, (tulos.dy - s.dy) / yksikkoY) >= raja) return false;
+            siirretyt(tulos);
             double matka = 0;
             for (const Tekstiala& a : oma) {
                 const Rajat ra(a);
@@ -373,11 +386,13 @@ Siirto vapaaPaikka(const Kuva& kuva, const std::function<void(Surface&, double d
         aiemmat.push_back({std::move(alussa), t.dx, t.dy});
         return t;
     };
+    pohja = s.dx == 0 && s.dy == 0 ? oma : alat(s.dx, s.dy);
     std::optional<Siirto> paras;
     double parasMatka = 0;
     for (const auto& [sx, sy] : {std::pair{0.0, 1.0}, {0.0, -1.0}, {1.0, 0.0}, {-1.0, 0.0}}) {
         Siirto tulos = s;
-        if (!etsi(sx, sy, tulos)) continue;
+        // A move no shorter than the least found cannot be the least.
+        if (!etsi(sx, sy, tulos, paras ? parasMatka : 1e300)) continue;
         const double m = std::hypot((tulos.dx - s.dx) / yksikkoX, (tulos.dy - s.dy) / yksikkoY);
         if (!paras || m < parasMatka) {
             paras = tulos;
