@@ -2,12 +2,17 @@
 // edges of its stirrup and the stirrup's detail at half scale, as one calculation draws
 // them; the bar drawing of the largest section with its links; then whole presses of the
 // calculate button on the largest rectangle the boxes take, and the conversion of the
-// picture it leaves to device operations, which the first paint runs.
+// picture it leaves to device operations, which the first paint runs; the start-up rectangle's
+// press with its picture's ink read and asked for what comes near each text.
 #include <benchmark/benchmark.h>
+
+#include <cstddef>
+#include <vector>
 
 #include "app/ikkunat.h"
 #include "diagrams/kuva.h"
 #include "drawing/leikkauspiirros.h"
+#include "drawing/piirroshakemisto.h"
 #include "input/devezavi.h"
 #include "palvelut.h"
 
@@ -102,5 +107,33 @@ BENCHMARK(BM_SuurimmanSuorakaiteenLaitekomennot)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);
+
+// The start-up rectangle's press as BM_TaivutusSuorakaide times it, and then its picture's ink
+// read into the picture's index and every text's box asked whether ink comes within a pixel of
+// it, its own strokes aside: what keeping the labels clear of lines would add to a press at
+// the most (a placement reads the ink once per drawing, as this does).
+void BM_PainallusJaMusteet(benchmark::State& state) {
+    morvik::bench::Palvelut palvelut{false};
+    auto o = morvik::bench::kaynnistetty(palvelut);
+    morvik::Devezavi& dz = o->Devezavi();
+    dz.Combo_paater_D.setText("20");
+    dz.Syottokotelo[6].setText("199");
+    dz.Syottokotelo[20].setText("150");
+    dz.Syottokotelo[21].setText("110");
+    std::size_t tekstit = 0, musteet = 0;
+    for (auto _ : state) {
+        o->app().userClick(dz.Laskentakasky);
+        morvik::Piirroshakemisto& h = o->Kuva().hakemisto();
+        const std::vector<morvik::Tekstiala>& t = h.tekstit();
+        std::size_t n = 0;
+        for (std::size_t i = 0; i < t.size(); ++i) n += h.osuuko(t[i].kulmat, 1, static_cast<int>(i));
+        benchmark::DoNotOptimize(n);
+        tekstit = t.size();
+        musteet = h.muste().size();
+    }
+    state.counters["tekstit"] = static_cast<double>(tekstit);
+    state.counters["musteet"] = static_cast<double>(musteet);
+}
+BENCHMARK(BM_PainallusJaMusteet)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 
 }  // namespace

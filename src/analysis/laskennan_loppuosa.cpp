@@ -5,12 +5,14 @@
 #include "analysis/laskennan_loppuosa.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "materials/detaljointi.h"
 #include "analysis/leikkaus.h"
 #include "analysis/taivutus.h"
 #include "diagrams/kuva.h"
 #include "drawing/leikkauspiirros.h"
+#include "drawing/ohitus.h"
 #include "drawing/tekstialat.h"
 #include "input/devezavi.h"
 #include "lettering/kirjaimisto.h"
@@ -126,6 +128,165 @@ void laatanReunat(Ohjelma& o, Piirrot& p) {
     }
 }
 
+// Where the web stirrup's detail draws its lines, in picture units from its frame's origin,
+// mk its half scale: the stirrup between the covers, and the lines of its hook's dimension
+// (shape A: two extension lines square to the hook and the dimension line along it; shape C:
+// two extension lines to the right of its end leg and the dimension line beside them).
+struct Alue {
+    double x1 = 1e300, y1 = 1e300, x2 = -1e300, y2 = -1e300;
+    void lisaa(double x, double y) {
+        x1 = std::min(x1, x);
+        y1 = std::min(y1, y);
+        x2 = std::max(x2, x);
+        y2 = std::max(y2, y);
+    }
+};
+Alue yksityiskohdanViivat(const Suunnittelutila& t, double SW, double SH) {
+    const double mk = t.mk;
+    Alue a;
+    a.lisaa(mk * t.cSivu1, mk * t.cYla);
+    a.lisaa(mk * (t.B - t.cSivu2), mk * (t.H - t.cAla));
+    const double oikea = mk * (t.B - t.cSivu2);
+    if (t.hakatyyppi == "A") {
+        const double R = Taivutustelanhalk(t.terasLaatu, t.Dw) / 2, Ro = R + t.Dw, L = t.hakaSuora2;
+        const double P1x = oikea - 0.5 * mk * Ro, P1y = mk * t.cYla + 0.134 * mk * Ro;
+        a.lisaa(P1x - 0.866 * 2 * mk * L, P1y - 0.5 * 2 * mk * L);
+        const double P2x = oikea - 1.732 * mk * Ro - 0.5 * mk * L, P2y = mk * t.cYla + 0.5 * mk * Ro + 0.866 * mk * L;
+        const double Ex = P2x - 0.866 * 2.2 * mk * L, Ey = P2y - 0.5 * 2.2 * mk * L;
+        a.lisaa(Ex, Ey);
+        a.lisaa(Ex + 0.866 * mk * L + 0.5 * 2.5 * mk * L, Ey + mk * L - 0.866 * 2.5 * mk * L);
+    } else {
+        const double yt = mk * t.cYla + mk * t.piirtoY;
+        a.lisaa(oikea + std::max(SH / 50, SW / 100), yt - 3 * SH / 200);
+        a.lisaa(oikea, mk * (t.H - t.cAla) + mk * t.piirtoY);
+    }
+    return a;
+}
+
+// The web stirrup's detail clear of what the section drawing shows: where its lines would run
+// into a figure (the height's of a big square, the covers' of a small T-beam), its frame moves
+// by the least that keeps them clear of every figure and, with muste, of every line: left, as
+// far as leaves room at the window's edge for its own height figure, and up or down, keeping
+// within the window, below the shear lines at the top left and above the span lines at the
+// bottom. False where no such place is found; the frame stays then.
+bool yksityiskohtaVapaaksi(Ohjelma& o, bool muste) {
+    Suunnittelutila& t = o.tila;
+    morvik::Kuva& kuva = o.Kuva();
+    const double SW = kuva.ScaleWidth(), SH = kuva.ScaleHeight(), SL = kuva.ScaleLeft(), ST = kuva.ScaleTop();
+    const double ts = SH / 6000.0, rako = SW / 200;
+    const Alue a = yksityiskohdanViivat(t, SW, SH);
+    const std::vector<Tekstiala> tekstit = tekstienAlat(kuva.displayList());
+    // The ink of the drawing as bands and boxes in pixels.
+    std::vector<std::array<Px, 4>> viivat;
+    for (const DeviceOp& d : muste ? kuva.deviceOps() : std::vector<DeviceOp>{}) {
+        if (d.kind == DeviceOp::Kind::Line) {
+            viivat.push_back(kaista(Px{d.x1, d.y1}, Px{d.x2, d.y2}, d.penWidth / 2.0));
+        } else if (d.kind != DeviceOp::Kind::Text) {
+            const double rx = d.kind == DeviceOp::Kind::Rect ? 0 : std::max(d.rx, d.penWidth / 2.0);
+            const double ry = d.kind == DeviceOp::Kind::Rect ? 0 : std::max(d.ry, d.penWidth / 2.0);
+            const double x2 = d.kind == DeviceOp::Kind::Rect ? d.x2 : d.x1, y2 = d.kind == DeviceOp::Kind::Rect ? d.y2 : d.y1;
+            viivat.push_back({Px{d.x1 - rx, d.y1 - ry}, Px{x2 + rx, d.y1 - ry}, Px{x2 + rx, y2 + ry}, Px{d.x1 - rx, y2 + ry}});
+        }
+    }
+    const ScaleSnapshot s = kuva.snapshot();
+    // Room for the figures around the lines: the height's at the left of an A, a hook figure
+    // above and the width's below.
+    const double vasen = t.hakatyyppi == "A" ? 100 * ts : 0;
+    const double ylin = ST + 0.05 * SH + 8 * kuva.TextHeight("0") + 100 * ts;
+    const double alin = ST + 0.8 * SH - 2 * 100 * ts;
+    auto laatikko = [&](double x0, double y0) {
+        const double x1 = s.toDeviceX(x0 + a.x1 - rako), x2 = s.toDeviceX(x0 + a.x2 + rako);
+        const double y1 = s.toDeviceY(y0 + a.y1 - rako), y2 = s.toDeviceY(y0 + a.y2 + rako);
+        Tekstiala b;
+        b.kulmat = {Px{x1, y1}, Px{x2, y1}, Px{x2, y2}, Px{x1, y2}};
+        return b;
+    };
+    auto ohi = [&](double x0, double y0) {
+        const Tekstiala b = laatikko(x0, y0);
+        return std::none_of(tekstit.begin(), tekstit.end(), [&](const Tekstiala& e) { return paallekkain(b, e) > 0; }) &&
+               std::none_of(viivat.begin(), viivat.end(),
+                            [&](const std::array<Px, 4>& e) { return syvyys(b.kulmat, e) > 0; });
+    };
+    auto vapaa = [&](double x0, double y0) { return y0 + a.y1 >= ylin && y0 + a.y2 <= alin && ohi(x0, y0); };
+    const double x0 = t.x0, y0 = t.y0;
+    const double xMin = SL + rako + std::max(vasen, -a.x1);
+    double paras = 1e300;
+    const int N = 40;
+    for (int i = 0; i <= N; ++i) {
+        const double x = x0 - (x0 > xMin ? (x0 - xMin) * i / N : 0);
+        for (int j = 0; j <= 400; ++j) {
+            const double dy = (j % 2 == 0 ? 1 : -1) * (j + 1) / 2 * SH / 400;
+            const double matka = std::hypot(x - x0, dy);
+            if (matka >= paras) break;
+            if (vapaa(x, y0 + dy)) {
+                paras = matka;
+                t.x0 = x;
+                t.y0 = y0 + dy;
+                break;
+            }
+        }
+    }
+    return paras < 1e300;
+}
+
+// Whether the detail's lines run into a figure already written.
+bool yksityiskohtaKuvioissa(Ohjelma& o) {
+    const Suunnittelutila& t = o.tila;
+    morvik::Kuva& kuva = o.Kuva();
+    const double SW = kuva.ScaleWidth(), SH = kuva.ScaleHeight(), rako = SW / 200;
+    const Alue a = yksityiskohdanViivat(t, SW, SH);
+    const ScaleSnapshot s = kuva.snapshot();
+    const double x1 = s.toDeviceX(t.x0 + a.x1 - rako), x2 = s.toDeviceX(t.x0 + a.x2 + rako);
+    const double y1 = s.toDeviceY(t.y0 + a.y1 - rako), y2 = s.toDeviceY(t.y0 + a.y2 + rako);
+    Tekstiala b;
+    b.kulmat = {Px{x1, y1}, Px{x2, y1}, Px{x2, y2}, Px{x1, y2}};
+    const std::vector<Tekstiala> tekstit = tekstienAlat(kuva.displayList());
+    return std::any_of(tekstit.begin(), tekstit.end(), [&](const Tekstiala& e) { return paallekkain(b, e) > 0; });
+}
+
+// The detail's frame clear of the height dimension at the left of a rectangle or a ledge beam,
+// whose line stands 3u left of the section's (or the left ledge's) left face with its figure
+// reading upwards beside it, siirto further left: the detail goes left just so far that its
+// right side ends short of the figure, but no further than leaves room for its own figures at
+// the window's edge; where that is not far enough (a big square), it also goes up just so far
+// that its right side ends above the figure, the shear lines at the top left kept clear. The
+// frame (x0, y0) is the detail's, mk its half scale; (xVasen, yYla) the section's top-left
+// corner and ySuhde the share of the height at which the figure starts.
+void yksityiskohtaMitanOhi(Ohjelma& o, double xVasen, double yYla, double ySuhde, double siirto, double kulma) {
+    Suunnittelutila& t = o.tila;
+    morvik::Kuva& kuva = o.Kuva();
+    const double SW = kuva.ScaleWidth(), SH = kuva.ScaleHeight(), SL = kuva.ScaleLeft(), ST = kuva.ScaleTop();
+    const double ts = SH / 6000.0;
+    const float u = nearestSingle(SH / 40.0);
+    const double rako = SW / 200;
+    const Kirjoitusala k = kirjoituksenAla(defaultText(t.H, o.locale().decimalSeparator));
+    if (k.tyhja) return;
+    // The figure reads upwards: a glyph point a along and g across lies at
+    // (x - g sin, y + a sin) from its reference point.
+    const double sn = std::sin(kulma);
+    const double xFiguuri = xVasen - 3 * u - siirto - std::max(k.yla * sn, k.ala * sn) * ts;
+    const double yFiguuri = yYla + ySuhde * t.mk0 * t.H + std::min(k.alku * sn, k.loppu * sn) * ts;
+    // The detail's right side (a C's hook dimension beyond it), its height figure's room on
+    // the left, and its lowest point on the right.
+    const bool C = t.hakatyyppi == "C";
+    const double oikea = t.mk * (t.B - t.cSivu2) + (C ? SH / 50 : 0);
+    const double vasen = C ? 0 : 100 * ts;
+    const double ala = t.mk * (t.H - t.cAla) + (C ? t.mk * t.piirtoY : 0);
+    // Clear: its right side short of the figure, or above the figure and short of the line
+    // (or above the line's top too).
+    const double xViiva = xVasen - 3 * u, yViiva = yYla - u;
+    auto ohi = [&](double x0, double y0) {
+        const double xo = x0 + oikea + rako, ya = y0 + ala + rako;
+        return xo <= xFiguuri || (ya <= yFiguuri && (xo <= xViiva || ya <= yViiva));
+    };
+    if (ohi(t.x0, t.y0)) return;
+    t.x0 = std::max(std::min(t.x0, xFiguuri - rako - oikea), SL + vasen + rako);
+    if (ohi(t.x0, t.y0)) return;
+    const double yla = t.x0 + oikea + rako <= xViiva ? yFiguuri : yViiva;
+    const double ylin = ST + 0.05 * SH + 8 * kuva.TextHeight("0") + 3 * 100 * ts;
+    t.y0 = std::max(std::min(t.y0, yla - rako - ala), ylin);
+}
+
 // The stirrup detail at half scale beside the section; the frame of the
 // section comes back afterwards, for the bending routine and its diagrams.
 void haanYksityiskohta(Ohjelma& o, Piirrot& p) {
@@ -144,6 +305,18 @@ void haanYksityiskohta(Ohjelma& o, Piirrot& p) {
     if (t.B > t.H) t.y0 = SH / 4 + ST;
     if (t.poikkileikkaus() == Tyyppi::Laattapalkki) t.y0 = SH / 1.75 + ST;
     t.piirtoY = SH / 100;
+    // Where the detail would run into the section's figures, a place clear of everything the
+    // section drawing shows; failing that, for the rectangle and the ledge beam, clear at
+    // least of the height's figure and dimension line at their left, for the T-beam of every
+    // figure.
+    if ((t.hakatyyppi == "A" || t.hakatyyppi == "C") && yksityiskohtaKuvioissa(o) && !yksityiskohtaVapaaksi(o, true)) {
+        if (t.poikkileikkaus() == Tyyppi::Suorakaide)
+            yksityiskohtaMitanOhi(o, x0, y0, 5.0 / 8, SW / 200, kPystyyn);
+        else if (t.poikkileikkaus() == Tyyppi::Leukapalkki)
+            yksityiskohtaMitanOhi(o, x0 - t.mk0 * t.bLeuka1, y0, 4.0 / 8, 5, -1.57);
+        else
+            yksityiskohtaVapaaksi(o, false);
+    }
 
     // The web stirrup by the shape it has now.
     if (t.hakatyyppi == "A") {

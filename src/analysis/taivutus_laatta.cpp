@@ -4,6 +4,7 @@
 // limits in the picture window's text box, and its notes.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "analysis/leikkaus.h"
@@ -12,6 +13,7 @@
 #include "diagrams/kaaviot.h"
 #include "diagrams/kuva.h"
 #include "drawing/leikkauspiirros.h"
+#include "drawing/tekstialat.h"
 #include "input/devezavi.h"
 
 namespace morvik {
@@ -253,14 +255,18 @@ void laatanRaudoitus(Ohjelma& o) {
     const double A = t.tankoA[static_cast<std::size_t>(i)];
     const double jako = t.tankosijoittelu.jako(i);
     // Steel per width and effective depth, in per cent to two decimals.
-    auto suhde = [&](double As) {
+    auto suhde = [&](Surface& p, double As) {
         const double rho = t.dTanko != 0 ? As / (t.bLaatta * t.dTanko) : 0;
-        k.Print("Raud suhde% " + formatNumber(100 * rho, "0.00", sep));
+        p.Print("Raud suhde% " + formatNumber(100 * rho, "0.00", sep));
     };
-    auto alkuun = [&] {
-        k.setCurrentX(t.x0);
-        k.setCurrentY(t.hLaatta >= t.bLaatta ? t.y0 + t.hLaatta + t.hLaatta * t.mk / 3
-                                             : t.y0 + t.hLaatta + k.Height() * t.mk / 50);
+    // The lines start below the slab at its left face; they are printed together, moved clear
+    // of what is drawn where they would start.
+    const double x0 = t.x0;
+    const double y0 = t.hLaatta >= t.bLaatta ? t.y0 + t.hLaatta + t.hLaatta * t.mk / 3
+                                             : t.y0 + t.hLaatta + k.Height() * t.mk / 50;
+    auto tulosta = [&k](const std::function<void(Surface&, double, double)>& rivit) {
+        const Siirto siirto = vapaaPaikka(k, rivit);
+        rivit(k, siirto.dx, siirto.dy);
     };
     auto rajat = [&](const char* alku) {
         return alku + plain(t.smaxPaaMax) + " ja muualla " + defaultText(t.smaxPaaMuu, sep) + t.rivinvaihto +
@@ -270,56 +276,63 @@ void laatanRaudoitus(Ohjelma& o) {
 
     if (levea) {
         const bool annettu = t.annettuTankolukuI == -1;
-        std::string J;
-        alkuun();
-        if (t.annettuTankolukuI == 0) {
-            const bool punainen = !(t.AsvKt > t.Asmin) || t.As0 < t.Asmin;
-            k.setForeColor(punainen ? kPunainen : kMusta);
-            std::string rivi = "As laskettu= " + plain(Int(t.As0));
-            if (t.As0 > t.Asmin) rivi += "  As,min " + plain(Int(t.Asmin));
-            k.Print(rivi);
-            k.setForeColor(kMusta);
-        }
+        const bool laskettu = t.annettuTankolukuI == 0;
         // The spacing of the bars named, as the result column shows it.
         dz.Tankoluku_label[0].Caption = std::string("Tankojako k/k ") + "(" + signBlank(Int(t.tankojako)) + ")";
         dz.Syottokotelo[17].setText("");
-        if (annettu) {
-            J = jako > t.smaxPaaMax ? kJakoMerkki : "";
-            k.setFontBold(t.AsvKt >= t.Asmin);
-            k.Print(t.paaTeksti + " k/k" + signBlank(Int(jako)) + "  " + defaultText(t.AsvKt) + " mm2" + J);
-            k.setFontBold(false);
-            // The ratio of the chosen spacing also when it gives less than the minimum.
-            suhde(t.AsvKt);
+        // The first line gives the area as the design found it; the required area is raised
+        // to the minimum after it.
+        const double As0 = t.As0;
+        std::string nimi = "As tarvittava mm2= ";
+        if (laskettu && t.As0 < t.Asmin) {
+            t.As0 = t.Asmin;
+            nimi = "As min mm2= ";
         }
-        k.setCurrentX(t.x0);
-        if (t.annettuTankolukuI == 0) {
-            std::string nimi = "As tarvittava mm2= ";
-            if (t.As0 < t.Asmin) {
-                t.As0 = t.Asmin;
-                nimi = "As min mm2= ";
+        const std::string Jannettu = annettu && jako > t.smaxPaaMax ? kJakoMerkki : "";
+        const std::string Jlaskettu = laskettu && t.tankojako > t.smaxPaaMax ? kJakoMerkki : "";
+        const std::string& J = laskettu ? Jlaskettu : Jannettu;
+        tulosta([&](Surface& p, double dx, double dy) {
+            p.setCurrentX(x0 + dx);
+            p.setCurrentY(y0 + dy);
+            if (laskettu) {
+                const bool punainen = !(t.AsvKt > t.Asmin) || As0 < t.Asmin;
+                p.setForeColor(punainen ? kPunainen : kMusta);
+                std::string rivi = "As laskettu= " + plain(Int(As0));
+                if (As0 > t.Asmin) rivi += "  As,min " + plain(Int(t.Asmin));
+                p.Print(rivi);
+                p.setForeColor(kMusta);
             }
-            const double s = t.tankojako;
-            J = s > t.smaxPaaMax ? kJakoMerkki : "";
-            k.setFontBold(true);
-            k.Print(nimi + plain(Int(t.As0)) + "  " + t.paaTeksti + " k/k " + plain(s) + J);
-            k.setFontBold(false);
-            suhde(t.As0);
-        }
-        if (annettu) {
-            k.setFontBold(false);
-            if (t.AsvKt < t.Asmin) {
-                k.setFontBold(true);
-                k.setForeColor(kPunainen);
+            if (annettu) {
+                p.setFontBold(t.AsvKt >= t.Asmin);
+                p.Print(t.paaTeksti + " k/k" + signBlank(Int(jako)) + "  " + defaultText(t.AsvKt) + " mm2" + Jannettu);
+                p.setFontBold(false);
+                // The ratio of the chosen spacing also when it gives less than the minimum.
+                suhde(p, t.AsvKt);
             }
-            k.Print({"As,min= ", plain(Int(t.Asmin)) + " mm2"});
-            k.setForeColor(kMusta);
-            k.setFontBold(false);
-            if (t.Asmin > t.AsvKt) suhde(t.Asmin);
-        }
-        k.setFontBold(false);
-        k.Print("Vähintään puolet kenttäraudoituksesta viedään tuelle.");
-        if (t.laattatyyppiPalo == 0 || t.laattatyyppiPalo == 3)
-            k.Print("Jakoraud min mm2/m=" + defaultText(t.AsJako, sep) + " Tankojako enint.  " + plain(t.smaxJakoMax));
+            p.setCurrentX(x0 + dx);
+            if (laskettu) {
+                p.setFontBold(true);
+                p.Print(nimi + plain(Int(t.As0)) + "  " + t.paaTeksti + " k/k " + plain(t.tankojako) + Jlaskettu);
+                p.setFontBold(false);
+                suhde(p, t.As0);
+            }
+            if (annettu) {
+                p.setFontBold(false);
+                if (t.AsvKt < t.Asmin) {
+                    p.setFontBold(true);
+                    p.setForeColor(kPunainen);
+                }
+                p.Print({"As,min= ", plain(Int(t.Asmin)) + " mm2"});
+                p.setForeColor(kMusta);
+                p.setFontBold(false);
+                if (t.Asmin > t.AsvKt) suhde(p, t.Asmin);
+            }
+            p.setFontBold(false);
+            p.Print("Vähintään puolet kenttäraudoituksesta viedään tuelle.");
+            if (t.laattatyyppiPalo == 0 || t.laattatyyppiPalo == 3)
+                p.Print("Jakoraud min mm2/m=" + defaultText(t.AsJako, sep) + " Tankojako enint.  " +
+                        plain(t.smaxJakoMax));
+        });
         t.rivinvaihto = "\r\n";
         k.Text1.setVisible(true);
         k.Text1.setForeColor(J == kJakoMerkki ? kPunainen : kMusta);
@@ -329,43 +342,49 @@ void laatanRaudoitus(Ohjelma& o) {
 
     dz.Tankoluku_label[0].Caption = std::string("Tankoja kpl ") + "(" + signBlank(t.tankolukuV) + ")";
     dz.Syottokotelo[17].setText("");
-    alkuun();
     k.setForeColor(kMusta);
-    if (!t.annettuTankoluku) {
-        const bool alle = t.As0 < t.Asmin;
-        k.setForeColor(alle ? kPunainen : kMusta);
-        if (alle) k.setFontBold(true);
-        k.Print("As laskettu= " + plain(Int(t.As0)) + "  As,min " + plain(Int(t.Asmin)));
-        k.setForeColor(kMusta);
-    } else {
-        const bool alle = t.AsvKt < t.Asmin;
-        k.setForeColor(alle ? kPunainen : kMusta);
-        k.setFontBold(alle);
-        k.Print((alle ? "As käytetty= " : "As_käytetty= ") + defaultText(t.AsvKt) + "  As,min " +
-                plain(Int(t.Asmin)));
-        k.setForeColor(kMusta);
-        const double nimittaja = t.bLaatta * t.dTanko;
-        k.Print({"Raud suhde=", nimittaja != 0 ? Int(10000 * t.tankolukuV * A / nimittaja) / 100 : 0.0});
-    }
+    // The first lines give the areas as the design found them; the required area is raised to
+    // the minimum after them.
+    const double As0 = t.As0;
     if (t.As0 < t.Asmin) t.As0 = t.Asmin;
-    k.setFontBold(true);
-    if (jako > t.smaxPaaMax)
-        k.Print(plain(t.tankolukuV) + " " + t.paaTeksti + "  k/k" + signBlank(Int(jako)) + "   " +
-                defaultText(t.AsvKt) + " mm2" + kJakoMerkki);
-    else
-        k.Print(t.paaTeksti + "  k/k=" + signBlank(Int(jako)) + "   " + defaultText(t.AsvKt) + "  " +
-                plain(t.tankolukuV) + " kpl");
-    k.setFontBold(false);
-    suhde(t.AsvKt);
-    k.setCurrentX(t.x0);
-    k.Print({"Asv tarv= ", Int(t.As0)});
-    k.Print("Reunahaat oletettu T10");
+    tulosta([&](Surface& p, double dx, double dy) {
+        p.setCurrentX(x0 + dx);
+        p.setCurrentY(y0 + dy);
+        if (!t.annettuTankoluku) {
+            const bool alle = As0 < t.Asmin;
+            p.setForeColor(alle ? kPunainen : kMusta);
+            if (alle) p.setFontBold(true);
+            p.Print("As laskettu= " + plain(Int(As0)) + "  As,min " + plain(Int(t.Asmin)));
+            p.setForeColor(kMusta);
+        } else {
+            const bool alle = t.AsvKt < t.Asmin;
+            p.setForeColor(alle ? kPunainen : kMusta);
+            p.setFontBold(alle);
+            p.Print((alle ? "As käytetty= " : "As_käytetty= ") + defaultText(t.AsvKt) + "  As,min " +
+                    plain(Int(t.Asmin)));
+            p.setForeColor(kMusta);
+            const double nimittaja = t.bLaatta * t.dTanko;
+            p.Print({"Raud suhde=", nimittaja != 0 ? Int(10000 * t.tankolukuV * A / nimittaja) / 100 : 0.0});
+        }
+        p.setFontBold(true);
+        if (jako > t.smaxPaaMax)
+            p.Print(plain(t.tankolukuV) + " " + t.paaTeksti + "  k/k" + signBlank(Int(jako)) + "   " +
+                    defaultText(t.AsvKt) + " mm2" + kJakoMerkki);
+        else
+            p.Print(t.paaTeksti + "  k/k=" + signBlank(Int(jako)) + "   " + defaultText(t.AsvKt) + "  " +
+                    plain(t.tankolukuV) + " kpl");
+        p.setFontBold(false);
+        suhde(p, t.AsvKt);
+        p.setCurrentX(x0 + dx);
+        p.Print({"Asv tarv= ", Int(t.As0)});
+        p.Print("Reunahaat oletettu T10");
+        // The distribution steel of a member is printed whatever its support.
+        p.setCurrentX(x0 + dx);
+        p.Print("Jakoraud min Asmm2/m=" + defaultText(t.AsJako, sep) + " Tankojako enint.  " + plain(t.smaxJakoMax));
+        p.setCurrentX(x0 + dx);
+        p.Print("Vähintään puolet kenttäraudoituksesta viedään tuelle.");
+    });
     k.Text1.setForeColor(jako > t.smaxPaaMax ? kPunainen : kMusta);
-    // The distribution steel of a member is printed whatever its support.
-    k.setCurrentX(t.x0);
-    k.Print("Jakoraud min Asmm2/m=" + defaultText(t.AsJako, sep) + " Tankojako enint.  " + plain(t.smaxJakoMax));
-    k.setCurrentX(t.x0);
-    k.Print("Vähintään puolet kenttäraudoituksesta viedään tuelle.");
     t.rivinvaihto = "\r\n";
     k.Text1.setVisible(true);
     k.Text1.setText(rajat("Huom! Teräsjako maksimimomenttien tai pistekuormien alueilla enintään "));

@@ -85,9 +85,11 @@ void kohdistus(Ohjelma& o, std::initializer_list<int> kotelot) {
 void palkinViimeistely(Ohjelma& o, void (*kaavio)(Ohjelma&, const double&), void (*kaksonen)(Ohjelma&), double b,
                        std::initializer_list<int> kotelot) {
     Suunnittelutila& t = o.tila;
-    kaavio(o, t.x);
+    // The bars, the web's side bars and the top corner bars before the diagram, whose labels
+    // keep clear of them.
     tankojenpiirto(o, t.tankoIndeksi);
     Pintaraudat(o);
+    kaavio(o, t.x);
     kayttotila(o, kaksonen);
     // With dTanko as the service state left it.
     suhteellinenMomentti(o, b);

@@ -1,7 +1,8 @@
 // The eight compression-zone diagrams, one engine. Every diagram runs the same steps in
-// the same order: caption, stress strips, the strain and stress symbols each followed by
-// its value, the reinforcement lines of a beam's ultimate state, the strain line, the
-// force arrows, the two-bar check and the service moments. What sets a section type and
+// the same order: caption, stress strips, the strain line, the force arrows, the strain and
+// stress symbols each followed by its value, the reinforcement lines of a beam's ultimate
+// state, the two-bar check and the service moments. The labels come after the lines so that
+// each can be placed clear of them. What sets a section type and
 // a limit state apart (strip count, widths and colour, where each symbol stands and how
 // far its value is raised, which arrow construction) is given by each routine below.
 //
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
@@ -153,10 +155,41 @@ void raudoitus(Ohjelma& o, const Raudoitus& r) {
     rivitVapaaseen(kuva, r.X, y, {{rivi}, {r.tarve, tarve}, {"Raud suhde%", suhde}});
 }
 
+// The strain line's scale: a strain of 0.035 across the picture's width, or less where the
+// line would run out of the drawing area or through a text already on the picture (the
+// stirrup detail's figures beside a narrow web): then the largest that keeps it clear, in
+// steps of 3 %, down to a quarter. Its zero stays at the neutral axis whatever the scale.
+double venymaAsteikko(const morvik::Kuva& kuva, const Kaavio& k, const Suunnittelutila& t) {
+    const double taysi = kuva.ScaleWidth() / 0.035;
+    const ScaleSnapshot s = kuva.snapshot();
+    const Piirtoala alue = piirtoala(kuva);
+    const std::vector<Tekstiala> tekstit = tekstienAlat(kuva.displayList());
+    const double y1 = s.toDeviceY(t.y0), y2 = s.toDeviceY(t.y0 + t.mk * k.viivanSyvyys);
+    // A segment as a band a pixel wide on each side of it, clear of every text.
+    auto ohi = [&](Px a, Px b) {
+        const double n = std::hypot(b.x - a.x, b.y - a.y);
+        if (n == 0) return true;
+        const double nx = -(b.y - a.y) / n, ny = (b.x - a.x) / n;
+        Tekstiala viiva;
+        viiva.kulmat = {Px{a.x + nx, a.y + ny}, Px{b.x + nx, b.y + ny}, Px{b.x - nx, b.y - ny}, Px{a.x - nx, a.y - ny}};
+        return std::none_of(tekstit.begin(), tekstit.end(),
+                            [&](const Tekstiala& e) { return paallekkain(viiva, e) > 0; });
+    };
+    // The line and its return to the base line at the depth d.
+    auto vapaa = [&](double kE) {
+        const Px a{s.toDeviceX(k.xe + kE * t.epsC), y1}, b{s.toDeviceX(k.xe - kE * t.epsS1), y2};
+        if (std::min(a.x, b.x) < 0 || std::max(a.x, b.x) > alue.leveys) return false;
+        return ohi(a, b) && ohi(b, Px{s.toDeviceX(k.xe), y2});
+    };
+    for (double kE = taysi; kE >= taysi / 4; kE *= 0.97)
+        if (vapaa(kE)) return kE;
+    return taysi;
+}
+
 void venymaviiva(Ohjelma& o, const Kaavio& k) {
     const Suunnittelutila& t = o.tila;
-    Surface& kuva = o.Kuva();
-    const double kE = kuva.ScaleWidth() / 0.035;
+    morvik::Kuva& kuva = o.Kuva();
+    const double kE = venymaAsteikko(kuva, k, t);
     kuva.Line(k.xe + kE * t.epsC, t.y0, k.xe - kE * t.epsS1, t.y0 + t.mk * k.viivanSyvyys, kMusta);
     kuva.LineTo(k.xe, t.y0 + t.mk * k.viivanSyvyys);
 }
@@ -207,10 +240,16 @@ void piirra(Ohjelma& o, const Kaavio& k, double x) {
     Suunnittelutila& t = o.tila;
     kaavionOtsikko(o);
     kaistat(o, k, x);
-    merkinnat(o, k);
-    if (k.raudoitus) raudoitus(o, *k.raudoitus);
+    // The strain line and the arrows before the labels, which keep clear of them; the
+    // drawing position is left where the arrows leave it.
     venymaviiva(o, k);
     nuolet(o, k.nuolet);
+    morvik::Kuva& kuva = o.Kuva();
+    const float kohtaX = kuva.CurrentX(), kohtaY = kuva.CurrentY();
+    merkinnat(o, k);
+    if (k.raudoitus) raudoitus(o, *k.raudoitus);
+    kuva.setCurrentX(kohtaX);
+    kuva.setCurrentY(kohtaY);
     if (k.kahdenTangon && t.tankolukuV == 1) Kahden_tangon_tarkistus(o, t.B);
     if (k.momentitJakaja) momentit(o, *k.momentitJakaja);
 }

@@ -1,5 +1,6 @@
 #include "diagrams/kuva.h"
 
+#include "drawing/piirroshakemisto.h"
 #include "input/devezavi.h"
 #include "materials/graafeja.h"
 #include "state/ohjelma.h"
@@ -85,6 +86,13 @@ void Kuva::Command3_Click() {
         }
     }
     if (t.tyyppi == "Laatta") dz.PaloGrafLaatta();
+}
+
+Kuva::~Kuva() = default;
+
+Piirroshakemisto& Kuva::hakemisto() const {
+    if (!hakemisto_) hakemisto_ = std::make_unique<Piirroshakemisto>(displayList());
+    return *hakemisto_;
 }
 
 void Kuva::Lisainfoa_Click() {

@@ -1,15 +1,19 @@
 #pragma once
 // The picture window: the drawing surface of the calculation, with its four
 // buttons along the bottom edge and the text box above them.
+#include <memory>
+
 #include "platform/ui/application.h"
 
 namespace morvik {
 
 class Ohjelma;
+class Piirroshakemisto;
 
 class Kuva : public platform::Form {
 public:
     explicit Kuva(Ohjelma& ohjelma);
+    ~Kuva() override;
     // The client area in pixels (10965 x 10950 twips).
     static constexpr int kLeveys = 731;
     static constexpr int kKorkeus = 730;
@@ -37,8 +41,13 @@ public:
     static constexpr const char* kKayttotilanTeksti = "Näytä käyttötilan jännitysvoima-muodonmuutosyhteys";
     static constexpr const char* kMurtorajatilanTeksti = "Näytä murtorajatilan jännitysvoima-muodonmuutosyhteys";
 
+    // The texts and the ink of the drawing as it stands, read from it once and kept as it
+    // grows (the placements of the labels consult it).
+    Piirroshakemisto& hakemisto() const;
+
 private:
     Ohjelma& ohjelma_;
+    mutable std::unique_ptr<Piirroshakemisto> hakemisto_;
 };
 
 }  // namespace morvik

@@ -12,6 +12,7 @@
 
 #include "diagrams/kuva.h"
 #include "drawing/leikkauspiirros.h"
+#include "drawing/tekstialat.h"
 #include "input/devezavi.h"
 #include "platform/draw/color.h"
 #include "platform/text/numbers.h"
@@ -79,16 +80,22 @@ void puristussauvat(Surface& kuva, const Ikkuna& ik, double h, double cAla, doub
     kuva.setForeColor(kMusta);
 }
 
-// The place of the cot text, h/5 into the window and halfway down the member, marked with a
-// dot that becomes the print position.
-void cotPiste(Surface& kuva, const Ikkuna& ik, double h) { kuva.PSet(ik.L + h / 5, h / 2); }
-
 // "Cot=" (the beam writes "Cot= ") and cot theta to one decimal with the user's separator, then
-// the angle in whole degrees joined without a blank.
-void cotTeksti(Ohjelma& o, const char* alku) {
+// the angle in whole degrees joined without a blank. Its place is h/5 into the window and
+// halfway down the member, marked with a dot that becomes the print position. It is printed
+// last, over the bar bands and the stirrups, which would hide it: where they or anything else
+// drawn are in its way it moves clear of them, the dot with it.
+void cotTeksti(Ohjelma& o, const Ikkuna& ik, double h, const char* alku) {
     const Suunnittelutila& t = o.tila;
-    o.Kuva().Print(std::string(alku) + formatNumber(t.cotTheta, "0.0", o.locale().decimalSeparator) + "  ( " +
-                   defaultText(t.kulmaI) + "ast )");
+    morvik::Kuva& kuva = o.Kuva();
+    const std::string teksti = std::string(alku) + formatNumber(t.cotTheta, "0.0", o.locale().decimalSeparator) +
+                               "  ( " + defaultText(t.kulmaI) + "ast )";
+    auto piirra = [&](Surface& s, double dx, double dy) {
+        s.PSet(ik.L + h / 5 + dx, h / 2 + dy);
+        s.Print(teksti);
+    };
+    const Siirto siirto = vapaaPaikka(kuva, piirra);
+    piirra(kuva, siirto.dx, siirto.dy);
 }
 
 // The bar index the layouts are read at, or none when the index is no catalogue size.
@@ -162,15 +169,6 @@ void Devezavi::Leikkauskaavio() {
     // The ledge's top lies over the struts as well.
     if (tyyppi == Tyyppi::Leukapalkki) tyyppiviiva();
 
-    cotPiste(kuva, ik, h);
-    const std::string fontti = kuva.FontName();
-    const float koko = kuva.FontSize();
-    kuva.setFontName("Arial");
-    kuva.setFontSize(12);
-    if (t.VEd < t.VRdmax) cotTeksti(ohjelma_, "Cot= ");
-    kuva.setFontName(fontti);
-    kuva.setFontSize(koko);
-
     kuva.setFillStyle(0);
     kuva.setFillColor(QBColor(0));
     const std::optional<int> n = tankoPaikka(t.tankoIndeksi);
@@ -192,6 +190,15 @@ void Devezavi::Leikkauskaavio() {
         const double ylaPaa = yla.yTanko(*n, 1, 1) - D / 2 - t.Dw;
         haat(ik, hakavali(t), [&](double x) { kuva.Line(x, alaPaa, x, ylaPaa); });
     }
+
+    // The strut label in Arial 12, the window's font back afterwards.
+    const std::string fontti = kuva.FontName();
+    const float koko = kuva.FontSize();
+    kuva.setFontName("Arial");
+    kuva.setFontSize(12);
+    if (t.VEd < t.VRdmax) cotTeksti(ohjelma_, ik, h, "Cot= ");
+    kuva.setFontName(fontti);
+    kuva.setFontSize(koko);
 }
 
 void Devezavi::Leikkauskaavio_laatta() {
@@ -211,10 +218,6 @@ void Devezavi::Leikkauskaavio_laatta() {
     if (ristikko) {
         if (t.VEd > t.VRdmax) t.cotTheta = 1;
         puristussauvat(kuva, ik, h, t.cAla, z, t.cotTheta);
-        if (t.VEd < t.VRdmax) {
-            cotPiste(kuva, ik, h);
-            cotTeksti(ohjelma_, "Cot=");
-        }
     }
 
     kuva.setFillStyle(0);
@@ -237,6 +240,7 @@ void Devezavi::Leikkauskaavio_laatta() {
             kuva.LineStep(0, -z);
         });
     }
+    if (ristikko && t.VEd < t.VRdmax) cotTeksti(ohjelma_, ik, h, "Cot=");
 }
 
 }  // namespace morvik

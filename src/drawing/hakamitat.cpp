@@ -3,6 +3,7 @@
 // dimension line; shape A also gets its bend radius. Each is written in the detail's frame,
 // which the driver set (half scale, its own origin) and drew the stirrup in.
 //
+// The lines come first and the figures after them, each where nothing drawn is in its way.
 // The texts go through the stroke-font writer from the shared variable x, which it moves
 // along the text. Offsets written as fractions of the picture's width or height do not follow
 // mk; three offsets are section millimetres added without it (30, H/75 and H/20).
@@ -66,16 +67,9 @@ void Hakamittojen_tulostus_A(Ohjelma& o) {
 
     // The width below the stirrup, the radius just below its bottom-left corner reading up at
     // 45 degrees, the height at the left reading upwards.
-    const double vasen = t.x0 + mk * t.cSivu1, oikea = t.x0 + mk * (t.B - t.cSivu2);
-    const double yla = t.y0 + mk * t.cYla, ala = t.y0 + mk * (t.H - t.cAla);
-    const double y1 = t.y0 + t.mk * (Hs + t.cYla) + SH / 40;
-    mittaluku(o, W, t.x0 + t.mk * (W + t.cSivu1) / 2 - SH / 40, y1, ts, 0, Jana{vasen, y1, oikea, y1}, &t.x);
-    mittaluku(o, "R=" + defaultText(R, o.locale().decimalSeparator), t.x0 + t.mk * t.cSivu1 + SW / 300, y1 - SH / 50,
-              0.75 * ts, -0.7854, {}, &t.x);
-    mittaluku(o, Hs, t.x0, t.y0 + t.mk * (Hs + t.cYla) / 2 + 30, ts, kPystyyn, Jana{t.x0, yla, t.x0, ala}, &t.x);
-
-    // The top-right hook: an extension line square to it from where its bend reaches farthest
-    // back, a longer one from near its end, and the dimension line parallel to the hook.
+    // The top-right hook's lines first, so that every figure keeps clear of them: an extension
+    // line square to it from where its bend reaches farthest back, a longer one from near its
+    // end, and the dimension line parallel to the hook.
     kuva.setDrawWidth(1);
     const double Ro = R + t.Dw, L = t.hakaSuora2;
     jana(kuva, t.x0 + mk * (t.B - t.cSivu2) - 0.5 * mk * Ro, t.y0 + mk * t.cYla + 0.134 * mk * Ro,
@@ -84,7 +78,16 @@ void Hakamittojen_tulostus_A(Ohjelma& o) {
          t.y0 + mk * t.cYla + 0.5 * mk * Ro + 0.866 * mk * L, -0.866 * 2.2 * mk * L, -0.5 * 2.2 * mk * L);
     const double Ex = kuva.CurrentX(), Ey = kuva.CurrentY();
     jana(kuva, Ex + 0.866 * mk * L, Ey + mk * L, 0.5 * 2.5 * mk * L, -0.866 * 2.5 * mk * L);
-    // Its figure along the dimension line, which is the span it stands for.
+
+    const double vasen = t.x0 + mk * t.cSivu1, oikea = t.x0 + mk * (t.B - t.cSivu2);
+    const double yla = t.y0 + mk * t.cYla, ala = t.y0 + mk * (t.H - t.cAla);
+    const double y1 = t.y0 + t.mk * (Hs + t.cYla) + SH / 40;
+    mittaluku(o, W, t.x0 + t.mk * (W + t.cSivu1) / 2 - SH / 40, y1, ts, 0, Jana{vasen, y1, oikea, y1}, &t.x);
+    mittaluku(o, "R=" + defaultText(R, o.locale().decimalSeparator), t.x0 + t.mk * t.cSivu1 + SW / 300, y1 - SH / 50,
+              0.75 * ts, -0.7854, {}, &t.x);
+    mittaluku(o, Hs, t.x0, t.y0 + t.mk * (Hs + t.cYla) / 2 + 30, ts, kPystyyn, Jana{t.x0, yla, t.x0, ala}, &t.x);
+
+    // The hook's figure along the dimension line, which is the span it stands for.
     const double V = t.hakaSuora2 + R + t.Dw;
     const double Dx = Ex + 0.866 * mk * L, Dy = Ey + mk * L;
     mittaluku(o, koukku(V), Ex + 0.866 * mk * L, Ey, 0.75 * ts, -1.047,
@@ -100,6 +103,17 @@ void Hakamittojen_tulostus_B(Ohjelma& o) {
     const double W = Int(t.B + t.bLeuka1 + t.bLeuka2 - t.cSivu1 - t.cSivu2);
     const double Hs = Int(t.hLeuka - t.cYla - t.cAla);
 
+    // The lap along the bottom first, so that every figure keeps clear of its lines: extension
+    // lines down from the back of the bottom-left bend and from the lap's end, and the
+    // dimension line across them.
+    kuva.setDrawWidth(1);
+    const double L = t.hakaSuoraB;
+    const double yb = t.y0 + mk * (t.hLeuka - t.cAla);
+    jana(kuva, t.x0, yb, 0, mk * L + SH / 100);
+    jana(kuva, t.x0 + mk * (L + t.Dw + R), yb, 0, mk * L + SH / 100);
+    const double Sx = t.x0 - SH / 100, Sy = t.y0 + mk * t.hLeuka + SH / 100;
+    jana(kuva, Sx, Sy, mk * (L + R + t.Dw) + SH / 50, 0);
+
     if (t.poikkileikkaus() == Tyyppi::Leukapalkki) {
         const double y = t.y0 + mk * t.hLeuka + t.H / 75;
         mittaluku(o, W, t.x0 + mk * (t.B + t.bLeuka1 + t.bLeuka2) / 3, y, ts, 0, Jana{t.x0, y, t.x0 + mk * W, y},
@@ -107,15 +121,6 @@ void Hakamittojen_tulostus_B(Ohjelma& o) {
     }
     mittaluku(o, Hs, t.x0 - SW / 200, t.y0 + mk * t.hLeuka / 1.2, ts, kPystyyn,
               Jana{t.x0, t.y0, t.x0, t.y0 + mk * Hs}, &t.x);
-
-    // The lap along the bottom: extension lines down from the back of the bottom-left bend
-    // and from the lap's end, and the dimension line across them.
-    const double L = t.hakaSuoraB;
-    const double yb = t.y0 + mk * (t.hLeuka - t.cAla);
-    jana(kuva, t.x0, yb, 0, mk * L + SH / 100);
-    jana(kuva, t.x0 + mk * (L + t.Dw + R), yb, 0, mk * L + SH / 100);
-    const double Sx = t.x0 - SH / 100, Sy = t.y0 + mk * t.hLeuka + SH / 100;
-    jana(kuva, Sx, Sy, mk * (L + R + t.Dw) + SH / 50, 0);
     const double V = t.hakaSuoraB + R + t.Dw;
     // Moved by a fiftieth of its own x coordinate.
     mittaluku(o, koukku(V), Sx + Sx / 50, Sy + SH / 40, ts, 0, Jana{Sx, Sy, Sx + mk * (L + R + t.Dw) + SH / 50, Sy},
@@ -128,6 +133,17 @@ void Hakamittojen_tulostus_C(Ohjelma& o) {
     const Alku a(o);
     const double R = a.R, ts = a.ts, mk = a.mk, SW = a.SW, SH = a.SH, W = a.W, Hs = a.Hs;
 
+    // The right end leg of the stirrup, lowered by piirtoY, first, so that every figure keeps
+    // clear of its lines: extension lines to the right from its top and its end, and the
+    // dimension line beside them.
+    kuva.setDrawWidth(1);
+    const double xr = t.x0 + mk * (t.B - t.cSivu2);
+    const double yt = t.y0 + mk * t.cYla + mk * t.piirtoY;
+    const double pituus = t.hakaSuora90 + R + t.Dw;
+    jana(kuva, xr, yt, SH / 50, 0);
+    jana(kuva, xr, yt + mk * pituus, SH / 50, 0);
+    jana(kuva, xr + SW / 100, yt + mk * pituus + SH / 200, 0, -mk * pituus - SH / 50);
+
     const double vasen = t.x0 + mk * t.cSivu1, oikea = t.x0 + mk * (t.B - t.cSivu2);
     const double yla = t.y0 + mk * t.cYla, ala = t.y0 + mk * (t.H - t.cAla);
     const double y = t.y0 + mk * (t.H - t.cAla) + t.H / 20;
@@ -135,14 +151,6 @@ void Hakamittojen_tulostus_C(Ohjelma& o) {
     const double xh = t.x0 + mk * (t.B - t.cSivu2) + mk * t.H / 10;
     mittaluku(o, Hs, xh, t.y0 + mk * (t.H - t.cAla), ts, kPystyyn, Jana{xh, yla, xh, ala}, &t.x);
 
-    // The right end leg of the stirrup, lowered by piirtoY: extension lines to the right from
-    // its top and its end, and the dimension line beside them.
-    const double xr = t.x0 + mk * (t.B - t.cSivu2);
-    const double yt = t.y0 + mk * t.cYla + mk * t.piirtoY;
-    const double pituus = t.hakaSuora90 + R + t.Dw;
-    jana(kuva, xr, yt, SH / 50, 0);
-    jana(kuva, xr, yt + mk * pituus, SH / 50, 0);
-    jana(kuva, xr + SW / 100, yt + mk * pituus + SH / 200, 0, -mk * pituus - SH / 50);
     mittaluku(o, koukku(pituus), xr + SW / 100, t.y0 - SH / 200, ts, kPystyyn,
               Jana{xr + SW / 100, yt, xr + SW / 100, yt + mk * pituus}, &t.x);
 }

@@ -34,11 +34,12 @@ void Poikkileikkauksen_mittajanojen_piirto(Ohjelma& o) {
 
     auto X = [&t](double a) { return t.x0 + t.mk * a; };
     auto Y = [&t](double b) { return t.y0 + t.mk * b; };
-    // Run twice: the first run gathers the figures and gives each its place, clear of the
-    // others; the second draws the lines and writes the figures in their order.
+    // Run twice: the first run draws the lines and gathers the figures, which then get each
+    // its place, clear of the lines and of each other; the second writes the figures in their
+    // order.
     Mittaluvut luvut(o);
     auto viiva = [&kuva, &luvut](double x1, double y1, double x2, double y2) {
-        if (luvut.piirretaan()) kuva.Line(x1, y1, x2, y2);
+        if (!luvut.piirretaan()) kuva.Line(x1, y1, x2, y2);
     };
     // A figure in the writer's text form of its own type, from a copy of its point; the span
     // it dimensions runs from (ax, ay) to (bx, by) on its line.
@@ -81,11 +82,12 @@ void Poikkileikkauksen_mittajanojen_piirto(Ohjelma& o) {
                 luku(t.H - t.hf, xr + 4.5 * u + e - SW / 200.0, y9, kYlos3, xr + 5 * u + e, Y(t.hf), xr + 5 * u + e, Y(t.H));
 
                 // A flange end that is no slab edge: the width line runs on to the window's edge
-                // (on the right to x = SW, which is the edge only when ScaleLeft is 0).
+                // (on the right to x = SW, which is the edge only when ScaleLeft is 0). A side
+                // without an overhang has no slab to run on: the line stops beside the web.
                 const int c1 = dz.Check1.Value(), c2 = dz.Check2.Value();
                 double xa = X(-t.bf1) - SW / 100.0, xb = xr + SW / 100.0;
-                if (c1 == 0 && (c2 == 0 || c2 == 1)) xa = SL;
-                if (c2 == 0 && (c1 == 0 || c1 == 1)) xb = SW;
+                if (c1 == 0 && (c2 == 0 || c2 == 1) && t.bf1 > 0) xa = SL;
+                if (c2 == 0 && (c1 == 0 || c1 == 1) && t.bf2 > 0) xb = SW;
                 viiva(xa, Y(0) - u, xb, Y(0) - u);
                 for (const double a : {-t.bf1, 0.0, t.B, t.B + t.bf2}) viiva(X(a), Y(0) - u / 2.0, X(a), Y(0) - 2 * u);
                 if (t.bf1 > 0) luku(t.bf1, X(-0.75 * t.bf1), Y(0) - 1.5 * u, 0, X(-t.bf1), Y(0) - u, X(0), Y(0) - u);
@@ -175,46 +177,57 @@ void Poikkileikkauksen_mittajanojen_piirto_laatta(Ohjelma& o) {
 
     auto X = [&](double p) { return x0 + mk * p; };
     auto Y = [&](double q) { return y0 + mk * q; };
-    auto viiva = [&kuva](double x1, double y1, double x2, double y2) { kuva.Line(x1, y1, x2, y2); };
-    auto luku = [&](auto arvo, double x, double y, double kulma) {
-        kirjoita(o, kuva, arvo, x, y, t.tekstiKoko, kulma, 1);
+    // Run twice, as the beams' lines are: the lines drawn and the figures gathered and placed
+    // clear of them, then the figures written. Each figure is written from a copy of its
+    // point; the span it dimensions runs from (ax, ay) to (bx, by) on its line.
+    Mittaluvut luvut(o);
+    auto viiva = [&kuva, &luvut](double x1, double y1, double x2, double y2) {
+        if (!luvut.piirretaan()) kuva.Line(x1, y1, x2, y2);
     };
-
-    // The thickness on the left.
-    viiva(x0 - 3 * u, y0 - u, x0 - 3 * u, Y(h) + u);
-    viiva(x0, y0, x0 - 4 * u, y0);
-    viiva(x0, Y(h), x0 - 4 * u, Y(h));
-    luku(t.hLaatta, x0 - 3 * u - 5, y0 + 0.625 * mk * h, kYlos1);
-
-    // The width below.
-    viiva(x0 - u, Y(h) + 3 * u, X(b) + u, Y(h) + 3 * u);
-    viiva(x0, Y(h) + u, x0, Y(h) + 4 * u);
-    viiva(X(b), Y(h) + u, X(b), Y(h) + 4 * u);
-    luku(t.bLaatta, x0 + mk * b / 2.2, Y(h) + 3 * u - 5, 0);
-
-    // A member narrower than a metre: the cover to its stirrup at each side face, which is
-    // cAla there.
-    if (b < 1000) {
-        viiva(x0 - u, Y(h) + 1.5 * u, X(t.cAla) + u, Y(h) + 1.5 * u);
-        viiva(X(t.cAla), Y(h) - mk * t.cAla / 2, X(t.cAla), Y(h) + 2 * u);
-        luku(t.cAla, X(t.cAla), Y(h) + u, 0);
-        viiva(X(b) + u, Y(h) + 1.5 * u, X(b - t.cAla) - u, Y(h) + 1.5 * u);
-        viiva(X(b - t.cAla), Y(h) - mk * t.cAla / 2, X(b - t.cAla), Y(h) + 2 * u);
-        luku(t.cAla, X(b) - SH / 10.0, Y(h) + u, 0);
-    }
-
-    // The top cover on the left, its figure rising from just above the top face.
-    viiva(x0 - 1.5 * u, y0 - u, x0 - 1.5 * u, Y(t.cYla) + u);
-    viiva(x0 - 2 * u, Y(t.cYla), X(t.cAla), Y(t.cYla));
-    luku(t.cYla, x0 - 1.5 * u - 5, y0 - 0.1 * u, kYlos1);
-
-    // The bottom cover on the left: the line reaches past the depth cAla, the extension line
-    // and the figure give the lower layer's cover, cAla - DristI (in 32 bits, so that no
-    // cover or diameter stops the drawing).
+    auto luku = [&](auto arvo, double x, double y, double kulma, double ax, double ay, double bx, double by) {
+        luvut.luku(arvo, x, y, t.tekstiKoko, kulma, Jana{ax, ay, bx, by});
+    };
+    // The bottom cover: the line reaches past the depth cAla, the extension line and the
+    // figure give the lower layer's cover, cAla - DristI (in 32 bits, so that no cover or
+    // diameter stops the drawing).
     const int alaPeite = t.cAla - t.DristI;
-    viiva(x0 - 1.5 * u, Y(h) + u, x0 - 1.5 * u, Y(h) - mk * t.cAla - u);
-    viiva(x0 - 2 * u, Y(h) - mk * t.cAla + mk * t.DristI, X(t.cAla), Y(h) - mk * t.cAla + mk * t.DristI);
-    luku(alaPeite, x0 - 1.5 * u - 5, Y(h) + 3 * u, kYlos1);
+    const double yAlaPeite = Y(h) - mk * t.cAla + mk * t.DristI;
+
+    for (int kierros = 0; kierros < 2; ++kierros) {
+        if (kierros == 1) luvut.sijoita();
+        // The thickness on the left.
+        viiva(x0 - 3 * u, y0 - u, x0 - 3 * u, Y(h) + u);
+        viiva(x0, y0, x0 - 4 * u, y0);
+        viiva(x0, Y(h), x0 - 4 * u, Y(h));
+        luku(t.hLaatta, x0 - 3 * u - 5, y0 + 0.625 * mk * h, kYlos1, x0 - 3 * u, y0, x0 - 3 * u, Y(h));
+
+        // The width below.
+        viiva(x0 - u, Y(h) + 3 * u, X(b) + u, Y(h) + 3 * u);
+        viiva(x0, Y(h) + u, x0, Y(h) + 4 * u);
+        viiva(X(b), Y(h) + u, X(b), Y(h) + 4 * u);
+        luku(t.bLaatta, x0 + mk * b / 2.2, Y(h) + 3 * u - 5, 0, x0, Y(h) + 3 * u, X(b), Y(h) + 3 * u);
+
+        // A member narrower than a metre: the cover to its stirrup at each side face, which is
+        // cAla there.
+        if (b < 1000) {
+            viiva(x0 - u, Y(h) + 1.5 * u, X(t.cAla) + u, Y(h) + 1.5 * u);
+            viiva(X(t.cAla), Y(h) - mk * t.cAla / 2, X(t.cAla), Y(h) + 2 * u);
+            luku(t.cAla, X(t.cAla), Y(h) + u, 0, x0, Y(h) + 1.5 * u, X(t.cAla), Y(h) + 1.5 * u);
+            viiva(X(b) + u, Y(h) + 1.5 * u, X(b - t.cAla) - u, Y(h) + 1.5 * u);
+            viiva(X(b - t.cAla), Y(h) - mk * t.cAla / 2, X(b - t.cAla), Y(h) + 2 * u);
+            luku(t.cAla, X(b) - SH / 10.0, Y(h) + u, 0, X(b - t.cAla), Y(h) + 1.5 * u, X(b), Y(h) + 1.5 * u);
+        }
+
+        // The top cover on the left, its figure rising from just above the top face.
+        viiva(x0 - 1.5 * u, y0 - u, x0 - 1.5 * u, Y(t.cYla) + u);
+        viiva(x0 - 2 * u, Y(t.cYla), X(t.cAla), Y(t.cYla));
+        luku(t.cYla, x0 - 1.5 * u - 5, y0 - 0.1 * u, kYlos1, x0 - 1.5 * u, y0, x0 - 1.5 * u, Y(t.cYla));
+
+        // The bottom cover on the left.
+        viiva(x0 - 1.5 * u, Y(h) + u, x0 - 1.5 * u, Y(h) - mk * t.cAla - u);
+        viiva(x0 - 2 * u, yAlaPeite, X(t.cAla), yAlaPeite);
+        luku(alaPeite, x0 - 1.5 * u - 5, Y(h) + 3 * u, kYlos1, x0 - 1.5 * u, yAlaPeite, x0 - 1.5 * u, Y(h));
+    }
 }
 
 }  // namespace morvik

@@ -6,6 +6,7 @@
 
 #include "diagrams/kuva.h"
 #include "drawing/leikkauspiirros.h"
+#include "drawing/tekstialat.h"
 #include "input/devezavi.h"
 #include "lettering/kirjaimisto.h"
 #include "platform/draw/color.h"
@@ -85,41 +86,58 @@ void Poikkileikkauksen_piirto_laattapalkki(Ohjelma& o) {
 
     // The outline: a flange end that is a slab edge gets its end face, and its top and
     // underside stop there; at an end where the slab runs on they run to the window's edge.
+    // A side without an overhang has no slab: the web's face runs up to the top there, and
+    // nothing of a flange is drawn beyond it.
     kuva.setForeColor(kMusta);
     const bool vasen = dz.Check1.Value() == 1, oikea = dz.Check2.Value() == 1;
+    const bool vasenJatkuu = !vasen && bf1 > 0, oikeaJatkuu = !oikea && bf2 > 0;
     kuva.Line(bf1, 0, bf1, hf);
-    if (vasen) kuva.PSet(0, 0);
-    else kuva.Line(SL, 0, 0, 0);
-    kuva.LineTo(oikea ? W : SW, 0);
-    if (oikea) {
-        kuva.LineTo(W, hf);
-        kuva.Line(bf1 + B, hf, W, hf);
-    } else {
+    if (vasenJatkuu) kuva.Line(SL, 0, 0, 0);
+    else kuva.PSet(0, 0);
+    kuva.LineTo(oikeaJatkuu ? SW : W, 0);
+    if (oikeaJatkuu) {
         kuva.PSet(W, hf);
         kuva.LineTo(SW, hf);
+        kuva.LineTo(bf1 + B, hf);
+    } else {
+        kuva.LineTo(W, hf);
+        if (bf2 > 0) {
+            kuva.Line(bf1 + B, hf, W, hf);
+            kuva.LineTo(bf1 + B, hf);
+        }
     }
-    kuva.LineTo(bf1 + B, hf);
     kuva.LineTo(bf1 + B, H);
     kuva.LineTo(bf1, H);
     kuva.LineTo(bf1, hf);
-    kuva.LineTo(vasen ? 0 : SL, hf);
-    if (vasen) kuva.LineTo(0, 0);
-    else kuva.PSet(0, 0);
+    if (vasenJatkuu) {
+        kuva.LineTo(SL, hf);
+        kuva.PSet(0, 0);
+    } else if (bf1 > 0) {
+        kuva.LineTo(0, hf);
+        kuva.LineTo(0, 0);
+    } else {
+        kuva.PSet(0, 0);
+    }
     kuva.LineTo(W, 0);
 
     // The slab bars, each drawn as its two edges the bar's thickness apart: top bars with
     // their upper edge on the top cover, bottom bars with their lower edge on the bottom
     // cover, which reach ten thicknesses into the web. A top bar that ends at a slab edge is
-    // closed there by a short line down.
+    // closed there by a short line down. A side without an overhang has no bottom bar, and
+    // the top bar stops at the web's side cover there.
     const double tb = t.ylareunaLisa;
     const int kymmenen = 10 * t.ylareunaLisa;
     const double yt = t.cYla, ya = hf - t.cAla;
     const double hl = hf - t.cYla - t.cAla;
     auto alaVasemmalta = [&] {
+        if (bf1 <= 0) return;
         kuva.Line(SL, ya, bf1 + kymmenen, ya);
         kuva.LineStep(0, -tb);
         kuva.LineTo(SL, ya - tb);
     };
+    // Where the top bars end at a side without an overhang.
+    auto vasenPaa = [&](double x) { return bf1 > 0 ? x : t.cSivu1; };
+    auto oikeaPaa = [&](double x) { return bf2 > 0 ? x : W - t.cSivu2; };
     // The bars of the U-stirrup's two bends, 19.8 from its back and its legs.
     auto reunaTangot = [&](double x) {
         tankojenTayte(kuva);
@@ -127,21 +145,23 @@ void Poikkileikkauksen_piirto_laattapalkki(Ohjelma& o) {
         kuva.Circle(x, yt + 19.8, 5);
     };
     if (!vasen && !oikea) {
-        kuva.Line(-SW / 40, yt, bf1 + B - t.cSivu2, yt);
-        kuva.Line(-SW / 30, yt + tb, bf1 + B - t.cSivu2, yt + tb);
+        kuva.Line(vasenPaa(-SW / 40), yt, bf1 + B - t.cSivu2, yt);
+        kuva.Line(vasenPaa(-SW / 30), yt + tb, bf1 + B - t.cSivu2, yt + tb);
         alaVasemmalta();
         // From the flange's left end, so that it overlaps the bar from the left.
-        kuva.Line(B - t.cSivu2, yt, W + SW / 40, yt);
-        kuva.Line(B - t.cSivu2, yt + tb, W + SW / 40, yt + tb);
-        kuva.Line(SW, ya, bf1 + B - kymmenen, ya);
-        kuva.LineStep(0, -tb);
-        kuva.LineStep(bf2 + kymmenen + S / 2, 0);
+        kuva.Line(B - t.cSivu2, yt, oikeaPaa(W + SW / 40), yt);
+        kuva.Line(B - t.cSivu2, yt + tb, oikeaPaa(W + SW / 40), yt + tb);
+        if (bf2 > 0) {
+            kuva.Line(SW, ya, bf1 + B - kymmenen, ya);
+            kuva.LineStep(0, -tb);
+            kuva.LineStep(bf2 + kymmenen + S / 2, 0);
+        }
     } else if (oikea && !vasen) {
         const double xe = W - t.cSivu2;
         kuva.PSet(xe, yt);
         kuva.LineStep(0, 10);
-        kuva.Line(-SW / 40, yt, xe, yt);
-        kuva.Line(-SW / 30, yt + tb, xe, yt + tb);
+        kuva.Line(vasenPaa(-SW / 40), yt, xe, yt);
+        kuva.Line(vasenPaa(-SW / 30), yt + tb, xe, yt + tb);
         alaVasemmalta();
         // An overhang of more than twice the flange's thickness has a bottom bar of its own.
         if (bf2 > 2 * hf) {
@@ -157,17 +177,19 @@ void Poikkileikkauksen_piirto_laattapalkki(Ohjelma& o) {
         kuva.PSet(xe, yt);
         kuva.LineStep(0, 10);
         // Their ends are fractions of the width from x = 0, not from the window's edge.
-        kuva.Line(xe, yt, 0.8 * SW, yt);
-        kuva.Line(xe, yt + tb, 0.75 * SW, yt + tb);
+        kuva.Line(xe, yt, oikeaPaa(0.8 * SW), yt);
+        kuva.Line(xe, yt + tb, oikeaPaa(0.75 * SW), yt + tb);
         if (bf1 > 2 * hf) {
             kuva.Line(xe, ya, bf1 + kymmenen, ya);
             kuva.LineStep(0, -tb);
             kuva.LineTo(xe, ya - tb);
             kuva.LineStep(0, tb);
         }
-        kuva.Line(SW, ya, bf1 + B - kymmenen, ya);
-        kuva.LineStep(0, -tb);
-        kuva.LineTo(SW, ya - tb);
+        if (bf2 > 0) {
+            kuva.Line(SW, ya, bf1 + B - kymmenen, ya);
+            kuva.LineStep(0, -tb);
+            kuva.LineTo(SW, ya - tb);
+        }
         U_hakaoik(kuva, t.mk, xe, yt, 2 * hf, hl, 10, 15, 2);
         reunaTangot(xe + 19.8);
     }
@@ -355,13 +377,14 @@ void Poikkileikkauksen_piirto_laatta(Ohjelma& o) {
 
         // Its detail a third of the window down, in line with the left face, with the
         // height reading upwards on its left and the leg's length above it.
+        // Each figure where nothing drawn is in its way, beside the height or the leg it
+        // gives.
         const float yD = nearestSingle(ST + SH / 3);
         U_hakaoik(kuva, mk, x0, yD, 2 * h, korkeus, 8, 15, 1);
-        double x = x0 - 5, y = yD + mk * korkeus / 1.2;
-        kirjoita(o, kuva, korkeus, x, y, t.tekstiKoko / 1.1, -1.57, 1);
-        x = x0 + mk * h;
-        y = nearestSingle(yD - SH / 100);
-        kirjoita(o, kuva, 2 * h, x, y, t.tekstiKoko / 1.1, 0, 1);
+        mittaluku(o, korkeus, x0 - 5, yD + mk * korkeus / 1.2, t.tekstiKoko / 1.1, -1.57,
+                  Jana{x0, yD, x0, yD + mk * korkeus});
+        const double y = nearestSingle(yD - SH / 100);
+        mittaluku(o, 2 * h, x0 + mk * h, y, t.tekstiKoko / 1.1, 0, Jana{x0, y, x0 + mk * 2 * h, y});
     }
 
     Poikkileikkauksen_mittajanojen_piirto_laatta(o);

@@ -5,6 +5,8 @@
 #include <optional>
 
 #include "diagrams/kuva.h"
+#include "drawing/ohitus.h"
+#include "drawing/piirroshakemisto.h"
 #include "lettering/kirjaimisto.h"
 #include "platform/draw/font_metrics.h"
 
@@ -12,15 +14,15 @@ namespace morvik {
 
 using namespace platform;
 
-namespace {
-
-bool sama(const DisplayList& lista, const DrawOp& a, const DrawOp& b) {
+bool samaTeksti(const DisplayList& lista, const DrawOp& a, const DrawOp& b) {
     const DrawState& sa = lista.stateOf(a);
     const DrawState& sb = lista.stateOf(b);
     return a.kind == b.kind && a.text == b.text && a.x1 == b.x1 && a.y1 == b.y1 && a.size == b.size &&
            a.angle == b.angle && sa.scale == sb.scale && sa.fontName == sb.fontName && sa.fontSize == sb.fontSize &&
            sa.fontBold == sb.fontBold && sa.fontItalic == sb.fontItalic;
 }
+
+namespace {
 
 // The projection of a box on an axis.
 std::array<double, 2> projektio(const Tekstiala& a, double nx, double ny) {
@@ -34,9 +36,6 @@ std::array<double, 2> projektio(const Tekstiala& a, double nx, double ny) {
 
 }  // namespace
 
-namespace {
-
-// The box of one text item of the list (Text or Annotation); an empty box is none.
 bool tekstinAla(const DisplayList& lista, const DrawOp& op, Tekstiala& ala) {
     const DrawState& tila = lista.stateOf(op);
     const ScaleSnapshot& s = tila.scale;
@@ -58,16 +57,26 @@ bool tekstinAla(const DisplayList& lista, const DrawOp& op, Tekstiala& ala) {
     return kirjoituksenLaatikko(s, op.text, op.x1, op.y1, op.size, op.angle, ala);
 }
 
-}  // namespace
+namespace {
 
-bool kirjoituksenLaatikko(const ScaleSnapshot& s, const std::string& teksti, double x, double y, double koko,
-                          double kulma, Tekstiala& ala) {
+// What a note's text draws: a formula symbol by its name, any other text by the writer.
+struct Kirjoitusmuoto {
+    Kirjoitusala k;
+    bool merkki = false;
+};
+Kirjoitusmuoto kirjoitusmuoto(const std::string& teksti) {
+    const std::optional<Kirjoitusala> merkki = kaavamerkinAla(teksti);
+    return merkki ? Kirjoitusmuoto{*merkki, true} : Kirjoitusmuoto{kirjoituksenAla(teksti), false};
+}
+
+// The box of what the text draws written at (x, y).
+bool laatikko(const ScaleSnapshot& s, const std::string& teksti, const Kirjoitusmuoto& muoto, double x, double y,
+              double koko, double kulma, Tekstiala& ala) {
     ala = Tekstiala{};
     ala.teksti = teksti;
-    const std::optional<Kirjoitusala> merkki = kaavamerkinAla(teksti);
-    const Kirjoitusala k = merkki ? *merkki : kirjoituksenAla(teksti);
+    const Kirjoitusala& k = muoto.k;
     if (k.tyhja) return false;
-    ala.laji = merkki ? Tekstiala::Laji::Merkki : Tekstiala::Laji::Kirjoitus;
+    ala.laji = muoto.merkki ? Tekstiala::Laji::Merkki : Tekstiala::Laji::Kirjoitus;
     ala.kulma = kulma;
     const double c = std::cos(kulma), sn = std::sin(kulma);
     // A glyph point a along the writing direction and g across it lies at
@@ -76,10 +85,18 @@ bool kirjoituksenLaatikko(const ScaleSnapshot& s, const std::string& teksti, dou
         return Px{s.toDeviceX(x + koko * (a * c - g * sn)), s.toDeviceY(y + koko * (a * sn + g * c))};
     };
     ala.kulmat = {kohta(k.alku, k.yla), kohta(k.loppu, k.yla), kohta(k.loppu, k.ala), kohta(k.alku, k.ala)};
+    ala.vedot = k.vedot;
     const Px p0 = kohta(0, 0), p1 = kohta(100, 0);
     ala.askel = std::hypot(p1.x - p0.x, p1.y - p0.y);
     if (ala.askel > 0) ala.suunta = Px{(p1.x - p0.x) / ala.askel, (p1.y - p0.y) / ala.askel};
     return true;
+}
+
+}  // namespace
+
+bool kirjoituksenLaatikko(const ScaleSnapshot& s, const std::string& teksti, double x, double y, double koko,
+                          double kulma, Tekstiala& ala) {
+    return laatikko(s, teksti, kirjoitusmuoto(teksti), x, y, koko, kulma, ala);
 }
 
 std::vector<Tekstiala> tekstienAlat(const DisplayList& lista) {
@@ -87,7 +104,7 @@ std::vector<Tekstiala> tekstienAlat(const DisplayList& lista) {
     std::vector<const DrawOp*> nahdyt;
     for (const DrawOp& op : lista.ops()) {
         if (op.kind != OpKind::Text && op.kind != OpKind::Annotation) continue;
-        if (std::any_of(nahdyt.begin(), nahdyt.end(), [&](const DrawOp* n) { return sama(lista, *n, op); }))
+        if (std::any_of(nahdyt.begin(), nahdyt.end(), [&](const DrawOp* n) { return samaTeksti(lista, *n, op); }))
             continue;
         nahdyt.push_back(&op);
         Tekstiala a;
@@ -112,16 +129,23 @@ double paallekkain(const Tekstiala& a, const Tekstiala& b) {
 }
 
 bool luetaanYhtena(const Tekstiala& a, const Tekstiala& b, double& rako, double& askel) {
-    if (a.laji != Tekstiala::Laji::Kirjoitus || b.laji != Tekstiala::Laji::Kirjoitus ||
+    // A formula symbol is followed by its value on purpose; two printed texts are the
+    // program's own columns.
+    using L = Tekstiala::Laji;
+    if (a.laji == L::Merkki || b.laji == L::Merkki || (a.laji == L::Teksti && b.laji == L::Teksti) ||
         std::abs(a.kulma - b.kulma) > 0.01)
         return false;
     const Px u = a.suunta;
     const auto an = projektio(a, -u.y, u.x), bn = projektio(b, -u.y, u.x);
     const double yhteinen = std::min(an[1], bn[1]) - std::max(an[0], bn[0]);
-    if (yhteinen < 0.5 * std::min(an[1] - an[0], bn[1] - bn[0])) return false;
+    // A printed text's box holds its font's whole height: a figure beside a quarter of it
+    // stands on its line.
+    const double osuus = a.laji == L::Teksti || b.laji == L::Teksti ? 0.25 : 0.5;
+    if (yhteinen < osuus * std::min(an[1] - an[0], bn[1] - bn[0])) return false;
     const auto au = projektio(a, u.x, u.y), bu = projektio(b, u.x, u.y);
     rako = std::max(bu[0] - au[1], au[0] - bu[1]);
-    askel = std::min(a.askel, b.askel);
+    // A printed text beside a figure: the figure's advance.
+    askel = a.laji == L::Teksti ? b.askel : b.laji == L::Teksti ? a.askel : std::min(a.askel, b.askel);
     return rako < askel;
 }
 
@@ -141,6 +165,28 @@ constexpr double kSallittu = 0.5;
 // A label moved past a text stands this far from it.
 constexpr double kRako = 1;
 
+// Whether two boxes may overlap by more than kSallittu. The depth paallekkain gives is the
+// least overlap of their projections over the axes of their sides, which is the least over
+// every direction, so no more than the overlap of their bounding boxes across or down: boxes
+// whose bounding boxes overlap by less on either axis (by a margin far beyond the rounding)
+// are clear of each other. Two boxes that are both single points are left to paallekkain.
+bool voivatPeittaa(const Rajat& a, const Rajat& b) {
+    constexpr double kRaja = kSallittu - 1e-6;
+    if (a.minX == a.maxX && a.minY == a.maxY && b.minX == b.maxX && b.minY == b.maxY) return true;
+    return std::min(a.maxX, b.maxX) - std::max(a.minX, b.minX) > kRaja &&
+           std::min(a.maxY, b.maxY) - std::max(a.minY, b.minY) > kRaja;
+}
+
+// Whether two figures may read as one (luetaanYhtena): figures that do share a line across
+// their writing direction and lie along it less than an advance apart, so that some point of
+// one lies within that advance and both their lengths of a point of the other. Bounds apart
+// by more than that, with a pixel to spare for the rounding, are figures that do not.
+bool voivatLukeaYhtena(const Rajat& a, double askel, const Rajat& b) {
+    const double raja = askel + std::hypot(a.maxX - a.minX, a.maxY - a.minY) +
+                        std::hypot(b.maxX - b.minX, b.maxY - b.minY) + 1;
+    return std::max({b.minX - a.maxX, a.minX - b.maxX, b.minY - a.maxY, a.minY - b.maxY}) <= raja;
+}
+
 bool samaKohta(const Tekstiala& a, const Tekstiala& b) {
     if (a.laji != b.laji || a.teksti != b.teksti) return false;
     for (std::size_t i = 0; i < 4; ++i)
@@ -149,14 +195,84 @@ bool samaKohta(const Tekstiala& a, const Tekstiala& b) {
     return true;
 }
 
+// The ink a label keeps clear of: every line, arc, outline and dot drawn but the strokes of
+// the stroke-font texts (those are texts, which it keeps clear of as boxes), and a fill in a
+// shade the label does not read on (black on the bars, not on the concrete's grey). Each piece
+// is given as the convex polygons it inks: a line its pen's band, a fill its polygon, a disc
+// a polygon about it, a circle's outline bands along it.
+class Musteesteet {
+public:
+    Musteesteet(Piirroshakemisto& h, Color tekstinVari) : h_(h), vaaleus_(vaaleus(toRgb(tekstinVari))) {}
+
+    // Each polygon of the ink that reaches into the box by more than kSallittu, to f.
+    template <class F>
+    void kay(const Tekstiala& a, F&& f) {
+        const Kulmat laatikko(a.kulmat);
+        const std::vector<Muste>& muste = h_.muste();
+        const std::vector<Px>& kulmat = h_.kulmat();
+        for (const std::size_t i : h_.osumat(a.kulmat)) {
+            const Muste& m = muste[i];
+            // A figure's own strokes: texts keep clear of each other as boxes.
+            if (m.teksti >= 0) continue;
+            auto tarkista = [&](Kulmat p) {
+                if (syvyys(laatikko, p) > kSallittu) f(p);
+            };
+            switch (m.laji) {
+                case Muste::Laji::Viiva: tarkista(kaista(m.a, m.b, m.puolileveys)); break;
+                case Muste::Laji::Alue:
+                    if (luettava(m)) break;
+                    tarkista(Kulmat(&kulmat[m.alku], m.maara));
+                    break;
+                case Muste::Laji::Kiekko:
+                    if (luettava(m)) break;
+                    tarkista(ymparys(m.a, m.sade));
+                    break;
+                case Muste::Laji::Rengas: {
+                    const std::array<Px, kSivuja> k = ymparys(m.a, m.sade);
+                    for (std::size_t j = 0; j < kSivuja; ++j) tarkista(kaista(k[j], k[(j + 1) % kSivuja], m.puolileveys));
+                    break;
+                }
+            }
+        }
+    }
+    // Whether any ink reaches into the box by more than kSallittu.
+    bool tiella(const Tekstiala& a) {
+        bool on = false;
+        kay(a, [&](Kulmat) { on = true; });
+        return on;
+    }
+
+private:
+    static constexpr std::size_t kSivuja = 16;
+    // A fill the label reads on.
+    bool luettava(const Muste& m) const { return std::abs(vaaleus(m.vari) - vaaleus_) >= kLukuero; }
+    // A polygon about the circle, its sides touching it.
+    static std::array<Px, kSivuja> ymparys(Px c, double r) {
+        constexpr double kPii = 3.14159265358979323846;
+        const double R = r / std::cos(kPii / kSivuja);
+        std::array<Px, kSivuja> k{};
+        for (std::size_t j = 0; j < kSivuja; ++j) {
+            const double t = 2 * kPii * static_cast<double>(j) / kSivuja;
+            k[j] = Px{c.x + R * std::cos(t), c.y + R * std::sin(t)};
+        }
+        return k;
+    }
+
+    Piirroshakemisto& h_;
+    double vaaleus_;
+};
+
 }  // namespace
 
 Siirto vapaaPaikka(const Kuva& kuva, const std::function<void(Surface&, double dx, double dy)>& piirra) {
-    const std::vector<Tekstiala> piirretyt = tekstienAlat(kuva.displayList());
+    Piirroshakemisto& hakemisto = kuva.hakemisto();
+    const std::vector<Tekstiala>& piirretyt = hakemisto.tekstit();
+    const std::vector<Rajat>& rajat = hakemisto.rajat();
     const Piirtoala alue = piirtoala(kuva);
     // The label drawn on a sketch of the picture: its size, scale, font, print position and
     // separator.
     Surface luonnos(SurfaceKind::PictureBox);
+    luonnos.setRecordsTextsOnly(true);
     luonnos.setClientPixels(kuva.clientPixelWidth(), kuva.clientPixelHeight());
     luonnos.setLocale(kuva.locale());
     luonnos.Scale(kuva.ScaleLeft(), kuva.ScaleTop(), kuva.ScaleLeft() + kuva.ScaleWidth(),
@@ -165,16 +281,32 @@ Siirto vapaaPaikka(const Kuva& kuva, const std::function<void(Surface&, double d
     luonnos.setFontSize(kuva.FontSize());
     luonnos.setFontBold(kuva.FontBold());
     luonnos.setFontItalic(kuva.FontItalic());
+    // The search asks again for the place it asked for last (the first step of each
+    // direction starts where the label stands): that sketch is drawn once, as long as the
+    // sketch's font and scale, which the drawing may change, are those it was drawn with.
+    struct Luonnos {
+        double dx = 0, dy = 0;
+        FontSpec fontti;
+        ScaleSnapshot mittakaava;
+        std::vector<Tekstiala> alat;
+    };
+    std::optional<Luonnos> edellinen;
     auto alat = [&](double dx, double dy) {
+        if (edellinen && edellinen->dx == dx && edellinen->dy == dy && edellinen->fontti == luonnos.font() &&
+            edellinen->mittakaava == luonnos.snapshot())
+            return edellinen->alat;
+        Luonnos l{dx, dy, luonnos.font(), luonnos.snapshot(), {}};
         luonnos.Cls();
         luonnos.setCurrentX(kuva.CurrentX());
         luonnos.setCurrentY(kuva.CurrentY());
         piirra(luonnos, dx, dy);
-        return tekstienAlat(luonnos.displayList());
+        l.alat = tekstienAlat(luonnos.displayList());
+        edellinen = l;
+        return l.alat;
     };
     // User units a pixel, across and down.
-    const double ux = kuva.ScaleWidth() / kuva.clientPixelWidth();
-    const double uy = kuva.ScaleHeight() / kuva.clientPixelHeight();
+    const double yksikkoX = kuva.ScaleWidth() / kuva.clientPixelWidth();
+    const double yksikkoY = kuva.ScaleHeight() / kuva.clientPixelHeight();
 
     Siirto s;
     std::vector<Tekstiala> oma = alat(0, 0);
@@ -187,33 +319,88 @@ Siirto vapaaPaikka(const Kuva& kuva, const std::function<void(Surface&, double d
         yla = std::min(yla, a.minY());
         ala = std::max(ala, a.maxY());
     }
-    if (vasen < 0) s.dx = (kRako - vasen) * ux;
-    else if (oikea > alue.leveys && oikea - vasen < alue.leveys) s.dx = (alue.leveys - kRako - oikea) * ux;
-    if (yla < 0) s.dy = (kRako - yla) * uy;
-    else if (ala > alue.ala && ala - yla < alue.ala) s.dy = (alue.ala - kRako - ala) * uy;
+    if (vasen < 0) s.dx = (kRako - vasen) * yksikkoX;
+    else if (oikea > alue.leveys && oikea - vasen < alue.leveys) s.dx = (alue.leveys - kRako - oikea) * yksikkoX;
+    if (yla < 0) s.dy = (kRako - yla) * yksikkoY;
+    else if (ala > alue.ala && ala - yla < alue.ala) s.dy = (alue.ala - kRako - ala) * yksikkoY;
 
-    // Past what it would cover: down below it, or up above it.
-    auto etsi = [&](double suunta, Siirto& tulos) {
-        tulos = s;
+    // Past what it would cover, texts and ink: down below it, up above it, or beside it to
+    // the right or the left, along one axis, as often as it must; the least of those moves
+    // that keeps it in the area, down before up before right before left where two are equal.
+    Musteesteet muste(hakemisto, kuva.ForeColor());
+    // The label's boxes at s, moved as a whole: the texts of a label moved by (dx, dy) are
+    // those at s shifted by as many pixels.
+    std::vector<Tekstiala> pohja;
+    auto siirretyt = [&](const Siirto& t) {
+        const double px = (t.dx - s.dx) / yksikkoX, py = (t.dy - s.dy) / yksikkoY;
+        oma = pohja;
+        for (Tekstiala& a : oma)
+            for (Px& q : a.kulmat) {
+                q.x += px;
+                q.y += py;
+            }
+    };
+    // From the place tulos holds, giving up where the move reaches raja pixels.
+    auto etsi = [&](double ux, double uy, Siirto& tulos, double raja) {
         for (int kierros = 0; kierros < 60; ++kierros) {
-            oma = alat(tulos.dx, tulos.dy);
+            if (std::hypot((tulos.dx - s.dx) / yksikkoX, (tulos.dy - s.dy) / yksikkoY) >= raja) return false;
+            siirretyt(tulos);
             double matka = 0;
             for (const Tekstiala& a : oma) {
-                for (const Tekstiala& b : piirretyt) {
-                    if (samaKohta(a, b) || paallekkain(a, b) <= kSallittu) continue;
-                    matka = std::max(matka, suunta > 0 ? b.maxY() - a.minY() : a.maxY() - b.minY());
+                const Rajat ra(a);
+                for (std::size_t j = 0; j < piirretyt.size(); ++j) {
+                    const Tekstiala& b = piirretyt[j];
+                    if (samaKohta(a, b)) continue;
+                    // Over it, or on its line so near a figure that the two read as one number:
+                    // past it, and along the line an advance beyond it.
+                    double rako = 0, askel = 0;
+                    const bool paalla = voivatPeittaa(ra, rajat[j]) && paallekkain(a, b) > kSallittu;
+                    if (!paalla && !(voivatLukeaYhtena(ra, std::max(a.askel, b.askel), rajat[j]) &&
+                                     luetaanYhtena(a, b, rako, askel)))
+                        continue;
+                    const double m = uy > 0   ? b.maxY() - a.minY()
+                                     : uy < 0 ? a.maxY() - b.minY()
+                                     : ux > 0 ? b.maxX() + askel - a.minX()
+                                              : a.maxX() - b.minX() + askel;
+                    matka = std::max(matka, m);
                 }
+                muste.kay(a, [&](Kulmat p) { matka = std::max(matka, ohitus(Kulmat(a.kulmat), p, ux, uy)); });
             }
             for (const Tekstiala& a : oma)
-                if (a.minY() < 0 || a.maxY() > alue.ala) return false;
+                if (a.minY() < 0 || a.maxY() > alue.ala || (ux != 0 && (a.minX() < 0 || a.maxX() > alue.leveys)))
+                    return false;
             if (matka == 0) return true;
-            tulos.dy += suunta * (matka + kRako) * uy;
+            if (matka > 1e6) return false;
+            tulos.dx += ux * (matka + kRako) * yksikkoX;
+            tulos.dy += uy * (matka + kRako) * yksikkoY;
         }
         return false;
     };
-    Siirto tulos;
-    if (etsi(1, tulos) || etsi(-1, tulos)) return tulos;
-    return s;
+    // A label drawn again as it was drawn before (a diagram drawn twice), its copy still on the
+    // picture, takes the move it was given then.
+    std::vector<Piirroshakemisto::Sijoitus>& aiemmat = hakemisto.sijoitukset();
+    for (const Piirroshakemisto::Sijoitus& a : aiemmat)
+        if (a.alat == oma) return Siirto{a.dx, a.dy};
+    std::vector<Tekstiala> alussa = oma;
+    auto muista = [&](Siirto t) {
+        aiemmat.push_back({std::move(alussa), t.dx, t.dy});
+        return t;
+    };
+    pohja = s.dx == 0 && s.dy == 0 ? oma : alat(s.dx, s.dy);
+    std::optional<Siirto> paras;
+    double parasMatka = 0;
+    for (const auto& [sx, sy] : {std::pair{0.0, 1.0}, {0.0, -1.0}, {1.0, 0.0}, {-1.0, 0.0}}) {
+        Siirto tulos = s;
+        // A move no shorter than the least found cannot be the least.
+        if (!etsi(sx, sy, tulos, paras ? parasMatka : 1e300)) continue;
+        const double m = std::hypot((tulos.dx - s.dx) / yksikkoX, (tulos.dy - s.dy) / yksikkoY);
+        if (!paras || m < parasMatka) {
+            paras = tulos;
+            parasMatka = m;
+        }
+        if (m == 0) break;
+    }
+    return muista(paras ? *paras : s);
 }
 
 void rivitVapaaseen(Kuva& kuva, std::optional<double> x, double y, const std::vector<std::vector<PrintArg>>& rivit) {
@@ -231,18 +418,37 @@ void rivitVapaaseen(Kuva& kuva, std::optional<double> x, double y, const std::ve
 
 namespace {
 
-// A span narrower than its figure's ink: such a figure gives way to the others.
-bool kapeaJanna(const Mittaluku& m) {
-    if (!m.janna) return false;
-    const Kirjoitusala k = kirjoituksenAla(m.teksti);
-    return !k.tyhja && m.jannaLoppu - m.jannaAlku < (k.loppu - k.alku) * m.koko;
-}
+// A figure with what it draws, looked up once: its box's shape, and the writer's ink of its
+// text, by which its span is narrow or not.
+struct Luku {
+    const Mittaluku& m;
+    Kirjoitusmuoto muoto;
+    Kirjoitusala k;
 
-// One figure among the boxes already there.
-Px paikka(const Mittaluku& m, const std::vector<Tekstiala>& esteet, const Piirtoala& alue, const ScaleSnapshot& s) {
+    explicit Luku(const Mittaluku& luku)
+        : m(luku), muoto(kirjoitusmuoto(luku.teksti)), k(muoto.merkki ? kirjoituksenAla(luku.teksti) : muoto.k) {}
+    bool laatikko(const ScaleSnapshot& s, Px p, Tekstiala& ala) const {
+        return morvik::laatikko(s, m.teksti, muoto, p.x, p.y, m.koko, m.kulma, ala);
+    }
+    // A span narrower than the figure's ink: such a figure gives way to the others.
+    bool kapeaJanna() const { return m.janna && !k.tyhja && m.jannaLoppu - m.jannaAlku < (k.loppu - k.alku) * m.koko; }
+};
+
+// What a figure keeps clear of: the picture's texts and ink, and the figures placed before
+// it, each with its bounds.
+struct Esteet {
+    const std::vector<Tekstiala>& piirretyt;
+    const std::vector<Rajat>& piirrettyjenRajat;
+    Musteesteet muste;
+    std::vector<Tekstiala> sijoitetut;
+    std::vector<Rajat> sijoitettujenRajat;
+};
+
+Px paikka(const Luku& luku, Esteet& esteet, const Piirtoala& alue, const ScaleSnapshot& s) {
+    const Mittaluku& m = luku.m;
     const double c = std::cos(m.kulma), sn = std::sin(m.kulma);
     Tekstiala ala;
-    if (!kirjoituksenLaatikko(s, m.teksti, m.x, m.y, m.koko, m.kulma, ala)) return Px{m.x, m.y};
+    if (!luku.laatikko(s, Px{m.x, m.y}, ala)) return Px{m.x, m.y};
     // A figure that would leave the window at a side comes in by as much, off its line if
     // its line runs out of the window.
     Px kanta{m.x, m.y};
@@ -254,27 +460,37 @@ Px paikka(const Mittaluku& m, const std::vector<Tekstiala>& esteet, const Piirto
     else if (ala.maxY() > alue.ala) kanta.y -= (ala.maxY() - alue.ala + kSallittu) * uy;
     auto kohta = [&](double siirto) { return Px{kanta.x + siirto * c, kanta.y + siirto * sn}; };
     auto vapaa = [&](double siirto) {
-        const Px p = kohta(siirto);
-        if (!kirjoituksenLaatikko(s, m.teksti, p.x, p.y, m.koko, m.kulma, ala)) return true;
+        if (!luku.laatikko(s, kohta(siirto), ala)) return true;
         if (ala.minX() < -kSallittu || ala.maxX() > alue.leveys + kSallittu || ala.minY() < -kSallittu ||
             ala.maxY() > alue.ala + kSallittu)
             return false;
         double rako = 0, askel = 0;
-        return std::none_of(esteet.begin(), esteet.end(), [&](const Tekstiala& e) {
-            return !samaKohta(ala, e) && (paallekkain(ala, e) > kSallittu || luetaanYhtena(ala, e, rako, askel));
-        });
+        const Rajat r(ala);
+        auto tiella = [&](const std::vector<Tekstiala>& tekstit, const std::vector<Rajat>& rajat) {
+            for (std::size_t j = 0; j < tekstit.size(); ++j) {
+                const Tekstiala& e = tekstit[j];
+                if (((voivatPeittaa(r, rajat[j]) && paallekkain(ala, e) > kSallittu) ||
+                     (voivatLukeaYhtena(r, ala.askel, rajat[j]) && luetaanYhtena(ala, e, rako, askel))) &&
+                    !samaKohta(ala, e))
+                    return true;
+            }
+            return false;
+        };
+        return !tiella(esteet.piirretyt, esteet.piirrettyjenRajat) &&
+               !tiella(esteet.sijoitetut, esteet.sijoitettujenRajat) && !esteet.muste.tiella(ala);
     };
     if (vapaa(0)) return kanta;
     // The moves to try, least first: outside the span (or along the line) on either side, a
     // quarter of an advance further each time, up to four advances; for a figure that fits
     // its span, also to the middle of it.
-    const Kirjoitusala k = kirjoituksenAla(m.teksti);
+    const Kirjoitusala& k = luku.k;
     const double pykala = 100 * m.koko / 4;
     const double jalkeen = m.janna ? m.jannaLoppu + pykala - k.alku * m.koko : pykala;
     const double ennen = m.janna ? m.jannaAlku - pykala - k.loppu * m.koko : -pykala;
     std::vector<double> siirrot;
     // A figure that fits its span may also stand in its middle.
-    if (m.janna && !kapeaJanna(m)) siirrot.push_back((m.jannaAlku + m.jannaLoppu - (k.alku + k.loppu) * m.koko) / 2);
+    if (m.janna && !luku.kapeaJanna())
+        siirrot.push_back((m.jannaAlku + m.jannaLoppu - (k.alku + k.loppu) * m.koko) / 2);
     for (int i = 0; i <= 16; ++i) {
         siirrot.push_back(jalkeen + i * pykala);
         siirrot.push_back(ennen - i * pykala);
@@ -302,22 +518,29 @@ Mittaluku mittaluvuksi(const std::string& teksti, double x, double y, double kok
 }
 
 std::vector<Px> mittaluvutVapaaksi(const Kuva& kuva, const std::vector<Mittaluku>& luvut) {
-    std::vector<Tekstiala> esteet = tekstienAlat(kuva.displayList());
+    Piirroshakemisto& hakemisto = kuva.hakemisto();
+    const std::vector<Tekstiala>& piirretyt = hakemisto.tekstit();
+    Esteet esteet{piirretyt, hakemisto.rajat(), Musteesteet(hakemisto, kuva.ForeColor()), {}, {}};
     const Piirtoala alue = piirtoala(kuva);
     const ScaleSnapshot s = kuva.snapshot();
     // The figures that fit their spans take their places first; those whose span is narrower
     // than they are give way to them.
+    std::vector<Luku> kuvaukset;
+    kuvaukset.reserve(luvut.size());
+    for (const Mittaluku& m : luvut) kuvaukset.emplace_back(m);
     std::vector<std::size_t> jarjestys;
     for (std::size_t i = 0; i < luvut.size(); ++i)
-        if (!kapeaJanna(luvut[i])) jarjestys.push_back(i);
+        if (!kuvaukset[i].kapeaJanna()) jarjestys.push_back(i);
     for (std::size_t i = 0; i < luvut.size(); ++i)
-        if (kapeaJanna(luvut[i])) jarjestys.push_back(i);
+        if (kuvaukset[i].kapeaJanna()) jarjestys.push_back(i);
     std::vector<Px> paikat(luvut.size());
     for (const std::size_t i : jarjestys) {
-        const Mittaluku& m = luvut[i];
-        paikat[i] = paikka(m, esteet, alue, s);
+        paikat[i] = paikka(kuvaukset[i], esteet, alue, s);
         Tekstiala ala;
-        if (kirjoituksenLaatikko(s, m.teksti, paikat[i].x, paikat[i].y, m.koko, m.kulma, ala)) esteet.push_back(ala);
+        if (kuvaukset[i].laatikko(s, paikat[i], ala)) {
+            esteet.sijoitettujenRajat.emplace_back(ala);
+            esteet.sijoitetut.push_back(std::move(ala));
+        }
     }
     return paikat;
 }
@@ -327,6 +550,7 @@ namespace {
 // Where the writer leaves the x it is given, writing the text from (x, y).
 double kirjoituksenLoppuX(Ohjelma& o, const std::string& teksti, double x, double y, double koko, double kulma) {
     Surface luonnos(SurfaceKind::PictureBox);
+    luonnos.setRecordsTextsOnly(true);
     kirjoita(o, luonnos, std::string_view(teksti), x, y, koko, kulma, 1);
     return x;
 }
@@ -337,6 +561,7 @@ void Mittaluvut::luku(const std::string& teksti, double x, double y, double koko
                       const std::optional<Jana>& jana, double* jaettu) {
     if (!piirretaan_) {
         luvut_.push_back(mittaluvuksi(teksti, x, y, koko, kulma, jana));
+        arvot_.emplace_back();
         return;
     }
     const Px p = seuraava_ < paikat_.size() ? paikat_[seuraava_] : Px{x, y};

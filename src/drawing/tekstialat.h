@@ -8,9 +8,13 @@
 // consult these to keep a label clear of what is already drawn.
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -24,6 +28,7 @@ namespace morvik {
 // A point in client pixels.
 struct Px {
     double x = 0, y = 0;
+    bool operator==(const Px&) const = default;
 };
 
 struct Tekstiala {
@@ -36,6 +41,10 @@ struct Tekstiala {
     Px suunta{1, 0};
     double kulma = 0;
     double askel = 0;
+    // A stroke-font text's or symbol's strokes: the operations that follow its note.
+    std::size_t vedot = 0;
+
+    bool operator==(const Tekstiala&) const = default;
 
     double minX() const { return std::min({kulmat[0].x, kulmat[1].x, kulmat[2].x, kulmat[3].x}); }
     double maxX() const { return std::max({kulmat[0].x, kulmat[1].x, kulmat[2].x, kulmat[3].x}); }
@@ -43,10 +52,22 @@ struct Tekstiala {
     double maxY() const { return std::max({kulmat[0].y, kulmat[1].y, kulmat[2].y, kulmat[3].y}); }
 };
 
+// The bounds of a box, across and down.
+struct Rajat {
+    double minX = 0, minY = 0, maxX = 0, maxY = 0;
+    Rajat() = default;
+    explicit Rajat(const Tekstiala& a) : minX(a.minX()), minY(a.minY()), maxX(a.maxX()), maxY(a.maxY()) {}
+};
+
 // Every text, stroke-font figure and formula symbol of the drawing, in order; an item drawn
 // again with the same text, place, size, angle, font and scale counts once, and a text that
 // inks nothing (blanks) not at all.
 std::vector<Tekstiala> tekstienAlat(const platform::DisplayList& lista);
+// The box of one item of the list, a Text or an Annotation; false for another item and for a
+// text that inks nothing.
+bool tekstinAla(const platform::DisplayList& lista, const platform::DrawOp& op, Tekstiala& ala);
+// Two text items drawn the same: the same kind, text, place, size, angle, font and scale.
+bool samaTeksti(const platform::DisplayList& lista, const platform::DrawOp& a, const platform::DrawOp& b);
 // The box of a stroke-font text (or of a formula symbol by its name) written at (x, y) in a
 // picture of the given scale; false when it inks nothing.
 bool kirjoituksenLaatikko(const platform::ScaleSnapshot& s, const std::string& teksti, double x, double y,
@@ -54,9 +75,11 @@ bool kirjoituksenLaatikko(const platform::ScaleSnapshot& s, const std::string& t
 // The least depth by which the two boxes overlap, over the axes of their sides; 0 or less
 // when they are apart.
 double paallekkain(const Tekstiala& a, const Tekstiala& b);
-// Two stroke-font figures written one way on one line (their lines share at least half the
-// lower one's height) whose ink lies closer than one character's advance: they read as one
-// number. rako is the gap between their ink along the line, askel the advance, in pixels.
+// Two stroke-font figures, or a figure and a printed text, written one way on one line (their
+// lines share at least half the lower one's height, a quarter where one is a printed text) whose ink lies closer than one character's
+// advance of the figure: they read as one number ("0,0009" against "700"). A formula symbol
+// and the value printed after it, and two printed texts, are not. rako is the gap between
+// their ink along the line, askel the advance, in pixels.
 bool luetaanYhtena(const Tekstiala& a, const Tekstiala& b, double& rako, double& askel);
 
 class Kuva;
@@ -130,19 +153,34 @@ public:
     bool piirretaan() const { return piirretaan_; }
     void luku(const std::string& teksti, double x, double y, double koko, double kulma,
               const std::optional<Jana>& jana, double* jaettu = nullptr);
-    // A number in the writer's text form of its own type.
+    // A number in the writer's text form of its own type. The second run writes the text the
+    // first gathered where the number is the same, of the same type.
     template <Kirjoitettava_luku L>
     void luku(L arvo, double x, double y, double koko, double kulma, const std::optional<Jana>& jana,
               double* jaettu = nullptr) {
+        const Arvo a{std::bit_cast<std::uint64_t>(static_cast<double>(arvo)), std::is_floating_point_v<L>, sizeof(L)};
+        if (piirretaan_ && seuraava_ < arvot_.size() && arvot_[seuraava_] == a) {
+            luku(luvut_[seuraava_].teksti, x, y, koko, kulma, jana, jaettu);
+            return;
+        }
         luku(platform::defaultText(arvo, o_.locale().decimalSeparator), x, y, koko, kulma, jana, jaettu);
+        if (!piirretaan_) arvot_.back() = a;
     }
     void sijoita();
 
 private:
+    // The number a figure was gathered from, where it was one.
+    struct Arvo {
+        std::uint64_t bitit = 0;
+        bool liukuluku = false;
+        std::size_t koko = 0;
+        bool operator==(const Arvo&) const = default;
+    };
     Ohjelma& o_;
     Kirjoittaja kirjoittaja_;
     bool piirretaan_ = false;
     std::vector<Mittaluku> luvut_;
+    std::vector<std::optional<Arvo>> arvot_;
     std::vector<Px> paikat_;
     std::size_t seuraava_ = 0;
 };

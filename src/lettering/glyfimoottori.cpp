@@ -24,6 +24,17 @@ void piirraVedot(platform::Surface& formi, double x, double y, double kike, doub
     formi.setCurrentY(y);
     float rx[kPisteitaEnintaan], ry[kPisteitaEnintaan];
     const std::size_t n = kaanna(g, kike, kikulma, rx, ry);
+    // A sketch that keeps only texts keeps none of the strokes: the current point goes where
+    // they would leave it, to the last point (the first alone draws nothing), where that is a
+    // number; otherwise the strokes are walked as drawn.
+    if (formi.recordsTextsOnly() && n >= 2) {
+        const float vx = kohta(x, rx[n - 1]), vy = kohta(y, ry[n - 1]);
+        if (std::isfinite(vx) && std::isfinite(vy)) {
+            formi.setCurrentX(vx);
+            formi.setCurrentY(vy);
+            return;
+        }
+    }
 
     std::size_t k = 0;        // the point reached
     bool vedonAlku = true;    // the next point starts a stroke

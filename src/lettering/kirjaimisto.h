@@ -23,6 +23,7 @@
 // x + offset formed in double and rounded to single.
 #include <cmath>
 #include <concepts>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -201,16 +202,21 @@ void kirjoita(Ohjelma& o, platform::Surface& formi, L luku, P& x, P& y, double k
 // The ink of a stroke-font text in glyph units (kike = 1), in the frame of its writing
 // direction: along it from alku to loppu measured from the start point the writer was given,
 // across it from yla (above the baseline, negative) to ala. A text that draws nothing (blanks,
-// lower case) is tyhja.
+// lower case) is tyhja. vedot is the number of operations its glyphs record, which follow the
+// note the writer records (for a text written at a positive size, every coordinate finite).
 struct Kirjoitusala {
     double alku = 0, loppu = 0, yla = 0, ala = 0;
     bool tyhja = true;
+    std::size_t vedot = 0;
     void lisaa(double pitkin, double poikki);
 };
 // What kirjoita draws of the text, by its advances and corrections and each glyph's strokes.
 Kirjoitusala kirjoituksenAla(std::string_view teksti);
 // What a formula symbol draws about its origin, by the name of its note; none for another name.
 std::optional<Kirjoitusala> kaavamerkinAla(std::string_view nimi);
+// How many drawing operations follow the note of a text on its target: the lines, dots and
+// circles of its glyphs as kirjoita (or kaavamerkki, for a symbol's name) records them.
+std::size_t kirjoituksenVedot(std::string_view teksti);
 
 // ---- Formula notation in the sans font --------------------------------------------------
 

@@ -2,6 +2,7 @@
 // character's glyph at the moved position.
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <utility>
@@ -95,6 +96,7 @@ Kirjoitusala glyfinAla(Glyfi g) {
     platform::Surface s(platform::SurfaceKind::PictureBox);
     g(s, 0, 0, 1, 0);
     Kirjoitusala a;
+    a.vedot = s.displayList().ops().size();
     for (const platform::DrawOp& op : s.displayList().ops()) {
         if (op.kind != platform::OpKind::Line && op.kind != platform::OpKind::Dot &&
             op.kind != platform::OpKind::Circle)
@@ -133,18 +135,55 @@ Kirjoitusala kirjoituksenAla(std::string_view teksti) {
     Kirjoitusala ala;
     double matka = 0;
     kulje(platform::toU32(teksti), 100, [&](double m) { matka += m; }, [&](char32_t ch) {
+        // A character has one key at most.
         for (const auto& [merkki, g] : kAlat) {
-            if (merkki != ch || g.tyhja) continue;
-            ala.lisaa(matka + g.alku, g.yla);
-            ala.lisaa(matka + g.loppu, g.ala);
+            if (merkki != ch) continue;
+            ala.vedot += g.vedot;
+            if (!g.tyhja) {
+                ala.lisaa(matka + g.alku, g.yla);
+                ala.lisaa(matka + g.loppu, g.ala);
+            }
+            break;
         }
     });
     return ala;
 }
 
-std::optional<Kirjoitusala> kaavamerkinAla(std::string_view nimi) {
+namespace {
+
+// How many operations a glyph records on its target.
+std::size_t glyfinVedot(Glyfi g) {
+    platform::Surface s(platform::SurfaceKind::PictureBox);
+    g(s, 0, 0, 1, 0);
+    return s.displayList().ops().size();
+}
+
+}  // namespace
+
+std::size_t kirjoituksenVedot(std::string_view teksti) {
     for (const Kaavamerkki& m : kKaavamerkit)
-        if (nimi == m.nimi) return glyfinAla(m.glyfi);
+        if (teksti == m.nimi) return glyfinVedot(m.glyfi);
+    static const std::vector<std::pair<char32_t, std::size_t>> kVedot = [] {
+        std::vector<std::pair<char32_t, std::size_t>> v;
+        for (const Avain& a : kAvaimet) v.emplace_back(a.merkki, glyfinVedot(a.glyfi));
+        return v;
+    }();
+    std::size_t n = 0;
+    for (const char32_t ch : platform::toU32(teksti))
+        for (const auto& [merkki, vedot] : kVedot)
+            if (merkki == ch) n += vedot;
+    return n;
+}
+
+std::optional<Kirjoitusala> kaavamerkinAla(std::string_view nimi) {
+    // Each symbol's ink once.
+    static const std::vector<Kirjoitusala> kAlat = [] {
+        std::vector<Kirjoitusala> v;
+        for (const Kaavamerkki& m : kKaavamerkit) v.push_back(glyfinAla(m.glyfi));
+        return v;
+    }();
+    for (std::size_t i = 0; i < std::size(kKaavamerkit); ++i)
+        if (nimi == kKaavamerkit[i].nimi) return kAlat[i];
     return std::nullopt;
 }
 

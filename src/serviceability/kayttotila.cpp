@@ -243,10 +243,12 @@ bool kayttotilanHaku(Ohjelma& o, const Kayttotilasaannot& s) {
 
 namespace {
 
-// The service view: the diagram, the bars, and the depths beside them.
+// The service view: the bars, the diagram, whose labels keep clear of the bars, and the
+// depths beside them.
 void kayttotilanKuva(Ohjelma& o, const Kayttotilasaannot& s) {
     Suunnittelutila& t = o.tila;
     morvik::Kuva& k = o.Kuva();
+    tankojenpiirto(o, t.tankoIndeksi);
     s.kaavio(o, t.x);
     // The ledge beam draws its diagram a second time after the main window's empty
     // results procedure; both draw the same picture.
@@ -254,7 +256,6 @@ void kayttotilanKuva(Ohjelma& o, const Kayttotilasaannot& s) {
         Taivutuspuristustuloksia(o);
         s.kaavio(o, t.x);
     }
-    tankojenpiirto(o, t.tankoIndeksi);
 
     double X = k.ScaleLeft() + 0.8 * k.ScaleHeight();
     double Y = t.y0 + t.mk * t.H / 3;

@@ -2,22 +2,39 @@
 // The layout check of the picture window: every text the picture places is a box in the
 // window's pixels (tekstienAlat: printed texts by the font metrics, stroke-font figures by the
 // writer's walk and glyphs, formula symbols by their glyphs, each from its note), and the
-// boxes must lie inside the drawing area and keep clear of each other.
+// boxes must lie inside the drawing area, keep clear of each other, and keep clear of the
+// ink of everything else the picture draws.
 //
 // The drawing area is the client area above the button row and above Text1 while it shows,
-// read from the window as it stands. Faults: a box that leaves the area by more than the
-// tolerance; two boxes that overlap by more than the tolerance (the least depth by which one
-// would have to move out of the other); two stroke-font figures written one way on one line
-// whose ink lies closer than the writer's advance of one character (they read as one number).
-// The same text drawn twice at one place counts once. Lines, bars and the stress strips are
-// not texts and are not checked.
+// read from the window as it stands. Faults:
+//  - a box that leaves the area by more than the tolerance;
+//  - two boxes that overlap by more than the tolerance (the least depth by which one would
+//    have to move out of the other);
+//  - two stroke-font figures written one way on one line whose ink lies closer than the
+//    writer's advance of one character (they read as one number);
+//  - a line, arc, circle, dot or box outline that reaches into a box by more than the
+//    tolerance (the least depth by which the band of its pen would have to move out of the
+//    box), wherever it was drawn, before the text or after it;
+//  - a fill (a filled box, a box or circle drawn with a solid fill) that reaches into a box
+//    by more than the tolerance and was drawn after the text, which it hides; or drawn
+//    before it in a shade the text does not read on (their lightness less than
+//    kLukuero apart: black figures on the black bands of the bars). A text on the light
+//    grey of the concrete reads, as the side view's strut label does.
+// The strokes of a text itself (those its note is followed by) are its own, and those of
+// another text are that text's: two texts are tested as boxes. The same text drawn twice at
+// one place counts once. The exemptions below name the lines a figure may touch, each with
+// its reason; there are none today: every figure stands beside its own dimension line.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "diagrams/kuva.h"
+#include "drawing/ohitus.h"
 #include "drawing/tekstialat.h"
+#include "lettering/kirjaimisto.h"
 
 namespace morvik::testing {
 
@@ -36,9 +53,141 @@ inline std::string kuvaus(const Tekstiala& b) {
     return std::string(lajinNimi(b.laji)) + " \"" + b.teksti + "\"" + paikka;
 }
 
+// What a line, arc or fill of the picture inks, in pixels: a convex polygon (a stroke is the
+// band its pen covers, its ends squared by half the pen).
+struct Jalki {
+    std::size_t op = 0;
+    bool tayte = false;
+    double vaaleus = 0;
+    std::vector<Px> kulmat;
+    double minX = 0, maxX = 0, minY = 0, maxY = 0;
+    std::string kuvaus;
+};
+
+namespace yksityiskohdat {
+
+inline double vaaleus(platform::Color c) { return morvik::vaaleus(platform::toRgb(c)); }
+
+inline void rajat(Jalki& m) {
+    m.minX = m.minY = 1e300;
+    m.maxX = m.maxY = -1e300;
+    for (const Px p : m.kulmat) {
+        m.minX = std::min(m.minX, p.x);
+        m.maxX = std::max(m.maxX, p.x);
+        m.minY = std::min(m.minY, p.y);
+        m.maxY = std::max(m.maxY, p.y);
+    }
+}
+
+inline std::string piste(Px p) {
+    char s[48];
+    std::snprintf(s, sizeof s, "(%.1f,%.1f)", p.x, p.y);
+    return s;
+}
+
+}  // namespace yksityiskohdat
+
+// The ink of every item of the list that is not a text and not a text's own strokes, in
+// order. A picture painted into the list is not looked into (the picture window paints none).
+inline std::vector<Jalki> jaljet(const platform::DisplayList& lista) {
+    using platform::OpKind;
+    namespace y = yksityiskohdat;
+    const std::vector<platform::DrawOp>& ops = lista.ops();
+    std::vector<bool> teksti(ops.size(), false);
+    for (std::size_t i = 0; i < ops.size(); ++i) {
+        if (ops[i].kind != OpKind::Annotation) continue;
+        const std::size_t n = kirjoituksenVedot(ops[i].text);
+        for (std::size_t j = i + 1; j <= i + n && j < ops.size(); ++j) teksti[j] = true;
+    }
+    std::vector<Jalki> v;
+    auto lisaa = [&](std::size_t i, bool tayte, platform::Color vari, std::vector<Px> kulmat, std::string kuvaus) {
+        Jalki m;
+        m.op = i;
+        m.tayte = tayte;
+        m.vaaleus = y::vaaleus(vari);
+        m.kulmat = std::move(kulmat);
+        m.kuvaus = std::move(kuvaus);
+        y::rajat(m);
+        v.push_back(std::move(m));
+    };
+    for (std::size_t i = 0; i < ops.size(); ++i) {
+        const platform::DrawOp& op = ops[i];
+        if (teksti[i]) continue;
+        const platform::DrawState& tila = lista.stateOf(op);
+        const platform::ScaleSnapshot& s = tila.scale;
+        const double w = tila.penWidthPx();
+        const Px p1{s.toDeviceX(op.x1), s.toDeviceY(op.y1)};
+        const Px p2{s.toDeviceX(op.x2), s.toDeviceY(op.y2)};
+        auto viiva = [&](Px a, Px b, const char* mika) {
+            const std::array<Px, 4> k = kaista(a, b, w / 2);
+            lisaa(i, false, op.color, std::vector<Px>(k.begin(), k.end()), std::string(mika) + " " + y::piste(a) + "-" + y::piste(b));
+        };
+        switch (op.kind) {
+            case OpKind::Line: viiva(p1, p2, "line"); break;
+            case OpKind::Dot: viiva(p1, p1, "dot"); break;
+            case OpKind::Box:
+            case OpKind::FilledBox: {
+                const std::vector<Px> nurkat{p1, Px{p2.x, p1.y}, p2, Px{p1.x, p2.y}};
+                if (op.kind == OpKind::FilledBox)
+                    lisaa(i, true, op.color, nurkat, "filled box " + y::piste(p1) + "-" + y::piste(p2));
+                else if (tila.fillStyle == 0)
+                    lisaa(i, true, tila.fillColor, nurkat, "filled box " + y::piste(p1) + "-" + y::piste(p2));
+                if (op.kind == OpKind::Box)
+                    for (std::size_t k = 0; k < 4; ++k) viiva(nurkat[k], nurkat[(k + 1) % 4], "box side");
+                break;
+            }
+            case OpKind::Circle:
+            case OpKind::Arc: {
+                // The outline as a polygon of short sides; an arc runs counter-clockwise on the
+                // screen from its start to its end.
+                const double rx = op.radius * std::fabs(s.pixelsPerUnitX);
+                const double ry = op.radius * std::fabs(s.pixelsPerUnitY);
+                constexpr double kKierros = 2 * 3.14159265358979323846;
+                double alku = 0, kaari = kKierros;
+                if (op.kind == OpKind::Arc) {
+                    alku = op.start;
+                    kaari = std::fmod(op.end - op.start, kKierros);
+                    if (kaari <= 0) kaari += kKierros;
+                }
+                const int n = std::max(4, static_cast<int>(std::ceil(48 * kaari / kKierros)));
+                std::vector<Px> reuna;
+                for (int k = 0; k <= n; ++k) {
+                    const double t = alku + kaari * k / n;
+                    reuna.push_back(Px{p1.x + rx * std::cos(t), p1.y - ry * std::sin(t)});
+                }
+                const char* mika = op.kind == OpKind::Arc ? "arc" : "circle";
+                const std::string keskus = y::piste(p1);
+                if (op.kind == OpKind::Circle && tila.fillStyle == 0)
+                    lisaa(i, true, tila.fillColor, std::vector<Px>(reuna.begin(), reuna.end() - 1), "filled circle " + keskus);
+                for (std::size_t k = 0; k + 1 < reuna.size(); ++k) {
+                    const std::array<Px, 4> p = kaista(reuna[k], reuna[k + 1], w / 2);
+                    lisaa(i, false, op.color, std::vector<Px>(p.begin(), p.end()), std::string(mika) + " about " + keskus);
+                }
+                break;
+            }
+            case OpKind::Text:
+            case OpKind::Annotation:
+            case OpKind::Picture: break;
+        }
+    }
+    return v;
+}
+
+// The lines that a figure may touch, each with its reason. None: every figure stands beside
+// its own dimension line and clear of its leader.
+struct Poikkeus {
+    bool (*koskee)(const Tekstiala& teksti, const Jalki& jalki);
+    const char* syy;
+};
+inline const std::vector<Poikkeus>& poikkeukset() {
+    static const std::vector<Poikkeus> v;
+    return v;
+}
+
 // Every fault of the picture's layout, one line each; none when it reads cleanly.
 inline std::vector<std::string> asettelunViat(const morvik::Kuva& kuva, double toleranssi = 1.0) {
-    const std::vector<Tekstiala> v = tekstienAlat(kuva.displayList());
+    const platform::DisplayList& lista = kuva.displayList();
+    const std::vector<Tekstiala> v = tekstienAlat(lista);
     const Piirtoala ala = morvik::piirtoala(kuva);
     std::vector<std::string> viat;
     char luku[80];
@@ -61,6 +210,47 @@ inline std::vector<std::string> asettelunViat(const morvik::Kuva& kuva, double t
                 viat.push_back(kuvaus(v[i]) + " and " + kuvaus(v[j]) + " read as one:" + luku);
             }
         }
+    }
+
+    // Each text as drawn, in the list's order, against the ink of everything else: each item
+    // that reaches into it once, at its deepest, the first three of them and how many more. A
+    // text drawn again at one place, with the lines drawn again, says its faults once.
+    const std::vector<Jalki> m = jaljet(lista);
+    std::set<std::string> sanotut;
+    const std::vector<platform::DrawOp>& ops = lista.ops();
+    for (std::size_t i = 0; i < ops.size(); ++i) {
+        Tekstiala t;
+        if (!tekstinAla(lista, ops[i], t)) continue;
+        const std::vector<Px> laatikko(t.kulmat.begin(), t.kulmat.end());
+        const double tekstinVaaleus = yksityiskohdat::vaaleus(ops[i].color);
+        struct Osuma {
+            const Jalki* jalki;
+            double syva;
+        };
+        std::vector<Osuma> osumat;
+        for (const Jalki& e : m) {
+            if (e.maxX < t.minX() || e.minX > t.maxX() || e.maxY < t.minY() || e.minY > t.maxY()) continue;
+            if (e.tayte && e.op < i && std::abs(e.vaaleus - tekstinVaaleus) >= kLukuero) continue;
+            const double d = syvyys(laatikko, e.kulmat);
+            if (d <= toleranssi) continue;
+            if (std::any_of(poikkeukset().begin(), poikkeukset().end(),
+                            [&](const Poikkeus& p) { return p.koskee(t, e); }))
+                continue;
+            if (!osumat.empty() && osumat.back().jalki->op == e.op && osumat.back().jalki->tayte == e.tayte)
+                osumat.back().syva = std::max(osumat.back().syva, d);
+            else osumat.push_back({&e, d});
+        }
+        std::string vika;
+        for (std::size_t k = 0; k < osumat.size() && k < 3; ++k) {
+            const Jalki& e = *osumat[k].jalki;
+            std::snprintf(luku, sizeof luku, " by %.1f px", osumat[k].syva);
+            vika += k == 0 ? kuvaus(t) : std::string(";");
+            if (!e.tayte) vika += " struck by the " + e.kuvaus + luku;
+            else if (e.op > i) vika += " hidden under the " + e.kuvaus + " drawn after it" + luku;
+            else vika += " on the " + e.kuvaus + ", in a shade it does not read on" + luku;
+        }
+        if (osumat.size() > 3) vika += "; and " + std::to_string(osumat.size() - 3) + " more";
+        if (!vika.empty() && sanotut.insert(vika).second) viat.push_back(vika);
     }
     return viat;
 }

@@ -10,8 +10,11 @@
 #include <vector>
 
 #include "app/ohjelma_fixture.h"
+#include "diagrams/asettelun_tarkistus.h"
 #include "diagrams/kaaviot.h"
 #include "diagrams/kuva.h"
+#include "drawing/ohitus.h"
+#include "lettering/kirjaimisto.h"
 
 using namespace morvik;
 using namespace platform;
@@ -75,15 +78,37 @@ struct KaaviotTest : morvik::testing::OhjelmaFixture {
         for (const DrawOp& op : lajia(OpKind::Text)) v.push_back(op.text);
         return v;
     }
+    // Each text at the place its rules give, except where the diagram's own lines would strike
+    // a label there: then that label, and the texts whose places follow from it, stand off
+    // their places along one axis, where nothing strikes them.
     void tekstitKohdallaan(const std::vector<Teksti>& odotetut) {
+        const DisplayList& lista = ohjelma->Kuva().displayList();
         const std::vector<DrawOp> t = lajia(OpKind::Text);
+        const std::vector<morvik::testing::Jalki> muste = morvik::testing::jaljet(lista);
+        auto syvin = [&](const DrawOp& op) {
+            Tekstiala a;
+            if (!tekstinAla(lista, op, a)) return 0.0;
+            double d = 0;
+            for (const morvik::testing::Jalki& j : muste)
+                if (!j.tayte) d = std::max(d, syvyys(Kulmat(a.kulmat), j.kulmat));
+            return d;
+        };
         ASSERT_EQ(t.size(), odotetut.size()) << ::testing::PrintToString(tekstit());
+        bool siirtyi = false, isketty = false;
         for (std::size_t i = 0; i < t.size(); ++i) {
             SCOPED_TRACE(odotetut[i].teksti);
             EXPECT_EQ(t[i].text, odotetut[i].teksti);
-            EXPECT_NEAR(t[i].x1, odotetut[i].x, 0.01);
-            EXPECT_NEAR(t[i].y1, odotetut[i].y, 0.01);
+            const bool x = std::abs(t[i].x1 - odotetut[i].x) <= 0.01, y = std::abs(t[i].y1 - odotetut[i].y) <= 0.01;
+            if (x && y) continue;
+            DrawOp kohdallaan = t[i];
+            kohdallaan.x1 = odotetut[i].x;
+            kohdallaan.y1 = odotetut[i].y;
+            siirtyi = true;
+            isketty = isketty || syvin(kohdallaan) > 1.0;
+            EXPECT_TRUE(x || y) << "moved along both axes";
+            EXPECT_LE(syvin(t[i]), 1.0) << "struck where it stands";
         }
+        EXPECT_TRUE(!siirtyi || isketty) << "texts moved though no line strikes any at its place";
     }
     // The strip lines: one colour, each drawn from the base line to the right.
     std::vector<DrawOp> kaistat(Color vari) const {
@@ -191,11 +216,14 @@ TEST_F(KaaviotTest, RectangleStrainLineArrowsAndEdge) {
     t().dTanko2 = 540;
     Puristuspinnan_piirto_suorakaide(o(), 200);
     const double kE = SW / 0.035, La = SH / 20, Lb = SH / 70, b = 300, h = 600, d = 550;
+    // From the strain line on, which follows the strips and comes before the labels.
     std::vector<DrawOp> loppu;
-    for (const DrawOp& op : ohjelma->Kuva().displayList().ops())
-        if (op.kind == OpKind::Line || op.kind == OpKind::Dot) loppu.push_back(op);
-    ASSERT_GE(loppu.size(), 14u);
-    loppu.erase(loppu.begin(), loppu.end() - 14);
+    for (const DrawOp& op : ohjelma->Kuva().displayList().ops()) {
+        if (op.kind != OpKind::Line && op.kind != OpKind::Dot) continue;
+        if (loppu.empty() && !(op.kind == OpKind::Line && op.color == QBColor(0) && op.y1 == 0)) continue;
+        loppu.push_back(op);
+    }
+    ASSERT_GE(loppu.size(), 12u);
     struct Veto {
         OpKind laji;
         double x1, y1, x2, y2;
@@ -214,10 +242,9 @@ TEST_F(KaaviotTest, RectangleStrainLineArrowsAndEdge) {
         {OpKind::Dot, b, 0, 0, 0},  // the right edge drawn again
         {OpKind::Line, b, 0, b, h},
     };
-    // The two before them are the last text's glyph strokes.
     for (std::size_t i = 0; i < std::size(odotettu); ++i) {
         SCOPED_TRACE(i);
-        const DrawOp& op = loppu[i + 2];
+        const DrawOp& op = loppu[i];
         EXPECT_EQ(op.kind, odotettu[i].laji);
         EXPECT_NEAR(op.x1, odotettu[i].x1, 1e-3);
         EXPECT_NEAR(op.y1, odotettu[i].y1, 1e-3);
@@ -227,9 +254,51 @@ TEST_F(KaaviotTest, RectangleStrainLineArrowsAndEdge) {
         }
         EXPECT_EQ(op.color, QBColor(0));
     }
-    // It ends on the edge's foot.
+    // The labels follow; it ends on the edge's foot all the same.
     EXPECT_EQ(kuva().CurrentX(), 300);
     EXPECT_EQ(kuva().CurrentY(), 600);
+}
+
+// The strain line keeps its scale where it fits; where its lower end would leave the window
+// or run through a figure already written (a stirrup detail's beside the section), it takes
+// the largest scale that keeps it clear, its zero still at the neutral axis.
+TEST_F(KaaviotTest, StrainLineInsideTheWindowAndClearOfTheFigures) {
+    const double b = 300, d = 550, kE = SW / 0.035;
+    auto venymaviiva = [&] {
+        for (const DrawOp& op : lajia(OpKind::Line))
+            if (op.color == QBColor(0) && op.y1 == 0 && op.y2 > 500) return op;
+        return DrawOp{};
+    };
+    // The neutral axis where the line crosses the edge: d 0.0035 / 0.0135.
+    auto nollassa = [&](const DrawOp& v) {
+        const double y = d * 0.0035 / 0.0135;
+        EXPECT_NEAR(v.x1 + (v.x2 - v.x1) * (y - v.y1) / (v.y2 - v.y1), b, 0.05);
+    };
+    Puristuspinnan_piirto_suorakaide(o(), 200);
+    DrawOp v = venymaviiva();
+    EXPECT_NEAR(v.x2, b - kE * 0.01, 1e-3);
+
+    // A window whose left edge lies 400 left of the section: the full scale's 857 would end
+    // past it.
+    kuva().Scale(-400, ST, -400 + SW, ST + SH);
+    kuva().Cls();
+    Puristuspinnan_piirto_suorakaide(o(), 200);
+    v = venymaviiva();
+    EXPECT_GE(v.x2, -400);
+    EXPECT_LT(v.x2, -400 + 0.04 * kE * 0.01);
+    nollassa(v);
+
+    // A figure where the full scale's line would return across it to the edge.
+    kuva().Scale(SL, ST, SL + SW, ST + SH);
+    kuva().Cls();
+    double x = -480, y = 620;
+    kirjoita(o(), kuva(), "530", x, y, tk, -1.5707, 1);
+    Puristuspinnan_piirto_suorakaide(o(), 200);
+    v = venymaviiva();
+    EXPECT_GT(v.x2, -480);
+    nollassa(v);
+    for (const std::string& vika : morvik::testing::asettelunViat(kuva()))
+        EXPECT_EQ(vika.find("\"530\""), std::string::npos) << vika;
 }
 
 TEST_F(KaaviotTest, RectangleAreasRatioAndTheTwoBarCheck) {
@@ -425,7 +494,11 @@ TEST_F(TPalkinKaaviot, ArrowsAtTheBareDepths) {
     EXPECT_TRUE(on("line (" + p(xe) + ",548)-(" + p(xe + La) + ",548)"));
     EXPECT_TRUE(on("pset (" + p(xe + La) + ",548)"));
     EXPECT_TRUE(on("line (" + p(xe + La) + ",548)-(" + p(xe + La - Lb) + "," + p(548 + Lb) + ")"));
-    EXPECT_EQ(d.back(), "line (600,0)-(600,600)");
+    // The web's right edge last of the lines, before the labels; the drawing position left
+    // at its foot.
+    EXPECT_TRUE(on("line (600,0)-(600,600)"));
+    EXPECT_EQ(kuva().CurrentX(), 600);
+    EXPECT_EQ(kuva().CurrentY(), 600);
 }
 
 // ---- The ledge beam ---------------------------------------------------------------------

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "app/ohjelma_fixture.h"
+#include "diagrams/asettelun_tarkistus.h"
 #include "diagrams/kuva.h"
+#include "drawing/ohitus.h"
 #include "input/devezavi.h"
 #include "platform/draw/color.h"
 
@@ -193,8 +195,14 @@ TEST_F(SivukuvantoFixture, EachShearStateShowsItsItems) {
         EXPECT_EQ(ylanauhat(c.laatta ? s.hLaatta : s.H), c.ylanauhat);
         EXPECT_EQ(haat().size(), static_cast<std::size_t>(c.haat));
         EXPECT_EQ(s.haatTeksti, c.toinenRivi);
-        // Without a second line the member id is the last text.
-        EXPECT_EQ(tekstit().back(), *c.toinenRivi ? c.toinenRivi : "P1");
+        // The cot text comes last, over the bands and the stirrups; before it the captions,
+        // the member id last where there is no second line.
+        std::vector<std::string> v = tekstit();
+        if (c.cot) {
+            EXPECT_EQ(v.back().rfind("Cot=", 0), 0u) << v.back();
+            v.pop_back();
+        }
+        EXPECT_EQ(v.back(), *c.toinenRivi ? c.toinenRivi : "P1");
         EXPECT_EQ(s.cotTheta, c.cotLopuksi);
     }
     // A crushed strut rises at 45 degrees: its run equals the truss height.
@@ -272,13 +280,20 @@ TEST_F(SivukuvantoFixture, CotTextUnderEitherSeparatorAndTheBeamsFontComesBack) 
         kuva().setFontSize(9);
         dz().Leikkauskaavio();
         auto v = tekstit();
-        EXPECT_EQ(v.front(), "Cot= " + luku + "  ( 22ast )");
+        EXPECT_EQ(v.back(), "Cot= " + luku + "  ( 22ast )");
         EXPECT_EQ(kuva().FontName(), "Courier New");
         EXPECT_EQ(kuva().FontSize(), 9);
-        // The text stands at h/5 into the window, halfway down, in Arial 12.
-        const DrawOp cot = lajia(OpKind::Text).front();
+        // The text stands at h/5 into the window, in Arial 12; halfway down the stirrups and
+        // the struts cross it, so it stands straight below or above them, where nothing does.
+        const DrawOp cot = lajia(OpKind::Text).back();
         EXPECT_FLOAT_EQ(cot.x1, -498 + 120);
-        EXPECT_FLOAT_EQ(cot.y1, 300);
+        EXPECT_NE(cot.y1, 300);
+        Tekstiala ala;
+        ASSERT_TRUE(tekstinAla(kuva().displayList(), cot, ala));
+        for (const morvik::testing::Jalki& j : morvik::testing::jaljet(kuva().displayList()))
+            if (!j.tayte) {
+                EXPECT_LE(syvyys(Kulmat(ala.kulmat), j.kulmat), 1.0) << j.kuvaus;
+            }
         const auto& tila = kuva().displayList().states()[cot.state];
         EXPECT_EQ(tila.fontName, "Arial");
         EXPECT_EQ(tila.fontSize, 12);
@@ -286,8 +301,8 @@ TEST_F(SivukuvantoFixture, CotTextUnderEitherSeparatorAndTheBeamsFontComesBack) 
         laatta();
         dz().Leikkauskaavio_laatta();
         v = tekstit();
-        EXPECT_EQ(v.front(), "Cot=" + luku + "  ( 22ast )");
-        EXPECT_EQ(kuva().displayList().states()[lajia(OpKind::Text).front().state].fontName, "Courier New");
+        EXPECT_EQ(v.back(), "Cot=" + luku + "  ( 22ast )");
+        EXPECT_EQ(kuva().displayList().states()[lajia(OpKind::Text).back().state].fontName, "Courier New");
     }
     // The beam's font comes back also when no cot text is printed.
     palkki().VEd = 900;

@@ -44,7 +44,7 @@ struct HakamitatTest : morvik::testing::PiirrosFixture {
 
 // Width 230 below the stirrup, "R=15" at 45 degrees below its bottom-left corner, height 480
 // reading upwards at the left, and the hook's figure "> 73" (50 + 15 + 8) along its dimension
-// line at 60 degrees; the extension lines square to the hook.
+// line at 60 degrees, moved along it clear of the extension lines square to the hook.
 TEST_F(HakamitatTest, ShapeA) {
     Suunnittelutila& s = yksityiskohta();
     Hakamittojen_tulostus_A(o());
@@ -56,7 +56,8 @@ TEST_F(HakamitatTest, ShapeA) {
     } odotetut[] = {{"230", -359.925, 292.5, 1400.0 / 6000, 0},
                     {"R=15", -369.32, 264.5, 0.175, -0.7854},
                     {"480", -391.175, 158.75, 1400.0 / 6000, -1.5707},
-                    {"> 73", -317.0732, 17.4, 0.175, -1.047}};
+                    // Along its line, past the hook's extension line that crosses its place.
+                    {"> 73", -303.2055, -6.6082, 0.175, -1.047}};
     for (std::size_t i = 0; i < n.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(n[i].text, odotetut[i].teksti);
@@ -158,7 +159,8 @@ TEST_F(HakamitatTest, ShapeBHookFigureFollowsItsCoordinate) {
         const double SH = kuva().ScaleHeight();
         const double Sx = c.x0 - SH / 100;
         EXPECT_EQ(n.back().text, "> 103");
-        EXPECT_NEAR(n.back().x1, Sx + Sx / 50, 1e-3);
+        // At its place or further along its line: the hook's lines cross its place.
+        EXPECT_GE(n.back().x1, Sx + Sx / 50 - 1e-3);
         EXPECT_NEAR(n.back().y1, 700 + 0.5 * 250 + SH / 100 + SH / 40, 1e-3);
         EXPECT_EQ(n[n.size() - 2].text, "180");
         EXPECT_EQ(s.telaR, 15);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,17 @@ struct MittaviivaTest : morvik::testing::PiirrosFixture {
         }
         return ::testing::AssertionSuccess();
     }
+    // The rows of a dimension routine, given line by line and figure by figure as each
+    // dimension has them: every line is drawn first, in its order, so that the figures are
+    // placed clear of all of them, and the figures are written after, in theirs.
+    ::testing::AssertionResult viivatEnnenLukuja(const std::vector<std::string>& rivit) {
+        std::vector<std::string> odotetut;
+        std::copy_if(rivit.begin(), rivit.end(), std::back_inserter(odotetut),
+                     [](const std::string& r) { return r.rfind("note ", 0) != 0; });
+        std::copy_if(rivit.begin(), rivit.end(), std::back_inserter(odotetut),
+                     [](const std::string& r) { return r.rfind("note ", 0) == 0; });
+        return jarjestyksessa(odotetut);
+    }
     std::vector<DrawOp> nootit() { return lajia(OpKind::Annotation); }
     const DrawOp* nootti(const std::string& teksti) {
         for (const DrawOp& op : opit())
@@ -100,7 +112,7 @@ struct MittaviivaTest : morvik::testing::PiirrosFixture {
 TEST_F(MittaviivaTest, RectangleRowsInOrder) {
     suorakaide();
     Poikkileikkauksen_mittajanojen_piirto(o());
-    EXPECT_TRUE(jarjestyksessa({
+    EXPECT_TRUE(viivatEnnenLukuja({
         // The height on the left; the lettering size is set before its figure.
         "line (-112.5,-37.5)-(-112.5,637.5)",
         "line (0,0)-(-150,0)",
@@ -187,7 +199,7 @@ TEST_F(MittaviivaTest, TBeamRowsInOrder) {
     dz().Check1.setValue(1);
     dz().Check2.setValue(1);
     Poikkileikkauksen_mittajanojen_piirto(o());
-    EXPECT_TRUE(jarjestyksessa({
+    EXPECT_TRUE(viivatEnnenLukuja({
         "line (100,800)-(20,800)",
         "line (400,800)-(833.33,800)",
         "line (500,-30)-(500,840)",
@@ -202,7 +214,9 @@ TEST_F(MittaviivaTest, TBeamRowsInOrder) {
         "line (100,-20)-(100,-80)",
         "line (400,-20)-(400,-80)",
         "line (600,-20)-(600,-80)",
-        "note (25,-60) size=0.2667 angle=0 \"100\"",
+        // The left overhang's figure, placed with the ticks already drawn, moves along its
+        // line clear of them.
+        "note (-1.87,-60) size=0.2667 angle=0 \"100\"",
         "note (175,-60) size=0.2667 angle=0 \"300\"",
         "note (450,-60) size=0.2667 angle=0 \"200\"",
         "line (60,920)-(440,920)",
@@ -291,7 +305,7 @@ TEST_F(MittaviivaTest, TBeamWithoutLeftOverhang) {
 TEST_F(MittaviivaTest, LedgeBeamRowsInOrder) {
     leukapalkki();
     Poikkileikkauksen_mittajanojen_piirto(o());
-    EXPECT_TRUE(jarjestyksessa({
+    EXPECT_TRUE(viivatEnnenLukuja({
         "line (-135,-45)-(-135,645)",
         "line (150,0)-(-180,0)",
         "line (0,600)-(-180,600)",

@@ -182,6 +182,44 @@ TEST_F(TPalkkiTest, FlangeEndsByTheCheckBoxes) {
     }
 }
 
+// A side without an overhang has no slab: whether its box is ticked or not, nothing drawn
+// between the top face and the flange's underside reaches beyond the web on that side further
+// than the dimension lines there (the top cover's extension lines 2u out on the left, the
+// heights' line 6u out on the right), while on the side with an overhang the slab runs on
+// to the window's edge as before. The web's face runs up to the top on that side.
+TEST_F(TPalkkiTest, NothingOfAFlangeWhereThereIsNoOverhang) {
+    for (const int ruksi : {0, 1}) {
+        SCOPED_TRACE(ruksi);
+        Suunnittelutila& s = tPalkki(ruksi, 0);
+        s.bf1 = 0;
+        Poikkileikkauksen_piirto_laattapalkki(o());
+        const double u = kuva().ScaleHeight() / 40;
+        double vasemmalla = 1e300, oikealla = -1e300;
+        for (const DrawOp& op : lajia(OpKind::Line)) {
+            if (std::max(op.y1, op.y2) < 0 || std::min(op.y1, op.y2) > s.hf) continue;
+            vasemmalla = std::min<double>(vasemmalla, std::min(op.x1, op.x2));
+            oikealla = std::max<double>(oikealla, std::max(op.x1, op.x2));
+        }
+        EXPECT_GE(vasemmalla, -2 * u - 0.01);
+        EXPECT_GE(oikealla, kuva().ScaleLeft() + kuva().ScaleWidth());
+        EXPECT_TRUE(on("line (0,0)-(0,200)"));
+
+        s = tPalkki(0, ruksi);
+        s.bf2 = 0;
+        Poikkileikkauksen_piirto_laattapalkki(o());
+        vasemmalla = 1e300;
+        oikealla = -1e300;
+        for (const DrawOp& op : lajia(OpKind::Line)) {
+            if (std::max(op.y1, op.y2) < 0 || std::min(op.y1, op.y2) > s.hf) continue;
+            vasemmalla = std::min<double>(vasemmalla, std::min(op.x1, op.x2));
+            oikealla = std::max<double>(oikealla, std::max(op.x1, op.x2));
+        }
+        EXPECT_FLOAT_EQ(vasemmalla, kuva().ScaleLeft());
+        EXPECT_LE(oikealla, 900 + 6 * kuva().ScaleHeight() / 40 + 0.01);
+        EXPECT_TRUE(on("line (900,0)-(900,200)"));
+    }
+}
+
 // An overhang beyond a lone slab edge gets a bottom bar of its own only when it is more than
 // twice the flange's thickness.
 TEST_F(TPalkkiTest, OwnBottomBarOnlyAboveTwiceTheFlange) {

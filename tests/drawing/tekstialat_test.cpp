@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "drawing/pinta.h"
 #include "drawing/tekstialat.h"
 #include "lettering/kirjaimisto.h"
 #include "platform/draw/font_metrics.h"
@@ -16,12 +17,8 @@ using namespace platform;
 namespace {
 
 // A picture 400 x 200 pixels showing (0,0)-(800,200): two units a pixel across, one down.
-struct Kuva {
-    Surface s{SurfaceKind::PictureBox};
-    Kuva() {
-        s.setClientPixels(400, 200);
-        s.Scale(0, 0, 800, 200);
-    }
+struct Kuva : morvik::testing::Pinta {
+    Kuva() : morvik::testing::Pinta(400, 200, 800, 200) {}
 };
 
 TEST(Tekstialat, PrintedTextsByTheirInkedRun) {

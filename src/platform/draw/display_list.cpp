@@ -276,6 +276,14 @@ constexpr std::int64_t kRowWindow = 1 << 16;
 
 }  // namespace
 
+DisplayList::Lineage::Lineage() : id(nextRevision()) {}
+DisplayList::Lineage::Lineage(const Lineage&) : id(nextRevision()) {}
+DisplayList::Lineage& DisplayList::Lineage::operator=(const Lineage&)
+{
+    id = nextRevision();
+    return *this;
+}
+
 DisplayList::DisplayList(DrawState defaults, bool coalesce)
     : defaults_(std::move(defaults)), revision_(nextRevision()), coalesce_(coalesce)
 {
@@ -290,6 +298,21 @@ std::uint32_t DisplayList::stateIndex(const DrawState& state)
 void DisplayList::add(DrawOp op, const DrawState& state)
 {
     record(std::move(op), state);
+    revision_ = nextRevision();
+}
+
+const DrawState* DisplayList::lastState() const
+{
+    settlePending();
+    return states_.empty() ? nullptr : &states_.back();
+}
+
+void DisplayList::addInLastState(DrawOp op)
+{
+    settlePending();
+    if (coalesce_ && !groups_.empty()) endRows(op, states_.back());
+    op.state = static_cast<std::uint32_t>(states_.size() - 1);
+    ops_.push_back(std::move(op));
     revision_ = nextRevision();
 }
 
@@ -551,6 +574,7 @@ void DisplayList::clear()
     groups_.clear();
     pending_.reset();
     revision_ = nextRevision();
+    lineage_ = Lineage();
 }
 
 void DisplayList::setCoalescing(bool on)
@@ -601,6 +625,7 @@ void DisplayList::settle(LineGroup& g, const LineSegment& l, std::int64_t row, d
         kept.x2 = l.x2;
         kept.y2 = l.y2;
         kept.state = stateIndex(st);
+        ++lengthened_;
         *live.x2 = dx2;
         return;
     }
@@ -740,111 +765,114 @@ std::vector<DeviceOp> DisplayList::deviceOps() const
     settlePending();
     std::vector<DeviceOp> out;
     out.reserve(ops_.size());
-    for (const DrawOp& op : ops_) {
-        if (op.kind == OpKind::Annotation) continue;
-        const DrawState& s = states_[op.state];
-        const ScaleSnapshot& sc = s.scale;
-        const double xmin = -kBand, ymin = -kBand;
-        const double xmax = sc.pixelWidth + kBand, ymax = sc.pixelHeight + kBand;
-        auto inBand = [&](double l, double t, double r, double b) {
-            return r >= xmin && l <= xmax && b >= ymin && t <= ymax;
-        };
-        DeviceOp d;
-        d.pen = toRgb(op.color);
-        d.penWidth = s.penWidthPx();
-        d.penStyle = penStyleOf(s.drawStyle);
-        d.x1 = sc.toDeviceX(op.x1);
-        d.y1 = sc.toDeviceY(op.y1);
-        switch (op.kind) {
-            case OpKind::Line:
-                d.kind = DeviceOp::Kind::Line;
-                d.x2 = sc.toDeviceX(op.x2);
-                d.y2 = sc.toDeviceY(op.y2);
-                if (!clipSegment(d.x1, d.y1, d.x2, d.y2, xmin, ymin, xmax, ymax)) continue;
-                break;
-            case OpKind::Box:
-            case OpKind::FilledBox: {
-                d.kind = DeviceOp::Kind::Rect;
-                const double x2 = sc.toDeviceX(op.x2), y2 = sc.toDeviceY(op.y2);
-                const double l = std::min(d.x1, x2), r = std::max(d.x1, x2);
-                const double t = std::min(d.y1, y2), b = std::max(d.y1, y2);
-                if (!inBand(l, t, r, b)) continue;
-                // Cutting the sides to the band keeps everything that can show.
-                d.x1 = std::max(l, xmin);
-                d.x2 = std::min(r, xmax);
-                d.y1 = std::max(t, ymin);
-                d.y2 = std::min(b, ymax);
-                if (op.kind == OpKind::FilledBox) {
-                    d.filled = true;
-                    d.fill = d.pen;
-                    d.penStyle = PenStyle::Solid;
-                } else if (s.fillStyle == 0) {
+    for (const DrawOp& op : ops_) appendDeviceOps(op, out);
+    return out;
+}
+
+void DisplayList::appendDeviceOps(const DrawOp& op, std::vector<DeviceOp>& out) const
+{
+    if (op.kind == OpKind::Annotation) return;
+    const DrawState& s = states_[op.state];
+    const ScaleSnapshot& sc = s.scale;
+    const double xmin = -kBand, ymin = -kBand;
+    const double xmax = sc.pixelWidth + kBand, ymax = sc.pixelHeight + kBand;
+    auto inBand = [&](double l, double t, double r, double b) {
+        return r >= xmin && l <= xmax && b >= ymin && t <= ymax;
+    };
+    DeviceOp d;
+    d.pen = toRgb(op.color);
+    d.penWidth = s.penWidthPx();
+    d.penStyle = penStyleOf(s.drawStyle);
+    d.x1 = sc.toDeviceX(op.x1);
+    d.y1 = sc.toDeviceY(op.y1);
+    switch (op.kind) {
+        case OpKind::Line:
+            d.kind = DeviceOp::Kind::Line;
+            d.x2 = sc.toDeviceX(op.x2);
+            d.y2 = sc.toDeviceY(op.y2);
+            if (!clipSegment(d.x1, d.y1, d.x2, d.y2, xmin, ymin, xmax, ymax)) return;
+            break;
+        case OpKind::Box:
+        case OpKind::FilledBox: {
+            d.kind = DeviceOp::Kind::Rect;
+            const double x2 = sc.toDeviceX(op.x2), y2 = sc.toDeviceY(op.y2);
+            const double l = std::min(d.x1, x2), r = std::max(d.x1, x2);
+            const double t = std::min(d.y1, y2), b = std::max(d.y1, y2);
+            if (!inBand(l, t, r, b)) return;
+            // Cutting the sides to the band keeps everything that can show.
+            d.x1 = std::max(l, xmin);
+            d.x2 = std::min(r, xmax);
+            d.y1 = std::max(t, ymin);
+            d.y2 = std::min(b, ymax);
+            if (op.kind == OpKind::FilledBox) {
+                d.filled = true;
+                d.fill = d.pen;
+                d.penStyle = PenStyle::Solid;
+            } else if (s.fillStyle == 0) {
+                d.filled = true;
+                d.fill = toRgb(s.fillColor);
+            }
+            break;
+        }
+        case OpKind::Dot:
+            d.kind = DeviceOp::Kind::Dot;
+            d.penStyle = PenStyle::Solid;
+            if (!inBand(d.x1, d.y1, d.x1, d.y1)) return;
+            break;
+        case OpKind::Circle:
+        case OpKind::Arc: {
+            d.kind = op.kind == OpKind::Circle ? DeviceOp::Kind::Ellipse : DeviceOp::Kind::Arc;
+            d.rx = op.radius * std::fabs(sc.pixelsPerUnitX);
+            d.ry = op.radius * std::fabs(sc.pixelsPerUnitY);
+            if (!inBand(d.x1 - d.rx, d.y1 - d.ry, d.x1 + d.rx, d.y1 + d.ry)) return;
+            if (op.kind == OpKind::Circle) {
+                if (s.fillStyle == 0) {
                     d.filled = true;
                     d.fill = toRgb(s.fillColor);
                 }
-                break;
+            } else {
+                // The angles are the caller's own, on the screen; an end below the start
+                // goes on through 0, and equal angles make the whole round.
+                constexpr double kTwoPi = 2 * std::numbers::pi;
+                const double start = op.start, end = op.end;
+                double span = std::fmod(end - start, kTwoPi);
+                if (span < 0) span += kTwoPi;
+                if (span == 0) span = kTwoPi;
+                d.startAngle = start;
+                d.spanAngle = span;
             }
-            case OpKind::Dot:
-                d.kind = DeviceOp::Kind::Dot;
-                d.penStyle = PenStyle::Solid;
-                if (!inBand(d.x1, d.y1, d.x1, d.y1)) continue;
-                break;
-            case OpKind::Circle:
-            case OpKind::Arc: {
-                d.kind = op.kind == OpKind::Circle ? DeviceOp::Kind::Ellipse : DeviceOp::Kind::Arc;
-                d.rx = op.radius * std::fabs(sc.pixelsPerUnitX);
-                d.ry = op.radius * std::fabs(sc.pixelsPerUnitY);
-                if (!inBand(d.x1 - d.rx, d.y1 - d.ry, d.x1 + d.rx, d.y1 + d.ry)) continue;
-                if (op.kind == OpKind::Circle) {
-                    if (s.fillStyle == 0) {
-                        d.filled = true;
-                        d.fill = toRgb(s.fillColor);
-                    }
-                } else {
-                    // The angles are the caller's own, on the screen; an end below the start
-                    // goes on through 0, and equal angles make the whole round.
-                    constexpr double kTwoPi = 2 * std::numbers::pi;
-                    const double start = op.start, end = op.end;
-                    double span = std::fmod(end - start, kTwoPi);
-                    if (span < 0) span += kTwoPi;
-                    if (span == 0) span = kTwoPi;
-                    d.startAngle = start;
-                    d.spanAngle = span;
-                }
-                break;
-            }
-            case OpKind::Text: {
-                d.kind = DeviceOp::Kind::Text;
-                const FontSpec font = s.font();
-                const FontMetricsPx m = fontMetrics(font);
-                if (!inBand(d.x1, d.y1, d.x1, d.y1)) continue;
-                d.y2 = d.y1 + m.ascent;
-                d.text = op.text;
-                d.fontFamily = std::string(fontFamilyFor(font.name));
-                d.fontPixelSize = m.pixelSize;
-                d.bold = font.bold;
-                d.italic = font.italic;
-                break;
-            }
-            case OpKind::Annotation: continue;
-            case OpKind::Picture: {
-                if (!op.picture || !inBand(d.x1, d.y1, d.x1, d.y1)) continue;
-                for (DeviceOp p : op.picture->deviceOps()) {
-                    // Every kind is placed by (x1, y1); a line and a box end at (x2, y2), and
-                    // a text's baseline is y2.
-                    const bool hasEnd = p.kind == DeviceOp::Kind::Line || p.kind == DeviceOp::Kind::Rect;
-                    p.x1 += d.x1;
-                    p.y1 += d.y1;
-                    if (hasEnd) p.x2 += d.x1;
-                    if (hasEnd || p.kind == DeviceOp::Kind::Text) p.y2 += d.y1;
-                    out.push_back(std::move(p));
-                }
-                continue;
-            }
+            break;
         }
-        out.push_back(std::move(d));
+        case OpKind::Text: {
+            d.kind = DeviceOp::Kind::Text;
+            const FontSpec font = s.font();
+            const FontMetricsPx m = fontMetrics(font);
+            if (!inBand(d.x1, d.y1, d.x1, d.y1)) return;
+            d.y2 = d.y1 + m.ascent;
+            d.text = op.text;
+            d.fontFamily = std::string(fontFamilyFor(font.name));
+            d.fontPixelSize = m.pixelSize;
+            d.bold = font.bold;
+            d.italic = font.italic;
+            break;
+        }
+        case OpKind::Annotation: return;
+        case OpKind::Picture: {
+            if (!op.picture || !inBand(d.x1, d.y1, d.x1, d.y1)) return;
+            for (DeviceOp p : op.picture->deviceOps()) {
+                // Every kind is placed by (x1, y1); a line and a box end at (x2, y2), and
+                // a text's baseline is y2.
+                const bool hasEnd = p.kind == DeviceOp::Kind::Line || p.kind == DeviceOp::Kind::Rect;
+                p.x1 += d.x1;
+                p.y1 += d.y1;
+                if (hasEnd) p.x2 += d.x1;
+                if (hasEnd || p.kind == DeviceOp::Kind::Text) p.y2 += d.y1;
+                out.push_back(std::move(p));
+            }
+            return;
+        }
     }
-    return out;
+    out.push_back(std::move(d));
 }
 
 }  // namespace platform

@@ -159,6 +159,10 @@ public:
     explicit DisplayList(DrawState defaults = {}, bool coalesce = false);
 
     void add(DrawOp op, const DrawState& state);
+    // The state the last operation was added in (any run kept aside worked out first), none
+    // before the first; and adding in it again, the same as add(op, *lastState()).
+    const DrawState* lastState() const;
+    void addInLastState(DrawOp op);
     // Lines in one colour and one state: the same as adding each as a Line op, in order,
     // but that they may coalesce.
     void addLines(std::span<const LineSegment> lines, Color color, const DrawState& state);
@@ -208,6 +212,15 @@ public:
     // revision stays, even when the surface was handed a new list meanwhile. (A copy keeps its
     // original's revision, which is right while both hold the same.)
     std::uint64_t revision() const { return revision_; }
+    // A number that stays while the list only grows at its end: while it is the same, every
+    // operation once read keeps its index and its contents (but for the lines counted by
+    // linesLengthened), so that a reader that kept what it made of the first n operations
+    // need read only those after them. A new list, a copy (the copy and the copied-to list)
+    // and clear take a fresh one, never the same twice in one run of the program.
+    std::uint64_t lineage() const { return lineage_.id; }
+    // How often coalescing lengthened a line already in the list in place, under one lineage
+    // (see setCoalescing): the one change an operation once recorded may undergo.
+    std::uint64_t linesLengthened() const { return lengthened_; }
     const std::vector<DrawOp>& ops() const
     {
         settlePending();
@@ -241,6 +254,8 @@ public:
     // coordinate cannot hand the painter numbers it cannot draw. A picture gives its own
     // operations, moved to where it was painted.
     std::vector<DeviceOp> deviceOps() const;
+    // The same for one operation of this list, appended to out.
+    void appendDeviceOps(const DrawOp& op, std::vector<DeviceOp>& out) const;
 
 private:
     // The live line of each pixel row of one group of lines (colour, pen style and device
@@ -294,6 +309,16 @@ private:
     std::vector<DrawOp> ops_;
     std::vector<DrawState> states_;
     std::uint64_t revision_;
+    // Fresh for every list and every copy.
+    struct Lineage {
+        std::uint64_t id;
+        Lineage();
+        Lineage(const Lineage&);
+        Lineage& operator=(const Lineage&);
+        ~Lineage() = default;
+    };
+    Lineage lineage_;
+    std::uint64_t lengthened_ = 0;
     bool coalesce_ = false;
     std::vector<LineGroup> groups_;
     mutable std::optional<PendingRun> pending_;

@@ -29,11 +29,18 @@ std::int64_t scaledRounded64(int units, int pixelSize, int unitsPerEm)
 
 // The linear advance in 1/64 pixel as the font rasteriser computes it: a 16.16 scale from
 // the integer ppem, the advance in 16.16 pixels, then cut to 26.6.
-std::int64_t linearAdvance64(int units, int pixelSize, int unitsPerEm)
+std::int64_t xScaleOf(int pixelSize, int unitsPerEm)
 {
-    const std::int64_t xScale = ((std::int64_t{pixelSize} * 64 << 16) + unitsPerEm / 2) / unitsPerEm;
+    return ((std::int64_t{pixelSize} * 64 << 16) + unitsPerEm / 2) / unitsPerEm;
+}
+std::int64_t linearAdvance64(int units, std::int64_t xScale)
+{
     const std::int64_t linear = (std::int64_t{units} * xScale + 32) / 64;
     return linear >> 10;
+}
+std::int64_t linearAdvance64(int units, int pixelSize, int unitsPerEm)
+{
+    return linearAdvance64(units, xScaleOf(pixelSize, unitsPerEm));
 }
 
 int designAdvance(const detail::FontFaceData& face, char32_t c)
@@ -93,9 +100,13 @@ double advancePx(const FontSpec& font, char32_t c)
 double textWidthPx(const FontSpec& font, std::string_view utf8)
 {
     const detail::FontFaceData& face = faceOf(font);
-    const int px = fontPixelSize(font.sizePt);
+    const std::int64_t xScale = xScaleOf(fontPixelSize(font.sizePt), face.unitsPerEm);
     std::int64_t sum = 0;
-    for (char32_t c : toU32(utf8)) sum += linearAdvance64(designAdvance(face, c), px, face.unitsPerEm);
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto b = static_cast<unsigned char>(utf8[i]);
+        const char32_t c = b < 0x80 ? (++i, char32_t{b}) : nextChar(utf8, i);
+        sum += linearAdvance64(designAdvance(face, c), xScale);
+    }
     return static_cast<double>(sum) / 64.0;
 }
 

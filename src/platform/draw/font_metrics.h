@@ -25,6 +25,7 @@ struct FontSpec {
     float sizePt = 8;
     bool bold = false;
     bool italic = false;
+    bool operator==(const FontSpec&) const = default;
 };
 
 struct FontMetricsPx {

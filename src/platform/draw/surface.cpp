@@ -200,7 +200,21 @@ DrawState Surface::currentState() const
     return s;
 }
 
-void Surface::record(DrawOp op) { list_.add(std::move(op), currentState()); }
+bool Surface::inState(const DrawState& s) const
+{
+    // Field for field what currentState() gives.
+    return s.scale == snapshot() && s.drawWidth == drawWidth_ && s.drawStyle == drawStyle_ &&
+           s.fillStyle == fillStyle_ && s.fillColor == fillColor_ && s.fontName == fontName_ &&
+           s.fontSize == fontSize_ && s.fontBold == fontBold_ && s.fontItalic == fontItalic_;
+}
+
+void Surface::record(DrawOp op)
+{
+    if (textsOnly_ && op.kind != OpKind::Text && op.kind != OpKind::Annotation) return;
+    // Most operations are drawn in the state of the one before: that state is not built anew.
+    if (const DrawState* last = list_.lastState(); last && inState(*last)) list_.addInLastState(std::move(op));
+    else list_.add(std::move(op), currentState());
+}
 
 void Surface::moveTo(float x, float y)
 {
@@ -230,6 +244,10 @@ void Surface::Line(std::optional<Pt> from, Pt to, std::optional<Color> color, Bo
     const float x2 = to.step ? x1 + tx : tx;
     const float y2 = to.step ? y1 + ty : ty;
     if (!finite(x1) || !finite(y1) || !finite(x2) || !finite(y2)) return;
+    if (textsOnly_) {
+        moveTo(x2, y2);
+        return;
+    }
     DrawOp op;
     op.kind = kind == BoxKind::Box ? OpKind::Box : kind == BoxKind::BoxFilled ? OpKind::FilledBox : OpKind::Line;
     op.x1 = x1;
@@ -271,7 +289,7 @@ void Surface::StepLines(const StepLineRun& run, std::optional<Color> color)
     const std::size_t n = run.size();
     const Color c = color.value_or(foreColor_);
     // Strips drawn top down with lengths that never grow are taken a pixel row at a time.
-    if (n > 0 && list_.addStepLineRun(run, c, currentState())) {
+    if (n > 0 && !textsOnly_ && list_.addStepLineRun(run, c, currentState())) {
         const LineSegment l = run.line(n - 1);
         moveTo(l.x2, l.y2);
         return;
@@ -287,7 +305,7 @@ void Surface::StepLines(const StepLineRun& run, std::optional<Color> color)
         endX = l.x2;
         endY = l.y2;
     }
-    list_.addLines(std::span<const LineSegment>(lines.data(), m), c, currentState());
+    if (!textsOnly_) list_.addLines(std::span<const LineSegment>(lines.data(), m), c, currentState());
     moveTo(endX, endY);
 }
 
@@ -307,6 +325,10 @@ void Surface::PSet(Pt p, std::optional<Color> color)
     const float x = p.step ? curX_ + fx : fx;
     const float y = p.step ? curY_ + fy : fy;
     if (!finite(x) || !finite(y)) return;
+    if (textsOnly_) {
+        moveTo(x, y);
+        return;
+    }
     DrawOp op;
     op.kind = OpKind::Dot;
     op.x1 = x;
@@ -330,7 +352,7 @@ void Surface::Circle(Pt centre, double r, std::optional<Color> color, std::optio
     const auto a1 = static_cast<float>(end.value_or(2 * 3.14159265358979323846));
     if (!finite(x) || !finite(y) || !finite(fr) || !finite(a0) || !finite(a1)) return;
     moveTo(x, y);
-    if (!(fr > 0)) return;
+    if (!(fr > 0) || textsOnly_) return;
     DrawOp op;
     op.kind = arc ? OpKind::Arc : OpKind::Circle;
     op.x1 = x;

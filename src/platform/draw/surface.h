@@ -216,6 +216,11 @@ public:
     // Windows and picture boxes coalesce the runs of step lines their list keeps
     // (DisplayList::setCoalescing); the printer's pages keep every operation. Off, from now on every line is kept.
     void setLineCoalescing(bool on) { list_.setCoalescing(on); }
+    // A sketch read only for its texts need not keep its ink: with this on, only Print and
+    // Annotation are recorded; everything else is left out of the list, the current point
+    // moving as it would.
+    void setRecordsTextsOnly(bool on) { textsOnly_ = on; }
+    bool recordsTextsOnly() const { return textsOnly_; }
     const DisplayList& displayList() const { return list_; }
     std::vector<std::string> dump() const { return list_.dump(); }
     std::vector<DeviceOp> deviceOps() const { return list_.deviceOps(); }
@@ -228,6 +233,8 @@ protected:
 
 private:
     DrawState currentState() const;
+    // Whether the state given is currentState().
+    bool inState(const DrawState& s) const;
     void record(DrawOp op);
     void moveTo(float x, float y);
     void recalcStandardScale();
@@ -254,6 +261,7 @@ private:
     float fontSize_ = 8;
     bool fontBold_ = false;
     bool fontItalic_ = false;
+    bool textsOnly_ = false;
 };
 
 }  // namespace platform

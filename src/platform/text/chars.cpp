@@ -172,6 +172,13 @@ long long charInStr(long long start1, std::string_view hay, std::string_view nee
     }
 }
 
+char32_t nextChar(std::string_view s, std::size_t& i)
+{
+    const Step st = decodeAt(s, i);
+    i += st.len;
+    return st.cp;
+}
+
 std::u32string toU32(std::string_view s)
 {
     std::u32string out;

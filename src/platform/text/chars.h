@@ -28,6 +28,8 @@ std::string charMid(std::string_view s, long long start1, long long n = -1);
 long long charInStr(long long start1, std::string_view hay, std::string_view needle);
 
 std::u32string toU32(std::string_view s);
+// The character at byte i (i < s.size()) as toU32 reads it; i moves past it.
+char32_t nextChar(std::string_view s, std::size_t& i);
 // Code points that cannot be encoded (surrogates, past U+10FFFF) become U+FFFD.
 std::string fromU32(std::u32string_view s);
 std::string chr(char32_t c);

@@ -1,0 +1,438 @@
+// The index of a drawing's texts and ink, kept as its display list grows.
+#include "drawing/piirroshakemisto.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <span>
+#include <string_view>
+
+namespace morvik {
+
+using namespace platform;
+
+namespace {
+
+double risti(Px o, Px a, Px b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+
+double pisteenEtaisyys(Px p, Px a, Px b) {
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double n = dx * dx + dy * dy;
+    double t = n > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / n : 0;
+    t = std::clamp(t, 0.0, 1.0);
+    return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+}
+
+// Whether q lies on the segment a-b, given that it lies on its line.
+bool janalla(Px a, Px b, Px q) {
+    return std::min(a.x, b.x) <= q.x && q.x <= std::max(a.x, b.x) && std::min(a.y, b.y) <= q.y &&
+           q.y <= std::max(a.y, b.y);
+}
+
+double janojenEtaisyys(Px a, Px b, Px c, Px d) {
+    const double d1 = risti(c, d, a), d2 = risti(c, d, b), d3 = risti(a, b, c), d4 = risti(a, b, d);
+    if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0))) return 0;
+    if ((d1 == 0 && janalla(c, d, a)) || (d2 == 0 && janalla(c, d, b)) || (d3 == 0 && janalla(a, b, c)) ||
+        (d4 == 0 && janalla(a, b, d)))
+        return 0;
+    return std::min({pisteenEtaisyys(a, c, d), pisteenEtaisyys(b, c, d), pisteenEtaisyys(c, a, b),
+                     pisteenEtaisyys(d, a, b)});
+}
+
+// Whether p lies in the convex polygon (either way round); never in one without area.
+bool sisalla(Px p, const Px* q, std::size_t m) {
+    if (m < 3) return false;
+    bool plus = false, miinus = false;
+    for (std::size_t i = 0; i < m; ++i) {
+        const double r = risti(q[i], q[(i + 1) % m], p);
+        plus |= r > 0;
+        miinus |= r < 0;
+    }
+    return !(plus && miinus) && (plus || miinus);
+}
+
+// The distance between two convex polygons of one or more corners (one a point, two a
+// segment); 0 where they meet.
+double etaisyys(const Px* p, std::size_t n, const Px* q, std::size_t m) {
+    if (sisalla(p[0], q, m) || sisalla(q[0], p, n)) return 0;
+    double d = 1e300;
+    const std::size_t np = n < 3 ? 1 : n, mq = m < 3 ? 1 : m;
+    for (std::size_t i = 0; i < np; ++i) {
+        for (std::size_t j = 0; j < mq; ++j) {
+            d = std::min(d, janojenEtaisyys(p[i], p[(i + 1) % n], q[j], q[(j + 1) % m]));
+            if (d == 0) return 0;
+        }
+    }
+    return d;
+}
+
+// The corners of a box without repeats: a degenerate box is its segment or its point (corners
+// on one line have no inside, and their sides cover the segment).
+std::size_t kulmatIlmanToistoja(const std::array<Px, 4>& laatikko, std::array<Px, 4>& k) {
+    std::size_t n = 0;
+    for (const Px p : laatikko)
+        if (std::find(k.begin(), k.begin() + static_cast<std::ptrdiff_t>(n), p) == k.begin() + static_cast<std::ptrdiff_t>(n))
+            k[n++] = p;
+    return n;
+}
+
+// The points of an ellipse's outline from t0 over the span, at most kSuurinPoikkeama from the
+// curve between them: the chord of an angle step a strays r (1 - cos(a/2)) from the arc.
+constexpr double kSuurinPoikkeama = 0.25;
+
+int jaot(double r, double jannekulma) {
+    if (r <= kSuurinPoikkeama) return std::max(1, static_cast<int>(std::ceil(jannekulma / (std::numbers::pi / 2))));
+    const double askel = 2 * std::acos(1 - kSuurinPoikkeama / r);
+    return std::clamp(static_cast<int>(std::ceil(jannekulma / askel)), 4, 1024);
+}
+
+}  // namespace
+
+void Piirroshakemisto::seuraa() {
+    const std::vector<DrawOp>& ops = lista_.ops();
+    const bool sama = lista_.lineage() == lineage_ && tekstitLuettu_ <= ops.size() && musteLuettu_ <= ops.size();
+    if (sama && lista_.linesLengthened() == pidennetty_) return;
+    if (!sama) {
+        sijoitukset_.clear();
+        tekstit_.clear();
+        rajat_.clear();
+        nahdyt_.clear();
+        vedot_.clear();
+        tekstitLuettu_ = 0;
+    }
+    // A line lengthened in place changes the ink only.
+    muste_.clear();
+    kulmat_.clear();
+    kirjaukset_.clear();
+    vyonAlku_.clear();
+    vyonKappaleet_.clear();
+    tavattu_.clear();
+    musteLuettu_ = 0;
+    vedotKohta_ = 0;
+    vyoLuku_ = 0;
+    lineage_ = lista_.lineage();
+    pidennetty_ = lista_.linesLengthened();
+}
+
+std::vector<Piirroshakemisto::Sijoitus>& Piirroshakemisto::sijoitukset() {
+    seuraa();
+    return sijoitukset_;
+}
+
+const std::vector<Tekstiala>& Piirroshakemisto::tekstit() {
+    seuraa();
+    const std::vector<DrawOp>& ops = lista_.ops();
+    for (; tekstitLuettu_ < ops.size(); ++tekstitLuettu_) {
+        const DrawOp& op = ops[tekstitLuettu_];
+        if (op.kind != OpKind::Text && op.kind != OpKind::Annotation) continue;
+        const std::size_t tiiviste = std::hash<std::string_view>{}(op.text);
+        int teksti = -1;
+        const auto aiempi = std::find_if(nahdyt_.begin(), nahdyt_.end(), [&](const Nahty& n) {
+            return n.tiiviste == tiiviste && samaTeksti(lista_, ops[n.op], op);
+        });
+        if (aiempi != nahdyt_.end()) {
+            teksti = aiempi->teksti;
+        } else {
+            Tekstiala a;
+            if (tekstinAla(lista_, op, a)) {
+                teksti = static_cast<int>(tekstit_.size());
+                rajat_.emplace_back(a);
+                tekstit_.push_back(std::move(a));
+            }
+            nahdyt_.push_back(Nahty{tiiviste, tekstitLuettu_, teksti});
+        }
+        // The strokes of a written text follow its note.
+        if (op.kind == OpKind::Annotation && teksti >= 0) {
+            const std::size_t n = tekstit_[static_cast<std::size_t>(teksti)].vedot;
+            if (n > 0) vedot_.push_back(Vedot{tekstitLuettu_ + 1, tekstitLuettu_ + 1 + n, teksti});
+        }
+    }
+    return tekstit_;
+}
+
+std::pair<int, int> Piirroshakemisto::vyot(double minY, double maxY) const {
+    // Bands off the window are its edge bands: a piece and a box that meet still share one.
+    auto vyo = [n = vyoLuku_](double y) {
+        const double v = y * (1 / kVyo);
+        return !(v >= 1) ? 0 : v >= n ? n - 1 : static_cast<int>(v);
+    };
+    return {vyo(minY), vyo(maxY)};
+}
+
+void Piirroshakemisto::vyohykkeisiin(std::size_t i) {
+    const auto [v0, v1] = vyot(muste_[i].minY, muste_[i].maxY);
+    for (int v = v0; v <= v1; ++v) kirjaukset_.emplace_back(static_cast<std::uint32_t>(v), static_cast<std::uint32_t>(i));
+}
+
+void Piirroshakemisto::jarjesta() {
+    if (vyonKappaleet_.size() == kirjaukset_.size()) return;
+    // The pieces of each band together, in the order they were read: counted, then placed.
+    vyonAlku_.assign(static_cast<std::size_t>(vyoLuku_) + 1, 0);
+    for (const auto& [vyo, kappale] : kirjaukset_) ++vyonAlku_[vyo + 1];
+    for (std::size_t v = 1; v < vyonAlku_.size(); ++v) vyonAlku_[v] += vyonAlku_[v - 1];
+    vyonKappaleet_.resize(kirjaukset_.size());
+    kohdat_.assign(vyonAlku_.begin(), vyonAlku_.end() - 1);
+    for (const auto& [vyo, kappale] : kirjaukset_) vyonKappaleet_[kohdat_[vyo]++] = kappale;
+}
+
+void Piirroshakemisto::lisaa(const Muste& m) {
+    muste_.push_back(m);
+    vyohykkeisiin(muste_.size() - 1);
+}
+
+void Piirroshakemisto::lisaaViiva(Px a, Px b, double puolileveys, Rgb vari, std::size_t op, int teksti) {
+    Muste m;
+    m.laji = Muste::Laji::Viiva;
+    m.a = a;
+    m.b = b;
+    m.puolileveys = puolileveys;
+    m.vari = vari;
+    m.op = op;
+    m.teksti = teksti;
+    m.minX = std::min(a.x, b.x) - puolileveys;
+    m.maxX = std::max(a.x, b.x) + puolileveys;
+    m.minY = std::min(a.y, b.y) - puolileveys;
+    m.maxY = std::max(a.y, b.y) + puolileveys;
+    lisaa(m);
+}
+
+void Piirroshakemisto::lisaaAlue(std::span<const Px> pisteet, Rgb vari, std::size_t op, int teksti) {
+    Muste m;
+    m.laji = Muste::Laji::Alue;
+    m.alku = static_cast<std::uint32_t>(kulmat_.size());
+    m.maara = static_cast<std::uint32_t>(pisteet.size());
+    m.vari = vari;
+    m.op = op;
+    m.teksti = teksti;
+    m.minX = m.minY = 1e300;
+    m.maxX = m.maxY = -1e300;
+    for (const Px p : pisteet) {
+        kulmat_.push_back(p);
+        m.minX = std::min(m.minX, p.x);
+        m.maxX = std::max(m.maxX, p.x);
+        m.minY = std::min(m.minY, p.y);
+        m.maxY = std::max(m.maxY, p.y);
+    }
+    lisaa(m);
+}
+
+void Piirroshakemisto::lisaaYmpyra(Px keski, double rx, double ry, bool taytetty, Rgb taytto, bool kyna,
+                                   double puolileveys, Rgb vari, std::size_t op, int teksti) {
+    // An ellipse of a scale not the same both ways is taken at its largest radius, and its
+    // outline as the ring from the smallest to the largest.
+    Muste m;
+    m.a = keski;
+    m.op = op;
+    m.teksti = teksti;
+    if (taytetty) {
+        m.laji = Muste::Laji::Kiekko;
+        m.sade = std::max(rx, ry);
+        m.vari = taytto;
+        m.minX = keski.x - m.sade;
+        m.maxX = keski.x + m.sade;
+        m.minY = keski.y - m.sade;
+        m.maxY = keski.y + m.sade;
+        lisaa(m);
+    }
+    if (kyna) {
+        m.laji = Muste::Laji::Rengas;
+        m.sade = (rx + ry) / 2;
+        m.puolileveys = puolileveys + std::abs(rx - ry) / 2;
+        m.vari = vari;
+        const double ulko = m.sade + m.puolileveys;
+        m.minX = keski.x - ulko;
+        m.maxX = keski.x + ulko;
+        m.minY = keski.y - ulko;
+        m.maxY = keski.y + ulko;
+        lisaa(m);
+    }
+}
+
+void Piirroshakemisto::lisaaMuste(const DeviceOp& d, std::size_t op, int teksti) {
+    const bool kyna = d.penStyle != PenStyle::None;
+    const double puoli = d.penWidth / 2.0;
+    switch (d.kind) {
+        case DeviceOp::Kind::Line:
+            if (kyna) lisaaViiva(Px{d.x1, d.y1}, Px{d.x2, d.y2}, puoli, d.pen, op, teksti);
+            return;
+        case DeviceOp::Kind::Rect: {
+            const Px k[4] = {{d.x1, d.y1}, {d.x2, d.y1}, {d.x2, d.y2}, {d.x1, d.y2}};
+            if (d.filled) lisaaAlue(k, d.fill, op, teksti);
+            if (kyna)
+                for (int i = 0; i < 4; ++i) lisaaViiva(k[i], k[(i + 1) % 4], puoli, d.pen, op, teksti);
+            return;
+        }
+        case DeviceOp::Kind::Ellipse:
+            lisaaYmpyra(Px{d.x1, d.y1}, d.rx, d.ry, d.filled, d.fill, kyna, puoli, d.pen, op, teksti);
+            return;
+        case DeviceOp::Kind::Arc: {
+            // A chain of chords, each widened by the most it strays from the curve.
+            const double r = std::max(d.rx, d.ry);
+            const int n = jaot(r, d.spanAngle);
+            const double askel = d.spanAngle / n;
+            auto kohta = [&](double t) { return Px{d.x1 + d.rx * std::cos(t), d.y1 - d.ry * std::sin(t)}; };
+            const double poikkeama = r * (1 - std::cos(askel / 2));
+            if (kyna)
+                for (int i = 0; i < n; ++i)
+                    lisaaViiva(kohta(d.startAngle + i * askel), kohta(d.startAngle + (i + 1) * askel),
+                               puoli + poikkeama, d.pen, op, teksti);
+            return;
+        }
+        case DeviceOp::Kind::Dot:
+            lisaaPiste(Px{d.x1, d.y1}, d.penWidth, d.pen, op, teksti);
+            return;
+        case DeviceOp::Kind::Text: return;
+    }
+}
+
+void Piirroshakemisto::lisaaPiste(Px p, int kynanLeveys, Rgb vari, std::size_t op, int teksti) {
+    // The pen's width about the point, and at least the pixel that holds it.
+    const double s = std::max(kynanLeveys / 2.0, 1.0);
+    const Px k[4] = {{p.x - s, p.y - s}, {p.x + s, p.y - s}, {p.x + s, p.y + s}, {p.x - s, p.y + s}};
+    lisaaAlue(k, vari, op, teksti);
+}
+
+void Piirroshakemisto::lisaaOperaatio(const DrawOp& op, std::size_t i, int teksti) {
+    // The kinds a drawing is made of, converted as deviceOps converts them (a line, box or
+    // circle that lies far outside the window is kept whole: it is in no text's way); an arc
+    // and a painted picture through deviceOps itself.
+    const DrawState& tila = lista_.stateOf(op);
+    const ScaleSnapshot& s = tila.scale;
+    const Px a{s.toDeviceX(op.x1), s.toDeviceY(op.y1)};
+    const bool kyna = tila.drawStyle != 5;
+    const double puoli = tila.penWidthPx() / 2.0;
+    const Rgb vari = toRgb(op.color);
+    switch (op.kind) {
+        case OpKind::Line:
+            if (kyna) lisaaViiva(a, Px{s.toDeviceX(op.x2), s.toDeviceY(op.y2)}, puoli, vari, i, teksti);
+            return;
+        case OpKind::Box:
+        case OpKind::FilledBox: {
+            const Px b{s.toDeviceX(op.x2), s.toDeviceY(op.y2)};
+            const Px k[4] = {a, {b.x, a.y}, b, {a.x, b.y}};
+            const bool taytetty = op.kind == OpKind::FilledBox || tila.fillStyle == 0;
+            if (taytetty) lisaaAlue(k, op.kind == OpKind::FilledBox ? vari : toRgb(tila.fillColor), i, teksti);
+            if (kyna || op.kind == OpKind::FilledBox)
+                for (int j = 0; j < 4; ++j) lisaaViiva(k[j], k[(j + 1) % 4], puoli, vari, i, teksti);
+            return;
+        }
+        case OpKind::Dot: lisaaPiste(a, tila.penWidthPx(), vari, i, teksti); return;
+        case OpKind::Circle:
+            lisaaYmpyra(a, op.radius * std::fabs(s.pixelsPerUnitX), op.radius * std::fabs(s.pixelsPerUnitY),
+                        tila.fillStyle == 0, toRgb(tila.fillColor), kyna, puoli, vari, i, teksti);
+            return;
+        case OpKind::Text:
+        case OpKind::Annotation: return;
+        case OpKind::Arc:
+        case OpKind::Picture:
+            laite_.clear();
+            lista_.appendDeviceOps(op, laite_);
+            for (const DeviceOp& d : laite_) lisaaMuste(d, i, teksti);
+            return;
+    }
+}
+
+const std::vector<Muste>& Piirroshakemisto::muste() {
+    tekstit();
+    const std::vector<DrawOp>& ops = lista_.ops();
+    if (musteLuettu_ == ops.size()) return muste_;
+    if (vyoLuku_ == 0) {
+        // The bands span the client area the list's first operation was drawn for.
+        const ScaleSnapshot& s = lista_.stateOf(ops[musteLuettu_]).scale;
+        vyoLuku_ = std::clamp(static_cast<int>(std::ceil(s.pixelHeight / kVyo)), 1, 4096);
+    }
+    for (; musteLuettu_ < ops.size(); ++musteLuettu_) {
+        const DrawOp& op = ops[musteLuettu_];
+        if (op.kind == OpKind::Text || op.kind == OpKind::Annotation) continue;
+        while (vedotKohta_ < vedot_.size() && vedot_[vedotKohta_].loppu <= musteLuettu_) ++vedotKohta_;
+        const int teksti = vedotKohta_ < vedot_.size() && vedot_[vedotKohta_].alku <= musteLuettu_
+                               ? vedot_[vedotKohta_].teksti
+                               : -1;
+        lisaaOperaatio(op, musteLuettu_, teksti);
+    }
+    tavattu_.resize(muste_.size(), 0);
+    return muste_;
+}
+
+bool Piirroshakemisto::lahella(const Muste& m, const std::array<Px, 4>& k, std::size_t n, double vara) const {
+    switch (m.laji) {
+        case Muste::Laji::Viiva: {
+            const Px jana[2] = {m.a, m.b};
+            return etaisyys(jana, 2, k.data(), n) <= m.puolileveys + vara;
+        }
+        case Muste::Laji::Alue: return etaisyys(&kulmat_[m.alku], m.maara, k.data(), n) <= vara;
+        case Muste::Laji::Kiekko: return etaisyys(&m.a, 1, k.data(), n) <= m.sade + vara;
+        case Muste::Laji::Rengas: {
+            // The ring meets the box unless the box lies wholly outside it or wholly within its
+            // hole: its nearest point beyond the outer edge, or its farthest inside the inner.
+            if (etaisyys(&m.a, 1, k.data(), n) > m.sade + m.puolileveys + vara) return false;
+            double kaukaisin = 0;
+            for (std::size_t i = 0; i < n; ++i) kaukaisin = std::max(kaukaisin, std::hypot(k[i].x - m.a.x, k[i].y - m.a.y));
+            return kaukaisin >= m.sade - m.puolileveys - vara;
+        }
+    }
+    return false;
+}
+
+bool Piirroshakemisto::koskee(std::size_t i, const std::array<Px, 4>& laatikko, double vara) {
+    muste();
+    std::array<Px, 4> k{};
+    const std::size_t n = kulmatIlmanToistoja(laatikko, k);
+    return lahella(muste_.at(i), k, n, vara);
+}
+
+template <class F>
+bool Piirroshakemisto::kay(const std::array<Px, 4>& laatikko, double vara, int oma, F&& f) {
+    muste();
+    if (muste_.empty()) return true;
+    std::array<Px, 4> k{};
+    const std::size_t n = kulmatIlmanToistoja(laatikko, k);
+    double minX = 1e300, minY = 1e300, maxX = -1e300, maxY = -1e300;
+    for (std::size_t i = 0; i < n; ++i) {
+        minX = std::min(minX, k[i].x);
+        maxX = std::max(maxX, k[i].x);
+        minY = std::min(minY, k[i].y);
+        maxY = std::max(maxY, k[i].y);
+    }
+    minX -= vara;
+    minY -= vara;
+    maxX += vara;
+    maxY += vara;
+    if (++kysely_ == 0) {
+        std::fill(tavattu_.begin(), tavattu_.end(), 0);
+        kysely_ = 1;
+    }
+    jarjesta();
+    const auto [v0, v1] = vyot(minY, maxY);
+    for (int v = v0; v <= v1; ++v) {
+        for (std::uint32_t j = vyonAlku_[static_cast<std::size_t>(v)]; j < vyonAlku_[static_cast<std::size_t>(v) + 1];
+             ++j) {
+            const std::uint32_t i = vyonKappaleet_[j];
+            const Muste& m = muste_[i];
+            if (m.maxX < minX || m.minX > maxX || m.maxY < minY || m.minY > maxY || (oma >= 0 && m.teksti == oma))
+                continue;
+            // A piece across several bands is met once.
+            if (v > v0 && tavattu_[i] == kysely_) continue;
+            tavattu_[i] = kysely_;
+            if (lahella(m, k, n, vara) && !f(i)) return false;
+        }
+    }
+    return true;
+}
+
+std::vector<std::size_t> Piirroshakemisto::osumat(const std::array<Px, 4>& laatikko, double vara, int oma) {
+    std::vector<std::size_t> v;
+    kay(laatikko, vara, oma, [&](std::size_t i) {
+        v.push_back(i);
+        return true;
+    });
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+bool Piirroshakemisto::osuuko(const std::array<Px, 4>& laatikko, double vara, int oma) {
+    return !kay(laatikko, vara, oma, [](std::size_t) { return false; });
+}
+
+}  // namespace morvik

@@ -1,0 +1,173 @@
+#pragma once
+// What a drawing shows, in the client pixels of its surface, read from its display list once
+// and kept as the drawing grows: the boxes of its texts, as tekstienAlat reads them, and the
+// ink of its lines, boxes, circles, arcs and dots, with a query for the ink a box comes near.
+// The picture's placements consult it for every label they place, so each operation of the
+// list is read once per drawing, not once per label.
+//
+// The index follows its list by the list's lineage: while the list only grows at its end, a
+// read takes only the operations added since the last one; when the list was cleared (Cls,
+// a picture box's BackColor), replaced by another or a copy, or a line of it lengthened in
+// place by coalescing, the index reads it anew on its next use. What an operation occupies
+// depends on that operation and the scale recorded with it alone, so a later change of the
+// surface's scale or size moves nothing already read.
+//
+// The picture window keeps one for its drawing (Kuva::hakemisto()). Reading the ink costs some
+// two hundred instructions an operation, once per drawing (a calculate press of the start-up
+// rectangle draws some 700 of them: about 7 % of the press); a query then costs the pieces
+// in the box's bands (about 1500 instructions for a label beside the stress block).
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "drawing/tekstialat.h"
+#include "platform/draw/display_list.h"
+
+namespace morvik {
+
+// One piece of ink in client pixels: a stretch of a line as wide as its pen (Viiva: the
+// segment from a to b and everything within puolileveys of it), a filled convex polygon
+// (Alue: the corners alku .. alku + maara - 1 of Piirroshakemisto::kulmat, in order round
+// it), a filled disc (Kiekko: within sade of a) or a ring (Rengas: from sade - puolileveys to
+// sade + puolileveys from a). What the painter inks lies inside it:
+//   - a line (of any pen style but invisible; a dashed line counts whole) is one stretch;
+//   - a box outline four stretches, one a side; a filled box or a box filled by the fill
+//     style a polygon of its four corners, besides its outline;
+//   - a circle's outline a ring as wide as the pen, its inside filled by the fill style a
+//     disc (an ellipse of a scale not the same both ways: the disc of its largest radius, the
+//     ring from its smallest radius to its largest);
+//   - an arc a chain of stretches along it, each widened by the most its chord strays from
+//     the curve (a quarter of a pixel);
+//   - a dot a square about it of the pen's width, at least the pixel that holds it;
+//   - a picture painted on the surface the ink of its own drawing where it was painted.
+// Printed texts and the stroke-font writer's notes are texts, not ink; the strokes the writer
+// draws are ink like any other line, marked with the text they belong to (the operations
+// that follow its note, as many as its glyphs draw; a text drawn again at its place marks
+// the strokes of each drawing).
+struct Muste {
+    enum class Laji { Viiva, Alue, Kiekko, Rengas };
+    Laji laji = Laji::Viiva;
+    Px a, b;                 // Viiva: the segment's ends; Kiekko, Rengas: a the centre
+    double puolileveys = 0;  // Viiva: half its width; Rengas: half the ring's width
+    double sade = 0;         // Kiekko: the radius; Rengas: the radius of the ring's middle
+    std::uint32_t alku = 0, maara = 0;  // Alue: its corners
+    platform::Rgb vari;      // the pen's colour, the fill's for a filled area
+    std::size_t op = 0;      // the operation of the list it was drawn by
+    // The stroke-font text (an index of Piirroshakemisto::tekstit()) whose glyphs drew it,
+    // -1 for none: a text's own strokes never strike it.
+    int teksti = -1;
+    // Its bounding box, the width included.
+    double minX = 0, minY = 0, maxX = 0, maxY = 0;
+};
+
+// The index of one display list, which must outlive it. Not for use from two threads at once.
+class Piirroshakemisto {
+public:
+    explicit Piirroshakemisto(const platform::DisplayList& lista) : lista_(lista) {}
+
+    // Every text of the drawing as it stands, the same as tekstienAlat(lista), in the same
+    // order. Reading the operations added since the last call costs about what tekstienAlat
+    // spends on them; nothing else is read again. The reference holds until the list changes.
+    const std::vector<Tekstiala>& tekstit();
+    // The bounds of each of them, in the same order.
+    const std::vector<Rajat>& rajat() {
+        tekstit();
+        return rajat_;
+    }
+
+    // Every piece of ink of the drawing as it stands, in the order of the list; built on the
+    // first call after a change, from the operations added since the last.
+    const std::vector<Muste>& muste();
+    // The corners of the filled polygons.
+    const std::vector<Px>& kulmat() {
+        muste();
+        return kulmat_;
+    }
+
+    // The ink a box comes within vara pixels of (a text's box: a convex quadrilateral, corner
+    // after corner round it; a degenerate one is its segment or point), in the order of the
+    // list, as indices of muste(); the strokes of tekstit()[oma] left out (oma < 0: none).
+    // Bands kVyo pixels high across the client area find the pieces whose bounds meet the
+    // box's; each of those is then tested exactly, so a query costs the pieces that reach into
+    // the box's bands, not the drawing.
+    std::vector<std::size_t> osumat(const std::array<Px, 4>& laatikko, double vara = 0, int oma = -1);
+    // Whether the piece muste()[i] comes within vara pixels of the box, whoever drew it.
+    bool koskee(std::size_t i, const std::array<Px, 4>& laatikko, double vara = 0);
+    // Whether any such piece is there; stops at the first.
+    bool osuuko(const std::array<Px, 4>& laatikko, double vara = 0, int oma = -1);
+
+    // The labels placed on the drawing since it was last read anew: the boxes each drew where
+    // it was asked for, and the move it was given (vapaaPaikka). A label drawn again the same
+    // (a diagram drawn twice) takes the same move, to the bit.
+    struct Sijoitus {
+        std::vector<Tekstiala> alat;
+        double dx = 0, dy = 0;
+    };
+    std::vector<Sijoitus>& sijoitukset();
+
+    static constexpr double kVyo = 16;
+
+private:
+    // Reads anew when the list is no longer the one read.
+    void seuraa();
+    // Whether the piece comes within vara of the polygon of n corners k.
+    bool lahella(const Muste& m, const std::array<Px, 4>& k, std::size_t n, double vara) const;
+    // The pieces that come near the box, to f (which returns false to stop); false when
+    // stopped.
+    template <class F>
+    bool kay(const std::array<Px, 4>& laatikko, double vara, int oma, F&& f);
+    // The pieces of one operation of the list (i its index), or of one device operation.
+    void lisaaOperaatio(const platform::DrawOp& op, std::size_t i, int teksti);
+    void lisaaMuste(const platform::DeviceOp& d, std::size_t op, int teksti);
+    void lisaaViiva(Px a, Px b, double puolileveys, platform::Rgb vari, std::size_t op, int teksti);
+    void lisaaAlue(std::span<const Px> pisteet, platform::Rgb vari, std::size_t op, int teksti);
+    void lisaaPiste(Px p, int kynanLeveys, platform::Rgb vari, std::size_t op, int teksti);
+    void lisaaYmpyra(Px keski, double rx, double ry, bool taytetty, platform::Rgb taytto, bool kyna,
+                     double puolileveys, platform::Rgb vari, std::size_t op, int teksti);
+    void lisaa(const Muste& m);
+    // The piece's bands noted, and the bands' pieces put together for a query.
+    void vyohykkeisiin(std::size_t i);
+    void jarjesta();
+    std::pair<int, int> vyot(double minY, double maxY) const;
+
+    const platform::DisplayList& lista_;
+    std::uint64_t lineage_ = 0;
+    std::vector<Sijoitus> sijoitukset_;
+    std::uint64_t pidennetty_ = 0;
+
+    // The texts and the operations read for them.
+    std::vector<Tekstiala> tekstit_;
+    std::vector<Rajat> rajat_;
+    std::size_t tekstitLuettu_ = 0;
+    // Every text operation read but those drawn again: the hash of its text, its index and
+    // that of its box in tekstit_ (-1 where it inks nothing).
+    struct Nahty {
+        std::size_t tiiviste, op;
+        int teksti;
+    };
+    std::vector<Nahty> nahdyt_;
+    // The operations that are a stroke-font text's strokes: from, to (exclusive), the text.
+    struct Vedot {
+        std::size_t alku, loppu;
+        int teksti;
+    };
+    std::vector<Vedot> vedot_;
+
+    // The ink, its polygons' corners, and the bands across the client area.
+    std::vector<Muste> muste_;
+    std::vector<Px> kulmat_;
+    std::size_t musteLuettu_ = 0;
+    std::size_t vedotKohta_ = 0;
+    int vyoLuku_ = 0;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> kirjaukset_;  // band, piece
+    std::vector<std::uint32_t> vyonAlku_, vyonKappaleet_, kohdat_;
+    // The query that last met each piece, so that one query meets it once.
+    std::vector<std::uint32_t> tavattu_;
+    std::uint32_t kysely_ = 0;
+    std::vector<platform::DeviceOp> laite_;
+};
+
+}  // namespace morvik
