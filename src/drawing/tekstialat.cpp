@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <optional>
+#include <unordered_map>
 
 #include "diagrams/kuva.h"
 #include "drawing/ohitus.h"
@@ -64,9 +65,16 @@ struct Kirjoitusmuoto {
     Kirjoitusala k;
     bool merkki = false;
 };
+// Walking a text's glyphs costs more than the rest of a figure's placement: the few texts a
+// picture writes (its dimensions, again at every press) are walked once.
 Kirjoitusmuoto kirjoitusmuoto(const std::string& teksti) {
+    thread_local std::unordered_map<std::string, Kirjoitusmuoto> muistetut;
+    if (const auto i = muistetut.find(teksti); i != muistetut.end()) return i->second;
     const std::optional<Kirjoitusala> merkki = kaavamerkinAla(teksti);
-    return merkki ? Kirjoitusmuoto{*merkki, true} : Kirjoitusmuoto{kirjoituksenAla(teksti), false};
+    Kirjoitusmuoto m = merkki ? Kirjoitusmuoto{*merkki, true} : Kirjoitusmuoto{kirjoituksenAla(teksti), false};
+    if (muistetut.size() >= 1024) muistetut.clear();
+    muistetut.emplace(teksti, m);
+    return m;
 }
 
 // The box of what the text draws written at (x, y).
