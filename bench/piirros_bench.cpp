@@ -126,7 +126,7 @@ void BM_PainallusJaMusteet(benchmark::State& state) {
         morvik::Piirroshakemisto& h = o->Kuva().hakemisto();
         const std::vector<morvik::Tekstiala>& t = h.tekstit();
         std::size_t n = 0;
-        for (std::size_t i = 0; i < t.size(); ++i) n += h.osuuko(t[i].kulmat, 1, static_cast<int>(i));
+        for (std::size_t i = 0; i < t.size(); ++i) n += h.osuuko(t[i].kulmat, 1);
         benchmark::DoNotOptimize(n);
         tekstit = t.size();
         musteet = h.muste().size();

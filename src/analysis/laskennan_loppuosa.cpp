@@ -215,7 +215,9 @@ bool yksityiskohtaVapaaksi(Ohjelma& o, bool muste) {
     for (int i = 0; i <= N; ++i) {
         const double x = x0 - (x0 > xMin ? (x0 - xMin) * i / N : 0);
         for (int j = 0; j <= 400; ++j) {
-            const double dy = (j % 2 == 0 ? 1 : -1) * (j + 1) / 2 * SH / 400;
+            // Steps 0, -1, 1, -2, 2, ... of SH / 400: the nearest heights first.
+            const int askel = (j % 2 == 0 ? 1 : -1) * ((j + 1) / 2);
+            const double dy = askel * SH / 400;
             const double matka = std::hypot(x - x0, dy);
             if (matka >= paras) break;
             if (vapaa(x, y0 + dy)) {

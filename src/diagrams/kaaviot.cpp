@@ -21,6 +21,7 @@
 
 #include "diagrams/kuva.h"
 #include "drawing/leikkauspiirros.h"
+#include "drawing/piirroshakemisto.h"
 #include "drawing/tekstialat.h"
 #include "lettering/kirjaimisto.h"
 #include "materials/detaljointi.h"
@@ -163,7 +164,7 @@ double venymaAsteikko(const morvik::Kuva& kuva, const Kaavio& k, const Suunnitte
     const double taysi = kuva.ScaleWidth() / 0.035;
     const ScaleSnapshot s = kuva.snapshot();
     const Piirtoala alue = piirtoala(kuva);
-    const std::vector<Tekstiala> tekstit = tekstienAlat(kuva.displayList());
+    const std::vector<Tekstiala>& tekstit = kuva.hakemisto().tekstit();
     const double y1 = s.toDeviceY(t.y0), y2 = s.toDeviceY(t.y0 + t.mk * k.viivanSyvyys);
     // A segment as a band a pixel wide on each side of it, clear of every text.
     auto ohi = [&](Px a, Px b) {

@@ -145,7 +145,7 @@ const std::vector<Tekstiala>& Piirroshakemisto::tekstit() {
         // The strokes of a written text follow its note.
         if (op.kind == OpKind::Annotation && teksti >= 0) {
             const std::size_t n = tekstit_[static_cast<std::size_t>(teksti)].vedot;
-            if (n > 0) vedot_.push_back(Vedot{tekstitLuettu_ + 1, tekstitLuettu_ + 1 + n, teksti});
+            if (n > 0) vedot_.push_back(Vedot{tekstitLuettu_ + 1, tekstitLuettu_ + 1 + n});
         }
     }
     return tekstit_;
@@ -181,7 +181,7 @@ void Piirroshakemisto::lisaa(const Muste& m) {
     vyohykkeisiin(muste_.size() - 1);
 }
 
-void Piirroshakemisto::lisaaViiva(Px a, Px b, double puolileveys, Rgb vari, std::size_t op, int teksti) {
+void Piirroshakemisto::lisaaViiva(Px a, Px b, double puolileveys, Rgb vari, std::size_t op) {
     Muste m;
     m.laji = Muste::Laji::Viiva;
     m.a = a;
@@ -189,7 +189,6 @@ void Piirroshakemisto::lisaaViiva(Px a, Px b, double puolileveys, Rgb vari, std:
     m.puolileveys = puolileveys;
     m.vari = vari;
     m.op = op;
-    m.teksti = teksti;
     m.minX = std::min(a.x, b.x) - puolileveys;
     m.maxX = std::max(a.x, b.x) + puolileveys;
     m.minY = std::min(a.y, b.y) - puolileveys;
@@ -197,14 +196,13 @@ void Piirroshakemisto::lisaaViiva(Px a, Px b, double puolileveys, Rgb vari, std:
     lisaa(m);
 }
 
-void Piirroshakemisto::lisaaAlue(std::span<const Px> pisteet, Rgb vari, std::size_t op, int teksti) {
+void Piirroshakemisto::lisaaAlue(std::span<const Px> pisteet, Rgb vari, std::size_t op) {
     Muste m;
     m.laji = Muste::Laji::Alue;
     m.alku = static_cast<std::uint32_t>(kulmat_.size());
     m.maara = static_cast<std::uint32_t>(pisteet.size());
     m.vari = vari;
     m.op = op;
-    m.teksti = teksti;
     m.minX = m.minY = 1e300;
     m.maxX = m.maxY = -1e300;
     for (const Px p : pisteet) {
@@ -218,13 +216,12 @@ void Piirroshakemisto::lisaaAlue(std::span<const Px> pisteet, Rgb vari, std::siz
 }
 
 void Piirroshakemisto::lisaaYmpyra(Px keski, double rx, double ry, bool taytetty, Rgb taytto, bool kyna,
-                                   double puolileveys, Rgb vari, std::size_t op, int teksti) {
+                                   double puolileveys, Rgb vari, std::size_t op) {
     // An ellipse of a scale not the same both ways is taken at its largest radius, and its
     // outline as the ring from the smallest to the largest.
     Muste m;
     m.a = keski;
     m.op = op;
-    m.teksti = teksti;
     if (taytetty) {
         m.laji = Muste::Laji::Kiekko;
         m.sade = std::max(rx, ry);
@@ -249,22 +246,22 @@ void Piirroshakemisto::lisaaYmpyra(Px keski, double rx, double ry, bool taytetty
     }
 }
 
-void Piirroshakemisto::lisaaMuste(const DeviceOp& d, std::size_t op, int teksti) {
+void Piirroshakemisto::lisaaMuste(const DeviceOp& d, std::size_t op) {
     const bool kyna = d.penStyle != PenStyle::None;
     const double puoli = d.penWidth / 2.0;
     switch (d.kind) {
         case DeviceOp::Kind::Line:
-            if (kyna) lisaaViiva(Px{d.x1, d.y1}, Px{d.x2, d.y2}, puoli, d.pen, op, teksti);
+            if (kyna) lisaaViiva(Px{d.x1, d.y1}, Px{d.x2, d.y2}, puoli, d.pen, op);
             return;
         case DeviceOp::Kind::Rect: {
             const Px k[4] = {{d.x1, d.y1}, {d.x2, d.y1}, {d.x2, d.y2}, {d.x1, d.y2}};
-            if (d.filled) lisaaAlue(k, d.fill, op, teksti);
+            if (d.filled) lisaaAlue(k, d.fill, op);
             if (kyna)
-                for (int i = 0; i < 4; ++i) lisaaViiva(k[i], k[(i + 1) % 4], puoli, d.pen, op, teksti);
+                for (int i = 0; i < 4; ++i) lisaaViiva(k[i], k[(i + 1) % 4], puoli, d.pen, op);
             return;
         }
         case DeviceOp::Kind::Ellipse:
-            lisaaYmpyra(Px{d.x1, d.y1}, d.rx, d.ry, d.filled, d.fill, kyna, puoli, d.pen, op, teksti);
+            lisaaYmpyra(Px{d.x1, d.y1}, d.rx, d.ry, d.filled, d.fill, kyna, puoli, d.pen, op);
             return;
         case DeviceOp::Kind::Arc: {
             // A chain of chords, each widened by the most it strays from the curve.
@@ -276,24 +273,24 @@ void Piirroshakemisto::lisaaMuste(const DeviceOp& d, std::size_t op, int teksti)
             if (kyna)
                 for (int i = 0; i < n; ++i)
                     lisaaViiva(kohta(d.startAngle + i * askel), kohta(d.startAngle + (i + 1) * askel),
-                               puoli + poikkeama, d.pen, op, teksti);
+                               puoli + poikkeama, d.pen, op);
             return;
         }
         case DeviceOp::Kind::Dot:
-            lisaaPiste(Px{d.x1, d.y1}, d.penWidth, d.pen, op, teksti);
+            lisaaPiste(Px{d.x1, d.y1}, d.penWidth, d.pen, op);
             return;
         case DeviceOp::Kind::Text: return;
     }
 }
 
-void Piirroshakemisto::lisaaPiste(Px p, int kynanLeveys, Rgb vari, std::size_t op, int teksti) {
+void Piirroshakemisto::lisaaPiste(Px p, int kynanLeveys, Rgb vari, std::size_t op) {
     // The pen's width about the point, and at least the pixel that holds it.
     const double s = std::max(kynanLeveys / 2.0, 1.0);
     const Px k[4] = {{p.x - s, p.y - s}, {p.x + s, p.y - s}, {p.x + s, p.y + s}, {p.x - s, p.y + s}};
-    lisaaAlue(k, vari, op, teksti);
+    lisaaAlue(k, vari, op);
 }
 
-void Piirroshakemisto::lisaaOperaatio(const DrawOp& op, std::size_t i, int teksti) {
+void Piirroshakemisto::lisaaOperaatio(const DrawOp& op, std::size_t i) {
     // The kinds a drawing is made of, converted as deviceOps converts them (a line, box or
     // circle that lies far outside the window is kept whole: it is in no text's way); an arc
     // and a painted picture through deviceOps itself.
@@ -305,22 +302,22 @@ void Piirroshakemisto::lisaaOperaatio(const DrawOp& op, std::size_t i, int tekst
     const Rgb vari = toRgb(op.color);
     switch (op.kind) {
         case OpKind::Line:
-            if (kyna) lisaaViiva(a, Px{s.toDeviceX(op.x2), s.toDeviceY(op.y2)}, puoli, vari, i, teksti);
+            if (kyna) lisaaViiva(a, Px{s.toDeviceX(op.x2), s.toDeviceY(op.y2)}, puoli, vari, i);
             return;
         case OpKind::Box:
         case OpKind::FilledBox: {
             const Px b{s.toDeviceX(op.x2), s.toDeviceY(op.y2)};
             const Px k[4] = {a, {b.x, a.y}, b, {a.x, b.y}};
             const bool taytetty = op.kind == OpKind::FilledBox || tila.fillStyle == 0;
-            if (taytetty) lisaaAlue(k, op.kind == OpKind::FilledBox ? vari : toRgb(tila.fillColor), i, teksti);
+            if (taytetty) lisaaAlue(k, op.kind == OpKind::FilledBox ? vari : toRgb(tila.fillColor), i);
             if (kyna || op.kind == OpKind::FilledBox)
-                for (int j = 0; j < 4; ++j) lisaaViiva(k[j], k[(j + 1) % 4], puoli, vari, i, teksti);
+                for (int j = 0; j < 4; ++j) lisaaViiva(k[j], k[(j + 1) % 4], puoli, vari, i);
             return;
         }
-        case OpKind::Dot: lisaaPiste(a, tila.penWidthPx(), vari, i, teksti); return;
+        case OpKind::Dot: lisaaPiste(a, tila.penWidthPx(), vari, i); return;
         case OpKind::Circle:
             lisaaYmpyra(a, op.radius * std::fabs(s.pixelsPerUnitX), op.radius * std::fabs(s.pixelsPerUnitY),
-                        tila.fillStyle == 0, toRgb(tila.fillColor), kyna, puoli, vari, i, teksti);
+                        tila.fillStyle == 0, toRgb(tila.fillColor), kyna, puoli, vari, i);
             return;
         case OpKind::Text:
         case OpKind::Annotation: return;
@@ -328,7 +325,7 @@ void Piirroshakemisto::lisaaOperaatio(const DrawOp& op, std::size_t i, int tekst
         case OpKind::Picture:
             laite_.clear();
             lista_.appendDeviceOps(op, laite_);
-            for (const DeviceOp& d : laite_) lisaaMuste(d, i, teksti);
+            for (const DeviceOp& d : laite_) lisaaMuste(d, i);
             return;
     }
 }
@@ -345,11 +342,10 @@ const std::vector<Muste>& Piirroshakemisto::muste() {
     for (; musteLuettu_ < ops.size(); ++musteLuettu_) {
         const DrawOp& op = ops[musteLuettu_];
         if (op.kind == OpKind::Text || op.kind == OpKind::Annotation) continue;
+        // A text's strokes are the text's.
         while (vedotKohta_ < vedot_.size() && vedot_[vedotKohta_].loppu <= musteLuettu_) ++vedotKohta_;
-        const int teksti = vedotKohta_ < vedot_.size() && vedot_[vedotKohta_].alku <= musteLuettu_
-                               ? vedot_[vedotKohta_].teksti
-                               : -1;
-        lisaaOperaatio(op, musteLuettu_, teksti);
+        if (vedotKohta_ < vedot_.size() && vedot_[vedotKohta_].alku <= musteLuettu_) continue;
+        lisaaOperaatio(op, musteLuettu_);
     }
     tavattu_.resize(muste_.size(), 0);
     return muste_;
@@ -383,7 +379,7 @@ bool Piirroshakemisto::koskee(std::size_t i, const std::array<Px, 4>& laatikko, 
 }
 
 template <class F>
-bool Piirroshakemisto::kay(const std::array<Px, 4>& laatikko, double vara, int oma, F&& f) {
+bool Piirroshakemisto::kay(const std::array<Px, 4>& laatikko, double vara, F&& f) {
     muste();
     if (muste_.empty()) return true;
     std::array<Px, 4> k{};
@@ -410,8 +406,7 @@ bool Piirroshakemisto::kay(const std::array<Px, 4>& laatikko, double vara, int o
              ++j) {
             const std::uint32_t i = vyonKappaleet_[j];
             const Muste& m = muste_[i];
-            if (m.maxX < minX || m.minX > maxX || m.maxY < minY || m.minY > maxY || (oma >= 0 && m.teksti == oma))
-                continue;
+            if (m.maxX < minX || m.minX > maxX || m.maxY < minY || m.minY > maxY) continue;
             // A piece across several bands is met once.
             if (v > v0 && tavattu_[i] == kysely_) continue;
             tavattu_[i] = kysely_;
@@ -421,9 +416,9 @@ bool Piirroshakemisto::kay(const std::array<Px, 4>& laatikko, double vara, int o
     return true;
 }
 
-std::vector<std::size_t> Piirroshakemisto::osumat(const std::array<Px, 4>& laatikko, double vara, int oma) {
+std::vector<std::size_t> Piirroshakemisto::osumat(const std::array<Px, 4>& laatikko, double vara) {
     std::vector<std::size_t> v;
-    kay(laatikko, vara, oma, [&](std::size_t i) {
+    kay(laatikko, vara, [&](std::size_t i) {
         v.push_back(i);
         return true;
     });
@@ -431,8 +426,16 @@ std::vector<std::size_t> Piirroshakemisto::osumat(const std::array<Px, 4>& laati
     return v;
 }
 
-bool Piirroshakemisto::osuuko(const std::array<Px, 4>& laatikko, double vara, int oma) {
-    return !kay(laatikko, vara, oma, [](std::size_t) { return false; });
+void Piirroshakemisto::musteLahella(const std::array<Px, 4>& laatikko, std::vector<std::size_t>& v) {
+    v.clear();
+    kay(laatikko, 0, [&](std::size_t i) {
+        v.push_back(i);
+        return true;
+    });
+}
+
+bool Piirroshakemisto::osuuko(const std::array<Px, 4>& laatikko, double vara) {
+    return !kay(laatikko, vara, [](std::size_t) { return false; });
 }
 
 }  // namespace morvik

@@ -43,10 +43,9 @@ namespace morvik {
 //     the curve (a quarter of a pixel);
 //   - a dot a square about it of the pen's width, at least the pixel that holds it;
 //   - a picture painted on the surface the ink of its own drawing where it was painted.
-// Printed texts and the stroke-font writer's notes are texts, not ink; the strokes the writer
-// draws are ink like any other line, marked with the text they belong to (the operations
-// that follow its note, as many as its glyphs draw; a text drawn again at its place marks
-// the strokes of each drawing).
+// Printed texts and the stroke-font writer's notes are texts, not ink, and so are the strokes
+// the writer draws for a note (the operations that follow it, as many as its glyphs draw): a
+// label keeps clear of a text as a box, and of the ink of everything else.
 struct Muste {
     enum class Laji { Viiva, Alue, Kiekko, Rengas };
     Laji laji = Laji::Viiva;
@@ -56,9 +55,6 @@ struct Muste {
     std::uint32_t alku = 0, maara = 0;  // Alue: its corners
     platform::Rgb vari;      // the pen's colour, the fill's for a filled area
     std::size_t op = 0;      // the operation of the list it was drawn by
-    // The stroke-font text (an index of Piirroshakemisto::tekstit()) whose glyphs drew it,
-    // -1 for none: a text's own strokes never strike it.
-    int teksti = -1;
     // Its bounding box, the width included.
     double minX = 0, minY = 0, maxX = 0, maxY = 0;
 };
@@ -89,15 +85,18 @@ public:
 
     // The ink a box comes within vara pixels of (a text's box: a convex quadrilateral, corner
     // after corner round it; a degenerate one is its segment or point), in the order of the
-    // list, as indices of muste(); the strokes of tekstit()[oma] left out (oma < 0: none).
+    // list, as indices of muste().
     // Bands kVyo pixels high across the client area find the pieces whose bounds meet the
     // box's; each of those is then tested exactly, so a query costs the pieces that reach into
     // the box's bands, not the drawing.
-    std::vector<std::size_t> osumat(const std::array<Px, 4>& laatikko, double vara = 0, int oma = -1);
+    std::vector<std::size_t> osumat(const std::array<Px, 4>& laatikko, double vara = 0);
     // Whether the piece muste()[i] comes within vara pixels of the box, whoever drew it.
     bool koskee(std::size_t i, const std::array<Px, 4>& laatikko, double vara = 0);
     // Whether any such piece is there; stops at the first.
-    bool osuuko(const std::array<Px, 4>& laatikko, double vara = 0, int oma = -1);
+    bool osuuko(const std::array<Px, 4>& laatikko, double vara = 0);
+    // As osumat with vara 0, into v (emptied first) and not sorted: the ink a label keeps
+    // clear of, asked for at every step of its search.
+    void musteLahella(const std::array<Px, 4>& laatikko, std::vector<std::size_t>& v);
 
     // The labels placed on the drawing since it was last read anew: the boxes each drew where
     // it was asked for, and the move it was given (vapaaPaikka). A label drawn again the same
@@ -118,15 +117,15 @@ private:
     // The pieces that come near the box, to f (which returns false to stop); false when
     // stopped.
     template <class F>
-    bool kay(const std::array<Px, 4>& laatikko, double vara, int oma, F&& f);
+    bool kay(const std::array<Px, 4>& laatikko, double vara, F&& f);
     // The pieces of one operation of the list (i its index), or of one device operation.
-    void lisaaOperaatio(const platform::DrawOp& op, std::size_t i, int teksti);
-    void lisaaMuste(const platform::DeviceOp& d, std::size_t op, int teksti);
-    void lisaaViiva(Px a, Px b, double puolileveys, platform::Rgb vari, std::size_t op, int teksti);
-    void lisaaAlue(std::span<const Px> pisteet, platform::Rgb vari, std::size_t op, int teksti);
-    void lisaaPiste(Px p, int kynanLeveys, platform::Rgb vari, std::size_t op, int teksti);
+    void lisaaOperaatio(const platform::DrawOp& op, std::size_t i);
+    void lisaaMuste(const platform::DeviceOp& d, std::size_t op);
+    void lisaaViiva(Px a, Px b, double puolileveys, platform::Rgb vari, std::size_t op);
+    void lisaaAlue(std::span<const Px> pisteet, platform::Rgb vari, std::size_t op);
+    void lisaaPiste(Px p, int kynanLeveys, platform::Rgb vari, std::size_t op);
     void lisaaYmpyra(Px keski, double rx, double ry, bool taytetty, platform::Rgb taytto, bool kyna,
-                     double puolileveys, platform::Rgb vari, std::size_t op, int teksti);
+                     double puolileveys, platform::Rgb vari, std::size_t op);
     void lisaa(const Muste& m);
     // The piece's bands noted, and the bands' pieces put together for a query.
     void vyohykkeisiin(std::size_t i);
@@ -149,10 +148,9 @@ private:
         int teksti;
     };
     std::vector<Nahty> nahdyt_;
-    // The operations that are a stroke-font text's strokes: from, to (exclusive), the text.
+    // The operations that are a stroke-font text's strokes: from, to (exclusive).
     struct Vedot {
         std::size_t alku, loppu;
-        int teksti;
     };
     std::vector<Vedot> vedot_;
 

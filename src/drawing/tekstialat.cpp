@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <optional>
+#include <unordered_map>
 
 #include "diagrams/kuva.h"
 #include "drawing/ohitus.h"
@@ -64,9 +65,16 @@ struct Kirjoitusmuoto {
     Kirjoitusala k;
     bool merkki = false;
 };
+// Walking a text's glyphs costs more than the rest of a figure's placement: the few texts a
+// picture writes (its dimensions, again at every press) are walked once.
 Kirjoitusmuoto kirjoitusmuoto(const std::string& teksti) {
+    thread_local std::unordered_map<std::string, Kirjoitusmuoto> muistetut;
+    if (const auto i = muistetut.find(teksti); i != muistetut.end()) return i->second;
     const std::optional<Kirjoitusala> merkki = kaavamerkinAla(teksti);
-    return merkki ? Kirjoitusmuoto{*merkki, true} : Kirjoitusmuoto{kirjoituksenAla(teksti), false};
+    Kirjoitusmuoto m = merkki ? Kirjoitusmuoto{*merkki, true} : Kirjoitusmuoto{kirjoituksenAla(teksti), false};
+    if (muistetut.size() >= 1024) muistetut.clear();
+    muistetut.emplace(teksti, m);
+    return m;
 }
 
 // The box of what the text draws written at (x, y).
@@ -181,10 +189,16 @@ bool voivatPeittaa(const Rajat& a, const Rajat& b) {
 // their writing direction and lie along it less than an advance apart, so that some point of
 // one lies within that advance and both their lengths of a point of the other. Bounds apart
 // by more than that, with a pixel to spare for the rounding, are figures that do not.
+// (A box's width and height together are no less than its diagonal.)
 bool voivatLukeaYhtena(const Rajat& a, double askel, const Rajat& b) {
-    const double raja = askel + std::hypot(a.maxX - a.minX, a.maxY - a.minY) +
-                        std::hypot(b.maxX - b.minX, b.maxY - b.minY) + 1;
+    const double raja = askel + (a.maxX - a.minX) + (a.maxY - a.minY) + (b.maxX - b.minX) + (b.maxY - b.minY) + 1;
     return std::max({b.minX - a.maxX, a.minX - b.maxX, b.minY - a.maxY, a.minY - b.maxY}) <= raja;
+}
+
+// Whether the kinds of two texts let them read as one number at all.
+bool lajitVoivatLukeaYhtena(const Tekstiala& a, const Tekstiala& b) {
+    using L = Tekstiala::Laji;
+    return a.laji != L::Merkki && b.laji != L::Merkki && (a.laji != L::Teksti || b.laji != L::Teksti);
 }
 
 bool samaKohta(const Tekstiala& a, const Tekstiala& b) {
@@ -204,46 +218,98 @@ class Musteesteet {
 public:
     Musteesteet(Piirroshakemisto& h, Color tekstinVari) : h_(h), vaaleus_(vaaleus(toRgb(tekstinVari))) {}
 
+    // What reaches into a box: a convex polygon, and where the box and the piece are both
+    // rectangles square to the window (a level text and a level or upright line), their
+    // bounds, by which the depth and the moves past it are the same figures found directly.
+    struct Este {
+        Kulmat kulmat;
+        const Rajat* laatikko = nullptr;  // the box's bounds, where both are such rectangles
+        Rajat rajat;                      // the piece's bounds then
+    };
+
     // Each polygon of the ink that reaches into the box by more than kSallittu, to f.
     template <class F>
     void kay(const Tekstiala& a, F&& f) {
         const Kulmat laatikko(a.kulmat);
+        Rajat ra;
+        const bool suora = suorakulmio(a, ra);
         const std::vector<Muste>& muste = h_.muste();
         const std::vector<Px>& kulmat = h_.kulmat();
-        for (const std::size_t i : h_.osumat(a.kulmat)) {
+        h_.musteLahella(a.kulmat, osumat_);
+        for (const std::size_t i : osumat_) {
             const Muste& m = muste[i];
-            // A figure's own strokes: texts keep clear of each other as boxes.
-            if (m.teksti >= 0) continue;
             auto tarkista = [&](Kulmat p) {
-                if (syvyys(laatikko, p) > kSallittu) f(p);
+                if (syvyys(laatikko, p) <= kSallittu) return;
+                Este e;
+                e.kulmat = p;
+                f(e);
             };
             switch (m.laji) {
-                case Muste::Laji::Viiva: tarkista(kaista(m.a, m.b, m.puolileveys)); break;
+                case Muste::Laji::Viiva:
+                    if (suora && (m.a.x == m.b.x || m.a.y == m.b.y)) {
+                        Este e;
+                        e.laatikko = &ra;
+                        e.rajat.minX = m.minX;
+                        e.rajat.maxX = m.maxX;
+                        e.rajat.minY = m.minY;
+                        e.rajat.maxY = m.maxY;
+                        if (std::min(std::min(ra.maxX - e.rajat.minX, e.rajat.maxX - ra.minX),
+                                     std::min(ra.maxY - e.rajat.minY, e.rajat.maxY - ra.minY)) > kSallittu)
+                            f(e);
+                        break;
+                    }
+                    {
+                        const std::array<Px, 4> k = kaista(m.a, m.b, m.puolileveys);
+                        tarkista(k);
+                    }
+                    break;
                 case Muste::Laji::Alue:
                     if (luettava(m)) break;
                     tarkista(Kulmat(&kulmat[m.alku], m.maara));
                     break;
-                case Muste::Laji::Kiekko:
+                case Muste::Laji::Kiekko: {
                     if (luettava(m)) break;
-                    tarkista(ymparys(m.a, m.sade));
+                    const std::array<Px, kSivuja> k = ymparys(m.a, m.sade);
+                    tarkista(k);
                     break;
+                }
                 case Muste::Laji::Rengas: {
                     const std::array<Px, kSivuja> k = ymparys(m.a, m.sade);
-                    for (std::size_t j = 0; j < kSivuja; ++j) tarkista(kaista(k[j], k[(j + 1) % kSivuja], m.puolileveys));
+                    for (std::size_t j = 0; j < kSivuja; ++j) {
+                        const std::array<Px, 4> p = kaista(k[j], k[(j + 1) % kSivuja], m.puolileveys);
+                        tarkista(p);
+                    }
                     break;
                 }
             }
         }
     }
+    // How far the box must move along the unit vector (ux, uy), one of the four along the
+    // window's sides, to come clear of the piece (ohitus).
+    static double ohi(const Tekstiala& a, const Este& e, double ux, double uy) {
+        if (!e.laatikko) return ohitus(Kulmat(a.kulmat), e.kulmat, ux, uy);
+        const Rajat& ra = *e.laatikko;
+        const Rajat& rb = e.rajat;
+        if (ra.maxX <= rb.minX || rb.maxX <= ra.minX || ra.maxY <= rb.minY || rb.maxY <= ra.minY) return 0;
+        return uy > 0 ? rb.maxY - ra.minY : uy < 0 ? ra.maxY - rb.minY : ux > 0 ? rb.maxX - ra.minX : ra.maxX - rb.minX;
+    }
     // Whether any ink reaches into the box by more than kSallittu.
     bool tiella(const Tekstiala& a) {
         bool on = false;
-        kay(a, [&](Kulmat) { on = true; });
+        kay(a, [&](const Este&) { on = true; });
         return on;
     }
 
 private:
     static constexpr std::size_t kSivuja = 16;
+    // The box's bounds, where it is a rectangle square to the window.
+    static bool suorakulmio(const Tekstiala& a, Rajat& r) {
+        const std::array<Px, 4>& k = a.kulmat;
+        const bool suora = (k[0].y == k[1].y && k[1].x == k[2].x && k[2].y == k[3].y && k[3].x == k[0].x) ||
+                           (k[0].x == k[1].x && k[1].y == k[2].y && k[2].x == k[3].x && k[3].y == k[0].y);
+        if (suora) r = Rajat(a);
+        return suora;
+    }
     // A fill the label reads on.
     bool luettava(const Muste& m) const { return std::abs(vaaleus(m.vari) - vaaleus_) >= kLukuero; }
     // A polygon about the circle, its sides touching it.
@@ -260,6 +326,7 @@ private:
 
     Piirroshakemisto& h_;
     double vaaleus_;
+    std::vector<std::size_t> osumat_;
 };
 
 }  // namespace
@@ -355,7 +422,8 @@ Siirto vapaaPaikka(const Kuva& kuva, const std::function<void(Surface&, double d
                     // past it, and along the line an advance beyond it.
                     double rako = 0, askel = 0;
                     const bool paalla = voivatPeittaa(ra, rajat[j]) && paallekkain(a, b) > kSallittu;
-                    if (!paalla && !(voivatLukeaYhtena(ra, std::max(a.askel, b.askel), rajat[j]) &&
+                    if (!paalla && !(lajitVoivatLukeaYhtena(a, b) &&
+                                     voivatLukeaYhtena(ra, std::max(a.askel, b.askel), rajat[j]) &&
                                      luetaanYhtena(a, b, rako, askel)))
                         continue;
                     const double m = uy > 0   ? b.maxY() - a.minY()
@@ -364,7 +432,7 @@ Siirto vapaaPaikka(const Kuva& kuva, const std::function<void(Surface&, double d
                                               : a.maxX() - b.minX() + askel;
                     matka = std::max(matka, m);
                 }
-                muste.kay(a, [&](Kulmat p) { matka = std::max(matka, ohitus(Kulmat(a.kulmat), p, ux, uy)); });
+                muste.kay(a, [&](const Musteesteet::Este& e) { matka = std::max(matka, Musteesteet::ohi(a, e, ux, uy)); });
             }
             for (const Tekstiala& a : oma)
                 if (a.minY() < 0 || a.maxY() > alue.ala || (ux != 0 && (a.minX() < 0 || a.maxX() > alue.leveys)))
@@ -470,7 +538,8 @@ Px paikka(const Luku& luku, Esteet& esteet, const Piirtoala& alue, const ScaleSn
             for (std::size_t j = 0; j < tekstit.size(); ++j) {
                 const Tekstiala& e = tekstit[j];
                 if (((voivatPeittaa(r, rajat[j]) && paallekkain(ala, e) > kSallittu) ||
-                     (voivatLukeaYhtena(r, ala.askel, rajat[j]) && luetaanYhtena(ala, e, rako, askel))) &&
+                     (lajitVoivatLukeaYhtena(ala, e) && voivatLukeaYhtena(r, ala.askel, rajat[j]) &&
+                      luetaanYhtena(ala, e, rako, askel))) &&
                     !samaKohta(ala, e))
                     return true;
             }

@@ -42,7 +42,7 @@ void samatKuinAlusta(Piirroshakemisto& h, const DisplayList& lista, const std::s
     for (std::size_t i = 0; i < a.size(); ++i) {
         EXPECT_TRUE(a[i].laji == b[i].laji && a[i].a == b[i].a && a[i].b == b[i].b &&
                     a[i].puolileveys == b[i].puolileveys && a[i].maara == b[i].maara && a[i].vari == b[i].vari &&
-                    a[i].op == b[i].op && a[i].teksti == b[i].teksti)
+                    a[i].op == b[i].op)
             << missa << ": piece " << i;
         for (std::uint32_t k = 0; k < a[i].maara; ++k)
             EXPECT_EQ(h.kulmat()[a[i].alku + k], uusi.kulmat()[b[i].alku + k]) << missa << ": piece " << i;
@@ -106,21 +106,17 @@ struct Hakemisto : morvik::testing::OhjelmaFixture, ::testing::WithParamInterfac
             for (const double vara : {0.0, 2.0}) {
                 std::vector<std::size_t> kaikki;
                 for (std::size_t i = 0; i < muste.size(); ++i)
-                    if (muste[i].teksti != static_cast<int>(t) && h.koskee(i, tekstit[t].kulmat, vara))
-                        kaikki.push_back(i);
-                EXPECT_EQ(h.osumat(tekstit[t].kulmat, vara, static_cast<int>(t)), kaikki)
-                    << nakyma << ": " << tekstit[t].teksti;
-                EXPECT_EQ(h.osuuko(tekstit[t].kulmat, vara, static_cast<int>(t)), !kaikki.empty());
+                    if (h.koskee(i, tekstit[t].kulmat, vara)) kaikki.push_back(i);
+                EXPECT_EQ(h.osumat(tekstit[t].kulmat, vara), kaikki) << nakyma << ": " << tekstit[t].teksti;
+                EXPECT_EQ(h.osuuko(tekstit[t].kulmat, vara), !kaikki.empty());
             }
         }
-        // A written text's own strokes lie inside its box, by the pen's width.
-        for (const Muste& m : muste) {
-            if (m.teksti < 0) continue;
-            const Tekstiala& t = tekstit[static_cast<std::size_t>(m.teksti)];
-            const double raja = m.laji == Muste::Laji::Viiva ? m.puolileveys + 0.01 : 1.01;
-            EXPECT_TRUE(m.minX >= t.minX() - raja && m.maxX <= t.maxX() + raja && m.minY >= t.minY() - raja &&
-                        m.maxY <= t.maxY() + raja)
-                << nakyma << ": a stroke of \"" << t.teksti << "\" outside its box";
+        // No piece of ink was drawn by a written text's strokes.
+        for (std::size_t i = 0; i < ops.size(); ++i) {
+            if (ops[i].kind != OpKind::Annotation) continue;
+            const std::size_t n = kirjoituksenVedot(ops[i].text);
+            for (const Muste& m : muste)
+                EXPECT_FALSE(m.op > i && m.op <= i + n) << nakyma << ": a stroke of \"" << ops[i].text << "\" read as ink";
         }
     }
 };
@@ -266,8 +262,8 @@ TEST(Musteet, ASlantedBoxByItsCorners) {
     EXPECT_FALSE(h.osuuko({Px{25, 5}, Px{35, 5}, Px{35, 5}, Px{25, 5}}));
 }
 
-// A written text's strokes are its own: they never strike it, though the same figure
-// written again over it leaves two sets; a line drawn across it does.
+// A written text's strokes are the text's, not ink: they never strike it, though the same
+// figure written again over it leaves two sets; a line drawn across it does.
 TEST(Musteet, AWrittenTextsOwnStrokesAreNotInItsWay) {
     Pinta p;
     kaavamerkki(p.s, kSigmaS, 400, 300, 1, 0);
@@ -276,13 +272,10 @@ TEST(Musteet, AWrittenTextsOwnStrokesAreNotInItsWay) {
     ASSERT_EQ(h.tekstit().size(), 1u);
     const Tekstiala& t = h.tekstit()[0];
     EXPECT_GT(t.vedot, 0u);
-    EXPECT_TRUE(h.osuuko(t.kulmat));
-    EXPECT_TRUE(h.osumat(t.kulmat, 0, 0).empty());
-    std::size_t omat = 0;
-    for (const Muste& m : h.muste()) omat += m.teksti == 0;
-    EXPECT_GE(omat, 2 * t.vedot);
+    EXPECT_FALSE(h.osuuko(t.kulmat));
+    EXPECT_TRUE(h.muste().empty());
     p.s.Line(0, (t.minY() + t.maxY()), 800, (t.minY() + t.maxY()));
-    const std::vector<std::size_t> osumat = h.osumat(t.kulmat, 0, 0);
+    const std::vector<std::size_t> osumat = h.osumat(t.kulmat);
     ASSERT_EQ(osumat.size(), 1u);
     EXPECT_EQ(h.muste()[osumat[0]].op, p.s.displayList().ops().size() - 1);
 }
