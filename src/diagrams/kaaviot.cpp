@@ -166,15 +166,22 @@ double venymaAsteikko(const morvik::Kuva& kuva, const Kaavio& k, const Suunnitte
     const Piirtoala alue = piirtoala(kuva);
     const std::vector<Tekstiala>& tekstit = kuva.hakemisto().tekstit();
     const double y1 = s.toDeviceY(t.y0), y2 = s.toDeviceY(t.y0 + t.mk * k.viivanSyvyys);
-    // A segment as a band a pixel wide on each side of it, clear of every text.
+    const std::vector<Rajat>& rajat = kuva.hakemisto().rajat();
+    // A segment as a band a pixel wide on each side of it, clear of every text (a text whose
+    // bounds lie apart from the band's is clear of it).
     auto ohi = [&](Px a, Px b) {
         const double n = std::hypot(b.x - a.x, b.y - a.y);
         if (n == 0) return true;
         const double nx = -(b.y - a.y) / n, ny = (b.x - a.x) / n;
         Tekstiala viiva;
         viiva.kulmat = {Px{a.x + nx, a.y + ny}, Px{b.x + nx, b.y + ny}, Px{b.x - nx, b.y - ny}, Px{a.x - nx, a.y - ny}};
-        return std::none_of(tekstit.begin(), tekstit.end(),
-                            [&](const Tekstiala& e) { return paallekkain(viiva, e) > 0; });
+        const Rajat r(viiva);
+        for (std::size_t i = 0; i < tekstit.size(); ++i) {
+            const Rajat& e = rajat[i];
+            if (e.maxX <= r.minX || e.minX >= r.maxX || e.maxY <= r.minY || e.minY >= r.maxY) continue;
+            if (paallekkain(viiva, tekstit[i]) > 0) return false;
+        }
+        return true;
     };
     // The line and its return to the base line at the depth d.
     auto vapaa = [&](double kE) {

@@ -104,9 +104,7 @@ void Piirroshakemisto::seuraa() {
     // A line lengthened in place changes the ink only.
     muste_.clear();
     kulmat_.clear();
-    kirjaukset_.clear();
-    vyonAlku_.clear();
-    vyonKappaleet_.clear();
+    for (std::vector<std::uint32_t>& v : vyonKappaleet_) v.clear();
     tavattu_.clear();
     musteLuettu_ = 0;
     vedotKohta_ = 0;
@@ -162,18 +160,7 @@ std::pair<int, int> Piirroshakemisto::vyot(double minY, double maxY) const {
 
 void Piirroshakemisto::vyohykkeisiin(std::size_t i) {
     const auto [v0, v1] = vyot(muste_[i].minY, muste_[i].maxY);
-    for (int v = v0; v <= v1; ++v) kirjaukset_.emplace_back(static_cast<std::uint32_t>(v), static_cast<std::uint32_t>(i));
-}
-
-void Piirroshakemisto::jarjesta() {
-    if (vyonKappaleet_.size() == kirjaukset_.size()) return;
-    // The pieces of each band together, in the order they were read: counted, then placed.
-    vyonAlku_.assign(static_cast<std::size_t>(vyoLuku_) + 1, 0);
-    for (const auto& [vyo, kappale] : kirjaukset_) ++vyonAlku_[vyo + 1];
-    for (std::size_t v = 1; v < vyonAlku_.size(); ++v) vyonAlku_[v] += vyonAlku_[v - 1];
-    vyonKappaleet_.resize(kirjaukset_.size());
-    kohdat_.assign(vyonAlku_.begin(), vyonAlku_.end() - 1);
-    for (const auto& [vyo, kappale] : kirjaukset_) vyonKappaleet_[kohdat_[vyo]++] = kappale;
+    for (int v = v0; v <= v1; ++v) vyonKappaleet_[static_cast<std::size_t>(v)].push_back(static_cast<std::uint32_t>(i));
 }
 
 void Piirroshakemisto::lisaa(const Muste& m) {
@@ -338,6 +325,7 @@ const std::vector<Muste>& Piirroshakemisto::muste() {
         // The bands span the client area the list's first operation was drawn for.
         const ScaleSnapshot& s = lista_.stateOf(ops[musteLuettu_]).scale;
         vyoLuku_ = std::clamp(static_cast<int>(std::ceil(s.pixelHeight / kVyo)), 1, 4096);
+        if (vyonKappaleet_.size() < static_cast<std::size_t>(vyoLuku_)) vyonKappaleet_.resize(static_cast<std::size_t>(vyoLuku_));
     }
     for (; musteLuettu_ < ops.size(); ++musteLuettu_) {
         const DrawOp& op = ops[musteLuettu_];
@@ -399,12 +387,9 @@ bool Piirroshakemisto::kay(const std::array<Px, 4>& laatikko, double vara, F&& f
         std::fill(tavattu_.begin(), tavattu_.end(), 0);
         kysely_ = 1;
     }
-    jarjesta();
     const auto [v0, v1] = vyot(minY, maxY);
     for (int v = v0; v <= v1; ++v) {
-        for (std::uint32_t j = vyonAlku_[static_cast<std::size_t>(v)]; j < vyonAlku_[static_cast<std::size_t>(v) + 1];
-             ++j) {
-            const std::uint32_t i = vyonKappaleet_[j];
+        for (const std::uint32_t i : vyonKappaleet_[static_cast<std::size_t>(v)]) {
             const Muste& m = muste_[i];
             if (m.maxX < minX || m.minX > maxX || m.maxY < minY || m.minY > maxY) continue;
             // A piece across several bands is met once.

@@ -127,9 +127,8 @@ private:
     void lisaaYmpyra(Px keski, double rx, double ry, bool taytetty, platform::Rgb taytto, bool kyna,
                      double puolileveys, platform::Rgb vari, std::size_t op);
     void lisaa(const Muste& m);
-    // The piece's bands noted, and the bands' pieces put together for a query.
+    // The piece noted in each band it reaches into.
     void vyohykkeisiin(std::size_t i);
-    void jarjesta();
     std::pair<int, int> vyot(double minY, double maxY) const;
 
     const platform::DisplayList& lista_;
@@ -160,8 +159,9 @@ private:
     std::size_t musteLuettu_ = 0;
     std::size_t vedotKohta_ = 0;
     int vyoLuku_ = 0;
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> kirjaukset_;  // band, piece
-    std::vector<std::uint32_t> vyonAlku_, vyonKappaleet_, kohdat_;
+    // The pieces of each band, in the order they were read (a band kept with its room when
+    // the drawing is read anew).
+    std::vector<std::vector<std::uint32_t>> vyonKappaleet_;
     // The query that last met each piece, so that one query meets it once.
     std::vector<std::uint32_t> tavattu_;
     std::uint32_t kysely_ = 0;

@@ -417,15 +417,16 @@ Siirto vapaaPaikka(const Kuva& kuva, const std::function<void(Surface&, double d
                 const Rajat ra(a);
                 for (std::size_t j = 0; j < piirretyt.size(); ++j) {
                     const Tekstiala& b = piirretyt[j];
-                    if (samaKohta(a, b)) continue;
                     // Over it, or on its line so near a figure that the two read as one number:
-                    // past it, and along the line an advance beyond it.
+                    // past it, and along the line an advance beyond it; the same drawn at the
+                    // same place again is not in its way.
                     double rako = 0, askel = 0;
                     const bool paalla = voivatPeittaa(ra, rajat[j]) && paallekkain(a, b) > kSallittu;
                     if (!paalla && !(lajitVoivatLukeaYhtena(a, b) &&
                                      voivatLukeaYhtena(ra, std::max(a.askel, b.askel), rajat[j]) &&
                                      luetaanYhtena(a, b, rako, askel)))
                         continue;
+                    if (samaKohta(a, b)) continue;
                     const double m = uy > 0   ? b.maxY() - a.minY()
                                      : uy < 0 ? a.maxY() - b.minY()
                                      : ux > 0 ? b.maxX() + askel - a.minX()

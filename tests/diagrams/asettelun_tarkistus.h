@@ -55,7 +55,7 @@ inline std::string kuvaus(const Tekstiala& b) {
 
 // What a line, arc or fill of the picture inks, in pixels: a convex polygon (a stroke is the
 // band its pen covers, its ends squared by half the pen).
-struct Jalki {
+struct Mustejalki {
     std::size_t op = 0;
     bool tayte = false;
     double vaaleus = 0;
@@ -68,7 +68,7 @@ namespace yksityiskohdat {
 
 inline double vaaleus(platform::Color c) { return morvik::vaaleus(platform::toRgb(c)); }
 
-inline void rajat(Jalki& m) {
+inline void rajat(Mustejalki& m) {
     m.minX = m.minY = 1e300;
     m.maxX = m.maxY = -1e300;
     for (const Px p : m.kulmat) {
@@ -89,7 +89,7 @@ inline std::string piste(Px p) {
 
 // The ink of every item of the list that is not a text and not a text's own strokes, in
 // order. A picture painted into the list is not looked into (the picture window paints none).
-inline std::vector<Jalki> jaljet(const platform::DisplayList& lista) {
+inline std::vector<Mustejalki> jaljet(const platform::DisplayList& lista) {
     using platform::OpKind;
     namespace y = yksityiskohdat;
     const std::vector<platform::DrawOp>& ops = lista.ops();
@@ -99,9 +99,9 @@ inline std::vector<Jalki> jaljet(const platform::DisplayList& lista) {
         const std::size_t n = kirjoituksenVedot(ops[i].text);
         for (std::size_t j = i + 1; j <= i + n && j < ops.size(); ++j) teksti[j] = true;
     }
-    std::vector<Jalki> v;
+    std::vector<Mustejalki> v;
     auto lisaa = [&](std::size_t i, bool tayte, platform::Color vari, std::vector<Px> kulmat, std::string kuvaus) {
-        Jalki m;
+        Mustejalki m;
         m.op = i;
         m.tayte = tayte;
         m.vaaleus = y::vaaleus(vari);
@@ -176,7 +176,7 @@ inline std::vector<Jalki> jaljet(const platform::DisplayList& lista) {
 // The lines that a figure may touch, each with its reason. None: every figure stands beside
 // its own dimension line and clear of its leader.
 struct Poikkeus {
-    bool (*koskee)(const Tekstiala& teksti, const Jalki& jalki);
+    bool (*koskee)(const Tekstiala& teksti, const Mustejalki& jalki);
     const char* syy;
 };
 inline const std::vector<Poikkeus>& poikkeukset() {
@@ -215,7 +215,7 @@ inline std::vector<std::string> asettelunViat(const morvik::Kuva& kuva, double t
     // Each text as drawn, in the list's order, against the ink of everything else: each item
     // that reaches into it once, at its deepest, the first three of them and how many more. A
     // text drawn again at one place, with the lines drawn again, says its faults once.
-    const std::vector<Jalki> m = jaljet(lista);
+    const std::vector<Mustejalki> m = jaljet(lista);
     std::set<std::string> sanotut;
     const std::vector<platform::DrawOp>& ops = lista.ops();
     for (std::size_t i = 0; i < ops.size(); ++i) {
@@ -224,11 +224,11 @@ inline std::vector<std::string> asettelunViat(const morvik::Kuva& kuva, double t
         const std::vector<Px> laatikko(t.kulmat.begin(), t.kulmat.end());
         const double tekstinVaaleus = yksityiskohdat::vaaleus(ops[i].color);
         struct Osuma {
-            const Jalki* jalki;
+            const Mustejalki* jalki;
             double syva;
         };
         std::vector<Osuma> osumat;
-        for (const Jalki& e : m) {
+        for (const Mustejalki& e : m) {
             if (e.maxX < t.minX() || e.minX > t.maxX() || e.maxY < t.minY() || e.minY > t.maxY()) continue;
             if (e.tayte && e.op < i && std::abs(e.vaaleus - tekstinVaaleus) >= kLukuero) continue;
             const double d = syvyys(laatikko, e.kulmat);
@@ -242,7 +242,7 @@ inline std::vector<std::string> asettelunViat(const morvik::Kuva& kuva, double t
         }
         std::string vika;
         for (std::size_t k = 0; k < osumat.size() && k < 3; ++k) {
-            const Jalki& e = *osumat[k].jalki;
+            const Mustejalki& e = *osumat[k].jalki;
             std::snprintf(luku, sizeof luku, " by %.1f px", osumat[k].syva);
             vika += k == 0 ? kuvaus(t) : std::string(";");
             if (!e.tayte) vika += " struck by the " + e.kuvaus + luku;

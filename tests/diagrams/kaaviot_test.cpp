@@ -84,12 +84,12 @@ struct KaaviotTest : morvik::testing::OhjelmaFixture {
     void tekstitKohdallaan(const std::vector<Teksti>& odotetut) {
         const DisplayList& lista = ohjelma->Kuva().displayList();
         const std::vector<DrawOp> t = lajia(OpKind::Text);
-        const std::vector<morvik::testing::Jalki> muste = morvik::testing::jaljet(lista);
+        const std::vector<morvik::testing::Mustejalki> muste = morvik::testing::jaljet(lista);
         auto syvin = [&](const DrawOp& op) {
             Tekstiala a;
             if (!tekstinAla(lista, op, a)) return 0.0;
             double d = 0;
-            for (const morvik::testing::Jalki& j : muste)
+            for (const morvik::testing::Mustejalki& j : muste)
                 if (!j.tayte) d = std::max(d, syvyys(Kulmat(a.kulmat), j.kulmat));
             return d;
         };

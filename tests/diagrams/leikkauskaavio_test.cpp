@@ -290,7 +290,7 @@ TEST_F(SivukuvantoFixture, CotTextUnderEitherSeparatorAndTheBeamsFontComesBack) 
         EXPECT_NE(cot.y1, 300);
         Tekstiala ala;
         ASSERT_TRUE(tekstinAla(kuva().displayList(), cot, ala));
-        for (const morvik::testing::Jalki& j : morvik::testing::jaljet(kuva().displayList()))
+        for (const morvik::testing::Mustejalki& j : morvik::testing::jaljet(kuva().displayList()))
             if (!j.tayte) {
                 EXPECT_LE(syvyys(Kulmat(ala.kulmat), j.kulmat), 1.0) << j.kuvaus;
             }
