@@ -183,14 +183,9 @@ const Avoin kAvoimet[] = {
     {"t_150x1200_300_800",
      "the span heading under a narrow tall web has no free place: the web's width lines reach into its rows, "
      "below them it would run under the buttons, above them the web's lines run up, right of it the bar rows"},
-    {"t_300x600_1500_1500_reunat",
-     "the shear rows are printed last at their own places, after the slab edge's figures that they cover"},
     {"\nt b=300 h=600 D=20 hf=300 bf=50/50", "x=, z=, d=, a= beside a thick flange of 50 overhangs: no free place"},
     {"\nt b=300 h=600 D=20 hf=300 bf=400/50", "x=, z=, d=, a= beside a thick flange of 50 overhangs: no free place"},
     {"\nt b=300 h=1200 D=20 hf=100 bf=400/400", "the shear rows are printed last, over the stress label"},
-    {"\nt_reuna b=600 h=300 D=16 hf=120 bf=600/1500", "the shear rows are printed last, over the slab edge's figure"},
-    {"\nt_reuna b=600 h=600 D=16 hf=120 bf=600/1500", "the shear rows are printed last, over the slab edge's figure"},
-    {"\nt_reuna b=600 h=1200 D=16 hf=120 bf=600/1500", "the shear rows are printed last, over the slab edge's figure"},
 };
 const Avoin* avoin(const std::string& nimi) {
     for (const Avoin& a : kAvoimet)
