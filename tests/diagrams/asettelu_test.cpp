@@ -185,7 +185,6 @@ const Avoin kAvoimet[] = {
      "below them it would run under the buttons, above them the web's lines run up, right of it the bar rows"},
     {"\nt b=300 h=600 D=20 hf=300 bf=50/50", "x=, z=, d=, a= beside a thick flange of 50 overhangs: no free place"},
     {"\nt b=300 h=600 D=20 hf=300 bf=400/50", "x=, z=, d=, a= beside a thick flange of 50 overhangs: no free place"},
-    {"\nt b=300 h=1200 D=20 hf=100 bf=400/400", "the shear rows are printed last, over the stress label"},
 };
 const Avoin* avoin(const std::string& nimi) {
     for (const Avoin& a : kAvoimet)
