@@ -84,10 +84,22 @@ void laatanReunat(Ohjelma& o, Piirrot& p) {
     };
     // The detail's figures keep below the shear lines at the top left, eight at the most (a
     // pixel of overlap aside): its highest figure is the leg's or the width's above it, or
-    // the height's reading upwards.
+    // the height's reading upwards. With both edges the height figure stands on the stirrup's
+    // leg: one longer than the stirrup is high may find the stirrup's lines across it and move
+    // along its line to beyond the stirrup's top or bottom, the nearer first; where that is the
+    // top, it counts there, a quarter of an advance above the stirrup.
     if (vasen == 1 || oikea == 1) {
-        const double korkein = std::min(t.cYla - t.mk * t.hf / 5 - 100 * koko,
-                                        t.cYla + t.mk * t.hf - kirjoituksenAla(teksti(hl)).loppu * koko);
+        const Kirjoitusala korkeus = kirjoituksenAla(teksti(hl));
+        double korkein = std::min(t.cYla - t.mk * t.hf / 5 - 100 * koko, t.cYla + t.mk * t.hf - korkeus.loppu * koko);
+        const double pituus = (korkeus.loppu - korkeus.alku) * koko;
+        if (vasen == 1 && oikea == 1 && t.mk * hl < pituus) {
+            // The moves upwards along its line to the nearest place beyond the stirrup's top
+            // and to the nearest below its bottom.
+            const double askel = 100 * koko / 4, viite = t.cYla + t.mk * t.hf;
+            const double ylos = viite + askel - korkeus.alku * koko;
+            const double alas = viite - t.mk * hl - askel - korkeus.loppu * koko;
+            if (ylos <= std::abs(alas)) korkein = std::min(korkein, -askel - pituus);
+        }
         const double leikkausrivit = ST + 0.05 * SH + 8 * kuva.TextHeight("0");
         if (t.y0 + korkein < leikkausrivit - kuva.TextHeight("0") / fontMetrics(kuva.font()).height)
             t.y0 = leikkausrivit - korkein;

@@ -25,6 +25,7 @@
 #include "drawing/tekstialat.h"
 #include "lettering/kirjaimisto.h"
 #include "materials/detaljointi.h"
+#include "platform/draw/font_metrics.h"
 #include "platform/text/numbers.h"
 
 namespace morvik {
@@ -49,6 +50,9 @@ struct Merkinta {
     double nousu = 0;
     std::optional<double> yAsetus;
     std::string teksti;
+    // The highest the value's top may stand: a label the report's lines will be printed
+    // over later keeps below them, though they are not on the picture yet.
+    std::optional<double> ylin = std::nullopt;
 };
 
 // The stress strips: N strips of thickness x/N from the top face, each at the stress of
@@ -130,13 +134,22 @@ void merkinnat(Ohjelma& o, const Kaavio& k) {
     morvik::Kuva& kuva = o.Kuva();
     for (const Merkinta& m : k.merkinnat) {
         const Piste p = m.kohta(kuva);
-        auto piirra = [&m, p](Surface& s, double dx, double dy) {
+        // The value's top as the label stands unmoved.
+        double yla = 0;
+        auto piirra = [&m, p, &yla](Surface& s, double dx, double dy) {
             kaavamerkki(s, *m.merkki, p.x + dx, p.y + dy, m.koko, 0);
             if (m.yAsetus) s.setCurrentY(*m.yAsetus + dy);
             else s.setCurrentY(s.CurrentY() - m.nousu);
+            yla = s.CurrentY() - dy;
             s.Print(m.teksti);
         };
-        const Siirto siirto = vapaaPaikka(kuva, piirra);
+        Siirto siirto = vapaaPaikka(kuva, piirra);
+        if (m.ylin && yla + siirto.dy < *m.ylin) {
+            // Searched again from just below the limit.
+            const double alas = *m.ylin - yla;
+            siirto = vapaaPaikka(kuva, [&piirra, alas](Surface& s, double dx, double dy) { piirra(s, dx, dy + alas); });
+            siirto.dy += alas;
+        }
         piirra(kuva, siirto.dx, siirto.dy);
     }
 }
@@ -366,7 +379,13 @@ Kaavio tPalkki(Ohjelma& o, double x, bool kayttotila) {
             {&kSigmaS, kohdassa(0, h + t.mk * h / 20), 1.25 * tk, SH / 130, {}, kokonaisJannitys(o, " =")});
         k.momentitJakaja = 5;
     } else {
-        k.merkinnat.push_back({&kSigmaC, tulostuskohta, 1.25 * tk, SH / 100, {}, betoninJannitys(o)});
+        // At the print position, at the left: the report prints its shear lines at the top
+        // left after the diagram, the flange joint's after the stirrups' where the joint
+        // needs steel; the value keeps below them (a pixel of overlap aside).
+        const int leikkausrivit = t.VRdmax >= t.VEd ? 6 + (t.vEdf1 > t.kFctd) + (t.vEdf2 > t.kFctd) : 2;
+        const double rivi = kuva.TextHeight("0");
+        const double ylin = ST + 0.05 * SH + leikkausrivit * rivi - rivi / fontMetrics(kuva.font()).height;
+        k.merkinnat.push_back({&kSigmaC, tulostuskohta, 1.25 * tk, SH / 100, {}, betoninJannitys(o), ylin});
         k.merkinnat.push_back(
             {&kEpsilonS, kohdassa(t.x0 + b + SH / 150, h), tk, SH / 150, {}, muoto(o, t.epsS1, venymat)});
         // The symbol's height is taken right after the strain's line: a line above it on

@@ -469,6 +469,24 @@ Siirto vapaaPaikka(const Kuva& kuva, const std::function<void(Surface&, double d
         }
         if (m == 0) break;
     }
+    // Where no move along one axis clears it (a line runs across it either way), beside its
+    // place by steps of its first line's height, to either side, then down or up from there:
+    // the least of those moves that keeps it in the window.
+    const double askel = paras ? 0 : oma.front().maxY() - oma.front().minY();
+    for (int k = 1; askel > 0 && k * askel < alue.leveys && (!paras || k * askel < parasMatka); ++k) {
+        for (const double sx : {1.0, -1.0}) {
+            if (vasen + sx * k * askel < 0 || oikea + sx * k * askel > alue.leveys) continue;
+            for (const double sy : {1.0, -1.0}) {
+                Siirto tulos{s.dx + sx * k * askel * yksikkoX, s.dy};
+                if (!etsi(0, sy, tulos, 1e300)) continue;
+                const double m = std::hypot((tulos.dx - s.dx) / yksikkoX, (tulos.dy - s.dy) / yksikkoY);
+                if (!paras || m < parasMatka) {
+                    paras = tulos;
+                    parasMatka = m;
+                }
+            }
+        }
+    }
     return muista(paras ? *paras : s);
 }
 

@@ -16,6 +16,7 @@
 #include "app/ohjelma_fixture.h"
 #include "diagrams/asettelun_tarkistus.h"
 #include "diagrams/kuva.h"
+#include "drawing/tekstialat.h"
 #include "input/devezavi.h"
 #include "lettering/kirjaimisto.h"
 #include "platform/draw/color.h"
@@ -171,40 +172,27 @@ TEST_F(Asettelu, TheCheckSeesLinesAndFills) {
     EXPECT_NE(v[2].find("drawn after it"), std::string::npos) << v[2];
 }
 
-struct AsetteluTest : Asettelu, ::testing::WithParamInterface<Leikkaus> {};
-
-// Sections whose pictures still have a struck or covered text that no placement mends, each
-// with why; their faults are printed, not failed, until their drawing is mended.
-struct Avoin {
-    const char* leikkaus;
-    const char* syy;
-};
-const Avoin kAvoimet[] = {
-    {"t_150x1200_300_800",
-     "the span heading under a narrow tall web has no free place: the web's width lines reach into its rows, "
-     "below them it would run under the buttons, above them the web's lines run up, right of it the bar rows"},
-    {"t_300x600_1500_1500_reunat",
-     "the shear rows are printed last at their own places, after the slab edge's figures that they cover"},
-    {"\nt b=300 h=600 D=20 hf=300 bf=50/50", "x=, z=, d=, a= beside a thick flange of 50 overhangs: no free place"},
-    {"\nt b=300 h=600 D=20 hf=300 bf=400/50", "x=, z=, d=, a= beside a thick flange of 50 overhangs: no free place"},
-    {"\nt b=300 h=1200 D=20 hf=100 bf=400/400", "the shear rows are printed last, over the stress label"},
-    {"\nt_reuna b=600 h=300 D=16 hf=120 bf=600/1500", "the shear rows are printed last, over the slab edge's figure"},
-    {"\nt_reuna b=600 h=600 D=16 hf=120 bf=600/1500", "the shear rows are printed last, over the slab edge's figure"},
-    {"\nt_reuna b=600 h=1200 D=16 hf=120 bf=600/1500", "the shear rows are printed last, over the slab edge's figure"},
-};
-const Avoin* avoin(const std::string& nimi) {
-    for (const Avoin& a : kAvoimet)
-        if (nimi.rfind(a.leikkaus, 0) == 0) return &a;
-    return nullptr;
+// Lines printed together where one line runs down the whole picture through their place and
+// another across it through their middle: no move along one axis clears them, so they go
+// beside the upright line and down or up from there, and read clear.
+TEST_F(Asettelu, LinesCrossedBothWaysFindAPlace) {
+    kaynnista(',');
+    morvik::Kuva& k = o().Kuva();
+    k.Cls();
+    k.Scale(0, 0, 1000, 1000);
+    k.Line(520, 0, 520, 1000);
+    k.Line(0, 530, 1000, 530);
+    rivitVapaaseen(k, 500.0, 500, {{"x= 89"}, {"z= 511"}, {"d= 545"}});
+    EXPECT_EQ(morvik::testing::asettelunViat(k), std::vector<std::string>{});
 }
+
+struct AsetteluTest : Asettelu, ::testing::WithParamInterface<Leikkaus> {};
 
 TEST_P(AsetteluTest, EveryTextInsideAndClear) {
     const Leikkaus& l = GetParam();
     ASSERT_TRUE(laske(l)) << "no design: " << ::testing::PrintToString(viestit());
     const std::string v = kaikkiNakymat();
-    if (v.empty()) return;
-    if (const Avoin* a = avoin(l.nimi)) GTEST_SKIP() << a->syy << v;
-    ADD_FAILURE() << v;
+    EXPECT_EQ(v, "");
 }
 
 // clang-format off
@@ -335,8 +323,7 @@ TEST_F(Asettelu, OrdinaryProportions) {
         char nimi[160];
         std::snprintf(nimi, sizeof nimi, "\n%s b=%g h=%g D=%d hf=%g bf=%g/%g bl=%g/%g hl=%g reunat=%d%d kapea=%d",
                       l.nimi, l.b, l.h, l.D, l.hf, l.bf1, l.bf2, l.bl1, l.bl2, l.hl, l.reuna1, l.reuna2, l.kapea);
-        if (const Avoin* a = avoin(nimi)) std::printf("%s%s\n  (open: %s)\n", nimi, v.c_str(), a->syy);
-        else viat += nimi + v;
+        viat += nimi + v;
     }
     EXPECT_EQ(viat, "");
     // Nearly every section of the grid is designed, so the grid checks what it spans.
