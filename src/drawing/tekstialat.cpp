@@ -398,6 +398,8 @@ Siirto vapaaPaikka(const Kuva& kuva, const std::function<void(Surface&, double d
     // The label's boxes at s, moved as a whole: the texts of a label moved by (dx, dy) are
     // those at s shifted by as many pixels.
     std::vector<Tekstiala> pohja;
+    // How far a move takes it from s, in pixels.
+    auto matkaPx = [&](const Siirto& t) { return std::hypot((t.dx - s.dx) / yksikkoX, (t.dy - s.dy) / yksikkoY); };
     auto siirretyt = [&](const Siirto& t) {
         const double px = (t.dx - s.dx) / yksikkoX, py = (t.dy - s.dy) / yksikkoY;
         oma = pohja;
@@ -410,7 +412,7 @@ Siirto vapaaPaikka(const Kuva& kuva, const std::function<void(Surface&, double d
     // From the place tulos holds, giving up where the move reaches raja pixels.
     auto etsi = [&](double ux, double uy, Siirto& tulos, double raja) {
         for (int kierros = 0; kierros < 60; ++kierros) {
-            if (std::hypot((tulos.dx - s.dx) / yksikkoX, (tulos.dy - s.dy) / yksikkoY) >= raja) return false;
+            if (matkaPx(tulos) >= raja) return false;
             siirretyt(tulos);
             double matka = 0;
             for (const Tekstiala& a : oma) {
@@ -458,16 +460,20 @@ Siirto vapaaPaikka(const Kuva& kuva, const std::function<void(Surface&, double d
     pohja = s.dx == 0 && s.dy == 0 ? oma : alat(s.dx, s.dy);
     std::optional<Siirto> paras;
     double parasMatka = 0;
-    for (const auto& [sx, sy] : {std::pair{0.0, 1.0}, {0.0, -1.0}, {1.0, 0.0}, {-1.0, 0.0}}) {
-        Siirto tulos = s;
-        // A move no shorter than the least found cannot be the least.
-        if (!etsi(sx, sy, tulos, paras ? parasMatka : 1e300)) continue;
-        const double m = std::hypot((tulos.dx - s.dx) / yksikkoX, (tulos.dy - s.dy) / yksikkoY);
+    // A place found: kept where it is the nearest so far; its distance.
+    auto ehdokas = [&](const Siirto& tulos) {
+        const double m = matkaPx(tulos);
         if (!paras || m < parasMatka) {
             paras = tulos;
             parasMatka = m;
         }
-        if (m == 0) break;
+        return m;
+    };
+    for (const auto& [sx, sy] : {std::pair{0.0, 1.0}, {0.0, -1.0}, {1.0, 0.0}, {-1.0, 0.0}}) {
+        Siirto tulos = s;
+        // A move no shorter than the least found cannot be the least.
+        if (!etsi(sx, sy, tulos, paras ? parasMatka : 1e300)) continue;
+        if (ehdokas(tulos) == 0) break;
     }
     // Where no move along one axis clears it (a line runs across it either way), beside its
     // place by steps of its first line's height, to either side, then down or up from there:
@@ -478,12 +484,7 @@ Siirto vapaaPaikka(const Kuva& kuva, const std::function<void(Surface&, double d
             if (vasen + sx * k * askel < 0 || oikea + sx * k * askel > alue.leveys) continue;
             for (const double sy : {1.0, -1.0}) {
                 Siirto tulos{s.dx + sx * k * askel * yksikkoX, s.dy};
-                if (!etsi(0, sy, tulos, 1e300)) continue;
-                const double m = std::hypot((tulos.dx - s.dx) / yksikkoX, (tulos.dy - s.dy) / yksikkoY);
-                if (!paras || m < parasMatka) {
-                    paras = tulos;
-                    parasMatka = m;
-                }
+                if (etsi(0, sy, tulos, 1e300)) ehdokas(tulos);
             }
         }
     }

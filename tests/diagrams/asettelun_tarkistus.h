@@ -173,6 +173,17 @@ inline std::vector<Mustejalki> jaljet(const platform::DisplayList& lista) {
     return v;
 }
 
+// How deep the deepest line, arc, circle, dot or outline of the list reaches into the box of
+// the text item op would draw (fills left out); 0 for an item that is no text.
+inline double syvinViiva(const platform::DisplayList& lista, const platform::DrawOp& op) {
+    Tekstiala a;
+    if (!tekstinAla(lista, op, a)) return 0;
+    double d = 0;
+    for (const Mustejalki& j : jaljet(lista))
+        if (!j.tayte) d = std::max(d, syvyys(Kulmat(a.kulmat), j.kulmat));
+    return d;
+}
+
 // The lines that a figure may touch, each with its reason. None: every figure stands beside
 // its own dimension line and clear of its leader.
 struct Poikkeus {

@@ -13,7 +13,6 @@
 #include "diagrams/asettelun_tarkistus.h"
 #include "diagrams/kaaviot.h"
 #include "diagrams/kuva.h"
-#include "drawing/ohitus.h"
 #include "lettering/kirjaimisto.h"
 
 using namespace morvik;
@@ -84,15 +83,7 @@ struct KaaviotTest : morvik::testing::OhjelmaFixture {
     void tekstitKohdallaan(const std::vector<Teksti>& odotetut) {
         const DisplayList& lista = ohjelma->Kuva().displayList();
         const std::vector<DrawOp> t = lajia(OpKind::Text);
-        const std::vector<morvik::testing::Mustejalki> muste = morvik::testing::jaljet(lista);
-        auto syvin = [&](const DrawOp& op) {
-            Tekstiala a;
-            if (!tekstinAla(lista, op, a)) return 0.0;
-            double d = 0;
-            for (const morvik::testing::Mustejalki& j : muste)
-                if (!j.tayte) d = std::max(d, syvyys(Kulmat(a.kulmat), j.kulmat));
-            return d;
-        };
+        auto syvin = [&](const DrawOp& op) { return morvik::testing::syvinViiva(lista, op); };
         ASSERT_EQ(t.size(), odotetut.size()) << ::testing::PrintToString(tekstit());
         bool siirtyi = false, isketty = false;
         for (std::size_t i = 0; i < t.size(); ++i) {

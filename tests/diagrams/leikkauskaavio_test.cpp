@@ -11,7 +11,6 @@
 #include "app/ohjelma_fixture.h"
 #include "diagrams/asettelun_tarkistus.h"
 #include "diagrams/kuva.h"
-#include "drawing/ohitus.h"
 #include "input/devezavi.h"
 #include "platform/draw/color.h"
 
@@ -288,12 +287,7 @@ TEST_F(SivukuvantoFixture, CotTextUnderEitherSeparatorAndTheBeamsFontComesBack) 
         const DrawOp cot = lajia(OpKind::Text).back();
         EXPECT_FLOAT_EQ(cot.x1, -498 + 120);
         EXPECT_NE(cot.y1, 300);
-        Tekstiala ala;
-        ASSERT_TRUE(tekstinAla(kuva().displayList(), cot, ala));
-        for (const morvik::testing::Mustejalki& j : morvik::testing::jaljet(kuva().displayList()))
-            if (!j.tayte) {
-                EXPECT_LE(syvyys(Kulmat(ala.kulmat), j.kulmat), 1.0) << j.kuvaus;
-            }
+        EXPECT_LE(morvik::testing::syvinViiva(kuva().displayList(), cot), 1.0);
         const auto& tila = kuva().displayList().states()[cot.state];
         EXPECT_EQ(tila.fontName, "Arial");
         EXPECT_EQ(tila.fontSize, 12);
