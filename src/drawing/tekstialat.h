@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -136,6 +137,13 @@ Mittaluku mittaluvuksi(const std::string& teksti, double x, double y, double kok
 // whose span is narrower than they are give way to them.
 std::vector<Px> mittaluvutVapaaksi(const Kuva& kuva, const std::vector<Mittaluku>& luvut);
 
+// A dimension as its figure's text; none for a length beyond what a number holds (a size
+// typed near the largest number doubled): a figure never reads "Inf".
+template <Kirjoitettava_luku L>
+std::string mittaluvunTeksti(L arvo, char erotin) {
+    return std::isfinite(static_cast<double>(arvo)) ? platform::defaultText(arvo, erotin) : std::string();
+}
+
 // The stroke-font writer a figure is written with, on the surface given, pen width kyna; it
 // moves x and y along the text. Empty: the program's own writer.
 using Kirjoittaja = std::function<void(platform::Surface&, const std::string& teksti, double& x, double& y,
@@ -163,7 +171,7 @@ public:
             luku(luvut_[seuraava_].teksti, x, y, koko, kulma, jana, jaettu);
             return;
         }
-        luku(platform::defaultText(arvo, o_.locale().decimalSeparator), x, y, koko, kulma, jana, jaettu);
+        luku(mittaluvunTeksti(arvo, o_.locale().decimalSeparator), x, y, koko, kulma, jana, jaettu);
         if (!piirretaan_) arvot_.back() = a;
     }
     void sijoita();
@@ -191,7 +199,7 @@ void mittaluku(Ohjelma& o, const std::string& teksti, double x, double y, double
 template <Kirjoitettava_luku L>
 void mittaluku(Ohjelma& o, L arvo, double x, double y, double koko, double kulma, const std::optional<Jana>& jana,
                double* jaettu = nullptr) {
-    mittaluku(o, platform::defaultText(arvo, o.locale().decimalSeparator), x, y, koko, kulma, jana, jaettu);
+    mittaluku(o, mittaluvunTeksti(arvo, o.locale().decimalSeparator), x, y, koko, kulma, jana, jaettu);
 }
 
 }  // namespace morvik
