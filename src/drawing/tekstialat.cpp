@@ -329,6 +329,27 @@ private:
     std::vector<std::size_t> osumat_;
 };
 
+// A sketch surface kept for the labels, and whether a label is using it.
+struct Luonnospohja {
+    Surface pinta{SurfaceKind::PictureBox};
+    bool kaytossa = false;
+    // The drawing state of a new sketch, which each label starts from.
+    static const Surface& uusi() {
+        static const Surface s{SurfaceKind::PictureBox};
+        return s;
+    }
+};
+
+struct Vapautus {
+    Luonnospohja* p;
+    explicit Vapautus(Luonnospohja* q) : p(q) {}
+    Vapautus(const Vapautus&) = delete;
+    Vapautus& operator=(const Vapautus&) = delete;
+    ~Vapautus() {
+        if (p) p->kaytossa = false;
+    }
+};
+
 }  // namespace
 
 Siirto vapaaPaikka(const Kuva& kuva, const std::function<void(Surface&, double dx, double dy)>& piirra) {
@@ -337,8 +358,26 @@ Siirto vapaaPaikka(const Kuva& kuva, const std::function<void(Surface&, double d
     const std::vector<Rajat>& rajat = hakemisto.rajat();
     const Piirtoala alue = piirtoala(kuva);
     // The label drawn on a sketch of the picture: its size, scale, font, print position and
-    // separator.
-    Surface luonnos(SurfaceKind::PictureBox);
+    // separator. The sketch is kept from label to label, so that its list keeps its room, and
+    // is set back to a new surface's state for each (a label drawn while another is sought
+    // takes a sketch of its own).
+    thread_local Luonnospohja pohjat;
+    std::optional<Surface> erillinen;
+    Luonnospohja* varattu = nullptr;
+    if (!pohjat.kaytossa) {
+        varattu = &pohjat;
+        varattu->kaytossa = true;
+    } else {
+        erillinen.emplace(SurfaceKind::PictureBox);
+    }
+    const Vapautus vapautus{varattu};
+    Surface& luonnos = varattu ? varattu->pinta : *erillinen;
+    luonnos.Cls();
+    luonnos.setForeColor(Luonnospohja::uusi().ForeColor());
+    luonnos.setFillColor(Luonnospohja::uusi().FillColor());
+    luonnos.setFillStyle(Luonnospohja::uusi().FillStyle());
+    luonnos.setDrawWidth(Luonnospohja::uusi().DrawWidth());
+    luonnos.setDrawStyle(Luonnospohja::uusi().DrawStyle());
     luonnos.setRecordsTextsOnly(true);
     luonnos.setClientPixels(kuva.clientPixelWidth(), kuva.clientPixelHeight());
     luonnos.setLocale(kuva.locale());
@@ -358,7 +397,7 @@ Siirto vapaaPaikka(const Kuva& kuva, const std::function<void(Surface&, double d
         std::vector<Tekstiala> alat;
     };
     std::optional<Luonnos> edellinen;
-    auto alat = [&](double dx, double dy) {
+    auto alat = [&](double dx, double dy) -> const std::vector<Tekstiala>& {
         if (edellinen && edellinen->dx == dx && edellinen->dy == dy && edellinen->fontti == luonnos.font() &&
             edellinen->mittakaava == luonnos.snapshot())
             return edellinen->alat;
@@ -368,8 +407,8 @@ Siirto vapaaPaikka(const Kuva& kuva, const std::function<void(Surface&, double d
         luonnos.setCurrentY(kuva.CurrentY());
         piirra(luonnos, dx, dy);
         l.alat = tekstienAlat(luonnos.displayList());
-        edellinen = l;
-        return l.alat;
+        edellinen = std::move(l);
+        return edellinen->alat;
     };
     // User units a pixel, across and down.
     const double yksikkoX = kuva.ScaleWidth() / kuva.clientPixelWidth();
@@ -400,13 +439,13 @@ Siirto vapaaPaikka(const Kuva& kuva, const std::function<void(Surface&, double d
     std::vector<Tekstiala> pohja;
     // How far a move takes it from s, in pixels.
     auto matkaPx = [&](const Siirto& t) { return std::hypot((t.dx - s.dx) / yksikkoX, (t.dy - s.dy) / yksikkoY); };
+    // (oma holds pohja's boxes once the search starts: only their corners move.)
     auto siirretyt = [&](const Siirto& t) {
         const double px = (t.dx - s.dx) / yksikkoX, py = (t.dy - s.dy) / yksikkoY;
-        oma = pohja;
-        for (Tekstiala& a : oma)
-            for (Px& q : a.kulmat) {
-                q.x += px;
-                q.y += py;
+        for (std::size_t i = 0; i < oma.size(); ++i)
+            for (std::size_t j = 0; j < 4; ++j) {
+                oma[i].kulmat[j].x = pohja[i].kulmat[j].x + px;
+                oma[i].kulmat[j].y = pohja[i].kulmat[j].y + py;
             }
     };
     // From the place tulos holds, giving up where the move reaches raja pixels.
@@ -458,6 +497,7 @@ Siirto vapaaPaikka(const Kuva& kuva, const std::function<void(Surface&, double d
         return t;
     };
     pohja = s.dx == 0 && s.dy == 0 ? oma : alat(s.dx, s.dy);
+    oma = pohja;
     std::optional<Siirto> paras;
     double parasMatka = 0;
     // A place found: kept where it is the nearest so far; its distance.
