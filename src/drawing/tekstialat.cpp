@@ -48,7 +48,8 @@ bool tekstinAla(const DisplayList& lista, const DrawOp& op, Tekstiala& ala) {
         const std::size_t loppu = op.text.find_last_not_of(' ');
         const FontSpec f = tila.font();
         const double x = s.toDeviceX(op.x1), y = s.toDeviceY(op.y1);
-        const double x1 = x + textWidthPx(f, std::string_view(op.text).substr(0, alku));
+        // (No leading blank is the common case: nothing to measure, and + 0.0 as the sum gives.)
+        const double x1 = alku == 0 ? x + 0.0 : x + textWidthPx(f, std::string_view(op.text).substr(0, alku));
         const double x2 = x + textWidthPx(f, std::string_view(op.text).substr(0, loppu + 1));
         const double y2 = y + fontMetrics(f).height;
         ala.kulmat = {Px{x1, y}, Px{x2, y}, Px{x2, y2}, Px{x1, y2}};
