@@ -190,7 +190,8 @@ std::pair<int, int> Piirroshakemisto::vyot(double minY, double maxY) const {
     return {vyo(minY), vyo(maxY)};
 }
 
-void Piirroshakemisto::vyohykkeisiin() {
+// Inline in every adder: a piece costs little more than its bands.
+[[gnu::always_inline]] inline void Piirroshakemisto::vyohykkeisiin() {
     const auto i = static_cast<std::uint32_t>(muste_.size() - 1);
     const auto [v0, v1] = vyot(muste_.back().minY, muste_.back().maxY);
     for (int v = v0; v <= v1; ++v) {
@@ -386,6 +387,7 @@ const std::vector<Muste>& Piirroshakemisto::muste() {
     const std::size_t tulossa = muste_.size() + (ops.size() - musteLuettu_) + 8;
     if (muste_.capacity() < tulossa) muste_.reserve(std::max(tulossa, 2 * muste_.capacity()));
     if (lohkot_.capacity() == 0) lohkot_.reserve(static_cast<std::size_t>(2 * vyoLuku_) + 16);
+    if (kulmat_.capacity() == 0) kulmat_.reserve(64);
     const std::size_t koko = ops.size();
     for (std::size_t i = musteLuettu_; i < koko; ++i) {
         const DrawOp& op = ops[i];

@@ -13,9 +13,11 @@
 // surface's scale or size moves nothing already read.
 //
 // The picture window keeps one for its drawing (Kuva::hakemisto()). Reading the ink costs some
-// two hundred instructions an operation, once per drawing (a calculate press of the start-up
-// rectangle draws some 700 of them: about 7 % of the press); a query then costs the pieces
-// in the box's bands (about 1500 instructions for a label beside the stress block).
+// three hundred instructions an operation that inks (a written text's strokes are passed over
+// whole), once per drawing: a calculate press of the start-up rectangle reads some 300 of
+// them, and with its texts the index takes about 5 % of the press. A call that finds nothing
+// added since the last costs a few instructions; a query then costs the pieces in the box's
+// bands (about 1500 instructions for a label beside the stress block).
 #include <array>
 #include <cstddef>
 #include <cstdint>
