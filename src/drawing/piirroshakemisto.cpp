@@ -454,12 +454,16 @@ bool Piirroshakemisto::kay(const std::array<Px, 4>& laatikko, double vara, F&& f
         kysely_ = 1;
     }
     const auto [v0, v1] = vyot(minY, maxY);
+    // Nothing here changes the pieces or their bands while they are walked.
+    const Muste* const kappaleet = muste_.data();
+    const Lohko* const lohkot = lohkot_.data();
     for (int v = v0; v <= v1; ++v) {
-        for (std::uint32_t b = vyot_[static_cast<std::size_t>(v)].eka; b != kEi; b = lohkot_[b].seuraava) {
-            const Lohko& l = lohkot_[b];
-            for (std::uint32_t j = 0; j < l.maara; ++j) {
-                const std::uint32_t i = l.kappaleet[j];
-                const Muste& m = muste_[i];
+        for (std::uint32_t b = vyot_[static_cast<std::size_t>(v)].eka; b != kEi; b = lohkot[b].seuraava) {
+            const Lohko& l = lohkot[b];
+            const std::uint32_t* const loppu = l.kappaleet.data() + l.maara;
+            for (const std::uint32_t* p = l.kappaleet.data(); p != loppu; ++p) {
+                const std::uint32_t i = *p;
+                const Muste& m = kappaleet[i];
                 if (m.maxX < minX || m.minX > maxX || m.maxY < minY || m.minY > maxY) continue;
                 // A piece across several bands is met once.
                 if (v > v0 && tavattu_[i] == kysely_) continue;

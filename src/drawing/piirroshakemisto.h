@@ -181,7 +181,7 @@ private:
     struct Lohko {
         std::uint32_t seuraava = kEi;
         std::uint32_t maara = 0;
-        std::array<std::uint32_t, 14> kappaleet;
+        std::array<std::uint32_t, 30> kappaleet;
     };
     struct Vyo {
         std::uint32_t eka = kEi, viimeinen = kEi;
