@@ -152,15 +152,16 @@ const std::vector<Tekstiala>& Piirroshakemisto::tekstit() {
         if (aiempi != kEi) {
             teksti = nahdyt_[aiempi].teksti;
         } else {
-            Tekstiala a;
-            if (tekstinAla(lista_, op, a)) {
-                teksti = static_cast<int>(tekstit_.size());
-                if (tekstit_.capacity() == 0) {
-                    tekstit_.reserve(64);
-                    rajat_.reserve(64);
-                }
-                rajat_.emplace_back(a);
-                tekstit_.push_back(std::move(a));
+            if (tekstit_.capacity() == 0) {
+                tekstit_.reserve(64);
+                rajat_.reserve(64);
+            }
+            // Read into its place, and taken back where it inks nothing.
+            if (tekstinAla(lista_, op, tekstit_.emplace_back())) {
+                teksti = static_cast<int>(tekstit_.size() - 1);
+                rajat_.emplace_back(tekstit_.back());
+            } else {
+                tekstit_.pop_back();
             }
             nahdyt_.push_back(Nahty{tiiviste, i, teksti, kEi});
             if (2 * nahdyt_.size() > nahtyKorit_.size()) {
