@@ -87,6 +87,13 @@ int jaot(double r, double jannekulma) {
     return std::clamp(static_cast<int>(std::ceil(jannekulma / askel)), 4, 1024);
 }
 
+// toRgb, inline: a colour is read for every operation.
+Rgb rgb(Color c) {
+    const Color r = resolveColor(c);
+    return Rgb{static_cast<std::uint8_t>(r & 0xFF), static_cast<std::uint8_t>((r >> 8) & 0xFF),
+               static_cast<std::uint8_t>((r >> 16) & 0xFF)};
+}
+
 }  // namespace
 
 void Piirroshakemisto::seuraa() {
@@ -98,13 +105,15 @@ void Piirroshakemisto::seuraa() {
         tekstit_.clear();
         rajat_.clear();
         nahdyt_.clear();
+        std::fill(nahtyKorit_.begin(), nahtyKorit_.end(), kEi);
         vedot_.clear();
         tekstitLuettu_ = 0;
     }
     // A line lengthened in place changes the ink only.
     muste_.clear();
     kulmat_.clear();
-    for (std::vector<std::uint32_t>& v : vyonKappaleet_) v.clear();
+    lohkot_.clear();
+    for (Vyo& v : vyot_) v = Vyo{};
     tavattu_.clear();
     musteLuettu_ = 0;
     vedotKohta_ = 0;
@@ -118,34 +127,58 @@ std::vector<Piirroshakemisto::Sijoitus>& Piirroshakemisto::sijoitukset() {
     return sijoitukset_;
 }
 
+void Piirroshakemisto::nahtyKoreihin(std::uint32_t i) {
+    Nahty& n = nahdyt_[i];
+    std::uint32_t& eka = nahtyKorit_[n.tiiviste & (nahtyKorit_.size() - 1)];
+    n.seuraava = eka;
+    eka = i;
+}
+
 const std::vector<Tekstiala>& Piirroshakemisto::tekstit() {
-    seuraa();
     const std::vector<DrawOp>& ops = lista_.ops();
-    for (; tekstitLuettu_ < ops.size(); ++tekstitLuettu_) {
-        const DrawOp& op = ops[tekstitLuettu_];
+    // Asked for at every label: nothing to do while nothing was added.
+    if (ennallaan(ops.size(), tekstitLuettu_)) return tekstit_;
+    seuraa();
+    const std::size_t koko = ops.size();
+    for (std::size_t i = tekstitLuettu_; i < koko; ++i) {
+        const DrawOp& op = ops[i];
         if (op.kind != OpKind::Text && op.kind != OpKind::Annotation) continue;
         const std::size_t tiiviste = std::hash<std::string_view>{}(op.text);
         int teksti = -1;
-        const auto aiempi = std::find_if(nahdyt_.begin(), nahdyt_.end(), [&](const Nahty& n) {
-            return n.tiiviste == tiiviste && samaTeksti(lista_, ops[n.op], op);
-        });
-        if (aiempi != nahdyt_.end()) {
-            teksti = aiempi->teksti;
+        std::uint32_t aiempi = nahtyKorit_.empty() ? kEi : nahtyKorit_[tiiviste & (nahtyKorit_.size() - 1)];
+        while (aiempi != kEi &&
+               !(nahdyt_[aiempi].tiiviste == tiiviste && samaTeksti(lista_, ops[nahdyt_[aiempi].op], op)))
+            aiempi = nahdyt_[aiempi].seuraava;
+        if (aiempi != kEi) {
+            teksti = nahdyt_[aiempi].teksti;
         } else {
-            Tekstiala a;
-            if (tekstinAla(lista_, op, a)) {
-                teksti = static_cast<int>(tekstit_.size());
-                rajat_.emplace_back(a);
-                tekstit_.push_back(std::move(a));
+            if (tekstit_.capacity() == 0) {
+                tekstit_.reserve(64);
+                rajat_.reserve(64);
             }
-            nahdyt_.push_back(Nahty{tiiviste, tekstitLuettu_, teksti});
+            // Read into its place, and taken back where it inks nothing.
+            if (tekstinAla(lista_, op, tekstit_.emplace_back())) {
+                teksti = static_cast<int>(tekstit_.size() - 1);
+                rajat_.emplace_back(tekstit_.back());
+            } else {
+                tekstit_.pop_back();
+            }
+            nahdyt_.push_back(Nahty{tiiviste, i, teksti, kEi});
+            if (2 * nahdyt_.size() > nahtyKorit_.size()) {
+                // Twice the buckets, every text put in anew.
+                nahtyKorit_.assign(std::max<std::size_t>(64, 2 * nahtyKorit_.size()), kEi);
+                for (std::uint32_t i = 0; i < nahdyt_.size(); ++i) nahtyKoreihin(i);
+            } else {
+                nahtyKoreihin(static_cast<std::uint32_t>(nahdyt_.size() - 1));
+            }
         }
         // The strokes of a written text follow its note.
         if (op.kind == OpKind::Annotation && teksti >= 0) {
             const std::size_t n = tekstit_[static_cast<std::size_t>(teksti)].vedot;
-            if (n > 0) vedot_.push_back(Vedot{tekstitLuettu_ + 1, tekstitLuettu_ + 1 + n});
+            if (n > 0) vedot_.push_back(Vedot{i + 1, i + 1 + n});
         }
     }
+    tekstitLuettu_ = koko;
     return tekstit_;
 }
 
@@ -158,18 +191,27 @@ std::pair<int, int> Piirroshakemisto::vyot(double minY, double maxY) const {
     return {vyo(minY), vyo(maxY)};
 }
 
-void Piirroshakemisto::vyohykkeisiin(std::size_t i) {
-    const auto [v0, v1] = vyot(muste_[i].minY, muste_[i].maxY);
-    for (int v = v0; v <= v1; ++v) vyonKappaleet_[static_cast<std::size_t>(v)].push_back(static_cast<std::uint32_t>(i));
+// Inline in every adder: a piece costs little more than its bands.
+[[gnu::always_inline]] inline void Piirroshakemisto::vyohykkeisiin() {
+    const auto i = static_cast<std::uint32_t>(muste_.size() - 1);
+    const auto [v0, v1] = vyot(muste_.back().minY, muste_.back().maxY);
+    for (int v = v0; v <= v1; ++v) {
+        Vyo& vyo = vyot_[static_cast<std::size_t>(v)];
+        if (vyo.viimeinen == kEi || lohkot_[vyo.viimeinen].maara == std::tuple_size_v<decltype(Lohko::kappaleet)>) {
+            const auto uusi = static_cast<std::uint32_t>(lohkot_.size());
+            lohkot_.emplace_back();
+            (vyo.viimeinen == kEi ? vyo.eka : lohkot_[vyo.viimeinen].seuraava) = uusi;
+            vyo.viimeinen = uusi;
+        }
+        Lohko& l = lohkot_[vyo.viimeinen];
+        l.kappaleet[l.maara++] = i;
+    }
 }
 
-void Piirroshakemisto::lisaa(const Muste& m) {
-    muste_.push_back(m);
-    vyohykkeisiin(muste_.size() - 1);
-}
+Muste& Piirroshakemisto::uusi() { return muste_.emplace_back(); }
 
 void Piirroshakemisto::lisaaViiva(Px a, Px b, double puolileveys, Rgb vari, std::size_t op) {
-    Muste m;
+    Muste& m = uusi();
     m.laji = Muste::Laji::Viiva;
     m.a = a;
     m.b = b;
@@ -180,11 +222,11 @@ void Piirroshakemisto::lisaaViiva(Px a, Px b, double puolileveys, Rgb vari, std:
     m.maxX = std::max(a.x, b.x) + puolileveys;
     m.minY = std::min(a.y, b.y) - puolileveys;
     m.maxY = std::max(a.y, b.y) + puolileveys;
-    lisaa(m);
+    vyohykkeisiin();
 }
 
 void Piirroshakemisto::lisaaAlue(std::span<const Px> pisteet, Rgb vari, std::size_t op) {
-    Muste m;
+    Muste& m = uusi();
     m.laji = Muste::Laji::Alue;
     m.alku = static_cast<std::uint32_t>(kulmat_.size());
     m.maara = static_cast<std::uint32_t>(pisteet.size());
@@ -199,7 +241,7 @@ void Piirroshakemisto::lisaaAlue(std::span<const Px> pisteet, Rgb vari, std::siz
         m.minY = std::min(m.minY, p.y);
         m.maxY = std::max(m.maxY, p.y);
     }
-    lisaa(m);
+    vyohykkeisiin();
 }
 
 void Piirroshakemisto::lisaaYmpyra(Px keski, double rx, double ry, bool taytetty, Rgb taytto, bool kyna,
@@ -209,6 +251,10 @@ void Piirroshakemisto::lisaaYmpyra(Px keski, double rx, double ry, bool taytetty
     Muste m;
     m.a = keski;
     m.op = op;
+    auto lisaa = [&] {
+        uusi() = m;
+        vyohykkeisiin();
+    };
     if (taytetty) {
         m.laji = Muste::Laji::Kiekko;
         m.sade = std::max(rx, ry);
@@ -217,7 +263,7 @@ void Piirroshakemisto::lisaaYmpyra(Px keski, double rx, double ry, bool taytetty
         m.maxX = keski.x + m.sade;
         m.minY = keski.y - m.sade;
         m.maxY = keski.y + m.sade;
-        lisaa(m);
+        lisaa();
     }
     if (kyna) {
         m.laji = Muste::Laji::Rengas;
@@ -229,7 +275,7 @@ void Piirroshakemisto::lisaaYmpyra(Px keski, double rx, double ry, bool taytetty
         m.maxX = keski.x + ulko;
         m.minY = keski.y - ulko;
         m.maxY = keski.y + ulko;
-        lisaa(m);
+        lisaa();
     }
 }
 
@@ -257,10 +303,15 @@ void Piirroshakemisto::lisaaMuste(const DeviceOp& d, std::size_t op) {
             const double askel = d.spanAngle / n;
             auto kohta = [&](double t) { return Px{d.x1 + d.rx * std::cos(t), d.y1 - d.ry * std::sin(t)}; };
             const double poikkeama = r * (1 - std::cos(askel / 2));
-            if (kyna)
-                for (int i = 0; i < n; ++i)
-                    lisaaViiva(kohta(d.startAngle + i * askel), kohta(d.startAngle + (i + 1) * askel),
-                               puoli + poikkeama, d.pen, op);
+            if (kyna) {
+                // Each chord's end is the next one's start.
+                Px p = kohta(d.startAngle + 0 * askel);
+                for (int i = 0; i < n; ++i) {
+                    const Px q = kohta(d.startAngle + (i + 1) * askel);
+                    lisaaViiva(p, q, puoli + poikkeama, d.pen, op);
+                    p = q;
+                }
+            }
             return;
         }
         case DeviceOp::Kind::Dot:
@@ -286,7 +337,11 @@ void Piirroshakemisto::lisaaOperaatio(const DrawOp& op, std::size_t i) {
     const Px a{s.toDeviceX(op.x1), s.toDeviceY(op.y1)};
     const bool kyna = tila.drawStyle != 5;
     const double puoli = tila.penWidthPx() / 2.0;
-    const Rgb vari = toRgb(op.color);
+    if (op.color != variKoodi_) {
+        variKoodi_ = op.color;
+        vari_ = rgb(op.color);
+    }
+    const Rgb vari = vari_;
     switch (op.kind) {
         case OpKind::Line:
             if (kyna) lisaaViiva(a, Px{s.toDeviceX(op.x2), s.toDeviceY(op.y2)}, puoli, vari, i);
@@ -296,7 +351,7 @@ void Piirroshakemisto::lisaaOperaatio(const DrawOp& op, std::size_t i) {
             const Px b{s.toDeviceX(op.x2), s.toDeviceY(op.y2)};
             const Px k[4] = {a, {b.x, a.y}, b, {a.x, b.y}};
             const bool taytetty = op.kind == OpKind::FilledBox || tila.fillStyle == 0;
-            if (taytetty) lisaaAlue(k, op.kind == OpKind::FilledBox ? vari : toRgb(tila.fillColor), i);
+            if (taytetty) lisaaAlue(k, op.kind == OpKind::FilledBox ? vari : rgb(tila.fillColor), i);
             if (kyna || op.kind == OpKind::FilledBox)
                 for (int j = 0; j < 4; ++j) lisaaViiva(k[j], k[(j + 1) % 4], puoli, vari, i);
             return;
@@ -304,7 +359,7 @@ void Piirroshakemisto::lisaaOperaatio(const DrawOp& op, std::size_t i) {
         case OpKind::Dot: lisaaPiste(a, tila.penWidthPx(), vari, i); return;
         case OpKind::Circle:
             lisaaYmpyra(a, op.radius * std::fabs(s.pixelsPerUnitX), op.radius * std::fabs(s.pixelsPerUnitY),
-                        tila.fillStyle == 0, toRgb(tila.fillColor), kyna, puoli, vari, i);
+                        tila.fillStyle == 0, rgb(tila.fillColor), kyna, puoli, vari, i);
             return;
         case OpKind::Text:
         case OpKind::Annotation: return;
@@ -318,23 +373,35 @@ void Piirroshakemisto::lisaaOperaatio(const DrawOp& op, std::size_t i) {
 }
 
 const std::vector<Muste>& Piirroshakemisto::muste() {
-    tekstit();
     const std::vector<DrawOp>& ops = lista_.ops();
+    // Asked for at every label: nothing to do while nothing was added.
+    if (tekstitLuettu_ == ops.size() && ennallaan(ops.size(), musteLuettu_)) return muste_;
+    tekstit();
     if (musteLuettu_ == ops.size()) return muste_;
     if (vyoLuku_ == 0) {
         // The bands span the client area the list's first operation was drawn for.
         const ScaleSnapshot& s = lista_.stateOf(ops[musteLuettu_]).scale;
         vyoLuku_ = std::clamp(static_cast<int>(std::ceil(s.pixelHeight / kVyo)), 1, 4096);
-        if (vyonKappaleet_.size() < static_cast<std::size_t>(vyoLuku_)) vyonKappaleet_.resize(static_cast<std::size_t>(vyoLuku_));
+        if (vyot_.size() < static_cast<std::size_t>(vyoLuku_)) vyot_.resize(static_cast<std::size_t>(vyoLuku_));
     }
-    for (; musteLuettu_ < ops.size(); ++musteLuettu_) {
-        const DrawOp& op = ops[musteLuettu_];
+    // Room for what is to be read, grown as a vector grows (a piece or so an operation).
+    const std::size_t tulossa = muste_.size() + (ops.size() - musteLuettu_) + 8;
+    if (muste_.capacity() < tulossa) muste_.reserve(std::max(tulossa, 2 * muste_.capacity()));
+    if (lohkot_.capacity() == 0) lohkot_.reserve(static_cast<std::size_t>(2 * vyoLuku_) + 16);
+    if (kulmat_.capacity() == 0) kulmat_.reserve(64);
+    const std::size_t koko = ops.size();
+    for (std::size_t i = musteLuettu_; i < koko; ++i) {
+        const DrawOp& op = ops[i];
         if (op.kind == OpKind::Text || op.kind == OpKind::Annotation) continue;
-        // A text's strokes are the text's.
-        while (vedotKohta_ < vedot_.size() && vedot_[vedotKohta_].loppu <= musteLuettu_) ++vedotKohta_;
-        if (vedotKohta_ < vedot_.size() && vedot_[vedotKohta_].alku <= musteLuettu_) continue;
-        lisaaOperaatio(op, musteLuettu_);
+        // A text's strokes are the text's: the rest of them are passed over at once.
+        while (vedotKohta_ < vedot_.size() && vedot_[vedotKohta_].loppu <= i) ++vedotKohta_;
+        if (vedotKohta_ < vedot_.size() && vedot_[vedotKohta_].alku <= i) {
+            i = std::min(koko, vedot_[vedotKohta_].loppu) - 1;
+            continue;
+        }
+        lisaaOperaatio(op, i);
     }
+    musteLuettu_ = koko;
     tavattu_.resize(muste_.size(), 0);
     return muste_;
 }
@@ -388,14 +455,22 @@ bool Piirroshakemisto::kay(const std::array<Px, 4>& laatikko, double vara, F&& f
         kysely_ = 1;
     }
     const auto [v0, v1] = vyot(minY, maxY);
+    // Nothing here changes the pieces or their bands while they are walked.
+    const Muste* const kappaleet = muste_.data();
+    const Lohko* const lohkot = lohkot_.data();
     for (int v = v0; v <= v1; ++v) {
-        for (const std::uint32_t i : vyonKappaleet_[static_cast<std::size_t>(v)]) {
-            const Muste& m = muste_[i];
-            if (m.maxX < minX || m.minX > maxX || m.maxY < minY || m.minY > maxY) continue;
-            // A piece across several bands is met once.
-            if (v > v0 && tavattu_[i] == kysely_) continue;
-            tavattu_[i] = kysely_;
-            if (lahella(m, k, n, vara) && !f(i)) return false;
+        for (std::uint32_t b = vyot_[static_cast<std::size_t>(v)].eka; b != kEi; b = lohkot[b].seuraava) {
+            const Lohko& l = lohkot[b];
+            const std::uint32_t* const loppu = l.kappaleet.data() + l.maara;
+            for (const std::uint32_t* p = l.kappaleet.data(); p != loppu; ++p) {
+                const std::uint32_t i = *p;
+                const Muste& m = kappaleet[i];
+                if (m.maxX < minX || m.minX > maxX || m.maxY < minY || m.minY > maxY) continue;
+                // A piece across several bands is met once.
+                if (v > v0 && tavattu_[i] == kysely_) continue;
+                tavattu_[i] = kysely_;
+                if (lahella(m, k, n, vara) && !f(i)) return false;
+            }
         }
     }
     return true;

@@ -13,9 +13,11 @@
 // surface's scale or size moves nothing already read.
 //
 // The picture window keeps one for its drawing (Kuva::hakemisto()). Reading the ink costs some
-// two hundred instructions an operation, once per drawing (a calculate press of the start-up
-// rectangle draws some 700 of them: about 7 % of the press); a query then costs the pieces
-// in the box's bands (about 1500 instructions for a label beside the stress block).
+// three hundred instructions an operation that inks (a written text's strokes are passed over
+// whole), once per drawing: a calculate press of the start-up rectangle reads some 300 of
+// them, and with its texts the index takes about 5 % of the press. A call that finds nothing
+// added since the last costs a few instructions; a query then costs the pieces in the box's
+// bands (about 1500 instructions for a label beside the stress block).
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -112,6 +114,11 @@ public:
 private:
     // Reads anew when the list is no longer the one read.
     void seuraa();
+    // Whether the list is the one read and nothing was added since: its size, lineage and
+    // lengthened lines as read (luettu the operations read).
+    bool ennallaan(std::size_t koko, std::size_t luettu) const {
+        return luettu == koko && lista_.lineage() == lineage_ && lista_.linesLengthened() == pidennetty_;
+    }
     // Whether the piece comes within vara of the polygon of n corners k.
     bool lahella(const Muste& m, const std::array<Px, 4>& k, std::size_t n, double vara) const;
     // The pieces that come near the box, to f (which returns false to stop); false when
@@ -126,9 +133,10 @@ private:
     void lisaaPiste(Px p, int kynanLeveys, platform::Rgb vari, std::size_t op);
     void lisaaYmpyra(Px keski, double rx, double ry, bool taytetty, platform::Rgb taytto, bool kyna,
                      double puolileveys, platform::Rgb vari, std::size_t op);
-    void lisaa(const Muste& m);
-    // The piece noted in each band it reaches into.
-    void vyohykkeisiin(std::size_t i);
+    // A new piece at the end of muste_, to be filled in and then noted in its bands.
+    Muste& uusi();
+    // The last piece noted in each band it reaches into.
+    void vyohykkeisiin();
     std::pair<int, int> vyot(double minY, double maxY) const;
 
     const platform::DisplayList& lista_;
@@ -141,12 +149,19 @@ private:
     std::vector<Rajat> rajat_;
     std::size_t tekstitLuettu_ = 0;
     // Every text operation read but those drawn again: the hash of its text, its index and
-    // that of its box in tekstit_ (-1 where it inks nothing).
+    // that of its box in tekstit_ (-1 where it inks nothing), and the next one of its bucket.
+    // Two of them are never drawn the same (the later one would not have been kept), so the
+    // one a text matches is the only one.
     struct Nahty {
         std::size_t tiiviste, op;
         int teksti;
+        std::uint32_t seuraava;
     };
     std::vector<Nahty> nahdyt_;
+    // The first of nahdyt_ in each bucket of a hash table, by the hash of its text (kEi none);
+    // a power of two buckets, at least twice as many as the texts.
+    std::vector<std::uint32_t> nahtyKorit_;
+    void nahtyKoreihin(std::uint32_t i);
     // The operations that are a stroke-font text's strokes: from, to (exclusive).
     struct Vedot {
         std::size_t alku, loppu;
@@ -159,13 +174,27 @@ private:
     std::size_t musteLuettu_ = 0;
     std::size_t vedotKohta_ = 0;
     int vyoLuku_ = 0;
-    // The pieces of each band, in the order they were read (a band kept with its room when
-    // the drawing is read anew).
-    std::vector<std::vector<std::uint32_t>> vyonKappaleet_;
+    // The pieces of each band, in the order they were read: a chain of blocks of one pool
+    // (kept with its room when the drawing is read anew), so that a band takes no allocation
+    // of its own.
+    static constexpr std::uint32_t kEi = 0xFFFFFFFF;
+    struct Lohko {
+        std::uint32_t seuraava = kEi;
+        std::uint32_t maara = 0;
+        std::array<std::uint32_t, 30> kappaleet;
+    };
+    struct Vyo {
+        std::uint32_t eka = kEi, viimeinen = kEi;
+    };
+    std::vector<Lohko> lohkot_;
+    std::vector<Vyo> vyot_;
     // The query that last met each piece, so that one query meets it once.
     std::vector<std::uint32_t> tavattu_;
     std::uint32_t kysely_ = 0;
     std::vector<platform::DeviceOp> laite_;
+    // The colour of the operation read last, and what it stands for.
+    platform::Color variKoodi_ = 0;
+    platform::Rgb vari_ = platform::toRgb(0);
 };
 
 }  // namespace morvik

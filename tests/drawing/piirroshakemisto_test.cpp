@@ -280,6 +280,39 @@ TEST(Musteet, AWrittenTextsOwnStrokesAreNotInItsWay) {
     EXPECT_EQ(h.muste()[osumat[0]].op, p.s.displayList().ops().size() - 1);
 }
 
+// Read after every operation, the index holds what one read from scratch holds, though a
+// written figure's strokes are read while only some of them are drawn; and its bands, though
+// one of them holds more pieces than one block of it takes, find what a scan of every piece
+// finds, in the order of the list.
+TEST(Musteet, ReadAfterEveryOperationAsFromScratch) {
+    Pinta p;
+    for (int i = 0; i < 40; ++i) {
+        p.s.Line(10 + 10 * i, 100, 15 + 10 * i, 104);
+        if (i == 20) kaavamerkki(p.s, kSigmaS, 400, 100, 1, 0);
+    }
+    p.s.Line(5, 0, 5, 600);
+    const DisplayList& lista = p.s.displayList();
+    DisplayList kopio;
+    Piirroshakemisto h(kopio);
+    for (std::size_t i = 0; i < lista.ops().size(); ++i) {
+        kopio.add(lista.ops()[i], lista.stateOf(lista.ops()[i]));
+        h.muste();
+        samatKuinAlusta(h, kopio, "after " + std::to_string(i + 1) + " operations");
+    }
+    ASSERT_EQ(h.muste().size(), 41u);
+    for (const std::array<Px, 4>& b : {laatikko(0, 45, 400, 55), laatikko(0, 0, 400, 300), laatikko(190, 40, 210, 60),
+                                       laatikko(0, 200, 400, 210)}) {
+        std::vector<std::size_t> kaikki;
+        for (std::size_t i = 0; i < h.muste().size(); ++i)
+            if (h.koskee(i, b)) kaikki.push_back(i);
+        EXPECT_EQ(h.osumat(b), kaikki);
+        std::vector<std::size_t> lahella;
+        h.musteLahella(b, lahella);
+        std::sort(lahella.begin(), lahella.end());
+        EXPECT_EQ(lahella, kaikki);
+    }
+}
+
 // The index reads the list anew when it no longer only grew: cleared, replaced by another,
 // or a coalesced line lengthened in place; a later change of scale moves nothing read.
 TEST(Musteet, FollowsTheListThroughEveryChange) {
