@@ -450,14 +450,38 @@ Siirto vapaaPaikka(const Kuva& kuva, const std::function<void(Surface&, double d
             }
     };
     // From the place tulos holds, giving up where the move reaches raja pixels.
+    std::vector<std::size_t> lahella;
     auto etsi = [&](double ux, double uy, Siirto& tulos, double raja) {
         for (int kierros = 0; kierros < 60; ++kierros) {
             if (matkaPx(tulos) >= raja) return false;
             siirretyt(tulos);
             double matka = 0;
+            // The label's bounds, and the most any of its boxes reaches (its advance, width and
+            // height): a text farther from those bounds than that, its own reach and a pixel is
+            // neither under a box nor on its line near it (voivatPeittaa, voivatLukeaYhtena).
+            Rajat kaikki;
+            kaikki.minX = kaikki.minY = 1e300;
+            kaikki.maxX = kaikki.maxY = -1e300;
+            double ulottuma = 0;
             for (const Tekstiala& a : oma) {
                 const Rajat ra(a);
-                for (std::size_t j = 0; j < piirretyt.size(); ++j) {
+                kaikki.minX = std::min(kaikki.minX, ra.minX);
+                kaikki.minY = std::min(kaikki.minY, ra.minY);
+                kaikki.maxX = std::max(kaikki.maxX, ra.maxX);
+                kaikki.maxY = std::max(kaikki.maxY, ra.maxY);
+                ulottuma = std::max(ulottuma, a.askel + (ra.maxX - ra.minX) + (ra.maxY - ra.minY));
+            }
+            lahella.clear();
+            for (std::size_t j = 0; j < piirretyt.size(); ++j) {
+                const Rajat& rb = rajat[j];
+                const double ero = std::max({rb.minX - kaikki.maxX, kaikki.minX - rb.maxX, rb.minY - kaikki.maxY,
+                                             kaikki.minY - rb.maxY});
+                if (!(ero > ulottuma + piirretyt[j].askel + (rb.maxX - rb.minX) + (rb.maxY - rb.minY) + 2))
+                    lahella.push_back(j);
+            }
+            for (const Tekstiala& a : oma) {
+                const Rajat ra(a);
+                for (const std::size_t j : lahella) {
                     const Tekstiala& b = piirretyt[j];
                     // Over it, or on its line so near a figure that the two read as one number:
                     // past it, and along the line an advance beyond it; the same drawn at the
