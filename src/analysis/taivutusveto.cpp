@@ -362,12 +362,14 @@ void sulkeminen(Suunnittelutila& t, const Asettelu& a) {
 
 // The coordinates of the last layout laid row by row, with every input they were worked
 // out from, bit for bit: the searches lay the same rows at depth after depth (the count
-// changes now and then, and not at all once the rows are full), and a layout of the same
-// inputs is given the same coordinates from here instead of working them out again.
+// changes now and then, and not at all once the rows are full; a slab's named bars stay
+// the same through the whole balance search), and a layout of the same inputs is given
+// the same coordinates from here instead of working them out again. A narrow slab's
+// circles are drawn again all the same, as the working draws them.
 struct Koordinaattimuisti {
     static constexpr int kRivit = Tankosijoittelu::kKoordinaattirivit;
     // The inputs: the section's, the layout's, and each row's bar count and depth.
-    static constexpr std::size_t kAvaimia = 17 + 2 * kRivit;
+    static constexpr std::size_t kAvaimia = 19 + 2 * kRivit;
     using Avain = std::array<std::uint64_t, kAvaimia>;
     Avain avain{};
     bool kelpaa = false;
@@ -390,7 +392,7 @@ Koordinaattimuisti::Avain koordinaattiavain(const Suunnittelutila& t, const Aset
     auto lisaa = [&](double d) { v[i++] = std::bit_cast<std::uint64_t>(d); };
     for (double d : {static_cast<double>(a.k), static_cast<double>(riveja), static_cast<double>(n1),
                      static_cast<double>(a.laji), static_cast<double>(a.laatta), a.D, a.sc, jako, t.cSivu1, t.Dw,
-                     static_cast<double>(t.DristI), t.bLaatta, t.cSivu2, t.B, t.x0, t.y0, t.mk})
+                     static_cast<double>(t.DristI), t.bLaatta, t.cSivu2, t.B, t.x0, t.y0, t.mk, static_cast<double>(t.cAla), t.cYla})
         lisaa(d);
     for (int rivi = 1; rivi <= riveja && rivi <= Koordinaattimuisti::kRivit; ++rivi) {
         lisaa(ts.nRivi(a.k, rivi));
@@ -408,10 +410,20 @@ bool koordinaatit(Ohjelma& o, const Asettelu& a) {
     Tankosijoittelu& ts = t.tankosijoittelu;
     const int k = a.k, riveja = ts.rivitKoko(k), n1 = std::max<int>(ts.nRivi(k, 1), 1);
     const double D = a.D, sc = a.sc, jako = ts.jako(k);
-    // A beam's coordinates may come from the last layout. (A narrow slab's layout draws,
-    // and a wide slab's spacing follows the lever arm, which changes with every depth.)
+    // The coordinates may come from the last layout. (A wide slab's free design has its
+    // spacing follow the lever arm, which changes with every depth: it seldom finds them.)
     thread_local Koordinaattimuisti muisti;
-    const bool muistista = Riveittain && a.laji == Leveys::Palkki;
+    const bool muistista = Riveittain;
+    const double L = t.cAla + t.DristI + 4 + sc;
+    const double ympyraY = t.y0 + t.mk * (t.cYla + 8) + 4;
+    // A narrow slab's two circles at every row with bars: beside its first bar, and beside
+    // its last where the row ends within the record's thirty.
+    auto ympyrat = [&](int tanko, int n) {
+        if (a.laji != Leveys::Kapea) return;
+        morvik::Kuva& kuva = o.Kuva();
+        if (tanko == 1) kuva.Circle(t.x0 + t.mk * L, ympyraY, 4 * t.mk);
+        if (tanko == n) kuva.Circle(t.x0 + t.mk * (t.bLaatta - L), ympyraY, 4 * t.mk);
+    };
     Koordinaattimuisti::Avain avain{};
     if (muistista) {
         avain = koordinaattiavain(t, a, riveja, n1, jako);
@@ -422,6 +434,13 @@ bool koordinaatit(Ohjelma& o, const Asettelu& a) {
                 const auto m = static_cast<std::size_t>(muisti.tankoja[r]);
                 std::copy_n(muisti.x[r].begin() + 1, m, p.xTanko[r].begin() + 1);
                 std::copy_n(muisti.y[r].begin() + 1, m, p.yTanko[r].begin() + 1);
+                // The circles as the working draws them bar by bar: the first bar's, then
+                // the last one's (both for a lone bar).
+                if (m >= 1) {
+                    const int n = p.nRivi[r];
+                    ympyrat(1, n);
+                    if (n != 1 && n <= Tankosijoittelu::kRivinTankoja) ympyrat(n, n);
+                }
             }
             if (muisti.yRivi2Asetettu) t.yRivi2 = muisti.yRivi2;
             if (muisti.talteen) t.yTankoTalteen = muisti.yTankoTalteen;
@@ -430,8 +449,6 @@ bool koordinaatit(Ohjelma& o, const Asettelu& a) {
         }
         muisti.kelpaa = false;
     }
-    const double L = t.cAla + t.DristI + 4 + sc;
-    const double ympyraY = t.y0 + t.mk * (t.cYla + 8) + 4;
     Tankosijoittelu::Kentat p = ts.kentat(k);
     int nEdella = -1;
     for (int rivi = 1; rivi <= riveja && rivi <= Tankosijoittelu::kKoordinaattirivit; ++rivi) {
@@ -494,11 +511,7 @@ bool koordinaatit(Ohjelma& o, const Asettelu& a) {
                 if (!ts.asetaYTanko(k, rivi, tanko, t.y0 + t.mk * y)) return false;
             }
 
-            if (a.laji == Leveys::Kapea) {
-                morvik::Kuva& kuva = o.Kuva();
-                if (tanko == 1) kuva.Circle(t.x0 + t.mk * L, ympyraY, 4 * t.mk);
-                if (tanko == n) kuva.Circle(t.x0 + t.mk * (t.bLaatta - L), ympyraY, 4 * t.mk);
-            }
+            ympyrat(tanko, n);
         }
     }
     if (muistista) {
