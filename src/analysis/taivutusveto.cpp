@@ -364,12 +364,11 @@ void sulkeminen(Suunnittelutila& t, const Asettelu& a) {
 // out from, bit for bit: the searches lay the same rows at depth after depth (the count
 // changes now and then, and not at all once the rows are full; a slab's named bars stay
 // the same through the whole balance search), and a layout of the same inputs is given
-// the same coordinates from here instead of working them out again. A narrow slab's
-// circles are drawn again all the same, as the working draws them.
+// the same coordinates from here instead of working them out again.
 struct Koordinaattimuisti {
     static constexpr int kRivit = Tankosijoittelu::kKoordinaattirivit;
     // The inputs: the section's, the layout's, and each row's bar count and depth.
-    static constexpr std::size_t kAvaimia = 19 + 2 * kRivit;
+    static constexpr std::size_t kAvaimia = 17 + 2 * kRivit;
     using Avain = std::array<std::uint64_t, kAvaimia>;
     Avain avain{};
     bool kelpaa = false;
@@ -385,17 +384,16 @@ struct Koordinaattimuisti {
 
 // The inputs of a layout's coordinates, bit for bit: every value the working below reads.
 Koordinaattimuisti::Avain koordinaattiavain(const Suunnittelutila& t, const Asettelu& a, int riveja, int n1,
-                                            double jako) {
-    const Tankosijoittelu& ts = t.tankosijoittelu;
+                                            double jako, const Tankosijoittelu::Rivit& nRivi) {
     Koordinaattimuisti::Avain v{};
     std::size_t i = 0;
     auto lisaa = [&](double d) { v[i++] = std::bit_cast<std::uint64_t>(d); };
     for (double d : {static_cast<double>(a.k), static_cast<double>(riveja), static_cast<double>(n1),
                      static_cast<double>(a.laji), static_cast<double>(a.laatta), a.D, a.sc, jako, t.cSivu1, t.Dw,
-                     static_cast<double>(t.DristI), t.bLaatta, t.cSivu2, t.B, t.x0, t.y0, t.mk, static_cast<double>(t.cAla), t.cYla})
+                     static_cast<double>(t.DristI), t.bLaatta, t.cSivu2, t.B, t.x0, t.y0, t.mk})
         lisaa(d);
     for (int rivi = 1; rivi <= riveja && rivi <= Koordinaattimuisti::kRivit; ++rivi) {
-        lisaa(ts.nRivi(a.k, rivi));
+        lisaa(nRivi[static_cast<std::size_t>(rivi)]);
         lisaa(a.syvyys(t, rivi));
     }
     return v;
@@ -410,23 +408,15 @@ bool koordinaatit(Ohjelma& o, const Asettelu& a) {
     Tankosijoittelu& ts = t.tankosijoittelu;
     const int k = a.k, riveja = ts.rivitKoko(k), n1 = std::max<int>(ts.nRivi(k, 1), 1);
     const double D = a.D, sc = a.sc, jako = ts.jako(k);
-    // The coordinates may come from the last layout. (A wide slab's free design has its
-    // spacing follow the lever arm, which changes with every depth: it seldom finds them.)
+    // A beam's and a wide slab's coordinates may come from the last layout (a wide slab's
+    // free design has its spacing follow the lever arm, which changes with every depth, but
+    // its named bars keep theirs). A narrow slab's layout draws its circles, and its row of
+    // a few bars is worked out in less than its inputs take to compare.
     thread_local Koordinaattimuisti muisti;
-    const bool muistista = Riveittain;
-    const double L = t.cAla + t.DristI + 4 + sc;
-    const double ympyraY = t.y0 + t.mk * (t.cYla + 8) + 4;
-    // A narrow slab's two circles at every row with bars: beside its first bar, and beside
-    // its last where the row ends within the record's thirty.
-    auto ympyrat = [&](int tanko, int n) {
-        if (a.laji != Leveys::Kapea) return;
-        morvik::Kuva& kuva = o.Kuva();
-        if (tanko == 1) kuva.Circle(t.x0 + t.mk * L, ympyraY, 4 * t.mk);
-        if (tanko == n) kuva.Circle(t.x0 + t.mk * (t.bLaatta - L), ympyraY, 4 * t.mk);
-    };
+    const bool muistista = Riveittain && a.laji != Leveys::Kapea;
     Koordinaattimuisti::Avain avain{};
     if (muistista) {
-        avain = koordinaattiavain(t, a, riveja, n1, jako);
+        avain = koordinaattiavain(t, a, riveja, n1, jako, ts.kentat(k).nRivi);
         if (muisti.kelpaa && muisti.avain == avain) {
             Tankosijoittelu::Kentat p = ts.kentat(k);
             for (int rivi = 1; rivi <= muisti.rivit; ++rivi) {
@@ -434,13 +424,6 @@ bool koordinaatit(Ohjelma& o, const Asettelu& a) {
                 const auto m = static_cast<std::size_t>(muisti.tankoja[r]);
                 std::copy_n(muisti.x[r].begin() + 1, m, p.xTanko[r].begin() + 1);
                 std::copy_n(muisti.y[r].begin() + 1, m, p.yTanko[r].begin() + 1);
-                // The circles as the working draws them bar by bar: the first bar's, then
-                // the last one's (both for a lone bar).
-                if (m >= 1) {
-                    const int n = p.nRivi[r];
-                    ympyrat(1, n);
-                    if (n != 1 && n <= Tankosijoittelu::kRivinTankoja) ympyrat(n, n);
-                }
             }
             if (muisti.yRivi2Asetettu) t.yRivi2 = muisti.yRivi2;
             if (muisti.talteen) t.yTankoTalteen = muisti.yTankoTalteen;
@@ -449,6 +432,8 @@ bool koordinaatit(Ohjelma& o, const Asettelu& a) {
         }
         muisti.kelpaa = false;
     }
+    const double L = t.cAla + t.DristI + 4 + sc;
+    const double ympyraY = t.y0 + t.mk * (t.cYla + 8) + 4;
     Tankosijoittelu::Kentat p = ts.kentat(k);
     int nEdella = -1;
     for (int rivi = 1; rivi <= riveja && rivi <= Tankosijoittelu::kKoordinaattirivit; ++rivi) {
@@ -511,7 +496,11 @@ bool koordinaatit(Ohjelma& o, const Asettelu& a) {
                 if (!ts.asetaYTanko(k, rivi, tanko, t.y0 + t.mk * y)) return false;
             }
 
-            ympyrat(tanko, n);
+            if (a.laji == Leveys::Kapea) {
+                morvik::Kuva& kuva = o.Kuva();
+                if (tanko == 1) kuva.Circle(t.x0 + t.mk * L, ympyraY, 4 * t.mk);
+                if (tanko == n) kuva.Circle(t.x0 + t.mk * (t.bLaatta - L), ympyraY, 4 * t.mk);
+            }
         }
     }
     if (muistista) {
