@@ -387,24 +387,47 @@ bool neutraaliakselinHaku(Ohjelma& o, const Hakusaannot& s) {
                     // the deepest depth whose bars still reach the concrete force is laid out
                     // again and accepted: its forces are then the same to a hair, and so is
                     // the capacity worked from their mean.
+                    // A halving step only asks whether the depth is short of the balance:
+                    // it may be judged on the bounds of the strip sums as a full step is
+                    // (the layout and the answer are the same within them); the depth
+                    // accepted is summed strip by strip.
                     piirretty = true;
                     rajalla = false;
-                    auto riittaa = [&](double xk, bool& ok) {
+                    auto riittaa = [&](double xk, bool& ok, bool tarkasti) {
                         t.x = xk;
                         ylapinnanVenyma();
-                        kaistoittain();
-                        ok = Taivutusveto(o, t.x, t.Fc) && s.hyvaksynta(o, hyvaksytty);
+                        bool rajoilla = false;
+                        double FcA = 0, FcY = 0, MA = 0, MY = 0;
+                        if (!tarkasti && rajoista) {
+                            const int Nk = s.kaistoja ? s.kaistoja(t.x) : 1000;
+                            rajoilla = puristuskaistojenRajat(s.kaistat, Nk, t.x, t.epsC, t.fcd, FcA, FcY, MA, MY) &&
+                                       yksittainen(MA / FcY) == yksittainen(MY / FcA) && eiYksittaistaValilla(FcA, FcY);
+                        }
+                        if (rajoilla) {
+                            t.Fc = FcY;
+                            t.ac = yksittainen(MA / FcY);
+                        } else {
+                            kaistoittain();
+                        }
+                        ok = Taivutusveto(o, t.x, t.Fc);
+                        if (ok && rajoilla && s.rajoillaAvoin && s.rajoillaAvoin(o, FcA, FcY)) {
+                            kaistoittain();
+                            rajoilla = false;
+                        }
+                        ok = ok && s.hyvaksynta(o, hyvaksytty);
+                        // A step that ends the search leaves the force itself.
+                        if (!ok && rajoilla) kaistoittain();
                         return ok && hyvaksytty && t.Fs >= t.Fc;
                     };
                     double ala = ehdokas, yla = t.x;
                     bool ok = true;
                     for (int i = 0; i < 10; ++i) {
                         const double keski = (ala + yla) / 2;
-                        if (riittaa(keski, ok)) ala = keski;
+                        if (riittaa(keski, ok, false)) ala = keski;
                         else yla = keski;
                         if (!ok) return eiRatkaisua(o);
                     }
-                    if (!riittaa(ala, ok)) return eiRatkaisua(o);
+                    if (!riittaa(ala, ok, true)) return eiRatkaisua(o);
                     t.mitoitusHyvaksytty = true;
                     return true;
                 }

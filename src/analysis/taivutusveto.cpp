@@ -362,8 +362,9 @@ void sulkeminen(Suunnittelutila& t, const Asettelu& a) {
 
 // The coordinates of the last layout laid row by row, with every input they were worked
 // out from, bit for bit: the searches lay the same rows at depth after depth (the count
-// changes now and then, and not at all once the rows are full), and a layout of the same
-// inputs is given the same coordinates from here instead of working them out again.
+// changes now and then, and not at all once the rows are full; a slab's named bars stay
+// the same through the whole balance search), and a layout of the same inputs is given
+// the same coordinates from here instead of working them out again.
 struct Koordinaattimuisti {
     static constexpr int kRivit = Tankosijoittelu::kKoordinaattirivit;
     // The inputs: the section's, the layout's, and each row's bar count and depth.
@@ -383,8 +384,7 @@ struct Koordinaattimuisti {
 
 // The inputs of a layout's coordinates, bit for bit: every value the working below reads.
 Koordinaattimuisti::Avain koordinaattiavain(const Suunnittelutila& t, const Asettelu& a, int riveja, int n1,
-                                            double jako) {
-    const Tankosijoittelu& ts = t.tankosijoittelu;
+                                            double jako, const Tankosijoittelu::Rivit& nRivi) {
     Koordinaattimuisti::Avain v{};
     std::size_t i = 0;
     auto lisaa = [&](double d) { v[i++] = std::bit_cast<std::uint64_t>(d); };
@@ -393,7 +393,7 @@ Koordinaattimuisti::Avain koordinaattiavain(const Suunnittelutila& t, const Aset
                      static_cast<double>(t.DristI), t.bLaatta, t.cSivu2, t.B, t.x0, t.y0, t.mk})
         lisaa(d);
     for (int rivi = 1; rivi <= riveja && rivi <= Koordinaattimuisti::kRivit; ++rivi) {
-        lisaa(ts.nRivi(a.k, rivi));
+        lisaa(nRivi[static_cast<std::size_t>(rivi)]);
         lisaa(a.syvyys(t, rivi));
     }
     return v;
@@ -408,13 +408,15 @@ bool koordinaatit(Ohjelma& o, const Asettelu& a) {
     Tankosijoittelu& ts = t.tankosijoittelu;
     const int k = a.k, riveja = ts.rivitKoko(k), n1 = std::max<int>(ts.nRivi(k, 1), 1);
     const double D = a.D, sc = a.sc, jako = ts.jako(k);
-    // A beam's coordinates may come from the last layout. (A narrow slab's layout draws,
-    // and a wide slab's spacing follows the lever arm, which changes with every depth.)
+    // A beam's and a wide slab's coordinates may come from the last layout (a wide slab's
+    // free design has its spacing follow the lever arm, which changes with every depth, but
+    // its named bars keep theirs). A narrow slab's layout draws its circles, and its row of
+    // a few bars is worked out in less than its inputs take to compare.
     thread_local Koordinaattimuisti muisti;
-    const bool muistista = Riveittain && a.laji == Leveys::Palkki;
+    const bool muistista = Riveittain && a.laji != Leveys::Kapea;
     Koordinaattimuisti::Avain avain{};
     if (muistista) {
-        avain = koordinaattiavain(t, a, riveja, n1, jako);
+        avain = koordinaattiavain(t, a, riveja, n1, jako, ts.kentat(k).nRivi);
         if (muisti.kelpaa && muisti.avain == avain) {
             Tankosijoittelu::Kentat p = ts.kentat(k);
             for (int rivi = 1; rivi <= muisti.rivit; ++rivi) {

@@ -125,9 +125,13 @@ bool kayttotilanHaku(Ohjelma& o, const Kayttotilasaannot& s) {
         if (!(Fs > 0)) return false;
         return ylaraja(x0, x) < 0.98 * Fs;
     };
-    // Runs of k trials, k doubling while they pass and the passing ending at the first
-    // run that does not.
-    auto ohita = [&](double dx, int& k) {
+    // Runs of k trials, the last of which is then made in full: k doubling while they
+    // pass; from the first run that does not, k halves at every run that does not pass
+    // (and stays at every one that does), and the passing ends when not even a run of
+    // two passes. Long runs leap over the depths far
+    // short of the balance, the short ones close in on it: every run passed has been
+    // checked alike, whatever its length.
+    auto ohita = [&](double dx, int& k, bool& kasvaa) {
         double ennen = t.x, x = t.x;
         for (int i = 0; i < k; ++i) {
             ennen = x;
@@ -135,11 +139,13 @@ bool kayttotilanHaku(Ohjelma& o, const Kayttotilasaannot& s) {
         }
         if (x <= hyppyraja && vajaa(t.x + dx, x)) {
             t.x = ennen;
-            if (k < 4096) k *= 2;
+            if (kasvaa && k < 4096) k *= 2;
             return true;
         }
-        k = 0;
-        return false;
+        // A run of one trial passes none over: the trial is made in full.
+        kasvaa = false;
+        k = k / 2 >= 2 ? k / 2 : 0;
+        return k > 0;
     };
 
     auto ohi = [&](double Fc) {
@@ -197,8 +203,9 @@ bool kayttotilanHaku(Ohjelma& o, const Kayttotilasaannot& s) {
         if (!viimeinen && kantamaton()) continue;
 
         int k = yksiSyvyys && !s.kaikkiKokeet ? 8 : 0;
+        bool kasvaa = true;
         for (;;) {
-            while (k > 0 && ohita(dx, k)) {
+            while (k > 0 && ohita(dx, k, kasvaa)) {
             }
             const double edellinen = t.x;
             t.x = t.x + dx;

@@ -449,10 +449,14 @@ TEST_F(KayttotilaTest, PassingOverChangesNoResult) {
                 vertaa(Kayttotilatyyppi::Leukapalkki);
             }
     }
-    laatta(*this, true);
-    for (double Mk = 5; Mk <= 65; Mk += 6) {
-        s.Mk = s.Mkp = static_cast<float>(Mk);
-        vertaa(Kayttotilatyyppi::Laatta);
+    // The slabs' bars lie at one depth: long runs of trials are passed over, and the
+    // shorter ones close in on the balance.
+    for (bool levea : {true, false}) {
+        laatta(*this, levea);
+        for (double Mk = 5; Mk <= 65; Mk += levea ? 6 : 1.5) {
+            s.Mk = s.Mkp = static_cast<float>(Mk);
+            vertaa(Kayttotilatyyppi::Laatta);
+        }
     }
     EXPECT_GT(loydettyja, 20);
     EXPECT_GT(tyhjia, 5);
