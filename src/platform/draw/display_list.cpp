@@ -307,7 +307,7 @@ const DrawState* DisplayList::lastState() const
     return states_.empty() ? nullptr : &states_.back();
 }
 
-void DisplayList::addInLastState(DrawOp op)
+void DisplayList::addInLastState(DrawOp&& op)
 {
     settlePending();
     if (coalesce_ && !groups_.empty()) endRows(op, states_.back());

@@ -210,7 +210,7 @@ public:
     void PaintPicture(const Surface& source, double x, double y);
 
     // The mapping of the current scale to client-area pixels (exact in the standard modes).
-    ScaleSnapshot snapshot() const;
+    ScaleSnapshot snapshot() const { return snapshot_; }
 
     // ---- The recording -----------------------------------------------------------------------
     // Windows and picture boxes coalesce the runs of step lines their list keeps
@@ -232,10 +232,13 @@ protected:
     void resetState();
 
 private:
+    // The snapshot of the scale as it stands, worked out anew on every change of the scale
+    // or the client area: drawing reads it for every operation.
+    ScaleSnapshot computeSnapshot() const;
     DrawState currentState() const;
     // Whether the state given is currentState().
     bool inState(const DrawState& s) const;
-    void record(DrawOp op);
+    void record(DrawOp&& op);
     void moveTo(float x, float y);
     void recalcStandardScale();
     void printItems(const PrintArg* begin, const PrintArg* end, PrintEnd how);
@@ -250,6 +253,7 @@ private:
     double clientW_ = 1, clientH_ = 1;
     ScaleMode mode_ = ScaleMode::Twips;
     float left_ = 0, top_ = 0, width_ = 15, height_ = 15;
+    ScaleSnapshot snapshot_;
 
     float curX_ = 0, curY_ = 0;
     Color foreColor_ = 0;
