@@ -271,6 +271,10 @@ DrawOp lineOp(const LineSegment& l, Color color)
     return op;
 }
 
+// Room for this many operations is taken at the first: most lists hold dozens to hundreds,
+// and growing from one moves every operation again and again.
+constexpr std::size_t kFirstCapacity = 64;
+
 // Rows beyond this many from the first ones seen of a group go to its map.
 constexpr std::int64_t kRowWindow = 1 << 16;
 
@@ -287,6 +291,12 @@ DisplayList::Lineage& DisplayList::Lineage::operator=(const Lineage&)
 DisplayList::DisplayList(DrawState defaults, bool coalesce)
     : defaults_(std::move(defaults)), revision_(nextRevision()), coalesce_(coalesce)
 {
+}
+
+void DisplayList::append(DrawOp&& op)
+{
+    if (ops_.capacity() == 0) ops_.reserve(kFirstCapacity);
+    ops_.push_back(std::move(op));
 }
 
 std::uint32_t DisplayList::stateIndex(const DrawState& state)
@@ -312,7 +322,7 @@ void DisplayList::addInLastState(DrawOp&& op)
     settlePending();
     if (coalesce_ && !groups_.empty()) endRows(op, states_.back());
     op.state = static_cast<std::uint32_t>(states_.size() - 1);
-    ops_.push_back(std::move(op));
+    append(std::move(op));
     revision_ = nextRevision();
 }
 
@@ -592,7 +602,7 @@ void DisplayList::record(DrawOp op, const DrawState& state)
     settlePending();
     if (coalesce_ && !groups_.empty()) endRows(op, state);
     op.state = stateIndex(state);
-    ops_.push_back(std::move(op));
+    append(std::move(op));
 }
 
 std::uint32_t DisplayList::stateIndex(StateOf& s)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "platform/draw/font_face_data.h"
 #include "platform/text/chars.h"
@@ -130,7 +131,19 @@ double textWidthPx(const FontSpec& font, std::string_view utf8)
     const int px = fontPixelSize(font.sizePt);
     const AdvanceTable& table = advanceTable(face, px);
     std::int64_t sum = 0;
+    const std::int32_t* adv = table.advance64;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(utf8.data());
     for (std::size_t i = 0; i < utf8.size();) {
+        // Plain ASCII eight bytes at a time.
+        while (i + 8 <= utf8.size()) {
+            std::uint64_t word;
+            std::memcpy(&word, bytes + i, 8);
+            if (word & 0x8080808080808080u) break;
+            sum += std::int64_t{adv[bytes[i]]} + adv[bytes[i + 1]] + adv[bytes[i + 2]] + adv[bytes[i + 3]] +
+                   adv[bytes[i + 4]] + adv[bytes[i + 5]] + adv[bytes[i + 6]] + adv[bytes[i + 7]];
+            i += 8;
+        }
+        if (i >= utf8.size()) break;
         const auto b = static_cast<unsigned char>(utf8[i]);
         const char32_t c = b < 0x80 ? (++i, char32_t{b}) : nextChar(utf8, i);
         sum += c < 256 ? table.advance64[c] : linearAdvance64(designAdvance(face, c), xScaleOf(px, face.unitsPerEm));
