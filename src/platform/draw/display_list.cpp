@@ -293,12 +293,6 @@ DisplayList::DisplayList(DrawState defaults, bool coalesce)
 {
 }
 
-void DisplayList::append(DrawOp&& op)
-{
-    if (ops_.capacity() == 0) ops_.reserve(kFirstCapacity);
-    ops_.push_back(std::move(op));
-}
-
 std::uint32_t DisplayList::stateIndex(const DrawState& state)
 {
     if (states_.empty() || !(states_.back() == state)) states_.push_back(state);
@@ -322,7 +316,8 @@ void DisplayList::addInLastState(DrawOp&& op)
     settlePending();
     if (coalesce_ && !groups_.empty()) endRows(op, states_.back());
     op.state = static_cast<std::uint32_t>(states_.size() - 1);
-    append(std::move(op));
+    if (ops_.capacity() == 0) ops_.reserve(kFirstCapacity);
+    ops_.push_back(std::move(op));
     revision_ = nextRevision();
 }
 
@@ -602,7 +597,8 @@ void DisplayList::record(DrawOp op, const DrawState& state)
     settlePending();
     if (coalesce_ && !groups_.empty()) endRows(op, state);
     op.state = stateIndex(state);
-    append(std::move(op));
+    if (ops_.capacity() == 0) ops_.reserve(kFirstCapacity);
+    ops_.push_back(std::move(op));
 }
 
 std::uint32_t DisplayList::stateIndex(StateOf& s)

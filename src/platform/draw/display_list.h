@@ -284,8 +284,6 @@ private:
     };
     void settlePending() const;
     bool applyStepLineRun(const StepLineRun& run, Color color, const DrawState& state);
-    // Appends an operation to ops_.
-    void append(DrawOp&& op);
     // Records an operation as it is, ending the rows it may paint over.
     void record(DrawOp op, const DrawState& state);
     LineGroup& group(Color color, PenStyle style, double dx1);

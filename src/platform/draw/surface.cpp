@@ -55,6 +55,7 @@ void Surface::resetState()
     fontSize_ = defaults_.fontSize;
     fontBold_ = defaults_.fontBold;
     fontItalic_ = defaults_.fontItalic;
+    stateChanged();
 }
 
 DisplayList Surface::takeDisplayList()
@@ -73,6 +74,7 @@ void Surface::setClientPixels(double w, double h)
     clientH_ = h;
     if (mode_ != ScaleMode::User) recalcStandardScale();
     snapshot_ = computeSnapshot();
+    stateChanged();
 }
 
 void Surface::recalcStandardScale()
@@ -82,6 +84,7 @@ void Surface::recalcStandardScale()
     width_ = static_cast<float>(clientW_ * upp);
     height_ = static_cast<float>(clientH_ * upp);
     snapshot_ = computeSnapshot();
+    stateChanged();
 }
 
 void Surface::setScaleMode(ScaleMode mode)
@@ -89,6 +92,7 @@ void Surface::setScaleMode(ScaleMode mode)
     mode_ = mode;
     if (mode != ScaleMode::User) recalcStandardScale();
     snapshot_ = computeSnapshot();
+    stateChanged();
 }
 
 void Surface::Scale() { setScaleMode(ScaleMode::Twips); }
@@ -105,6 +109,7 @@ void Surface::Scale(double x1, double y1, double x2, double y2)
     width_ = w;
     height_ = h;
     snapshot_ = computeSnapshot();
+    stateChanged();
 }
 
 void Surface::setScaleLeft(double v)
@@ -114,6 +119,7 @@ void Surface::setScaleLeft(double v)
     mode_ = ScaleMode::User;
     left_ = f;
     snapshot_ = computeSnapshot();
+    stateChanged();
 }
 
 void Surface::setScaleTop(double v)
@@ -123,6 +129,7 @@ void Surface::setScaleTop(double v)
     mode_ = ScaleMode::User;
     top_ = f;
     snapshot_ = computeSnapshot();
+    stateChanged();
 }
 
 void Surface::setScaleWidth(double v)
@@ -132,6 +139,7 @@ void Surface::setScaleWidth(double v)
     mode_ = ScaleMode::User;
     width_ = f;
     snapshot_ = computeSnapshot();
+    stateChanged();
 }
 
 void Surface::setScaleHeight(double v)
@@ -141,6 +149,7 @@ void Surface::setScaleHeight(double v)
     mode_ = ScaleMode::User;
     height_ = f;
     snapshot_ = computeSnapshot();
+    stateChanged();
 }
 
 ScaleSnapshot Surface::computeSnapshot() const
@@ -191,6 +200,7 @@ void Surface::setFontSize(double points)
 {
     const auto f = static_cast<float>(points);
     if (finite(f) && f > 0) fontSize_ = f;
+    stateChanged();
 }
 
 DrawState Surface::currentState() const
@@ -219,9 +229,14 @@ bool Surface::inState(const DrawState& s) const
 void Surface::record(DrawOp&& op)
 {
     if (textsOnly_ && op.kind != OpKind::Text && op.kind != OpKind::Annotation) return;
-    // Most operations are drawn in the state of the one before: that state is not built anew.
-    if (const DrawState* last = list_.lastState(); last && inState(*last)) list_.addInLastState(std::move(op));
+    // Most operations are drawn in the state of the one before: that state is not built anew,
+    // nor compared again while nothing changed it.
+    if (lastStateCurrent_ && list_.revision() == knownRevision_) list_.addInLastState(std::move(op));
+    else if (const DrawState* last = list_.lastState(); last && inState(*last)) list_.addInLastState(std::move(op));
     else list_.add(std::move(op), currentState());
+    // The list's last state is now the current one, until a setting or another addition.
+    lastStateCurrent_ = true;
+    knownRevision_ = list_.revision();
 }
 
 void Surface::moveTo(float x, float y)
