@@ -271,6 +271,10 @@ DrawOp lineOp(const LineSegment& l, Color color)
     return op;
 }
 
+// Room for this many operations is taken at the first: most lists hold dozens to hundreds,
+// and growing from one moves every operation again and again.
+constexpr std::size_t kFirstCapacity = 64;
+
 // Rows beyond this many from the first ones seen of a group go to its map.
 constexpr std::int64_t kRowWindow = 1 << 16;
 
@@ -307,11 +311,12 @@ const DrawState* DisplayList::lastState() const
     return states_.empty() ? nullptr : &states_.back();
 }
 
-void DisplayList::addInLastState(DrawOp op)
+void DisplayList::addInLastState(DrawOp&& op)
 {
     settlePending();
     if (coalesce_ && !groups_.empty()) endRows(op, states_.back());
     op.state = static_cast<std::uint32_t>(states_.size() - 1);
+    if (ops_.capacity() == 0) ops_.reserve(kFirstCapacity);
     ops_.push_back(std::move(op));
     revision_ = nextRevision();
 }
@@ -592,6 +597,7 @@ void DisplayList::record(DrawOp op, const DrawState& state)
     settlePending();
     if (coalesce_ && !groups_.empty()) endRows(op, state);
     op.state = stateIndex(state);
+    if (ops_.capacity() == 0) ops_.reserve(kFirstCapacity);
     ops_.push_back(std::move(op));
 }
 

@@ -162,7 +162,7 @@ public:
     // The state the last operation was added in (any run kept aside worked out first), none
     // before the first; and adding in it again, the same as add(op, *lastState()).
     const DrawState* lastState() const;
-    void addInLastState(DrawOp op);
+    void addInLastState(DrawOp&& op);
     // Lines in one colour and one state: the same as adding each as a Line op, in order,
     // but that they may coalesce.
     void addLines(std::span<const LineSegment> lines, Color color, const DrawState& state);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "platform/draw/font_face_data.h"
 #include "platform/text/chars.h"
@@ -53,6 +54,31 @@ int designAdvance(const detail::FontFaceData& face, char32_t c)
     return face.notdefAdvance;
 }
 
+// The advances of the first 256 characters of one face at one pixel size, in 1/64 pixel:
+// a press measures hundreds of texts in a font or two, nearly all of them in this range.
+struct AdvanceTable {
+    const detail::FontFaceData* face = nullptr;
+    int pixelSize = 0;
+    std::int32_t advance64[256] = {};
+};
+
+const AdvanceTable& advanceTable(const detail::FontFaceData& face, int pixelSize)
+{
+    constexpr std::size_t kTables = 8;
+    thread_local AdvanceTable tables[kTables];
+    thread_local std::size_t nextFree = 0;
+    for (const AdvanceTable& t : tables)
+        if (t.face == &face && t.pixelSize == pixelSize) return t;
+    AdvanceTable& t = tables[nextFree];
+    nextFree = (nextFree + 1) % kTables;
+    const std::int64_t xScale = xScaleOf(pixelSize, face.unitsPerEm);
+    for (char32_t c = 0; c < 256; ++c)
+        t.advance64[c] = static_cast<std::int32_t>(linearAdvance64(designAdvance(face, c), xScale));
+    t.face = &face;
+    t.pixelSize = pixelSize;
+    return t;
+}
+
 }  // namespace
 
 std::string_view fontFamilyFor(std::string_view /*name*/)
@@ -93,19 +119,34 @@ FontMetricsPx fontMetrics(const FontSpec& font)
 double advancePx(const FontSpec& font, char32_t c)
 {
     const detail::FontFaceData& face = faceOf(font);
-    const std::int64_t advance = linearAdvance64(designAdvance(face, c), fontPixelSize(font.sizePt), face.unitsPerEm);
+    const int px = fontPixelSize(font.sizePt);
+    const std::int64_t advance =
+        c < 256 ? advanceTable(face, px).advance64[c] : linearAdvance64(designAdvance(face, c), px, face.unitsPerEm);
     return static_cast<double>(advance) / 64.0;
 }
 
 double textWidthPx(const FontSpec& font, std::string_view utf8)
 {
     const detail::FontFaceData& face = faceOf(font);
-    const std::int64_t xScale = xScaleOf(fontPixelSize(font.sizePt), face.unitsPerEm);
+    const int px = fontPixelSize(font.sizePt);
+    const AdvanceTable& table = advanceTable(face, px);
     std::int64_t sum = 0;
+    const std::int32_t* adv = table.advance64;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(utf8.data());
     for (std::size_t i = 0; i < utf8.size();) {
+        // Plain ASCII eight bytes at a time.
+        while (i + 8 <= utf8.size()) {
+            std::uint64_t word;
+            std::memcpy(&word, bytes + i, 8);
+            if (word & 0x8080808080808080u) break;
+            sum += std::int64_t{adv[bytes[i]]} + adv[bytes[i + 1]] + adv[bytes[i + 2]] + adv[bytes[i + 3]] +
+                   adv[bytes[i + 4]] + adv[bytes[i + 5]] + adv[bytes[i + 6]] + adv[bytes[i + 7]];
+            i += 8;
+        }
+        if (i >= utf8.size()) break;
         const auto b = static_cast<unsigned char>(utf8[i]);
         const char32_t c = b < 0x80 ? (++i, char32_t{b}) : nextChar(utf8, i);
-        sum += linearAdvance64(designAdvance(face, c), xScale);
+        sum += c < 256 ? table.advance64[c] : linearAdvance64(designAdvance(face, c), xScaleOf(px, face.unitsPerEm));
     }
     return static_cast<double>(sum) / 64.0;
 }

@@ -55,6 +55,7 @@ void Surface::resetState()
     fontSize_ = defaults_.fontSize;
     fontBold_ = defaults_.fontBold;
     fontItalic_ = defaults_.fontItalic;
+    stateChanged();
 }
 
 DisplayList Surface::takeDisplayList()
@@ -72,6 +73,8 @@ void Surface::setClientPixels(double w, double h)
     clientW_ = w;
     clientH_ = h;
     if (mode_ != ScaleMode::User) recalcStandardScale();
+    snapshot_ = computeSnapshot();
+    stateChanged();
 }
 
 void Surface::recalcStandardScale()
@@ -80,12 +83,16 @@ void Surface::recalcStandardScale()
     left_ = top_ = 0;
     width_ = static_cast<float>(clientW_ * upp);
     height_ = static_cast<float>(clientH_ * upp);
+    snapshot_ = computeSnapshot();
+    stateChanged();
 }
 
 void Surface::setScaleMode(ScaleMode mode)
 {
     mode_ = mode;
     if (mode != ScaleMode::User) recalcStandardScale();
+    snapshot_ = computeSnapshot();
+    stateChanged();
 }
 
 void Surface::Scale() { setScaleMode(ScaleMode::Twips); }
@@ -101,6 +108,8 @@ void Surface::Scale(double x1, double y1, double x2, double y2)
     top_ = fy1;
     width_ = w;
     height_ = h;
+    snapshot_ = computeSnapshot();
+    stateChanged();
 }
 
 void Surface::setScaleLeft(double v)
@@ -109,6 +118,8 @@ void Surface::setScaleLeft(double v)
     if (!finite(f)) return;
     mode_ = ScaleMode::User;
     left_ = f;
+    snapshot_ = computeSnapshot();
+    stateChanged();
 }
 
 void Surface::setScaleTop(double v)
@@ -117,6 +128,8 @@ void Surface::setScaleTop(double v)
     if (!finite(f)) return;
     mode_ = ScaleMode::User;
     top_ = f;
+    snapshot_ = computeSnapshot();
+    stateChanged();
 }
 
 void Surface::setScaleWidth(double v)
@@ -125,6 +138,8 @@ void Surface::setScaleWidth(double v)
     if (!finite(f) || f == 0) return;
     mode_ = ScaleMode::User;
     width_ = f;
+    snapshot_ = computeSnapshot();
+    stateChanged();
 }
 
 void Surface::setScaleHeight(double v)
@@ -133,9 +148,11 @@ void Surface::setScaleHeight(double v)
     if (!finite(f) || f == 0) return;
     mode_ = ScaleMode::User;
     height_ = f;
+    snapshot_ = computeSnapshot();
+    stateChanged();
 }
 
-ScaleSnapshot Surface::snapshot() const
+ScaleSnapshot Surface::computeSnapshot() const
 {
     ScaleSnapshot s;
     s.left = left_;
@@ -155,13 +172,13 @@ ScaleSnapshot Surface::snapshot() const
 
 double Surface::unitsX(double px) const
 {
-    const double ppu = snapshot().pixelsPerUnitX;
+    const double ppu = snapshot_.pixelsPerUnitX;
     return ppu == 0 ? 0 : px / ppu;
 }
 
 double Surface::unitsY(double px) const
 {
-    const double ppu = snapshot().pixelsPerUnitY;
+    const double ppu = snapshot_.pixelsPerUnitY;
     return ppu == 0 ? 0 : px / ppu;
 }
 
@@ -183,12 +200,13 @@ void Surface::setFontSize(double points)
 {
     const auto f = static_cast<float>(points);
     if (finite(f) && f > 0) fontSize_ = f;
+    stateChanged();
 }
 
 DrawState Surface::currentState() const
 {
     DrawState s;
-    s.scale = snapshot();
+    s.scale = snapshot_;
     s.drawWidth = drawWidth_;
     s.drawStyle = drawStyle_;
     s.fillStyle = fillStyle_;
@@ -202,18 +220,23 @@ DrawState Surface::currentState() const
 
 bool Surface::inState(const DrawState& s) const
 {
-    // Field for field what currentState() gives.
-    return s.scale == snapshot() && s.drawWidth == drawWidth_ && s.drawStyle == drawStyle_ &&
-           s.fillStyle == fillStyle_ && s.fillColor == fillColor_ && s.fontName == fontName_ &&
-           s.fontSize == fontSize_ && s.fontBold == fontBold_ && s.fontItalic == fontItalic_;
+    // Field for field what currentState() gives; the font name, the one field that is no number, last.
+    return s.drawWidth == drawWidth_ && s.drawStyle == drawStyle_ && s.fillStyle == fillStyle_ &&
+           s.fillColor == fillColor_ && s.fontSize == fontSize_ && s.fontBold == fontBold_ &&
+           s.fontItalic == fontItalic_ && s.scale == snapshot_ && s.fontName == fontName_;
 }
 
-void Surface::record(DrawOp op)
+void Surface::record(DrawOp&& op)
 {
     if (textsOnly_ && op.kind != OpKind::Text && op.kind != OpKind::Annotation) return;
-    // Most operations are drawn in the state of the one before: that state is not built anew.
-    if (const DrawState* last = list_.lastState(); last && inState(*last)) list_.addInLastState(std::move(op));
+    // Most operations are drawn in the state of the one before: that state is not built anew,
+    // nor compared again while nothing changed it.
+    if (lastStateCurrent_ && list_.revision() == knownRevision_) list_.addInLastState(std::move(op));
+    else if (const DrawState* last = list_.lastState(); last && inState(*last)) list_.addInLastState(std::move(op));
     else list_.add(std::move(op), currentState());
+    // The list's last state is now the current one, until a setting or another addition.
+    lastStateCurrent_ = true;
+    knownRevision_ = list_.revision();
 }
 
 void Surface::moveTo(float x, float y)
@@ -405,19 +428,18 @@ void Surface::PaintPicture(const Surface& source, double x, double y)
 
 namespace {
 
-// Splits a text at its line breaks (CR LF, CR, LF).
-std::vector<std::string_view> splitLines(std::string_view text)
+// Hands each line of a text, split at its line breaks (CR LF, CR, LF), to f in order.
+template <typename F>
+void forEachLine(std::string_view text, F&& f)
 {
-    std::vector<std::string_view> lines;
     std::size_t begin = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] != '\r' && text[i] != '\n') continue;
-        lines.push_back(text.substr(begin, i - begin));
+        f(text.substr(begin, i - begin));
         if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
         begin = i + 1;
     }
-    lines.push_back(text.substr(begin));
-    return lines;
+    f(text.substr(begin));
 }
 
 }  // namespace
@@ -426,13 +448,15 @@ double Surface::TextWidth(std::string_view text) const
 {
     const FontSpec f = font();
     double widest = 0;
-    for (std::string_view line : splitLines(text)) widest = std::max(widest, textWidthPx(f, line));
+    forEachLine(text, [&](std::string_view line) { widest = std::max(widest, textWidthPx(f, line)); });
     return unitsX(widest);
 }
 
 double Surface::TextHeight(std::string_view text) const
 {
-    const double lines = static_cast<double>(splitLines(text).size());
+    std::size_t count = 0;
+    forEachLine(text, [&](std::string_view) { ++count; });
+    const double lines = static_cast<double>(count);
     return unitsY(lines * fontMetrics(font()).height);
 }
 
@@ -452,7 +476,7 @@ void Surface::printItems(const PrintArg* begin, const PrintArg* end, PrintEnd ho
 {
     const FontSpec f = font();
     const FontMetricsPx m = fontMetrics(f);
-    const ScaleSnapshot sc = snapshot();
+    const ScaleSnapshot& sc = snapshot_;
     const char sep = locale_ ? locale_->decimalSeparator : ',';
 
     // Items that abut on one line are recorded as one text.
@@ -489,17 +513,18 @@ void Surface::printItems(const PrintArg* begin, const PrintArg* end, PrintEnd ho
         setX(left_ + unitsX(target));
     };
     auto text = [&](std::string_view t) {
-        const std::vector<std::string_view> lines = splitLines(t);
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            if (i > 0) newLine();
-            if (lines[i].empty()) continue;
+        bool first = true;
+        forEachLine(t, [&](std::string_view line) {
+            if (!first) newLine();
+            first = false;
+            if (line.empty()) return;
             if (run.empty()) {
                 runX = curX_;
                 runY = curY_;
             }
-            run += lines[i];
-            setX(curX_ + unitsX(textWidthPx(f, lines[i])));
-        }
+            run += line;
+            setX(curX_ + unitsX(textWidthPx(f, line)));
+        });
     };
 
     for (const PrintArg* it = begin; it != end; ++it) {

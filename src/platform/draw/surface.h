@@ -131,21 +131,21 @@ public:
     Color ForeColor() const { return foreColor_; }
     void setForeColor(Color c) { foreColor_ = c; }
     Color FillColor() const { return fillColor_; }
-    void setFillColor(Color c) { fillColor_ = c; }
+    void setFillColor(Color c) { fillColor_ = c; stateChanged(); }
     int FillStyle() const { return fillStyle_; }     // 0 solid, 1 transparent
-    void setFillStyle(int v) { fillStyle_ = v; }
+    void setFillStyle(int v) { fillStyle_ = v; stateChanged(); }
     int DrawWidth() const { return drawWidth_; }     // pixels; below 1 draws 1
-    void setDrawWidth(int v) { drawWidth_ = v; }
+    void setDrawWidth(int v) { drawWidth_ = v; stateChanged(); }
     int DrawStyle() const { return drawStyle_; }     // 0 solid, 1 dashed
-    void setDrawStyle(int v) { drawStyle_ = v; }
+    void setDrawStyle(int v) { drawStyle_ = v; stateChanged(); }
     const std::string& FontName() const { return fontName_; }
-    void setFontName(std::string name) { fontName_ = std::move(name); }
+    void setFontName(std::string name) { fontName_ = std::move(name); stateChanged(); }
     float FontSize() const { return fontSize_; }     // points
     void setFontSize(double points);                 // a size that is not positive and finite is ignored
     bool FontBold() const { return fontBold_; }
-    void setFontBold(bool v) { fontBold_ = v; }
+    void setFontBold(bool v) { fontBold_ = v; stateChanged(); }
     bool FontItalic() const { return fontItalic_; }
-    void setFontItalic(bool v) { fontItalic_ = v; }
+    void setFontItalic(bool v) { fontItalic_ = v; stateChanged(); }
     FontSpec font() const { return FontSpec{fontName_, fontSize_, fontBold_, fontItalic_}; }
 
     // ---- Drawing ---------------------------------------------------------------------------
@@ -210,7 +210,7 @@ public:
     void PaintPicture(const Surface& source, double x, double y);
 
     // The mapping of the current scale to client-area pixels (exact in the standard modes).
-    ScaleSnapshot snapshot() const;
+    ScaleSnapshot snapshot() const { return snapshot_; }
 
     // ---- The recording -----------------------------------------------------------------------
     // Windows and picture boxes coalesce the runs of step lines their list keeps
@@ -232,10 +232,16 @@ protected:
     void resetState();
 
 private:
+    // The snapshot of the scale as it stands, worked out anew on every change of the scale
+    // or the client area: drawing reads it for every operation.
+    ScaleSnapshot computeSnapshot() const;
     DrawState currentState() const;
     // Whether the state given is currentState().
     bool inState(const DrawState& s) const;
-    void record(DrawOp op);
+    void record(DrawOp&& op);
+    // Any setting of the drawing state (DrawState) calls this: record() no longer takes the
+    // list's last state for the current one unseen.
+    void stateChanged() { lastStateCurrent_ = false; }
     void moveTo(float x, float y);
     void recalcStandardScale();
     void printItems(const PrintArg* begin, const PrintArg* end, PrintEnd how);
@@ -250,6 +256,7 @@ private:
     double clientW_ = 1, clientH_ = 1;
     ScaleMode mode_ = ScaleMode::Twips;
     float left_ = 0, top_ = 0, width_ = 15, height_ = 15;
+    ScaleSnapshot snapshot_;
 
     float curX_ = 0, curY_ = 0;
     Color foreColor_ = 0;
@@ -262,6 +269,11 @@ private:
     bool fontBold_ = false;
     bool fontItalic_ = false;
     bool textsOnly_ = false;
+    // Whether the list's last state is the current state, as record() left it at the list's
+    // revision knownRevision_: while no setting changed and nothing else was added, the next
+    // operation is added in it without a comparison of the states.
+    bool lastStateCurrent_ = false;
+    std::uint64_t knownRevision_ = 0;
 };
 
 }  // namespace platform

@@ -99,10 +99,80 @@ Decimal significant(double a, int sigDigits)
     // within half a unit of the third guard digit of exactly one half, and only the exact
     // expansion can tell on which side. (A guard rounding that carried into the kept digits
     // reads "000" and has already rounded up, as the exact rest of at least .9995 requires.)
-    Decimal d = printedDecimal(a, sigDigits + 2);
-    if (!d.isZero() && d.digits.compare(static_cast<std::size_t>(sigDigits), 3, "500") == 0)
-        d = exactDecimal(a);
-    roundAt(d, sigDigits);
+    // The digits are worked on in place here and the string built only from the kept ones,
+    // which fit a short string's own buffer.
+    a = std::fabs(a);
+    if (a == 0.0) return {};
+    char buf[64];
+    // The shortest form that reads back as a is within half a unit in the last place of the
+    // binary number of its exact value. For a normal double that is less than a ninth of a
+    // unit in the 15th significant digit (2^-53 * 10^15 < 0.111), so when the shortest form
+    // has no more than sigDigits <= 15 digits, the exact value rounds to it: the common case
+    // is done without the much slower fixed-precision conversion.
+    if (sigDigits <= kDoubleDigits && a >= DBL_MIN && a <= DBL_MAX) {
+        const auto shortest = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific);
+        if (shortest.ec == std::errc()) {
+            const std::string_view s(buf, static_cast<std::size_t>(shortest.ptr - buf));
+            const std::size_t e = s.find('e');
+            // "d.ddde+XX" or "de+XX": the digits are all but the point.
+            const std::size_t count = e - (e > 1 ? 1 : 0);
+            if (e != std::string_view::npos && count <= static_cast<std::size_t>(sigDigits)) {
+                Decimal d;
+                char dig[24];
+                std::size_t n = 0;
+                for (std::size_t i = 0; i < e; ++i)
+                    if (s[i] != '.') dig[n++] = s[i];
+                while (n > 0 && dig[n - 1] == '0') --n;
+                if (n == 0) return Decimal{};
+                int exp10 = 0;
+                std::from_chars(s.data() + e + 1 + (s[e + 1] == '+' ? 1 : 0), s.data() + s.size(), exp10);
+                d.pointPos = exp10 + 1;
+                d.digits.assign(dig, n);
+                return d;
+            }
+        }
+    }
+    const auto res = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, sigDigits + 2);
+    if (res.ec != std::errc() || sigDigits < 0 || sigDigits + 3 > 40) {
+        Decimal d = printedDecimal(a, sigDigits + 2);
+        if (!d.isZero() && d.digits.compare(static_cast<std::size_t>(sigDigits), 3, "500") == 0)
+            d = exactDecimal(a);
+        roundAt(d, sigDigits);
+        return d;
+    }
+    // "d.ddd...e+XX": sigDigits + 3 digits, the first before the point.
+    const std::string_view s(buf, static_cast<std::size_t>(res.ptr - buf));
+    const std::size_t e = s.find('e');
+    char dig[40];
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < e; ++i)
+        if (s[i] != '.') dig[n++] = s[i];
+    const auto keep = static_cast<std::size_t>(sigDigits);
+    if (dig[keep] == '5' && dig[keep + 1] == '0' && dig[keep + 2] == '0') {
+        Decimal d = exactDecimal(a);
+        roundAt(d, sigDigits);
+        return d;
+    }
+    int exp10 = 0;
+    std::from_chars(s.data() + e + 1 + (s[e + 1] == '+' ? 1 : 0), s.data() + s.size(), exp10);
+    Decimal d;
+    d.pointPos = exp10 + 1;
+    // roundAt on the digits: keep sigDigits, half away from zero on the next one.
+    const bool up = dig[keep] >= '5';
+    n = keep;
+    if (up) {
+        while (n > 0 && dig[n - 1] == '9') --n;
+        if (n == 0) {
+            dig[0] = '1';
+            n = 1;
+            d.pointPos += 1;
+        } else {
+            dig[n - 1] = static_cast<char>(dig[n - 1] + 1);
+        }
+    }
+    while (n > 0 && dig[n - 1] == '0') --n;
+    if (n == 0) return Decimal{};
+    d.digits.assign(dig, n);
     return d;
 }
 

@@ -280,3 +280,94 @@ TEST(SurfacePicture, PaintsTheSourceDrawingAtTheGivenPlace)
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+// Every setting of the drawing state between two operations reaches the second one, whatever
+// was drawn before it and in whatever way the second is drawn: the state each operation
+// records is the surface's state at the time, never a stale one of the operation before.
+TEST(SurfaceState, EverySettingReachesTheNextOperation)
+{
+    struct Case {
+        const char* name;
+        void (*change)(Surface&);
+        bool (*holds)(const DrawState&);
+    };
+    const Case cases[] = {
+        {"DrawWidth", [](Surface& s) { s.setDrawWidth(3); }, [](const DrawState& d) { return d.drawWidth == 3; }},
+        {"DrawStyle", [](Surface& s) { s.setDrawStyle(1); }, [](const DrawState& d) { return d.drawStyle == 1; }},
+        {"FillStyle", [](Surface& s) { s.setFillStyle(0); }, [](const DrawState& d) { return d.fillStyle == 0; }},
+        {"FillColor", [](Surface& s) { s.setFillColor(QBColor(12)); },
+         [](const DrawState& d) { return d.fillColor == QBColor(12); }},
+        {"FontName", [](Surface& s) { s.setFontName("Arial"); }, [](const DrawState& d) { return d.fontName == "Arial"; }},
+        {"FontSize", [](Surface& s) { s.setFontSize(12); }, [](const DrawState& d) { return d.fontSize == 12.0f; }},
+        {"FontBold", [](Surface& s) { s.setFontBold(true); }, [](const DrawState& d) { return d.fontBold; }},
+        {"FontItalic", [](Surface& s) { s.setFontItalic(true); }, [](const DrawState& d) { return d.fontItalic; }},
+        {"Scale", [](Surface& s) { s.Scale(0, 0, 50, 25); }, [](const DrawState& d) { return d.scale.width == 50.0f; }},
+        {"ScaleLeft", [](Surface& s) { s.setScaleLeft(5); }, [](const DrawState& d) { return d.scale.left == 5.0f; }},
+        {"ScaleTop", [](Surface& s) { s.setScaleTop(7); }, [](const DrawState& d) { return d.scale.top == 7.0f; }},
+        {"ScaleWidth", [](Surface& s) { s.setScaleWidth(40); },
+         [](const DrawState& d) { return d.scale.pixelsPerUnitX == 100.0 / 40.0; }},
+        {"ScaleHeight", [](Surface& s) { s.setScaleHeight(-80); },
+         [](const DrawState& d) { return d.scale.pixelsPerUnitY == 100.0 / -80.0; }},
+        {"ScaleMode", [](Surface& s) { s.setScaleMode(ScaleMode::Millimeters); },
+         [](const DrawState& d) { return d.scale.pixelsPerUnitX == 1.0 / (25.4 / 96.0); }},
+        {"ClientPixels", [](Surface& s) { s.setClientPixels(200, 100); },
+         [](const DrawState& d) { return d.scale.pixelWidth == 200.0 && d.scale.pixelsPerUnitX == 2.0; }},
+    };
+    // How the operations before and after the setting are drawn.
+    void (*const draws[])(Surface&) = {
+        [](Surface& s) { s.Line(1, 1, 9, 1); },
+        [](Surface& s) { s.Print("Mx"); },
+        [](Surface& s) { s.Circle(5, 5, 2); },
+    };
+    for (const Case& c : cases) {
+        for (auto before : draws) {
+            for (auto after : draws) {
+                Surface s = scaled(100, 100, 0, 0, 100, 100);
+                before(s);
+                before(s);
+                c.change(s);
+                after(s);
+                const DisplayList& list = s.displayList();
+                ASSERT_EQ(list.ops().size(), 3u) << c.name;
+                EXPECT_FALSE(c.holds(list.stateOf(list.ops()[1]))) << c.name;
+                EXPECT_TRUE(c.holds(list.stateOf(list.ops()[2]))) << c.name;
+            }
+        }
+    }
+}
+
+// A surface handed a state that another way of drawing recorded (a run of lines) or whose
+// drawing was cleared records the next operation in the state that stands.
+TEST(SurfaceState, StepLinesAndClsBetweenOperations)
+{
+    Surface s = scaled(100, 100, 0, 0, 100, 100);
+    s.Line(1, 1, 9, 1);
+    s.setDrawWidth(2);
+    const double ys[] = {3, 4};
+    const double dxs[] = {5, 5};
+    s.StepLines(1, ys, dxs);
+    s.Line(1, 8, 9, 8);
+    s.Cls();
+    s.setDrawWidth(4);
+    s.Line(1, 1, 9, 1);
+    const DisplayList& list = s.displayList();
+    ASSERT_EQ(list.ops().size(), 1u);
+    EXPECT_EQ(list.stateOf(list.ops()[0]).drawWidth, 4);
+
+    Surface t = scaled(100, 100, 0, 0, 100, 100);
+    t.Line(1, 1, 9, 1);
+    t.setDrawWidth(2);
+    t.StepLines(1, ys, dxs);
+    t.setDrawWidth(1);
+    t.Line(1, 8, 9, 8);
+    const DisplayList& tl = t.displayList();
+    ASSERT_EQ(tl.ops().size(), 4u);
+    EXPECT_EQ(tl.stateOf(tl.ops()[1]).drawWidth, 2);
+    EXPECT_EQ(tl.stateOf(tl.ops()[3]).drawWidth, 1);
+}
+
+}  // namespace
+}  // namespace platform
