@@ -1,4 +1,4 @@
-// The shear side view: a piece of the member in elevation across the whole picture window,
+// The shear side view: a length of the member in elevation across the whole picture window,
 // with three struts at the angle of the last shear design, the main bars as black bands, the
 // stirrups at their spacing, cot theta with the angle, and the caption: the member id, then the
 // stirrups or the crushing of the struts (a design without stirrups shows none). The beam and the

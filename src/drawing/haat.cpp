@@ -97,7 +97,7 @@ constexpr Vektori kHaara60{0.5, 0.866};
 
 // The closed loop of shape B about its corner centres (vasen, oikea across; yla at the top
 // left, ylaOikea at the top right, ala at the bottom), for an edge of radius r at t inside
-// the outer faces, with the lap h. The pieces are named by where they lie and which way
+// the outer faces, with the lap h. The segments are named by where they lie and which way
 // they run; p lifts the bar's second pass by p picture units (and the second end also p to
 // the right), so that the lap shows as two bars side by side.
 struct Silmukka {

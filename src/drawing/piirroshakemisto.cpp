@@ -183,7 +183,7 @@ const std::vector<Tekstiala>& Piirroshakemisto::tekstit() {
 }
 
 std::pair<int, int> Piirroshakemisto::vyot(double minY, double maxY) const {
-    // Bands off the window are its edge bands: a piece and a box that meet still share one.
+    // Bands off the window are its edge bands: an item and a box that meet still share one.
     auto vyo = [n = vyoLuku_](double y) {
         const double v = y * (1 / kVyo);
         return !(v >= 1) ? 0 : v >= n ? n - 1 : static_cast<int>(v);
@@ -191,7 +191,7 @@ std::pair<int, int> Piirroshakemisto::vyot(double minY, double maxY) const {
     return {vyo(minY), vyo(maxY)};
 }
 
-// Inline in every adder: a piece costs little more than its bands.
+// Inline in every adder: an item costs little more than its bands.
 [[gnu::always_inline]] inline void Piirroshakemisto::vyohykkeisiin() {
     const auto i = static_cast<std::uint32_t>(muste_.size() - 1);
     const auto [v0, v1] = vyot(muste_.back().minY, muste_.back().maxY);
@@ -384,7 +384,7 @@ const std::vector<Muste>& Piirroshakemisto::muste() {
         vyoLuku_ = std::clamp(static_cast<int>(std::ceil(s.pixelHeight / kVyo)), 1, 4096);
         if (vyot_.size() < static_cast<std::size_t>(vyoLuku_)) vyot_.resize(static_cast<std::size_t>(vyoLuku_));
     }
-    // Room for what is to be read, grown as a vector grows (a piece or so an operation).
+    // Room for what is to be read, grown as a vector grows (an item or so an operation).
     const std::size_t tulossa = muste_.size() + (ops.size() - musteLuettu_) + 8;
     if (muste_.capacity() < tulossa) muste_.reserve(std::max(tulossa, 2 * muste_.capacity()));
     if (lohkot_.capacity() == 0) lohkot_.reserve(static_cast<std::size_t>(2 * vyoLuku_) + 16);
@@ -455,7 +455,7 @@ bool Piirroshakemisto::kay(const std::array<Px, 4>& laatikko, double vara, F&& f
         kysely_ = 1;
     }
     const auto [v0, v1] = vyot(minY, maxY);
-    // Nothing here changes the pieces or their bands while they are walked.
+    // Nothing here changes the items or their bands while they are walked.
     const Muste* const kappaleet = muste_.data();
     const Lohko* const lohkot = lohkot_.data();
     for (int v = v0; v <= v1; ++v) {
@@ -466,7 +466,7 @@ bool Piirroshakemisto::kay(const std::array<Px, 4>& laatikko, double vara, F&& f
                 const std::uint32_t i = *p;
                 const Muste& m = kappaleet[i];
                 if (m.maxX < minX || m.minX > maxX || m.maxY < minY || m.minY > maxY) continue;
-                // A piece across several bands is met once.
+                // An item across several bands is met once.
                 if (v > v0 && tavattu_[i] == kysely_) continue;
                 tavattu_[i] = kysely_;
                 if (lahella(m, k, n, vara) && !f(i)) return false;

@@ -16,7 +16,7 @@
 // three hundred instructions an operation that inks (a written text's strokes are passed over
 // whole), once per drawing: a calculate press of the start-up rectangle reads some 300 of
 // them, and with its texts the index takes about 5 % of the press. A call that finds nothing
-// added since the last costs a few instructions; a query then costs the pieces in the box's
+// added since the last costs a few instructions; a query then costs the items in the box's
 // bands (about 1500 instructions for a label beside the stress block).
 #include <array>
 #include <cstddef>
@@ -30,7 +30,7 @@
 
 namespace morvik {
 
-// One piece of ink in client pixels: a stretch of a line as wide as its pen (Viiva: the
+// One item of ink in client pixels: a stretch of a line as wide as its pen (Viiva: the
 // segment from a to b and everything within puolileveys of it), a filled convex polygon
 // (Alue: the corners alku .. alku + maara - 1 of Piirroshakemisto::kulmat, in order round
 // it), a filled disc (Kiekko: within sade of a) or a ring (Rengas: from sade - puolileveys to
@@ -76,7 +76,7 @@ public:
         return rajat_;
     }
 
-    // Every piece of ink of the drawing as it stands, in the order of the list; built on the
+    // Every item of ink of the drawing as it stands, in the order of the list; built on the
     // first call after a change, from the operations added since the last.
     const std::vector<Muste>& muste();
     // The corners of the filled polygons.
@@ -88,13 +88,13 @@ public:
     // The ink a box comes within vara pixels of (a text's box: a convex quadrilateral, corner
     // after corner round it; a degenerate one is its segment or point), in the order of the
     // list, as indices of muste().
-    // Bands kVyo pixels high across the client area find the pieces whose bounds meet the
-    // box's; each of those is then tested exactly, so a query costs the pieces that reach into
+    // Bands kVyo pixels high across the client area find the items whose bounds meet the
+    // box's; each of those is then tested exactly, so a query costs the items that reach into
     // the box's bands, not the drawing.
     std::vector<std::size_t> osumat(const std::array<Px, 4>& laatikko, double vara = 0);
-    // Whether the piece muste()[i] comes within vara pixels of the box, whoever drew it.
+    // Whether the item muste()[i] comes within vara pixels of the box, whoever drew it.
     bool koskee(std::size_t i, const std::array<Px, 4>& laatikko, double vara = 0);
-    // Whether any such piece is there; stops at the first.
+    // Whether any such item is there; stops at the first.
     bool osuuko(const std::array<Px, 4>& laatikko, double vara = 0);
     // As osumat with vara 0, into v (emptied first) and not sorted: the ink a label keeps
     // clear of, asked for at every step of its search.
@@ -119,13 +119,13 @@ private:
     bool ennallaan(std::size_t koko, std::size_t luettu) const {
         return luettu == koko && lista_.lineage() == lineage_ && lista_.linesLengthened() == pidennetty_;
     }
-    // Whether the piece comes within vara of the polygon of n corners k.
+    // Whether the item comes within vara of the polygon of n corners k.
     bool lahella(const Muste& m, const std::array<Px, 4>& k, std::size_t n, double vara) const;
-    // The pieces that come near the box, to f (which returns false to stop); false when
+    // The items that come near the box, to f (which returns false to stop); false when
     // stopped.
     template <class F>
     bool kay(const std::array<Px, 4>& laatikko, double vara, F&& f);
-    // The pieces of one operation of the list (i its index), or of one device operation.
+    // The items of one operation of the list (i its index), or of one device operation.
     void lisaaOperaatio(const platform::DrawOp& op, std::size_t i);
     void lisaaMuste(const platform::DeviceOp& d, std::size_t op);
     void lisaaViiva(Px a, Px b, double puolileveys, platform::Rgb vari, std::size_t op);
@@ -133,9 +133,9 @@ private:
     void lisaaPiste(Px p, int kynanLeveys, platform::Rgb vari, std::size_t op);
     void lisaaYmpyra(Px keski, double rx, double ry, bool taytetty, platform::Rgb taytto, bool kyna,
                      double puolileveys, platform::Rgb vari, std::size_t op);
-    // A new piece at the end of muste_, to be filled in and then noted in its bands.
+    // A new item at the end of muste_, to be filled in and then noted in its bands.
     Muste& uusi();
-    // The last piece noted in each band it reaches into.
+    // The last item noted in each band it reaches into.
     void vyohykkeisiin();
     std::pair<int, int> vyot(double minY, double maxY) const;
 
@@ -174,7 +174,7 @@ private:
     std::size_t musteLuettu_ = 0;
     std::size_t vedotKohta_ = 0;
     int vyoLuku_ = 0;
-    // The pieces of each band, in the order they were read: a chain of blocks of one pool
+    // The items of each band, in the order they were read: a chain of blocks of one pool
     // (kept with its room when the drawing is read anew), so that a band takes no allocation
     // of its own.
     static constexpr std::uint32_t kEi = 0xFFFFFFFF;
@@ -188,7 +188,7 @@ private:
     };
     std::vector<Lohko> lohkot_;
     std::vector<Vyo> vyot_;
-    // The query that last met each piece, so that one query meets it once.
+    // The query that last met each item, so that one query meets it once.
     std::vector<std::uint32_t> tavattu_;
     std::uint32_t kysely_ = 0;
     std::vector<platform::DeviceOp> laite_;

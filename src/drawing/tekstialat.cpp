@@ -212,20 +212,20 @@ bool samaKohta(const Tekstiala& a, const Tekstiala& b) {
 
 // The ink a label keeps clear of: every line, arc, outline and dot drawn but the strokes of
 // the stroke-font texts (those are texts, which it keeps clear of as boxes), and a fill in a
-// shade the label does not read on (black on the bars, not on the concrete's grey). Each piece
+// shade the label does not read on (black on the bars, not on the concrete's grey). Each item
 // is given as the convex polygons it inks: a line its pen's band, a fill its polygon, a disc
 // a polygon about it, a circle's outline bands along it.
 class Musteesteet {
 public:
     Musteesteet(Piirroshakemisto& h, Color tekstinVari) : h_(h), vaaleus_(vaaleus(toRgb(tekstinVari))) {}
 
-    // What reaches into a box: a convex polygon, and where the box and the piece are both
+    // What reaches into a box: a convex polygon, and where the box and the item are both
     // rectangles square to the window (a level text and a level or upright line), their
     // bounds, by which the depth and the moves past it are the same figures found directly.
     struct Este {
         Kulmat kulmat;
         const Rajat* laatikko = nullptr;  // the box's bounds, where both are such rectangles
-        Rajat rajat;                      // the piece's bounds then
+        Rajat rajat;                      // the item's bounds then
     };
 
     // Each polygon of the ink that reaches into the box by more than kSallittu, to f.
@@ -286,7 +286,7 @@ public:
         }
     }
     // How far the box must move along the unit vector (ux, uy), one of the four along the
-    // window's sides, to come clear of the piece (ohitus).
+    // window's sides, to come clear of the item (ohitus).
     static double ohi(const Tekstiala& a, const Este& e, double ux, double uy) {
         if (!e.laatikko) return ohitus(Kulmat(a.kulmat), e.kulmat, ux, uy);
         const Rajat& ra = *e.laatikko;

@@ -1,4 +1,4 @@
-// The shared search's pieces: the compression strips with their widths, and the ends
+// The shared search's building blocks: the compression strips with their widths, and the ends
 // of a search that cannot go on.
 #include <gtest/gtest.h>
 

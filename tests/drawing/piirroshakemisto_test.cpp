@@ -1,6 +1,6 @@
 // The index of a drawing's texts and ink: over the pictures of a table of sections, in every
 // view, the boxes it keeps as the drawing grows are those read from scratch, at every stage
-// of the drawing; its ink query finds exactly what a scan of every piece finds; and each kind
+// of the drawing; its ink query finds exactly what a scan of every item finds; and each kind
 // of ink is where the painter puts it.
 #include <gtest/gtest.h>
 
@@ -43,9 +43,9 @@ void samatKuinAlusta(Piirroshakemisto& h, const DisplayList& lista, const std::s
         EXPECT_TRUE(a[i].laji == b[i].laji && a[i].a == b[i].a && a[i].b == b[i].b &&
                     a[i].puolileveys == b[i].puolileveys && a[i].maara == b[i].maara && a[i].vari == b[i].vari &&
                     a[i].op == b[i].op)
-            << missa << ": piece " << i;
+            << missa << ": item " << i;
         for (std::uint32_t k = 0; k < a[i].maara; ++k)
-            EXPECT_EQ(h.kulmat()[a[i].alku + k], uusi.kulmat()[b[i].alku + k]) << missa << ": piece " << i;
+            EXPECT_EQ(h.kulmat()[a[i].alku + k], uusi.kulmat()[b[i].alku + k]) << missa << ": item " << i;
     }
 }
 
@@ -111,7 +111,7 @@ struct Hakemisto : morvik::testing::OhjelmaFixture, ::testing::WithParamInterfac
                 EXPECT_EQ(h.osuuko(tekstit[t].kulmat, vara), !kaikki.empty());
             }
         }
-        // No piece of ink was drawn by a written text's strokes.
+        // No item of ink was drawn by a written text's strokes.
         for (std::size_t i = 0; i < ops.size(); ++i) {
             if (ops[i].kind != OpKind::Annotation) continue;
             const std::size_t n = kirjoituksenVedot(ops[i].text);
@@ -282,7 +282,7 @@ TEST(Musteet, AWrittenTextsOwnStrokesAreNotInItsWay) {
 
 // Read after every operation, the index holds what one read from scratch holds, though a
 // written figure's strokes are read while only some of them are drawn; and its bands, though
-// one of them holds more pieces than one block of it takes, find what a scan of every piece
+// one of them holds more items than one block of it takes, find what a scan of every item
 // finds, in the order of the list.
 TEST(Musteet, ReadAfterEveryOperationAsFromScratch) {
     Pinta p;

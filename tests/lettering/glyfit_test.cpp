@@ -20,7 +20,7 @@ namespace {
 
 using Glyfi = void (*)(Surface&, double, double, double, double);
 
-constexpr double kEi = std::numeric_limits<double>::quiet_NaN();  // the Part states no bound here
+constexpr double kEi = std::numeric_limits<double>::quiet_NaN();  // no bound is set here
 constexpr double kPystyyn = -1.5707;
 
 struct Glyfitapaus {

@@ -22,7 +22,7 @@ struct KaavamerkintaTest : morvik::testing::OhjelmaFixture {
     }
 };
 
-// A printed piece: its text, where it stands, italic or not and its size in points.
+// A printed item: its text, where it stands, italic or not and its size in points.
 struct Pala {
     std::string teksti;
     float x, y;

@@ -22,7 +22,7 @@ public:
         Lista.TabIndex = 1;
         Lokero.TabIndex = 2;
         // The key events of the box, for the table of keys.
-        // Appended piece by piece: "D" + ... draws a false -Wrestrict from GCC 12 at -O3.
+        // Appended bit by bit: "D" + ... draws a false -Wrestrict from GCC 12 at -O3.
         Lokero.onKeyDown = [this](int& code, int shift) {
             Loki.Caption += 'D';
             Loki.Caption += std::to_string(code);

@@ -157,7 +157,7 @@ bool isBlank(char32_t c) { return c == U' ' || c == U'\t'; }
 
 // The lines one paragraph (a text without line breaks) takes.
 int paragraphLines(const FontSpec& font, std::u32string_view text, double widthPx) {
-    // Pieces that a line may end after: a word (up to and with a hyphen inside it) and the
+    // Stretches that a line may end after: a word (up to and with a hyphen inside it) and the
     // blanks that follow it.
     int lines = 1;
     double used = 0;  // the width of the line's text, its trailing blanks left out
