@@ -231,8 +231,12 @@ void Surface::record(DrawOp&& op)
     if (textsOnly_ && op.kind != OpKind::Text && op.kind != OpKind::Annotation) return;
     // Most operations are drawn in the state of the one before: that state is not built anew,
     // nor compared again while nothing changed it.
-    if (lastStateCurrent_ && list_.revision() == knownRevision_) list_.addInLastState(std::move(op));
-    else if (const DrawState* last = list_.lastState(); last && inState(*last)) list_.addInLastState(std::move(op));
+    const bool samassa = (lastStateCurrent_ && list_.revision() == knownRevision_) ||
+                         [this] {
+                             const DrawState* last = list_.lastState();
+                             return last && inState(*last);
+                         }();
+    if (samassa) list_.addInLastState(std::move(op));
     else list_.add(std::move(op), currentState());
     // The list's last state is now the current one, until a setting or another addition.
     lastStateCurrent_ = true;
