@@ -298,6 +298,18 @@ bool neutraaliakselinHaku(Ohjelma& o, const Hakusaannot& s) {
     // concrete force.
     bool onEhdokas = false;
     double ehdokas = 0;
+    // Whether the bounds of the strip sums at the depth t.x fix all a step does with them
+    // (see below): then Fc holds the upper bound of the force and ac its lever, and the
+    // bounds are left in FcAla and FcYla.
+    auto rajoillaRatkeaa = [&](int N, double& FcAla, double& FcYla) {
+        double MAla = 0, MYla = 0;
+        if (!(rajoista && puristuskaistojenRajat(s.kaistat, N, t.x, t.epsC, t.fcd, FcAla, FcYla, MAla, MYla) &&
+              yksittainen(MAla / FcYla) == yksittainen(MYla / FcAla) && eiYksittaistaValilla(FcAla, FcYla)))
+            return false;
+        t.Fc = FcYla;
+        t.ac = yksittainen(MAla / FcYla);
+        return true;
+    };
     auto ylapinnanVenyma = [&] {
         if (t.x <= 0.259 * dr) t.epsC = 0.01 * t.x / (dr - t.x);
         else t.epsC = 0.0035;
@@ -342,13 +354,9 @@ bool neutraaliakselinHaku(Ohjelma& o, const Hakusaannot& s) {
             // the layout is one) lies within the force's bounds, so the layout stops at
             // the same bar. The upper bound then stands in for Fc; the acceptance only
             // grows with Fc, so a step it rejects with the bound is one it rejects.
-            double FcAla = 0, FcYla = 0, MAla = 0, MYla = 0;
-            rajalla = rajoista &&
-                      puristuskaistojenRajat(s.kaistat, N, t.x, t.epsC, t.fcd, FcAla, FcYla, MAla, MYla) &&
-                      yksittainen(MAla / FcYla) == yksittainen(MYla / FcAla) && eiYksittaistaValilla(FcAla, FcYla);
+            double FcAla = 0, FcYla = 0;
+            rajalla = rajoillaRatkeaa(N, FcAla, FcYla);
             if (rajalla) {
-                t.Fc = FcYla;
-                t.ac = yksittainen(MAla / FcYla);
                 if (s.kaistanPiirto) {
                     s.kaistanPiirto(kaistajako(s.kaistat, N, t.x, t.epsC, t.fcd, false));
                     piirretty = true;
@@ -396,19 +404,9 @@ bool neutraaliakselinHaku(Ohjelma& o, const Hakusaannot& s) {
                     auto riittaa = [&](double xk, bool& ok, bool tarkasti) {
                         t.x = xk;
                         ylapinnanVenyma();
-                        bool rajoilla = false;
-                        double FcA = 0, FcY = 0, MA = 0, MY = 0;
-                        if (!tarkasti && rajoista) {
-                            const int Nk = s.kaistoja ? s.kaistoja(t.x) : 1000;
-                            rajoilla = puristuskaistojenRajat(s.kaistat, Nk, t.x, t.epsC, t.fcd, FcA, FcY, MA, MY) &&
-                                       yksittainen(MA / FcY) == yksittainen(MY / FcA) && eiYksittaistaValilla(FcA, FcY);
-                        }
-                        if (rajoilla) {
-                            t.Fc = FcY;
-                            t.ac = yksittainen(MA / FcY);
-                        } else {
-                            kaistoittain();
-                        }
+                        double FcA = 0, FcY = 0;
+                        bool rajoilla = !tarkasti && rajoillaRatkeaa(s.kaistoja ? s.kaistoja(t.x) : 1000, FcA, FcY);
+                        if (!rajoilla) kaistoittain();
                         ok = Taivutusveto(o, t.x, t.Fc);
                         if (ok && rajoilla && s.rajoillaAvoin && s.rajoillaAvoin(o, FcA, FcY)) {
                             kaistoittain();

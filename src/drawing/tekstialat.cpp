@@ -330,15 +330,17 @@ private:
     std::vector<std::size_t> osumat_;
 };
 
-// A sketch surface kept for the labels, and whether a label is using it.
+// A sketch surface, which can be set back to a new surface's drawing state.
+class Luonnospinta : public Surface {
+public:
+    Luonnospinta() : Surface(SurfaceKind::PictureBox) {}
+    using Surface::resetState;
+};
+
+// A sketch kept for the labels, and whether a label is using it.
 struct Luonnospohja {
-    Surface pinta{SurfaceKind::PictureBox};
+    Luonnospinta pinta;
     bool kaytossa = false;
-    // The drawing state of a new sketch, which each label starts from.
-    static const Surface& uusi() {
-        static const Surface s{SurfaceKind::PictureBox};
-        return s;
-    }
 };
 
 struct Vapautus {
@@ -363,22 +365,18 @@ Siirto vapaaPaikka(const Kuva& kuva, const std::function<void(Surface&, double d
     // is set back to a new surface's state for each (a label drawn while another is sought
     // takes a sketch of its own).
     thread_local Luonnospohja pohjat;
-    std::optional<Surface> erillinen;
+    std::optional<Luonnospinta> erillinen;
     Luonnospohja* varattu = nullptr;
     if (!pohjat.kaytossa) {
         varattu = &pohjat;
         varattu->kaytossa = true;
     } else {
-        erillinen.emplace(SurfaceKind::PictureBox);
+        erillinen.emplace();
     }
     const Vapautus vapautus{varattu};
-    Surface& luonnos = varattu ? varattu->pinta : *erillinen;
+    Luonnospinta& luonnos = varattu ? varattu->pinta : *erillinen;
     luonnos.Cls();
-    luonnos.setForeColor(Luonnospohja::uusi().ForeColor());
-    luonnos.setFillColor(Luonnospohja::uusi().FillColor());
-    luonnos.setFillStyle(Luonnospohja::uusi().FillStyle());
-    luonnos.setDrawWidth(Luonnospohja::uusi().DrawWidth());
-    luonnos.setDrawStyle(Luonnospohja::uusi().DrawStyle());
+    luonnos.resetState();
     luonnos.setRecordsTextsOnly(true);
     luonnos.setClientPixels(kuva.clientPixelWidth(), kuva.clientPixelHeight());
     luonnos.setLocale(kuva.locale());

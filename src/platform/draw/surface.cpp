@@ -73,8 +73,7 @@ void Surface::setClientPixels(double w, double h)
     clientW_ = w;
     clientH_ = h;
     if (mode_ != ScaleMode::User) recalcStandardScale();
-    snapshot_ = computeSnapshot();
-    stateChanged();
+    scaleChanged();
 }
 
 void Surface::recalcStandardScale()
@@ -83,16 +82,14 @@ void Surface::recalcStandardScale()
     left_ = top_ = 0;
     width_ = static_cast<float>(clientW_ * upp);
     height_ = static_cast<float>(clientH_ * upp);
-    snapshot_ = computeSnapshot();
-    stateChanged();
+    scaleChanged();
 }
 
 void Surface::setScaleMode(ScaleMode mode)
 {
     mode_ = mode;
     if (mode != ScaleMode::User) recalcStandardScale();
-    snapshot_ = computeSnapshot();
-    stateChanged();
+    scaleChanged();
 }
 
 void Surface::Scale() { setScaleMode(ScaleMode::Twips); }
@@ -108,8 +105,7 @@ void Surface::Scale(double x1, double y1, double x2, double y2)
     top_ = fy1;
     width_ = w;
     height_ = h;
-    snapshot_ = computeSnapshot();
-    stateChanged();
+    scaleChanged();
 }
 
 void Surface::setScaleLeft(double v)
@@ -118,8 +114,7 @@ void Surface::setScaleLeft(double v)
     if (!finite(f)) return;
     mode_ = ScaleMode::User;
     left_ = f;
-    snapshot_ = computeSnapshot();
-    stateChanged();
+    scaleChanged();
 }
 
 void Surface::setScaleTop(double v)
@@ -128,8 +123,7 @@ void Surface::setScaleTop(double v)
     if (!finite(f)) return;
     mode_ = ScaleMode::User;
     top_ = f;
-    snapshot_ = computeSnapshot();
-    stateChanged();
+    scaleChanged();
 }
 
 void Surface::setScaleWidth(double v)
@@ -138,8 +132,7 @@ void Surface::setScaleWidth(double v)
     if (!finite(f) || f == 0) return;
     mode_ = ScaleMode::User;
     width_ = f;
-    snapshot_ = computeSnapshot();
-    stateChanged();
+    scaleChanged();
 }
 
 void Surface::setScaleHeight(double v)
@@ -148,8 +141,7 @@ void Surface::setScaleHeight(double v)
     if (!finite(f) || f == 0) return;
     mode_ = ScaleMode::User;
     height_ = f;
-    snapshot_ = computeSnapshot();
-    stateChanged();
+    scaleChanged();
 }
 
 ScaleSnapshot Surface::computeSnapshot() const

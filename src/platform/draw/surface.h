@@ -242,6 +242,11 @@ private:
     // Any setting of the drawing state (DrawState) calls this: record() no longer takes the
     // list's last state for the current one unseen.
     void stateChanged() { lastStateCurrent_ = false; }
+    // Any change of the scale or the client area calls this.
+    void scaleChanged() {
+        snapshot_ = computeSnapshot();
+        stateChanged();
+    }
     void moveTo(float x, float y);
     void recalcStandardScale();
     void printItems(const PrintArg* begin, const PrintArg* end, PrintEnd how);
