@@ -28,6 +28,17 @@ struct TangotTest : morvik::testing::PiirrosFixture {
         boxes.clearShown();
         SetUp();
     }
+    // A fresh program with a slab of the kind, width, thickness and effective depth given.
+    Suunnittelutila& laatta(const char* laji, double b, double h, double d) {
+        alusta();
+        Suunnittelutila& s = t();
+        s.tyyppi = "Laatta";
+        s.laattatyyppi = laji;
+        s.bLaatta = b;
+        s.hLaatta = s.H = h;
+        s.dLaatta = d;
+        return s;
+    }
     // Three bars of 12 (slot 4) in the lowest row and two above them, in picture units.
     void kolmeJaKaksi(Tankosijoittelu& ts, int k = 4) {
         ts.asetaRivitKoko(k, 2);
@@ -180,13 +191,7 @@ TEST_F(TangotTest, WideSlabLinksAcrossTheMetre) {
     for (const auto& c : tapaukset) {
         SCOPED_TRACE(c.dLaatta);
         SCOPED_TRACE(c.hLaatta);
-        alusta();
-        Suunnittelutila& s = t();
-        s.tyyppi = "Laatta";
-        s.laattatyyppi = "Leveä";
-        s.bLaatta = 1000;
-        s.hLaatta = s.H = c.hLaatta;
-        s.dLaatta = c.dLaatta;
+        Suunnittelutila& s = laatta("Leveä", 1000, c.hLaatta, c.dLaatta);
         s.VEd = c.VEd;
         s.VRdc = 80;
         const bool viesti = c.VEd > 80 && c.hLaatta < 200;
@@ -238,13 +243,7 @@ TEST_F(TangotTest, WideStripBarsAtTheNamedSpacing) {
         SCOPED_TRACE(c.jako);
         for (const int kuvanto : {-1, 0}) {
             SCOPED_TRACE(kuvanto);
-            alusta();
-            Suunnittelutila& s = t();
-            s.tyyppi = "Laatta";
-            s.laattatyyppi = "Leveä";
-            s.bLaatta = 1000;
-            s.hLaatta = s.H = 200;
-            s.dLaatta = 160;
+            Suunnittelutila& s = laatta("Leveä", 1000, 200, 160);
             s.cAla = 25;
             s.rivivali = 40;
             s.mitoituskuva = kuvanto;
@@ -291,10 +290,7 @@ TEST_F(TangotTest, WideStripBarsAtTheNamedSpacing) {
     }
 
     // No spacing to draw by: the layout's points as they stand.
-    alusta();
-    Suunnittelutila& s = t();
-    s.tyyppi = "Laatta";
-    s.laattatyyppi = "Leveä";
+    Suunnittelutila& s = laatta("Leveä", 1000, 200, 160);
     s.mitoituskuva = 0;
     kolmeJaKaksi(s.tankosijoittelu);
     tankojenpiirto(o(), 4);
@@ -306,13 +302,7 @@ TEST_F(TangotTest, WideStripBarsAtTheNamedSpacing) {
 TEST_F(TangotTest, NarrowSlabLinks) {
     for (const double VEd : {100.0, 80.0}) {
         SCOPED_TRACE(VEd);
-        alusta();
-        Suunnittelutila& s = t();
-        s.tyyppi = "Laatta";
-        s.laattatyyppi = "Kapea";
-        s.bLaatta = 800;
-        s.hLaatta = s.H = 200;
-        s.dLaatta = 150;
+        Suunnittelutila& s = laatta("Kapea", 800, 200, 150);
         s.VEd = VEd;
         s.VRdc = 80;
         s.leikeVali = 1;
