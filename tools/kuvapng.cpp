@@ -2,6 +2,10 @@
 // works), then saves the picture window's client area as it shows to a PNG, for a person to
 // look at.
 //   morvik3-kuvapng SCENARIO.scn OUT.png
+//   morvik3-kuvapng --windows SCENARIO.scn OUT.png
+// With --windows the PNG holds both windows side by side on black, as the README shows them:
+// the frame with its menu and the main window inside it, and the picture window's client area.
+// scripts/readme-picture.sh renders the README's picture so.
 // The scenario's output goes to standard output, then the faults the layout check finds in
 // the picture (see tests/diagrams/asettelun_tarkistus.h), one "fault:" line each. A screen
 // copy the scenario prints (click
@@ -9,12 +13,16 @@
 // PDF in the documents folder, whose path the program's message names.
 #include <QApplication>
 #include <QImage>
+#include <QMainWindow>
+#include <QPainter>
 #include <QWidget>
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/ikkunat.h"
 #include "diagrams/asettelun_tarkistus.h"
@@ -47,21 +55,41 @@ private:
     Ajo& ajo_;
 };
 
+// The frame (its menu and the main window inside it) at the left and the picture window's
+// client area at the right, both from the top, on black.
+QImage ikkunatRinnakkain(const QImage& kehys, const QImage& kuva) {
+    constexpr int kYla = 2, kVali = 16, kOikea = 16, kAla = 1;
+    QImage v(kehys.width() + kVali + kuva.width() + kOikea, std::max(kehys.height(), kuva.height()) + kYla + kAla,
+             QImage::Format_RGB32);
+    v.fill(Qt::black);
+    QPainter p(&v);
+    p.drawImage(0, kYla, kehys);
+    p.drawImage(kehys.width() + kVali, kYla, kuva);
+    return v;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: morvik3-kuvapng SCENARIO.scn OUT.png\n");
+    std::vector<std::string> args(argv + 1, argv + argc);
+    const bool ikkunat = !args.empty() && args.front() == "--windows";
+    if (ikkunat) args.erase(args.begin());
+    if (args.size() != 2) {
+        std::fprintf(stderr, "usage: morvik3-kuvapng [--windows] SCENARIO.scn OUT.png\n");
         return 2;
     }
+    const std::string& skenaario = args[0];
+    const QString kohde = QString::fromLocal8Bit(args[1].c_str());
     QApplication qapp(argc, argv);
     morvik::qtui::setUpApplication();
+    // A text cursor that blinks would show or not by the moment of the copy.
+    QApplication::setCursorFlashTime(0);
     morvik::qtui::QtPrintOutput tuloste(morvik::qtui::QtPrintOutput::Destination::PdfOnly);
     morvik::qtui::QtScreenCopies kopiot(tuloste);
     Ajo ajo;
-    std::ifstream in(argv[1]);
+    std::ifstream in(skenaario);
     if (!in) {
-        std::fprintf(stderr, "cannot read %s\n", argv[1]);
+        std::fprintf(stderr, "cannot read %s\n", skenaario.c_str());
         return 2;
     }
     const int rc = scenario::runScenario(in, std::cout, [&](const scenario::Environment& env) {
@@ -79,8 +107,15 @@ int main(int argc, char** argv) {
     ajo.adapter->sync();
     QApplication::processEvents();
     QWidget* w = ajo.adapter->clientWidget(ajo.ohjelma->Kuva());
-    if (!w || !w->grab().toImage().save(QString::fromLocal8Bit(argv[2]))) {
-        std::fprintf(stderr, "cannot save %s\n", argv[2]);
+    QMainWindow* kehys = ajo.adapter->frameWindow();
+    if (!w || (ikkunat && !kehys)) {
+        std::fprintf(stderr, "the scenario left no %s to copy\n", w ? "frame window" : "picture window");
+        return 1;
+    }
+    const QImage kuva = w->grab().toImage();
+    const QImage png = ikkunat ? ikkunatRinnakkain(kehys->grab().toImage(), kuva) : kuva;
+    if (!png.save(kohde)) {
+        std::fprintf(stderr, "cannot save %s\n", args[1].c_str());
         return 1;
     }
     for (const std::string& vika : morvik::testing::asettelunViat(ajo.ohjelma->Kuva()))

@@ -199,13 +199,23 @@ inline double tankorivinX(double alku, double jako, int rivi, int tanko, int n, 
 // The first bar of a wide strip's row of n bars at centre spacing jako: the row centred in
 // the 1000 mm strip.
 inline double kaistanRivinAlku(int n, double jako) { return (1000 - (n - 1) * jako) / 2; }
+// The bars a wide strip's drawing shows at centre spacing jako: the whole bars whose shares
+// (jako wide each) the metre holds, so that the picture never shows more steel per metre
+// than the spacing names; at least one. None where there is no spacing.
+int kaistanPiirrettavatTangot(double jako);
+// The depth below the top face of a slab's row `rivi` of bars of diameter D, mm: the bottom
+// row at the cover, each row above it a row pitch higher.
+inline double laatanRivinSyvyys(const Suunnittelutila& t, double D, int rivi) {
+    return t.hLaatta - (t.cAla + D / 2 + (rivi - 1) * t.rivivali);
+}
 // The bend's shift sc of the bottom row's outer bars of bar index k, 0.16 (telaD28 - D).
 inline double kulmasiirto(const Suunnittelutila& t, int k) {
     return 0.16 * (t.telaD28 - t.tankoD[static_cast<std::size_t>(k)]);
 }
 
 // The tension bars of bar index i as black discs of their diameter at the record's points
-// (picture units as stored). While the picture shows a design (mitoituskuva -1) also the
+// (picture units as stored); a wide strip's at the record's spacing, as many as the metre
+// holds whole, centred in the strip at its rows' depths. While the picture shows a design (mitoituskuva -1) also the
 // ledge beam's corner bars, the stirrup legs across the width into leikkeisyys and their
 // spacing into leikeVali, the intermediate links, and for a wide slab that needs shear
 // reinforcement the links across the metre (with a message when it is thinner than 200 mm).

@@ -1,7 +1,9 @@
-// The main bars as black discs at the points the bar layout left, and, while the picture
-// shows a design, the ledge beam's corner bars, the stirrup legs across the width and the
-// intermediate links between the stirrup's outer legs.
+// The main bars as black discs at the points the bar layout left (a wide strip's at the
+// spacing its steel is named by), and, while the picture shows a design, the ledge beam's
+// corner bars, the stirrup legs across the width and the intermediate links between the
+// stirrup's outer legs.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -24,9 +26,53 @@ std::optional<int> tankopaikka(double i) {
     return k;
 }
 
+// A wide strip's bars as the spacing names them: the bars per metre that spacing gives,
+// at that spacing, centred in the strip, each at the depth of a row of the layout. The
+// layout's own points serve its figures (the last bar counted with its share, the crack
+// spacing) and are not a picture of a metre: they hold the share bar as a whole one and
+// spread the bars across the free width. Where the layout laid more than one row the rows
+// take turns across the strip, each its share of the bars, so every bar stands at the
+// spacing from its neighbours. False where there is no spacing to draw by.
+bool kaistanTangot(Ohjelma& o, const Tankosijoittelu& ts, int k, double r) {
+    const Suunnittelutila& t = o.tila;
+    const double jako = ts.jako(k);
+    const int n = kaistanPiirrettavatTangot(jako);
+    const int rivit = std::min<int>(ts.rivitKoko(k), Tankosijoittelu::kKoordinaattirivit);
+    std::array<int, Tankosijoittelu::kKoordinaattirivit + 1> laitettu{}, piirretty{};
+    int kaikki = 0;
+    for (int rivi = 1; rivi <= rivit; ++rivi) {
+        laitettu[static_cast<std::size_t>(rivi)] = std::clamp<int>(ts.nRivi(k, rivi), 0, Tankosijoittelu::kRivinTankoja);
+        kaikki += laitettu[static_cast<std::size_t>(rivi)];
+    }
+    if (n < 1 || kaikki < 1) return false;
+    const double D = t.tankoD[static_cast<std::size_t>(k)];
+    morvik::Kuva& kuva = o.Kuva();
+    const double alku = kaistanRivinAlku(n, jako);
+    for (int i = 0; i < n; ++i) {
+        // The row furthest behind its share of the bars up to the middle of this one (the
+        // lowest of equals), so that each row's bars spread evenly over the strip.
+        int rivi = 1;
+        double vajaus = -2;
+        for (int r2 = 1; r2 <= rivit; ++r2) {
+            const auto ri = static_cast<std::size_t>(r2);
+            const double v = (i + 0.5) * laitettu[ri] / kaikki - piirretty[ri];
+            if (laitettu[ri] > 0 && v > vajaus) {
+                vajaus = v;
+                rivi = r2;
+            }
+        }
+        ++piirretty[static_cast<std::size_t>(rivi)];
+        // The depth in whole picture units, as the layout keeps its points.
+        const double y = nearestInt16(t.y0 + t.mk * laatanRivinSyvyys(t, D, rivi));
+        kuva.Circle(t.x0 + t.mk * (alku + i * jako), y, r, RGB(0, 0, 0));
+    }
+    return true;
+}
+
 // Every bar of the slot, row by row, as a disc of its true diameter with a black outline.
-// The record holds the points of 20 rows of 30 bars.
-void tankoympyrat(Ohjelma& o, const Tankosijoittelu& ts, double i) {
+// The record holds the points of 20 rows of 30 bars. A wide strip's tension bars are drawn
+// at their spacing instead.
+void tankoympyrat(Ohjelma& o, const Tankosijoittelu& ts, double i, bool kaista) {
     Suunnittelutila& t = o.tila;
     morvik::Kuva& kuva = o.Kuva();
     tankojenTayte(kuva);
@@ -34,6 +80,7 @@ void tankoympyrat(Ohjelma& o, const Tankosijoittelu& ts, double i) {
     if (!k) return;
     const double D = t.tankoD[static_cast<std::size_t>(*k)];
     const double r = D * t.mk / 2;
+    if (kaista && kaistanTangot(o, ts, *k, r)) return;
     const int rivit = std::min<int>(ts.rivitKoko(*k), Tankosijoittelu::kKoordinaattirivit);
     for (int rivi = 1; rivi <= rivit; ++rivi) {
         const int n = std::min<int>(ts.nRivi(*k, rivi), Tankosijoittelu::kRivinTankoja);
@@ -85,10 +132,17 @@ void valilenkit(Ohjelma& o, double w) {
 
 }  // namespace
 
+int kaistanPiirrettavatTangot(double jako) {
+    if (!(jako > 0)) return 0;
+    const double q = std::floor(1000 / jako);
+    // A spacing below a millimetre names more bars than any layout lays.
+    return q < 1 ? 1 : q > 1000 ? 1000 : static_cast<int>(q);
+}
+
 void tankojenpiirto(Ohjelma& o, double i) {
     Suunnittelutila& t = o.tila;
     const Tyyppi tyyppi = t.poikkileikkaus();
-    tankoympyrat(o, t.tankosijoittelu, i);
+    tankoympyrat(o, t.tankosijoittelu, i, tyyppi == Tyyppi::Laatta && t.laattatyyppi == "Leveä");
     if (t.mitoituskuva != -1) return;
 
     const std::optional<int> k = tankopaikka(i);
@@ -132,6 +186,6 @@ void tankojenpiirto(Ohjelma& o, double i) {
     if (kapea && t.VEd > t.VRdc && t.leikkeisyys >= 2) valilenkit(o, t.bLaatta - t.cSivu1 - t.cSivu2 - t.Dw);
 }
 
-void Tankojenpiirtoyp(Ohjelma& o, double i) { tankoympyrat(o, o.tila.tankosijoitteluYla, i); }
+void Tankojenpiirtoyp(Ohjelma& o, double i) { tankoympyrat(o, o.tila.tankosijoitteluYla, i, false); }
 
 }  // namespace morvik

@@ -1,9 +1,10 @@
 // A slab's figures are for the steel its row 2 names. Wide strips and members of finite
 // width, with the required area or the minimum steel governing, a spacing that divides the
-// metre and one that does not, a given spacing and a given count: the bars laid and drawn,
-// the area of the service state, the steel of the crack width, the distribution steel and
-// what the deflection and crack-width windows start from are the named steel; its capacity
-// reaches MEd by a balance worked out here, or the run says in red that it does not.
+// metre and one that does not, a given spacing and a given count: the bars laid and drawn (a
+// wide strip's at the spacing named), the area of the service state, the steel of the crack
+// width, the distribution steel and what the deflection and crack-width windows start from
+// are the named steel; its capacity reaches MEd by a balance worked out here, or the run
+// says in red that it does not.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -136,13 +137,15 @@ TEST_F(LaatanJakoTest, EveryFigureIsForTheSteelRowTwoNames) {
         const Nimetty n = nimetty(rivi(2), s.tankoA[static_cast<std::size_t>(k)]);
         const double b = s.bLaatta, D = s.D, d = s.hLaatta - s.cAla - D / 2;
 
-        // The bars laid, drawn and in the bar line.
+        // The bars laid, drawn and in the bar line. A wide strip draws the whole bars of a
+        // metre at the spacing named, centred; the share of one more is in the figures only.
         EXPECT_EQ(s.tankolukuV, n.tankoja);
         const std::vector<double> x = tangot(D / 2);
-        ASSERT_EQ(static_cast<double>(x.size()), n.tankoja);
+        ASSERT_EQ(static_cast<double>(x.size()), n.jako > 0 ? std::max(1, static_cast<int>(1000 / n.jako)) : n.tankoja);
         for (double xi : x) EXPECT_TRUE(xi >= 0 && xi <= b) << xi;
         if (n.jako > 0) {
-            for (std::size_t i = 2; i + 1 < x.size(); ++i) EXPECT_NEAR(x[i] - x[i - 1], n.jako, 1) << i;
+            for (std::size_t i = 1; i < x.size(); ++i) EXPECT_EQ(x[i] - x[i - 1], n.jako) << i;
+            EXPECT_EQ(x.front() + x.back(), 1000);
             EXPECT_NE(kuvanTeksti(" k/k " + std::to_string(static_cast<int>(n.jako))), "");
         } else {
             // "T10  k/k= 126   390  5 kpl", or with the count first when the spacing is too wide.

@@ -28,6 +28,17 @@ struct TangotTest : morvik::testing::PiirrosFixture {
         boxes.clearShown();
         SetUp();
     }
+    // A fresh program with a slab of the kind, width, thickness and effective depth given.
+    Suunnittelutila& laatta(const char* laji, double b, double h, double d) {
+        alusta();
+        Suunnittelutila& s = t();
+        s.tyyppi = "Laatta";
+        s.laattatyyppi = laji;
+        s.bLaatta = b;
+        s.hLaatta = s.H = h;
+        s.dLaatta = d;
+        return s;
+    }
     // Three bars of 12 (slot 4) in the lowest row and two above them, in picture units.
     void kolmeJaKaksi(Tankosijoittelu& ts, int k = 4) {
         ts.asetaRivitKoko(k, 2);
@@ -180,13 +191,7 @@ TEST_F(TangotTest, WideSlabLinksAcrossTheMetre) {
     for (const auto& c : tapaukset) {
         SCOPED_TRACE(c.dLaatta);
         SCOPED_TRACE(c.hLaatta);
-        alusta();
-        Suunnittelutila& s = t();
-        s.tyyppi = "Laatta";
-        s.laattatyyppi = "Leveä";
-        s.bLaatta = 1000;
-        s.hLaatta = s.H = c.hLaatta;
-        s.dLaatta = c.dLaatta;
+        Suunnittelutila& s = laatta("Leveä", 1000, c.hLaatta, c.dLaatta);
         s.VEd = c.VEd;
         s.VRdc = 80;
         const bool viesti = c.VEd > 80 && c.hLaatta < 200;
@@ -214,18 +219,90 @@ TEST_F(TangotTest, WideSlabLinksAcrossTheMetre) {
     }
 }
 
+// A wide strip draws its bars as its spacing names them, whatever the layout laid: the whole
+// bars a metre at that spacing holds (the share of one more is counted in the figures, not
+// drawn), every gap the spacing, centred in the strip, at the rows' depths without the lift
+// of the layout's outer bars; in the frame, and the same in the service view. Where the
+// layout needed two rows they take turns across the strip, each drawing as many as it holds.
+TEST_F(TangotTest, WideStripBarsAtTheNamedSpacing) {
+    struct {
+        double jako;
+        int rivi1, rivi2;  // bars the layout laid in its rows
+        std::vector<double> x;  // the centres drawn, mm from the strip's left face
+    } tapaukset[] = {
+        {200, 5, 0, {100, 300, 500, 700, 900}},         // divides the metre
+        {327, 4, 0, {173, 500, 827}},                    // 3.06 a metre: three, not four
+        {249, 5, 0, {126.5, 375.5, 624.5, 873.5}},       // an even count: half millimetres
+        {686, 2, 0, {500}},                              // above 500
+        {1000, 1, 0, {500}},                             // one bar fills the metre
+        {1200, 1, 0, {500}},                             // above 1000: still the one bar
+        {2.5e3 / 3, 2, 0, {500}},                        // a fraction of a millimetre
+        {125, 6, 2, {62.5, 187.5, 312.5, 437.5, 562.5, 687.5, 812.5, 937.5}},  // two rows
+    };
+    for (const auto& c : tapaukset) {
+        SCOPED_TRACE(c.jako);
+        for (const int kuvanto : {-1, 0}) {
+            SCOPED_TRACE(kuvanto);
+            Suunnittelutila& s = laatta("Leveä", 1000, 200, 160);
+            s.cAla = 25;
+            s.rivivali = 40;
+            s.mitoituskuva = kuvanto;
+            s.x0 = 100;
+            s.y0 = 20;
+            s.mk = 0.5;
+            Tankosijoittelu& ts = s.tankosijoittelu;
+            ts.asetaRivitKoko(4, c.rivi2 > 0 ? 2 : 1);
+            ts.asetaNRivi(4, 1, c.rivi1);
+            ts.asetaNRivi(4, 2, c.rivi2);
+            // The layout's own points: across the free width, the outer ones lifted.
+            for (int j = 1; j <= c.rivi1; ++j) {
+                ts.asetaXTanko(4, 1, j, 100 + 0.5 * (15 + 970.0 * (j - 1) / std::max(1, c.rivi1 - 1)));
+                ts.asetaYTanko(4, 1, j, j == 1 || j == c.rivi1 ? 103 : 105);
+            }
+            ts.asetaJako(4, c.jako);
+            tankojenpiirto(o(), 4);
+            const std::vector<DrawOp> tangot = ympyrat(3);
+            ASSERT_EQ(tangot.size(), c.x.size());
+            int alempia = 0;
+            for (std::size_t i = 0; i < tangot.size(); ++i) {
+                SCOPED_TRACE(i);
+                const double x = (tangot[i].x1 - 100) / 0.5;
+                EXPECT_EQ(x, c.x[i]);
+                EXPECT_GE(x, 0);
+                EXPECT_LE(x, 1000);
+                if (i > 0) {
+                    EXPECT_EQ(x - (tangot[i - 1].x1 - 100) / 0.5, static_cast<float>(c.jako));
+                }
+                // Row 1 at 200 - 25 - 6, row 2 a pitch higher, in whole picture units.
+                if (tangot[i].y1 == 104) ++alempia;
+                else EXPECT_EQ(tangot[i].y1, 84);
+            }
+            EXPECT_EQ(tangot.front().x1 + tangot.back().x1, 2 * (100 + 0.5 * 500));
+            EXPECT_EQ(alempia, c.rivi2 > 0 ? 6 : static_cast<int>(c.x.size()));
+            if (c.rivi2 > 0) {
+                // The rows take turns: the upper row's two apart, neither at an end.
+                std::vector<std::size_t> ylempi;
+                for (std::size_t i = 0; i < tangot.size(); ++i)
+                    if (tangot[i].y1 == 84) ylempi.push_back(i);
+                EXPECT_EQ(ylempi, (std::vector<std::size_t>{1, 5}));
+            }
+        }
+    }
+
+    // No spacing to draw by: the layout's points as they stand.
+    Suunnittelutila& s = laatta("Leveä", 1000, 200, 160);
+    s.mitoituskuva = 0;
+    kolmeJaKaksi(s.tankosijoittelu);
+    tankojenpiirto(o(), 4);
+    EXPECT_EQ(ympyrat(6).size(), 5u);
+}
+
 // A narrow slab counts its legs over its width at 1.5 dLaatta and gets links only when it
 // needs shear reinforcement: 800 wide, dLaatta 150 (s 225), w 742: five legs 185.5 apart.
 TEST_F(TangotTest, NarrowSlabLinks) {
     for (const double VEd : {100.0, 80.0}) {
         SCOPED_TRACE(VEd);
-        alusta();
-        Suunnittelutila& s = t();
-        s.tyyppi = "Laatta";
-        s.laattatyyppi = "Kapea";
-        s.bLaatta = 800;
-        s.hLaatta = s.H = 200;
-        s.dLaatta = 150;
+        Suunnittelutila& s = laatta("Kapea", 800, 200, 150);
         s.VEd = VEd;
         s.VRdc = 80;
         s.leikeVali = 1;

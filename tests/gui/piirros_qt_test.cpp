@@ -278,15 +278,26 @@ TEST_F(PiirrosPng, CalculatedSections) {
         const QImage kuvio = tallenna(c.tiedosto);
         morvik::Suunnittelutila& s = t();
 
-        // Every bar of the layout a disc filled to its centre.
+        // Every bar of the layout a disc filled to its centre; a wide strip's the whole bars
+        // of a metre at its spacing, centred.
         const int k = static_cast<int>(s.tankoIndeksi);
         const morvik::Tankosijoittelu& ts = s.tankosijoittelu;
         ASSERT_GT(ts.rivitKoko(k), 0);
-        for (int r = 1; r <= ts.rivitKoko(k); ++r)
-            for (int j = 1; j <= ts.nRivi(k, r); ++j) {
-                const QPoint p = piste(ts.xTanko(k, r, j), ts.yTanko(k, r, j));
-                EXPECT_LT(kuvio.pixelColor(p).lightness(), 100) << r << " " << j;
+        if (s.laattatyyppi == "Leveä" && s.poikkileikkaus() == morvik::Tyyppi::Laatta) {
+            const int n = morvik::kaistanPiirrettavatTangot(ts.jako(k));
+            ASSERT_GE(n, 1);
+            for (int i = 0; i < n; ++i) {
+                const double x = morvik::kaistanRivinAlku(n, ts.jako(k)) + i * ts.jako(k);
+                const QPoint p = piste(s.x0 + s.mk * x, s.y0 + s.mk * morvik::laatanRivinSyvyys(s, s.D, 1));
+                EXPECT_LT(kuvio.pixelColor(p).lightness(), 100) << i;
             }
+        } else {
+            for (int r = 1; r <= ts.rivitKoko(k); ++r)
+                for (int j = 1; j <= ts.nRivi(k, r); ++j) {
+                    const QPoint p = piste(ts.xTanko(k, r, j), ts.yTanko(k, r, j));
+                    EXPECT_LT(kuvio.pixelColor(p).lightness(), 100) << r << " " << j;
+                }
+        }
 
         const std::string nimi = c.tiedosto;
         if (nimi == "piirros_t_palkki_vasen.png") {
