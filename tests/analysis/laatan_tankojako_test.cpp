@@ -98,20 +98,21 @@ TEST_F(LaatanJakoTest, EveryFigureIsForTheSteelRowTwoNames) {
         bool kantaa;
     };
     const std::vector<Tapaus> tapaukset = {
-        // d 179: As0 471.67 needs T12 at 1000 x 113.04 / 471.67 = 239.7, named 239: 4.18 bars,
-        // 472.8 mm2 a metre.
-        {"wide 220, T12, MEd 35: As governs, 239 does not divide the metre", "12", "220", "35", nullptr, "26", "20",
-         nullptr, nullptr, "T12  k/k 239", true},
-        // d 239: As0 450.5 gives 250.9, named 250: four bars exactly.
-        {"wide 280, T12, MEd 45: 250 divides the metre", "12", "280", "45", nullptr, "0", "0", nullptr, nullptr,
+        // d 179: the concrete alone carries 35 kNm at x 22.2 with z 171.0, the steel yielding:
+        // As0 470.7 needs T12 at 1000 x 113.04 / 470.7 = 240.1, named 240: 4.17 bars, 470.8
+        // mm2 a metre.
+        {"wide 220, T12, MEd 35: As governs, 240 does not divide the metre", "12", "220", "35", nullptr, "26", "20",
+         nullptr, nullptr, "T12  k/k 240", true},
+        // d 239: As0 451.5 gives 250.4, named 250: four bars exactly.
+        {"wide 280, T12, MEd 45,2: 250 divides the metre", "12", "280", "45,2", nullptr, "0", "0", nullptr, nullptr,
          "T12  k/k 250", true},
-        // As,min 239.8 at 1000 x 113.04 / 239.8 = 471; the bending's 626.
+        // As,min 239.8 at 1000 x 113.04 / 239.8 = 471; the bending's 178.4 at 633.
         {"wide 200, T12, MEd 12: As,min governs", "12", "200", "12", nullptr, "0", "0", nullptr, nullptr,
-         "T12  k/k 471 ( 626)", true},
+         "T12  k/k 471 ( 633)", true},
         // As,min 392.1 at 1000 x 78.5 / 392.1 = 200, but five T10 of 78 mm2 are 390: 199 gives
-        // 392.0, 198 gives 393.9.
+        // 392.0, 198 gives 393.9. The bending's 180.7 at 434.
         {"wide 300, T10, MEd 20: As,min by the bars' own areas", "10", "300", "20", nullptr, "0", "0", nullptr,
-         nullptr, "T10  k/k 198 ( 428)", true},
+         nullptr, "T10  k/k 198 ( 434)", true},
         {"wide 220, T12, 239 given at MEd 35", "12", "220", "35", nullptr, "26", "20", "239", "35", "T12  k/k 239",
          true},
         // 472.8 mm2 carry 35.2 kNm, not 36.
