@@ -196,6 +196,151 @@ TEST_F(LaatanJakoTest, EveryFigureIsForTheSteelRowTwoNames) {
     }
 }
 
+// A given spacing or count is judged as the steel it names against the MEd of its own run,
+// whatever ran before: after three different earlier runs the same input gives the same
+// rows, picture and notes. By hand (d 179): T12 at 239 (472.8 mm2) carry 35.15 kNm and are
+// used at MEd 35; at 250 (452.2 mm2) 33.6 kNm, refused in red. A member 600 x 120 with T10
+// (d 80): six carry MEd 10, four (312 mm2) carry 9.9 and are refused.
+TEST_F(LaatanJakoTest, AGivenValueIsJudgedOnItsOwnRun) {
+    struct Tapaus {
+        const char *D, *h, *kapea, *annettu, *MEd;
+        std::vector<const char*> aiemmat;  // MEd of the run before
+        bool kantaa;
+    };
+    const Tapaus tapaukset[] = {
+        {"12", "220", nullptr, "239", "35", {"10", "35", "50"}, true},
+        {"12", "220", nullptr, "250", "35", {"10", "35", "50"}, false},
+        {"10", "120", "600", "6", "10", {"5", "10", "14"}, true},
+        {"10", "120", "600", "4", "10", {"5", "10", "14"}, false},
+    };
+    struct Tulos {
+        std::vector<std::string> rivit, kuva, nootit;
+        std::string nimio;
+        bool operator==(const Tulos&) const = default;
+    };
+    for (const Tapaus& c : tapaukset) {
+        SCOPED_TRACE(std::string(c.kapea ? "narrow, " : "wide, ") + c.annettu + " given at MEd " + c.MEd);
+        std::vector<Tulos> tulokset;
+        for (const char* aiempi : c.aiemmat) {
+            laatta(c.D, c.h, aiempi, c.kapea, "0", "0", c.annettu, c.MEd);
+            Suunnittelutila& s = t();
+            Tulos r;
+            for (int i = 0; i <= 18; ++i) r.rivit.push_back(rivi(i) + (i == 5 && dz().Tulostuskotelo[5].ForeColor() ==
+                                                                                   QBColor(12) ? " (red)" : ""));
+            r.kuva = o().Kuva().dump();
+            r.nootit = nootit();
+            r.nimio = dz().Tankoluku_label[0].Caption;
+            tulokset.push_back(r);
+
+            // Used or refused, on its own steel.
+            const int k = static_cast<int>(s.tankoIndeksi);
+            const Nimetty n = nimetty(rivi(2), s.tankoA[static_cast<std::size_t>(k)]);
+            EXPECT_EQ(n.tankoja, c.kapea ? std::stod(c.annettu) : std::ceil(1000 / std::stod(c.annettu)));
+            EXPECT_EQ(s.laattaKantaa, c.kantaa) << "after MEd " << aiempi;
+            if (c.kantaa) {
+                EXPECT_EQ(rivi(5).rfind("( µ=", 0), 0u);
+            } else {
+                EXPECT_EQ(rivi(5), "Kapasiteetti " + defaultText(s.MRdL, ',') + " < MEd !");
+                EXPECT_EQ(dz().Tulostuskotelo[5].ForeColor(), QBColor(12));
+                EXPECT_LT(s.MRdL, s.MEd);
+            }
+        }
+        for (std::size_t i = 1; i < tulokset.size(); ++i)
+            EXPECT_TRUE(tulokset[i] == tulokset[0]) << "after MEd " << c.aiemmat[i] << " and " << c.aiemmat[0];
+    }
+}
+
+// The verdict agrees with the capacity shown. A capacity at or above MEd is accepted and
+// reads at least MEd; one below it is refused and reads below it. By hand, as the issue
+// found them refused or over-designed: T8 at 300 in a 120 slab of C25/30 carry 5.6x kNm
+// against MEd 5,6; T12 at 290 in a 200 slab 25.7 against 25,5; and at MEd 10,1 the 120 slab
+// names T8 at 163 (10.1x kNm), where 164 (10.0x) falls short, not at 148 (11 kNm).
+TEST_F(LaatanJakoTest, TheVerdictAgreesWithTheCapacityShown) {
+    // The capacity the report's first line shows.
+    auto naytetty = [this]() {
+        const std::string r = kuvanTeksti("Laskettu kapasiteetti ");
+        std::string luku = r.substr(r.find("kapasiteetti ") + 13);
+        luku = luku.substr(0, luku.find(' '));
+        std::replace(luku.begin(), luku.end(), ',', '.');
+        return std::stod(luku);
+    };
+    // Typed with a comma, compared as typed.
+    auto luettu = [](std::string MEd) {
+        std::replace(MEd.begin(), MEd.end(), ',', '.');
+        return std::stod(MEd);
+    };
+    auto tarkista = [&](const std::string& MEd) {
+        const Suunnittelutila& s = t();
+        const double M = naytetty();
+        EXPECT_EQ(M, s.MRdL);
+        if (s.laattaKantaa) {
+            EXPECT_GE(M, luettu(MEd)) << MEd;
+            EXPECT_EQ(rivi(5).rfind("( µ=", 0), 0u) << MEd;
+        } else {
+            EXPECT_LT(M, luettu(MEd)) << MEd;
+            EXPECT_EQ(rivi(5), "Kapasiteetti " + defaultText(s.MRdL, ',') + " < MEd !") << MEd;
+        }
+    };
+    struct Tapaus {
+        bool c25;
+        const char *D, *h, *annettu, *MEd;
+        bool kantaa;
+        const char *naytetty, *rivi2;
+    };
+    const Tapaus tapaukset[] = {
+        {true, "8", "120", "300", "5,6", true, "5,6", "T8  k/k 300"},
+        {false, "12", "200", "290", "25,5", true, "25,7", "T12  k/k 290"},
+        {true, "8", "120", nullptr, "10,1", true, "10,1", "T8  k/k 163"},
+        {true, "8", "120", "164", "10,1", false, "10", "T8  k/k 164"},
+    };
+    for (const Tapaus& c : tapaukset) {
+        SCOPED_TRACE(std::string(c.h) + ", T" + c.D + ", MEd " + c.MEd + (c.annettu ? std::string(", ") + c.annettu : ""));
+        alusta();
+        tyyppi(4);
+        if (c.c25) {
+            app().userPick(dz().Bet_lokero, 0);
+            ASSERT_EQ(dz().Bet_lokero.Text(), "C25/30");
+        }
+        dz().Combo_paater_D.setText(c.D);
+        syota(15, c.h);
+        syota(6, c.MEd);
+        // C25/30 is below the class XC3 asks for: each press says so.
+        if (c.c25) ok();
+        paina();
+        if (c.annettu) {
+            syota(17, c.annettu);
+            if (c.c25) ok();
+            paina();
+        }
+        EXPECT_EQ(rivi(2), c.rivi2);
+        EXPECT_EQ(t().laattaKantaa, c.kantaa);
+        EXPECT_EQ(defaultText(t().MRdL, ','), c.naytetty);
+        tarkista(c.MEd);
+    }
+
+    // MEd swept over T12 at 290 in the 200 slab (capacity 25.7x kNm), across the whole kNm
+    // below it, its tenths and hundredths, and the capacity itself.
+    std::vector<std::string> momentit;
+    for (int i = 0; i <= 12; ++i) momentit.push_back(defaultText(24.0 + 0.25 * i, ','));
+    for (int i = 0; i <= 20; ++i) momentit.push_back(defaultText(25.65 + 0.01 * i, ','));
+    int hyvaksytty = 0, hylatty = 0;
+    for (const std::string& MEd : momentit) {
+        alusta();
+        tyyppi(4);
+        dz().Combo_paater_D.setText("12");
+        syota(15, "200");
+        syota(6, MEd);
+        paina();
+        syota(17, "290");
+        paina();
+        ASSERT_EQ(rivi(2), "T12  k/k 290") << MEd;
+        tarkista(MEd);
+        (t().laattaKantaa ? hyvaksytty : hylatty)++;
+    }
+    EXPECT_GT(hyvaksytty, 15);
+    EXPECT_GT(hylatty, 5);
+}
+
 // Row 12 turns red on the spacing it stands beside: the named one.
 TEST_F(LaatanJakoTest, TheSpacingLimitReadsTheNamedSpacing) {
     laatta("16", "400", "20", nullptr);  // 373 named, the bending's 1508
