@@ -134,10 +134,11 @@ void Taivutuspuristus_laatta(Ohjelma& o) {
         return;
     }
     // The area needed is the one that carries MEd where the concrete alone balances it, at
-    // the stress the steel reaches there: the depth accepted above lets the bars' force
-    // exceed the concrete's by up to 15 %, where a steel that does not yield is strained
-    // more than it will be. Where no depth above the steel balances MEd, the area at the
-    // depth accepted, at the stress its bars reach.
+    // the stress the steel reaches there. The depth accepted above is where the mean of the
+    // bars' force and the concrete's carries MEd, the bars' up to 15 % the larger: shallower,
+    // where a steel that does not yield is strained more than at the balance. Where no depth
+    // above the steel balances MEd, the area at the depth accepted, at the stress its bars
+    // reach there.
     double As0 = 0;
     if (!tasapainonTeraala(t, vapaa, t.dTanko, As0)) As0 = t.MEd * 1000000 / (t.zInt * teraksenJannitys(t));
     t.As0 = As0;
