@@ -201,26 +201,17 @@ void tankolukuTaiJako(Ohjelma& o) {
     // A typed value that is not imposed leaves the free design: the searches read any
     // count left in tankoluku as a lower bound. The help panel says why it was not used.
     const std::string annettu = tekstina(o, t.tankoluku);
-    auto eiKayteta = [&](EiKaytetty syy, const std::string& raja = "") {
+    auto eiKayteta = [&](EiKaytetty syy) {
         t.tankoluku = 0;
-        if (t.tankolukuHuomautus.empty()) t.tankolukuHuomautus = tankolukuEiKaytetty(syy, annettu, raja);
+        if (t.tankolukuHuomautus.empty()) t.tankolukuHuomautus = tankolukuEiKaytetty(syy, annettu);
     };
 
-    // A spacing wider than the one that still gives the previous required area is not
-    // imposed. With no required area yet, or one too small for the quotient to fit,
-    // there is no such bound. A bar without a catalogue area gives no bound either,
-    // and nothing is imposed.
+    // A wide slab's spacing is imposed whatever an earlier calculation needed: the bending
+    // checks the steel it names against this run's MEd, and refuses it in red where it does
+    // not carry. A bar without a catalogue area names no steel, and nothing is imposed.
     if (levea) {
-        const int i = tankoindeksi(t, t.D);
-        if (i != 0) {
-            const double q = t.As0 > 0 ? 1000.0 * t.tankoA[static_cast<std::size_t>(i)] / t.As0 : 32767;
-            t.jakoMaxAs = q > 32767 ? std::int16_t{32767} : nearestInt16(q);
-            t.annettuTankoluku = !(t.tankoluku > t.jakoMaxAs);
-            t.annettuTankolukuI = t.annettuTankoluku ? std::int16_t{-1} : std::int16_t{0};
-            if (!t.annettuTankoluku) eiKayteta(EiKaytetty::JakoLiianHarva, defaultText(t.jakoMaxAs));
-        } else {
-            eiKayteta(EiKaytetty::EiTankoalaa);
-        }
+        if (tankoindeksi(t, t.D) != 0) t.annettuTankoluku = true;
+        else eiKayteta(EiKaytetty::EiTankoalaa);
     }
 
     if (!laatta) {

@@ -39,13 +39,10 @@ std::string keskeytyksenSelitys(Keskeytys syy) {
     return {};
 }
 
-std::string tankolukuEiKaytetty(EiKaytetty syy, const std::string& arvo, const std::string& raja) {
+std::string tankolukuEiKaytetty(EiKaytetty syy, const std::string& arvo) {
     const std::string jako = " - Annettua tankojakoa " + arvo + " mm ei käytetty, koska ";
     switch (syy) {
         case EiKaytetty::JakoRajoista: return jako + "jaon on oltava 50...400 mm." + kRivi + kVapaa;
-        case EiKaytetty::JakoLiianHarva:
-            return jako + "se on suurempi kuin jako " + raja + " mm, jolla saadaan" + kRivi +
-                   "   edellisen laskennan tarvittava teräsala. Tulokset ovat vapaan mitoituksen mukaiset.";
         case EiKaytetty::LukuRajoista:
             return " - Annettua tankolukua " + arvo +
                    " kpl ei käytetty, koska kapean laatan tankoluvun on oltava 2...20." + kRivi + kVapaa;

@@ -26,15 +26,13 @@ std::string keskeytyksenSelitys(Keskeytys syy);
 // Why a wide slab's spacing or a narrow slab's count typed into box 17 was not used.
 enum class EiKaytetty {
     JakoRajoista,    // a spacing outside 50..400 mm
-    JakoLiianHarva,  // a spacing wider than the one that gave the previous required area
     LukuRajoista,    // a narrow slab's count outside 2..20
     EiTankoalaa,     // a bar size without an area in the catalogue
 };
 
-// The panel text of such a value, its lines joined by CR LF: the value as typed, and for
-// a spacing wider than the previous design allows, that widest spacing, each already in
-// the program's number form.
-std::string tankolukuEiKaytetty(EiKaytetty syy, const std::string& arvo, const std::string& raja = "");
+// The panel text of such a value, its lines joined by CR LF, with the value as typed in the
+// program's number form.
+std::string tankolukuEiKaytetty(EiKaytetty syy, const std::string& arvo);
 
 // The panel text of a slab's given spacing or count that does not carry the design moment:
 // the capacity it has and MEd, each already in the program's number form.

@@ -14,6 +14,7 @@
 #include "analysis/taivutus.h"
 #include "diagrams/kuva.h"
 #include "input/devezavi.h"
+#include "materials/materiaalit.h"
 
 namespace morvik {
 
@@ -148,6 +149,10 @@ void kaistat(const Kaistaleveys& k, int N, double x, double epsC, double fcd, do
     Fc = fc;
     M = m;
 }
+
+// Strain of the top fibre at depth x, with the effective depth dr rounded to whole mm: the
+// steel at dr held at 0.01 while x is at most 0.259 dr, beyond that 0.0035 at the top.
+double venymaSyvyydella(double x, double dr) { return x <= 0.259 * dr ? 0.01 * x / (dr - x) : 0.0035; }
 
 // No single-precision number lies from a to b (0 < a <= b): every comparison of a
 // single with a number of that range comes out alike.
@@ -310,10 +315,7 @@ bool neutraaliakselinHaku(Ohjelma& o, const Hakusaannot& s) {
         t.ac = yksittainen(MAla / FcYla);
         return true;
     };
-    auto ylapinnanVenyma = [&] {
-        if (t.x <= 0.259 * dr) t.epsC = 0.01 * t.x / (dr - t.x);
-        else t.epsC = 0.0035;
-    };
+    auto ylapinnanVenyma = [&] { t.epsC = venymaSyvyydella(t.x, dr); };
 
     for (;;) {
         // Next depth.
@@ -520,21 +522,62 @@ double teraksenJannitys(const Suunnittelutila& t) {
     return Fs / A;
 }
 
+bool tasapainonTeraala(const Suunnittelutila& t, const Hakusaannot& s, double dT, double& As) {
+    As = 0;
+    if (!(t.MEd > 0)) return true;
+    std::int16_t dr = 0;
+    if (!storeInt16(dr, s.d) || !(dT > 0) || !std::isfinite(dT) || !(t.fcd > 0)) return false;
+    const double tarve = t.MEd * 1000000;
+    // The block at depth x: its force and its lever arm to the steel. Where the closed sums
+    // hold they stand for the strips (within a ten-billionth), which a depth found to a
+    // billionth of dT does not feel; the depth found is summed strip by strip.
+    struct Lohko {
+        double Fc = 0, z = 0, epsC = 0;
+        double M() const { return Fc * z; }
+    };
+    auto lohko = [&](double x, bool kaistoittain) {
+        Lohko l;
+        l.epsC = venymaSyvyydella(x, dr);
+        const int N = s.kaistoja ? s.kaistoja(x) : 1000;
+        double FcAla = 0, FcYla = 0, MAla = 0, MYla = 0, Mc = 0;
+        if (!kaistoittain && puristuskaistojenRajat(s.kaistat, N, x, l.epsC, t.fcd, FcAla, FcYla, MAla, MYla)) {
+            l.Fc = (FcAla + FcYla) / 2;
+            Mc = (MAla + MYla) / 2;
+        } else {
+            puristuskaistat(s.kaistat, N, x, l.epsC, t.fcd, l.Fc, Mc);
+        }
+        l.z = l.Fc > 0 ? dT - Mc / l.Fc : 0;
+        return l;
+    };
+    // The block grows stronger with the depth as far as the steel (its lever arm shortens
+    // much more slowly than its force grows): the depth that carries MEd, halved down to.
+    if (!(lohko(dT, false).M() >= tarve)) return false;
+    double ala = 0, yla = dT;
+    for (int i = 0; i < 64 && yla - ala > 1e-9 * dT; ++i) {
+        const double keski = (ala + yla) / 2;
+        (lohko(keski, false).M() >= tarve ? yla : ala) = keski;
+    }
+    const Lohko l = lohko(yla, true);
+    const double epsS = l.epsC * (dT - yla) / yla;
+    const double sigma = std::min(kTeraksenKimmomoduuli * epsS, static_cast<double>(t.fyd));
+    As = tarve / (l.z * sigma);
+    return std::isfinite(As) && As > 0;
+}
+
 namespace {
 
 // What the slab's two acceptances share: the lever arm, uncut in zInt until a depth is
-// accepted, and the capacity as it is shown. False, with nothing more to judge, for a
-// step without a lever arm or forces.
+// accepted. False, with nothing more to judge, for a step without a lever arm or forces.
 bool laatanVarsi(Suunnittelutila& t) {
     const float z = yksittainen(static_cast<float>(t.dTanko) - t.ac);
     t.zInt = z;
     const double Fs = t.Fs;
-    if (!(z > 0) || !(t.Fc + Fs > 0)) return false;
-    t.MRdL = katkaistuKapasiteetti((t.Fc + Fs) / 2 * t.zInt / 1000000);
-    return true;
+    return z > 0 && t.Fc + Fs > 0;
 }
 
 }  // namespace
+
+double laatanKapasiteetti(const Suunnittelutila& t) { return (t.Fc + t.Fs) / 2 * t.zInt / 1000000; }
 
 bool laatanTasapaino(Ohjelma& o, bool& hyvaksytty) {
     Suunnittelutila& t = o.tila;
@@ -546,15 +589,10 @@ bool laatanHyvaksynta(Ohjelma& o, bool& hyvaksytty) {
     Suunnittelutila& t = o.tila;
     hyvaksytty = false;
     const double Fs = t.Fs;
-    // The area is needed at the stress the bars reach.
-    const double sigma = teraksenJannitys(t);
     if (!laatanVarsi(t)) return true;
-    const double As0 = t.MEd * 1000000 / (t.zInt * sigma);
-    if (!std::isfinite(As0)) return false;
-    t.As0 = As0;
 
-    // The capacity as it is shown is what must reach MEd.
-    const bool a = t.MRdL >= t.MEd;
+    // The capacity as computed must reach MEd as typed.
+    const bool a = laatanKapasiteetti(t) >= t.MEd;
     const bool b = std::abs(t.Fc - Fs) / ((t.Fc + Fs) / 2) <= 0.15;
     const bool c = Fs >= t.Asmin * t.fyd;
     const bool d = t.tankolukuI >= t.tankoluku;
@@ -565,23 +603,21 @@ bool laatanHyvaksynta(Ohjelma& o, bool& hyvaksytty) {
 bool laatanRajatAvoimet(Ohjelma& o, double FcAla, double FcYla) {
     Suunnittelutila& t = o.tila;
     const double Fc = t.Fc;
-    // The acceptance at either bound; what it writes besides the capacity does not depend
-    // on Fc, and the capacity only grows with it.
+    // The acceptance at either bound; what it writes does not depend on Fc, and the
+    // capacity only grows with it.
     bool hyvaksytty[2] = {false, false};
-    float MRdL[2] = {0, 0};
     const double rajat[2] = {FcAla, FcYla};
     bool avoin = false;
     for (int i = 0; i < 2; ++i) {
         t.Fc = rajat[i];
         if (!laatanHyvaksynta(o, hyvaksytty[i])) avoin = true;
-        MRdL[i] = t.MRdL;
         // The forces' difference rule is taken as decided only well clear of its limit.
         const double Fs = t.Fs;
         const double ero = std::abs(t.Fc - Fs) / ((t.Fc + Fs) / 2);
         if (!(std::abs(ero - 0.15) > 1e-9)) avoin = true;
     }
     t.Fc = Fc;
-    return avoin || hyvaksytty[0] != hyvaksytty[1] || MRdL[0] != MRdL[1];
+    return avoin || hyvaksytty[0] != hyvaksytty[1];
 }
 
 Hakusaannot suorakaiteenHakusaannot(Ohjelma& o) {
@@ -680,8 +716,8 @@ Hakusaannot laatanHakusaannot(Ohjelma& o, bool nimetty) {
         kuva.StepLines(r, QBColor(8));
     };
     s.hyvaksynta = laatanHyvaksynta;
-    // The capacity as cut and the forces' difference do not only grow with Fc: a step is
-    // judged on the bounds where both give the same capacity, clear of the 15 % rule.
+    // The forces' difference does not only grow with Fc: a step is judged on the bounds
+    // where both give the same answer, clear of the 15 % rule.
     s.summaRajoista = true;
     s.rajoillaAvoin = laatanRajatAvoimet;
     s.rajaKerroin = t.xRajaSuhde;

@@ -158,17 +158,25 @@ struct Palkkiehdot {
 bool palkinHyvaksynta(Ohjelma& o, const Palkkiehdot& e, bool& hyvaksytty);
 // The rectangle's rules; for the search rules.
 bool suorakaiteenHyvaksynta(Ohjelma& o, bool& hyvaksytty);
-// The slab strip's: uncut lever arm in zInt, uncut As0, the cut capacity MRdL against
-// MEd, the forces within 15 % of their mean, Fs at least Asmin·fyd, the given count.
+// The slab strip's: uncut lever arm in zInt, the capacity as computed against MEd, the
+// forces within 15 % of their mean, Fs at least Asmin·fyd, the given count.
 bool laatanHyvaksynta(Ohjelma& o, bool& hyvaksytty);
-// The slab's named steel at its balance: the lever arm in zInt and the cut capacity MRdL
-// of the bars laid, accepted where the layout holds every bar named (tankoluku). As0 is
-// left as the free design gave it.
+// The slab's named steel at its balance: the lever arm in zInt of the bars laid, accepted
+// where the layout holds every bar named (tankoluku).
 bool laatanTasapaino(Ohjelma& o, bool& hyvaksytty);
+// The slab's capacity at the depth tried, kNm, as computed: the mean of the concrete and
+// steel forces at the uncut lever arm zInt.
+double laatanKapasiteetti(const Suunnittelutila& t);
 // The stress the laid steel reaches at the depth tried: fyd where every bar yields,
-// otherwise the mean stress of the bars, their force over their area. The required area
-// is the moment over the lever arm and this stress.
+// otherwise the mean stress of the bars, their force over their area. A beam's required
+// area is the moment over the lever arm and this stress.
 double teraksenJannitys(const Suunnittelutila& t);
+// The tension steel that carries MEd where the concrete alone balances it, mm2: the depth x
+// at which the block of the search rules s (its widths, strips and top strain) carries MEd
+// at its lever arm to steel at the depth dT, and the stress that steel reaches there by its
+// strain, Es·εs, at most fyd. 0 without a moment. False where no depth above the steel
+// balances MEd.
+bool tasapainonTeraala(const Suunnittelutila& t, const Hakusaannot& s, double dT, double& As);
 // Whether the slab's acceptance may come out otherwise between the bounds of Fc.
 bool laatanRajatAvoimet(Ohjelma& o, double FcAla, double FcYla);
 
@@ -208,8 +216,11 @@ void jaonTangot(Suunnittelutila& t, double s);
 // Moment redistribution limit into MredMkimm and result row 6.
 void Mom_jakautuma(Ohjelma& o, const double& x, const double& d);
 
-// A capacity as it is shown: above 10 kNm cut to whole kNm, otherwise to one decimal.
-float katkaistuKapasiteetti(double M);
+// The capacity M (kNm, as computed) as it is shown beside MEd: cut, never rounded up, to
+// whole kNm above 10 and to a tenth at 10 or below. A capacity that carries MEd keeps as
+// many more decimals as it takes to read at least MEd (MEd 25.5 and 25.7 show 25.7, not 25);
+// one that does not always reads below MEd, since a cut is never above what it cuts.
+double naytettavaKapasiteetti(double M, double MEd);
 
 // Bending design of each section type: search, completion, result texts, report and
 // notes.

@@ -133,7 +133,15 @@ void Taivutuspuristus_laatta(Ohjelma& o) {
         nimea(t, nimetty);
         return;
     }
-    const double As0 = t.As0;
+    // The area needed is the one that carries MEd where the concrete alone balances it, at
+    // the stress the steel reaches there. The depth accepted above is where the mean of the
+    // bars' force and the concrete's carries MEd, the bars' up to 15 % the larger: shallower,
+    // where a steel that does not yield is strained more than at the balance. Where no depth
+    // above the steel balances MEd, the area at the depth accepted, at the stress its bars
+    // reach there.
+    double As0 = 0;
+    if (!tasapainonTeraala(t, vapaa, t.dTanko, As0)) As0 = t.MEd * 1000000 / (t.zInt * teraksenJannitys(t));
+    t.As0 = As0;
     if (!nimetty.annettu) nimetty = suunniteltu(t, levea);
 
     // The steel named, laid out whole at its balance with the concrete: the capacity and
@@ -146,7 +154,10 @@ void Taivutuspuristus_laatta(Ohjelma& o) {
     for (;;) {
         nimea(t, nimetty);
         if (!neutraaliakselinHaku(o, s)) return;
-        t.laattaKantaa = t.MRdL >= t.MEd;
+        // The verdict on the capacity as computed, against MEd as typed.
+        const double MRd = laatanKapasiteetti(t);
+        t.laattaKantaa = MRd >= t.MEd;
+        t.MRdL = naytettavaKapasiteetti(MRd, t.MEd);
         if (nimetty.annettu || (t.laattaKantaa && laitettuTerasala(t) >= t.Asmin) || !vahvempi(t, nimetty)) break;
     }
     t.As0 = As0;

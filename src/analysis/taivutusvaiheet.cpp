@@ -19,11 +19,17 @@ namespace morvik {
 
 using namespace platform;
 
-float katkaistuKapasiteetti(double M) {
-    const float m = yksittainen(M);
-    if (m > 10) return yksittainen(Int(m));
-    // Ten times a single is a single: a capacity of 2.3 stays 2.3.
-    return yksittainen(Int(static_cast<double>(yksittainen(10.0 * m))) / 10);
+double naytettavaKapasiteetti(double M, double MEd) {
+    if (!std::isfinite(M)) return M;
+    int desimaaleja = M > 10 ? 0 : 1;
+    double c = cutDecimals(M, desimaaleja);
+    // The cut reaches MEd by the decimals of MEd's shortest form at the latest (no double
+    // has more than 340 of them).
+    while (M >= MEd && c < MEd) {
+        if (desimaaleja > 340) return M;
+        c = cutDecimals(M, ++desimaaleja);
+    }
+    return c;
 }
 
 void Taivutuspuristustuloksia(Ohjelma&) {}
@@ -32,7 +38,7 @@ namespace vaiheet {
 
 void kapasiteetti(Ohjelma& o, double z) {
     Suunnittelutila& t = o.tila;
-    t.MRd = katkaistuKapasiteetti((t.Fc + t.Fs) / 2 * z / 1000000);
+    t.MRd = naytettavaKapasiteetti((t.Fc + t.Fs) / 2 * z / 1000000, t.MEd);
 }
 
 double minimiteraksenMomentti(Ohjelma& o, double z) {

@@ -10,7 +10,7 @@
 namespace morvik::vaiheet {
 
 // Moment capacity MRd from the mean of the concrete and steel forces at the lever arm
-// z, cut as it is shown.
+// z, as it is shown beside MEd.
 void kapasiteetti(Ohjelma& o, double z);
 
 // Moment carried by the minimum steel at the lever arm z, in whole kNm rounded half up;

@@ -146,7 +146,6 @@ struct Suunnittelutila {
     bool annettuTankoluku = false;
     std::int16_t annettuTankolukuI = 0;  // -1 when a wide-slab spacing is imposed
     double annettuJako = 0;             // imposed wide-slab spacing, mm
-    std::int16_t jakoMaxAs = 0;         // widest spacing that still gives As0, mm
     std::string tankolukuHuomautus;     // why the value of box 17 was not used, for the help panel
     float viimeisenTangonOsuus = 0;     // share of the last bar of a metre strip
     double As0 = 0;                     // required tension steel of the last bending run, mm2
@@ -201,10 +200,12 @@ struct Suunnittelutila {
     std::int16_t rivivali = 0;        // row pitch, mm
     float vapaaLeveys = 0;            // free width of a row, mm
     // Completion.
-    float MRd = 0;                    // moment capacity, kNm
+    // The capacities as they are shown: cut, never rounded up, with the decimals it takes for
+    // a capacity that carries MEd to read at least MEd.
+    double MRd = 0;                   // moment capacity, kNm
     double MAsmin = 0;                // moment of the minimum steel, kNm
-    float MRdL = 0;                   // moment capacity of the slab strip, kNm
-    bool laattaKantaa = true;         // the slab's named steel carries MEd (MRdL >= MEd)
+    double MRdL = 0;                  // moment capacity of the slab strip, kNm
+    bool laattaKantaa = true;         // the slab's named steel carries MEd, its capacity as computed
     double MAsminL = 0;               // moment of the slab strip's minimum steel, kNm
     float MAsminLeuka = 0;            // moment of the ledge beam's minimum steel, kNm
     std::int16_t z = 0;               // lever arm of the shear design, mm

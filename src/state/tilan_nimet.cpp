@@ -70,7 +70,7 @@ const std::map<std::string, Lukija>& kentat() {
         KENTTA(tunnus), KENTTA(tunnusKuvassa),
         KENTTA(raekoko),
         KENTTA(tankoluku), KENTTA(annettuTankoluku), KENTTA(annettuTankolukuI), KENTTA(annettuJako),
-        KENTTA(jakoMaxAs), KENTTA(tankolukuHuomautus), KENTTA(viimeisenTangonOsuus), KENTTA(As0),
+        KENTTA(tankolukuHuomautus), KENTTA(viimeisenTangonOsuus), KENTTA(As0),
         KENTTA(paaTeksti), KENTTA(hakaTeksti),
         KENTTA(tankoIndeksi), KENTTA(tankoIndeksi2), KENTTA(tankoIndeksiI), KENTTA(smaxPaaMax),
         KENTTA(smaxPaaMuu), KENTTA(smaxJakoMax), KENTTA(smaxJakoMuu), KENTTA(telaDPaa), KENTTA(bmin2leik),

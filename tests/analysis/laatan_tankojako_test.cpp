@@ -99,20 +99,21 @@ TEST_F(LaatanJakoTest, EveryFigureIsForTheSteelRowTwoNames) {
         bool kantaa;
     };
     const std::vector<Tapaus> tapaukset = {
-        // d 179: As0 471.67 needs T12 at 1000 x 113.04 / 471.67 = 239.7, named 239: 4.18 bars,
-        // 472.8 mm2 a metre.
-        {"wide 220, T12, MEd 35: As governs, 239 does not divide the metre", "12", "220", "35", nullptr, "26", "20",
-         nullptr, nullptr, "T12  k/k 239", true},
-        // d 239: As0 450.5 gives 250.9, named 250: four bars exactly.
-        {"wide 280, T12, MEd 45: 250 divides the metre", "12", "280", "45", nullptr, "0", "0", nullptr, nullptr,
+        // d 179: the concrete alone carries 35 kNm at x 22.2 with z 171.0, the steel yielding:
+        // As0 470.7 needs T12 at 1000 x 113.04 / 470.7 = 240.1, named 240: 4.17 bars, 470.8
+        // mm2 a metre.
+        {"wide 220, T12, MEd 35: As governs, 240 does not divide the metre", "12", "220", "35", nullptr, "26", "20",
+         nullptr, nullptr, "T12  k/k 240", true},
+        // d 239: As0 451.5 gives 250.4, named 250: four bars exactly.
+        {"wide 280, T12, MEd 45,2: 250 divides the metre", "12", "280", "45,2", nullptr, "0", "0", nullptr, nullptr,
          "T12  k/k 250", true},
-        // As,min 239.8 at 1000 x 113.04 / 239.8 = 471; the bending's 626.
+        // As,min 239.8 at 1000 x 113.04 / 239.8 = 471; the bending's 178.4 at 633.
         {"wide 200, T12, MEd 12: As,min governs", "12", "200", "12", nullptr, "0", "0", nullptr, nullptr,
-         "T12  k/k 471 ( 626)", true},
+         "T12  k/k 471 ( 633)", true},
         // As,min 392.1 at 1000 x 78.5 / 392.1 = 200, but five T10 of 78 mm2 are 390: 199 gives
-        // 392.0, 198 gives 393.9.
+        // 392.0, 198 gives 393.9. The bending's 180.7 at 434.
         {"wide 300, T10, MEd 20: As,min by the bars' own areas", "10", "300", "20", nullptr, "0", "0", nullptr,
-         nullptr, "T10  k/k 198 ( 428)", true},
+         nullptr, "T10  k/k 198 ( 434)", true},
         {"wide 220, T12, 239 given at MEd 35", "12", "220", "35", nullptr, "26", "20", "239", "35", "T12  k/k 239",
          true},
         // 472.8 mm2 carry 35.2 kNm, not 36.
@@ -196,6 +197,151 @@ TEST_F(LaatanJakoTest, EveryFigureIsForTheSteelRowTwoNames) {
         EXPECT_EQ(tangot(D / 2).size(), x.size());
         EXPECT_EQ(s.sigmaSk, sigmaSk);
     }
+}
+
+// A given spacing or count is judged as the steel it names against the MEd of its own run,
+// whatever ran before: after three different earlier runs the same input gives the same
+// rows, picture and notes. By hand (d 179): T12 at 239 (472.8 mm2) carry 35.15 kNm and are
+// used at MEd 35; at 250 (452.2 mm2) 33.6 kNm, refused in red. A member 600 x 120 with T10
+// (d 80): six carry MEd 10, four (312 mm2) carry 9.9 and are refused.
+TEST_F(LaatanJakoTest, AGivenValueIsJudgedOnItsOwnRun) {
+    struct Tapaus {
+        const char *D, *h, *kapea, *annettu, *MEd;
+        std::vector<const char*> aiemmat;  // MEd of the run before
+        bool kantaa;
+    };
+    const Tapaus tapaukset[] = {
+        {"12", "220", nullptr, "239", "35", {"10", "35", "50"}, true},
+        {"12", "220", nullptr, "250", "35", {"10", "35", "50"}, false},
+        {"10", "120", "600", "6", "10", {"5", "10", "14"}, true},
+        {"10", "120", "600", "4", "10", {"5", "10", "14"}, false},
+    };
+    struct Tulos {
+        std::vector<std::string> rivit, kuva, nootit;
+        std::string nimio;
+        bool operator==(const Tulos&) const = default;
+    };
+    for (const Tapaus& c : tapaukset) {
+        SCOPED_TRACE(std::string(c.kapea ? "narrow, " : "wide, ") + c.annettu + " given at MEd " + c.MEd);
+        std::vector<Tulos> tulokset;
+        for (const char* aiempi : c.aiemmat) {
+            laatta(c.D, c.h, aiempi, c.kapea, "0", "0", c.annettu, c.MEd);
+            Suunnittelutila& s = t();
+            Tulos r;
+            for (int i = 0; i <= 18; ++i) r.rivit.push_back(rivi(i) + (i == 5 && dz().Tulostuskotelo[5].ForeColor() ==
+                                                                                   QBColor(12) ? " (red)" : ""));
+            r.kuva = o().Kuva().dump();
+            r.nootit = nootit();
+            r.nimio = dz().Tankoluku_label[0].Caption;
+            tulokset.push_back(r);
+
+            // Used or refused, on its own steel.
+            const int k = static_cast<int>(s.tankoIndeksi);
+            const Nimetty n = nimetty(rivi(2), s.tankoA[static_cast<std::size_t>(k)]);
+            EXPECT_EQ(n.tankoja, c.kapea ? std::stod(c.annettu) : std::ceil(1000 / std::stod(c.annettu)));
+            EXPECT_EQ(s.laattaKantaa, c.kantaa) << "after MEd " << aiempi;
+            if (c.kantaa) {
+                EXPECT_EQ(rivi(5).rfind("( µ=", 0), 0u);
+            } else {
+                EXPECT_EQ(rivi(5), "Kapasiteetti " + defaultText(s.MRdL, ',') + " < MEd !");
+                EXPECT_EQ(dz().Tulostuskotelo[5].ForeColor(), QBColor(12));
+                EXPECT_LT(s.MRdL, s.MEd);
+            }
+        }
+        for (std::size_t i = 1; i < tulokset.size(); ++i)
+            EXPECT_TRUE(tulokset[i] == tulokset[0]) << "after MEd " << c.aiemmat[i] << " and " << c.aiemmat[0];
+    }
+}
+
+// The verdict agrees with the capacity shown. A capacity at or above MEd is accepted and
+// reads at least MEd; one below it is refused and reads below it. By hand, as the issue
+// found them refused or over-designed: T8 at 300 in a 120 slab of C25/30 carry 5.6x kNm
+// against MEd 5,6; T12 at 290 in a 200 slab 25.7 against 25,5; and at MEd 10,1 the 120 slab
+// names T8 at 163 (10.1x kNm), where 164 (10.0x) falls short, not at 148 (11 kNm).
+TEST_F(LaatanJakoTest, TheVerdictAgreesWithTheCapacityShown) {
+    // The capacity the report's first line shows.
+    auto naytetty = [this]() {
+        const std::string r = kuvanTeksti("Laskettu kapasiteetti ");
+        std::string luku = r.substr(r.find("kapasiteetti ") + 13);
+        luku = luku.substr(0, luku.find(' '));
+        std::replace(luku.begin(), luku.end(), ',', '.');
+        return std::stod(luku);
+    };
+    // Typed with a comma, compared as typed.
+    auto luettu = [](std::string MEd) {
+        std::replace(MEd.begin(), MEd.end(), ',', '.');
+        return std::stod(MEd);
+    };
+    auto tarkista = [&](const std::string& MEd) {
+        const Suunnittelutila& s = t();
+        const double M = naytetty();
+        EXPECT_EQ(M, s.MRdL);
+        if (s.laattaKantaa) {
+            EXPECT_GE(M, luettu(MEd)) << MEd;
+            EXPECT_EQ(rivi(5).rfind("( µ=", 0), 0u) << MEd;
+        } else {
+            EXPECT_LT(M, luettu(MEd)) << MEd;
+            EXPECT_EQ(rivi(5), "Kapasiteetti " + defaultText(s.MRdL, ',') + " < MEd !") << MEd;
+        }
+    };
+    struct Tapaus {
+        bool c25;
+        const char *D, *h, *annettu, *MEd;
+        bool kantaa;
+        const char *naytetty, *rivi2;
+    };
+    const Tapaus tapaukset[] = {
+        {true, "8", "120", "300", "5,6", true, "5,6", "T8  k/k 300"},
+        {false, "12", "200", "290", "25,5", true, "25,7", "T12  k/k 290"},
+        {true, "8", "120", nullptr, "10,1", true, "10,1", "T8  k/k 163"},
+        {true, "8", "120", "164", "10,1", false, "10", "T8  k/k 164"},
+    };
+    for (const Tapaus& c : tapaukset) {
+        SCOPED_TRACE(std::string(c.h) + ", T" + c.D + ", MEd " + c.MEd + (c.annettu ? std::string(", ") + c.annettu : ""));
+        alusta();
+        tyyppi(4);
+        if (c.c25) {
+            app().userPick(dz().Bet_lokero, 0);
+            ASSERT_EQ(dz().Bet_lokero.Text(), "C25/30");
+        }
+        dz().Combo_paater_D.setText(c.D);
+        syota(15, c.h);
+        syota(6, c.MEd);
+        // C25/30 is below the class XC3 asks for: each press says so.
+        if (c.c25) ok();
+        paina();
+        if (c.annettu) {
+            syota(17, c.annettu);
+            if (c.c25) ok();
+            paina();
+        }
+        EXPECT_EQ(rivi(2), c.rivi2);
+        EXPECT_EQ(t().laattaKantaa, c.kantaa);
+        EXPECT_EQ(defaultText(t().MRdL, ','), c.naytetty);
+        tarkista(c.MEd);
+    }
+
+    // MEd swept over T12 at 290 in the 200 slab (capacity 25.7x kNm), across the whole kNm
+    // below it, its tenths and hundredths, and the capacity itself.
+    std::vector<std::string> momentit;
+    for (int i = 0; i <= 12; ++i) momentit.push_back(defaultText(24.0 + 0.25 * i, ','));
+    for (int i = 0; i <= 20; ++i) momentit.push_back(defaultText(25.65 + 0.01 * i, ','));
+    int hyvaksytty = 0, hylatty = 0;
+    for (const std::string& MEd : momentit) {
+        alusta();
+        tyyppi(4);
+        dz().Combo_paater_D.setText("12");
+        syota(15, "200");
+        syota(6, MEd);
+        paina();
+        syota(17, "290");
+        paina();
+        ASSERT_EQ(rivi(2), "T12  k/k 290") << MEd;
+        tarkista(MEd);
+        (t().laattaKantaa ? hyvaksytty : hylatty)++;
+    }
+    EXPECT_GT(hyvaksytty, 15);
+    EXPECT_GT(hylatty, 5);
 }
 
 // Row 12 turns red on the spacing it stands beside: the named one.

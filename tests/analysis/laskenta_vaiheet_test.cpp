@@ -25,7 +25,7 @@ using LaskentaVaiheTest = LaskentaFixture;
 struct TankolukuTapaus {
     const char* tyyppi;  // "Laatta" wide, "Kapea" narrow slab, else a beam
     double D;
-    double As0;
+    double As0;          // the required area an earlier calculation left
     const char* kotelo17;
     bool viesti;
     bool annettu;
@@ -33,46 +33,42 @@ struct TankolukuTapaus {
     double tankoluku;
     float osuus;       // -7: unchanged
     double jako;       // -7: unchanged
-    int jakoMaxAs;     // -7: unchanged
     const char* kotelo17Jalkeen;
     const char* otsikko;  // caption of the bar-count label afterwards
-    // Why a slab's value was not used (none: imposed, or not a slab's to tell), and the
-    // widest spacing the reason names.
+    // Why a slab's value was not used (none: imposed, or not a slab's to tell).
     std::optional<EiKaytetty> syy = std::nullopt;
-    const char* raja = "";
 };
 
 TEST_F(LaskentaVaiheTest, GivenBarCountOrSlabSpacing) {
     const TankolukuTapaus tapaukset[] = {
-        {"Suorakaide", 12, 565, "49", false, true, 0, 49, -7, -7, -7, "49", "x"},
-        {"Suorakaide", 12, 565, "50", true, false, 0, 0, -7, -7, -7, "", "x"},
-        {"Laattapalkki", 12, 565, "2,5", false, true, 0, 2.5, -7, -7, -7, "2,5", "x"},
-        {"Suorakaide", 12, 565, "", false, false, 0, 0, -7, -7, -7, "", "x"},
-        {"Leukapalkki", 12, 565, "-3", false, false, 0, -3, -7, -7, -7, "-3", "x"},
-        // 12 mm bars (113 mm2) against 565 mm2 a metre: 200 mm at most.
-        {"Laatta", 12, 565, "200", false, true, -1, 5, 0, 200, 200, "200", "x"},
-        // A value that is not imposed leaves no count for the search: the free design.
-        {"Laatta", 12, 565, "210", false, false, 0, 0, -7, -7, 200, "210", "x", EiKaytetty::JakoLiianHarva, "200"},
-        {"Laatta", 12, 565, "150", false, true, -1, 7, static_cast<float>(1000.0 / 150 - 6), 150, 200, "150", "x"},
-        // No required area yet, or a negative or tiny one: no upper bound on the spacing.
-        {"Laatta", 12, 0, "50", false, true, -1, 20, 0, 50, 32767, "50", "x"},
-        {"Laatta", 12, -5, "100", false, true, -1, 10, 0, 100, 32767, "100", "x"},
-        {"Laatta", 12, 0.001, "100", false, true, -1, 10, 0, 100, 32767, "100", "x"},
-        {"Laatta", 12, 0, "400", false, true, -1, 3, 0.5f, 400, 32767, "400", "x"},
-        // Outside 50..400 a spacing is not imposed, whatever the area allows.
-        {"Laatta", 12, 0, "450", false, false, 0, 0, -7, -7, 32767, "450", "x", EiKaytetty::JakoRajoista},
-        {"Laatta", 12, 565, "49", false, false, 0, 0, -7, -7, 200, "49", "x", EiKaytetty::JakoRajoista},
-        {"Laatta", 12, 565, "40,5", false, false, 0, 0, -7, -7, 200, "40,5", "x", EiKaytetty::JakoRajoista},
-        // Wider than the previous area allows and outside 50..400: the first reason.
-        {"Laatta", 12, 565, "450", false, false, 0, 0, -7, -7, 200, "450", "x", EiKaytetty::JakoLiianHarva, "200"},
+        {"Suorakaide", 12, 565, "49", false, true, 0, 49, -7, -7, "49", "x"},
+        {"Suorakaide", 12, 565, "50", true, false, 0, 0, -7, -7, "", "x"},
+        {"Laattapalkki", 12, 565, "2,5", false, true, 0, 2.5, -7, -7, "2,5", "x"},
+        {"Suorakaide", 12, 565, "", false, false, 0, 0, -7, -7, "", "x"},
+        {"Leukapalkki", 12, 565, "-3", false, false, 0, -3, -7, -7, "-3", "x"},
+        {"Laatta", 12, 565, "200", false, true, -1, 5, 0, 200, "200", "x"},
+        {"Laatta", 12, 565, "150", false, true, -1, 7, static_cast<float>(1000.0 / 150 - 6), 150, "150", "x"},
+        // A spacing is imposed whatever area an earlier calculation needed (12 mm bars at
+        // 210 give less than 565 mm2 a metre): the bending judges the steel it names.
+        {"Laatta", 12, 565, "210", false, true, -1, 5, static_cast<float>(1000.0 / 210 - 4), 210, "210", "x"},
+        {"Laatta", 12, 5000, "210", false, true, -1, 5, static_cast<float>(1000.0 / 210 - 4), 210, "210", "x"},
+        {"Laatta", 12, 0, "210", false, true, -1, 5, static_cast<float>(1000.0 / 210 - 4), 210, "210", "x"},
+        {"Laatta", 12, 0, "50", false, true, -1, 20, 0, 50, "50", "x"},
+        {"Laatta", 12, -5, "100", false, true, -1, 10, 0, 100, "100", "x"},
+        {"Laatta", 12, 0.001, "400", false, true, -1, 3, 0.5f, 400, "400", "x"},
+        // Outside 50..400 a spacing is not imposed.
+        {"Laatta", 12, 0, "450", false, false, 0, 0, -7, -7, "450", "x", EiKaytetty::JakoRajoista},
+        {"Laatta", 12, 565, "450", false, false, 0, 0, -7, -7, "450", "x", EiKaytetty::JakoRajoista},
+        {"Laatta", 12, 565, "49", false, false, 0, 0, -7, -7, "49", "x", EiKaytetty::JakoRajoista},
+        {"Laatta", 12, 565, "40,5", false, false, 0, 0, -7, -7, "40,5", "x", EiKaytetty::JakoRajoista},
         // A bar the catalogue does not hold gives no area and imposes nothing.
-        {"Laatta", 13, 565, "100", false, false, 0, 0, -7, -7, -7, "100", "x", EiKaytetty::EiTankoalaa},
-        {"Laatta", 12, 565, "0", false, false, 0, 0, -7, -7, -7, "0", "x"},
-        {"Kapea", 12, 565, "2", false, true, 0, 2, 1, -7, -7, "2", "Tankoja kpl"},
-        {"Kapea", 12, 565, "20", false, true, 0, 20, 1, -7, -7, "20", "Tankoja kpl"},
-        {"Kapea", 12, 565, "1", false, false, 0, 0, 1, -7, -7, "1", "Tankoja kpl", EiKaytetty::LukuRajoista},
-        {"Kapea", 12, 565, "21", false, false, 0, 0, 1, -7, -7, "21", "Tankoja kpl", EiKaytetty::LukuRajoista},
-        {"Kapea", 12, 565, "-2", false, false, 0, -2, -7, -7, -7, "-2", "x"},
+        {"Laatta", 13, 565, "100", false, false, 0, 0, -7, -7, "100", "x", EiKaytetty::EiTankoalaa},
+        {"Laatta", 12, 565, "0", false, false, 0, 0, -7, -7, "0", "x"},
+        {"Kapea", 12, 565, "2", false, true, 0, 2, 1, -7, "2", "Tankoja kpl"},
+        {"Kapea", 12, 565, "20", false, true, 0, 20, 1, -7, "20", "Tankoja kpl"},
+        {"Kapea", 12, 565, "1", false, false, 0, 0, 1, -7, "1", "Tankoja kpl", EiKaytetty::LukuRajoista},
+        {"Kapea", 12, 565, "21", false, false, 0, 0, 1, -7, "21", "Tankoja kpl", EiKaytetty::LukuRajoista},
+        {"Kapea", 12, 565, "-2", false, false, 0, -2, -7, -7, "-2", "x"},
     };
     for (const TankolukuTapaus& c : tapaukset) {
         SCOPED_TRACE(std::string(c.tyyppi) + " \"" + c.kotelo17 + "\" As0 " + std::to_string(c.As0));
@@ -89,7 +85,6 @@ TEST_F(LaskentaVaiheTest, GivenBarCountOrSlabSpacing) {
         t().annettuTankolukuI = 0;
         t().viimeisenTangonOsuus = -7;
         t().annettuJako = -7;
-        t().jakoMaxAs = -7;
         if (c.viesti) ok();
 
         tankolukuTaiJako(o());
@@ -100,10 +95,9 @@ TEST_F(LaskentaVaiheTest, GivenBarCountOrSlabSpacing) {
         EXPECT_EQ(t().tankoluku, c.tankoluku);
         EXPECT_EQ(t().viimeisenTangonOsuus, c.osuus);
         EXPECT_EQ(t().annettuJako, c.jako);
-        EXPECT_EQ(t().jakoMaxAs, c.jakoMaxAs);
         EXPECT_EQ(d.Syottokotelo[17].Text(), c.kotelo17Jalkeen);
         EXPECT_EQ(d.Tankoluku_label[0].Caption, c.otsikko);
-        EXPECT_EQ(t().tankolukuHuomautus, c.syy ? tankolukuEiKaytetty(*c.syy, c.kotelo17, c.raja) : "");
+        EXPECT_EQ(t().tankolukuHuomautus, c.syy ? tankolukuEiKaytetty(*c.syy, c.kotelo17) : "");
     }
 }
 

@@ -85,7 +85,7 @@ TEST_F(TasapainoTest, LayoutsThatCannotBalanceAreNoDesign) {
         {"rectangle, rows free", &kSuorakaide, "200", 1, "As=   666", "T8   13.3 kpl", "( µ=  .163   z/d=  .889 )",
          "Tankoluku kpl ( 14)", 192, 208, 14, false},
         {"rectangle, last row fills", &kSuorakaide, "264,5", 1, "As=   997", "T8   19.9 kpl",
-         "( µ=  .237   z/d=  .825 )", "Tankoluku kpl ( 20)", 261, 264, 20, true},
+         "( µ=  .237   z/d=  .825 )", "Tankoluku kpl ( 20)", 261, 264.5, 20, true},
         {"rectangle, rows full", &kSuorakaide, "265", 1, nullptr, nullptr, nullptr, nullptr, 0, 0, 0, false, "863"},
         {"T-beam, rows free", &kTPalkki, "300", 0, "As=   911", "T8   18.2 kpl", "( µ=  .021   z/d=  .968 )",
          "Tankoluku kpl ( 19)", 56, 311, 19, false},
@@ -98,7 +98,7 @@ TEST_F(TasapainoTest, LayoutsThatCannotBalanceAreNoDesign) {
         {"ledge beam, rows free", &kLeukapalkki, "200", 1, "As=   666", "T8   13.3 kpl", "( µ=  .163   z/d=  .889 )",
          "Tankoluku kpl ( 14)", 192, 208, 14, false},
         {"ledge beam, last row fills", &kLeukapalkki, "264,5", 1, "As=   997", "T8   19.9 kpl",
-         "( µ=  .237   z/d=  .825 )", "Tankoluku kpl ( 20)", 261, 264, 20, true},
+         "( µ=  .237   z/d=  .825 )", "Tankoluku kpl ( 20)", 261, 264.5, 20, true},
         {"ledge beam, rows full", &kLeukapalkki, "265", 1, nullptr, nullptr, nullptr, nullptr, 0, 0, 0, false, "863"},
         // A wide strip's steel is named by a whole-millimetre spacing, all its bars laid:
         // at 7000 kNm the needed 13942 mm2 asks for 3 mm (334 bars), more than its rows hold.
@@ -108,7 +108,7 @@ TEST_F(TasapainoTest, LayoutsThatCannotBalanceAreNoDesign) {
          nullptr, 0, 0, 0, false, "1471"},
         {"wide slab, rows full", &kLeveaLaatta, "7370", 0, nullptr, nullptr, nullptr, nullptr, 0, 0, 0, false, "1471"},
         // A member names its whole bars; its capacity is their balance with the concrete.
-        {"narrow slab, rows free", &kKapeaLaatta, "90", 0, "As=   423", "T8  9 kpl", "( µ=  .179   z/d=  .887 )",
+        {"narrow slab, rows free", &kKapeaLaatta, "90", 0, "As=   426", "T8  9 kpl", "( µ=  .179   z/d=  .887 )",
          "Tankoja kpl ( 9)", 149, 94, 9, false},
         {"narrow slab, last row fills", &kKapeaLaatta, "100", 0, "As=   498", "T8  10 kpl", "( µ=  .211   z/d=  .872 )",
          "Tankoja kpl ( 10)", 161, 100, 10, true},
@@ -157,7 +157,7 @@ TEST_F(TasapainoTest, TheFlagAloneRefusesNothing) {
     paina();
     Suunnittelutila& s = t();
     ASSERT_EQ(s.rasitusaste, 0);
-    const float MRdL = s.MRdL;
+    const double MRdL = s.MRdL;
     const double tankoja = s.tankolukuV;
     s.rasitusaste = 1;
     o().Kuva().Cls();

@@ -2,6 +2,7 @@
 // hand-set states, the shear results included.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -477,14 +478,46 @@ TEST_F(RaporttiTest, LargeCoverOfTheSidesAndBottomOnly) {
     EXPECT_EQ(boxes.shown().size(), 1u);
 }
 
-TEST(Capacity, ShownToWholeKnmAboveTenOtherwiseToOneDecimal) {
-    EXPECT_EQ(katkaistuKapasiteetti(9.87), 9.8f);
-    EXPECT_EQ(katkaistuKapasiteetti(10.0), 10.0f);
-    EXPECT_EQ(katkaistuKapasiteetti(10.05), 10.0f);
-    EXPECT_EQ(katkaistuKapasiteetti(12.96), 12.0f);
-    EXPECT_EQ(katkaistuKapasiteetti(240.48), 240.0f);
-    // Ten times a single capacity is formed in single precision: these stay as they are.
-    for (float M : {2.3f, 0.7f, 3.3f, 4.6f}) EXPECT_EQ(katkaistuKapasiteetti(M), M) << M;
+// The capacity beside MEd: cut to whole kNm above 10, to a tenth at 10 or below; one that
+// carries MEd reads at least MEd (more decimals where the cut would read below it), one
+// that does not always reads below MEd.
+TEST(Capacity, ShownCutAndOnTheSideOfMEdTheVerdictIsOn) {
+    struct Tapaus {
+        double M, MEd, naytetty;
+    };
+    const double alle56 = std::nextafter(5.6, 0.0);
+    const Tapaus tapaukset[] = {
+        // The plain cuts, where they read at least MEd.
+        {9.87, 9.8, 9.8},
+        {10.0, 9.0, 10.0},
+        {10.05, 10.0, 10.0},
+        {12.96, 12.0, 12.0},
+        {240.48, 200.0, 240.0},
+        {26.1, 25.5, 26.0},
+        // Whole kNm would read below MEd: the tenth, cut; and the hundredth below that.
+        {25.7, 25.5, 25.7},
+        {25.55, 25.5, 25.5},
+        {25.56, 25.55, 25.56},
+        {10.19, 10.1, 10.1},
+        {5.66, 5.65, 5.66},
+        // Equal to MEd: reads MEd.
+        {5.6, 5.6, 5.6},
+        {25.5, 25.5, 25.5},
+        {36.0, 36.0, 36.0},
+        // Below MEd: the cut, always below it, the double just below 5.6 too.
+        {5.59, 5.6, 5.5},
+        {alle56, 5.6, 5.5},
+        {25.49, 25.5, 25.0},
+        {9.99, 10.0, 9.9},
+        {35.9, 36.0, 35.0},
+    };
+    for (const Tapaus& c : tapaukset) {
+        SCOPED_TRACE(std::to_string(c.M) + " against " + std::to_string(c.MEd));
+        const double n = naytettavaKapasiteetti(c.M, c.MEd);
+        EXPECT_EQ(n, c.naytetty);
+        EXPECT_LE(n, c.M);
+        EXPECT_EQ(n >= c.MEd, c.M >= c.MEd);
+    }
 }
 
 }  // namespace

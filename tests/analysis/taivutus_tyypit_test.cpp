@@ -167,25 +167,24 @@ TEST_F(TyypitTest, SlabDepthRoundsHalfToEvenAndItsStrainRule) {
 
 // ---- Acceptance ----------------------------------------------------------------------------
 
-// The slab's capacity is judged as it is shown: cut, and a single against the double
-// MEd.
-TEST_F(TyypitTest, SlabAcceptanceOnTheCutCapacity) {
+// The slab's capacity is judged as computed, against MEd as typed: a capacity a little
+// above MEd is accepted however it would be cut, one a hair below it is not.
+TEST_F(TyypitTest, SlabAcceptanceOnTheCapacityAsComputed) {
     struct Tapaus {
         double MEd, Fc, Fs, Asmin;
         bool hyvaksytaan;
-        float MRdL;
     };
     // Lever arm 100 mm: (Fc + Fs) / 2 · 100 / 10^6 kNm.
     const Tapaus tapaukset[] = {
-        {35.5, 358000, 358000, 0, false, 35},  // 35.8 cut to 35
-        {35.5, 360000, 360000, 0, true, 36},
-        {9.8, 98700, 98700, 0, true, 9.8f},    // 9.87 counts as 9.8
-        {2.3, 23000, 23000, 0, false, 2.3f},   // the single 2.3 is below the double 2.3
-        {2.3, 24000, 24000, 0, true, 2.4f},
+        {35.5, 358000, 358000, 0, true},   // 35.8, shown cut to 35 before
+        {35.5, 354000, 354000, 0, false},
+        {9.8, 98700, 98700, 0, true},
+        {2.3, 23000, 23000, 0, true},      // exactly MEd
+        {2.3, 22999, 22999, 0, false},
         // Forces 15 % of their mean apart, and a steel force just at the minimum.
-        {1, 2150000, 1850000, 0, true, 200},
-        {1, 2151000, 1849000, 0, false, 200},
-        {1, 200000, 200000, 200000.0 / 435, true, 20},
+        {1, 2150000, 1850000, 0, true},
+        {1, 2151000, 1849000, 0, false},
+        {1, 200000, 200000, 200000.0 / 435, true},
     };
     Suunnittelutila& s = t();
     for (const Tapaus& c : tapaukset) {
@@ -202,10 +201,9 @@ TEST_F(TyypitTest, SlabAcceptanceOnTheCutCapacity) {
         bool h = false;
         ASSERT_TRUE(laatanHyvaksynta(o(), h));
         EXPECT_EQ(h, c.hyvaksytaan);
-        EXPECT_EQ(s.MRdL, c.MRdL);
+        EXPECT_EQ(laatanKapasiteetti(s), (c.Fc + c.Fs) / 2 * 100 / 1000000);
         EXPECT_EQ(s.zInt, 100);
     }
-    EXPECT_EQ(katkaistuKapasiteetti(2.3), 2.3f);
 }
 
 // The T-beam accepts a steel force equal to Asmin·fyd and a layout below the free
@@ -356,9 +354,11 @@ TEST_F(TyypitTest, WorkedWideSlab) {
     Suunnittelutila& s = t();
     EXPECT_EQ(s.laattatyyppi, "Leveä");
     EXPECT_EQ(s.dLaatta, 189);
-    EXPECT_NEAR(s.As0, 510.20, 0.005);
+    // The concrete alone carries 40 kNm at x 23.7 with z 180.43, the steel yielding:
+    // 40e6 / (180.43 x 434.78) = 509.88.
+    EXPECT_NEAR(s.As0, 509.88, 0.005);
     EXPECT_NEAR(s.Asmin, 285.01, 0.005);
-    // T12 at 1000 x 113.04 / 510.2 = 221: four bars and 0.525 of a fifth, 511 mm2 a metre,
+    // T12 at 1000 x 113.04 / 509.88 = 221: four bars and 0.525 of a fifth, 511 mm2 a metre,
     // balancing the concrete at 23 mm with 40 kNm.
     EXPECT_EQ(s.tankolukuV, 5);
     EXPECT_EQ(s.AsvKt, 511);
@@ -378,11 +378,12 @@ TEST_F(TyypitTest, WorkedNarrowSlab) {
     paina();
     Suunnittelutila& s = t();
     EXPECT_EQ(s.laattatyyppi, "Kapea");
-    // Three T12 (339 mm2) for the 277.7 needed, balancing the concrete at 24 mm.
+    // Three T12 (339 mm2) for the 276.8 needed (the concrete alone carries 20 kNm at x 21.6
+    // with z 166.2, the steel yielding), balancing the concrete at 24 mm.
     EXPECT_EQ(s.xInt, 24);
     EXPECT_EQ(s.tankolukuV, 3);
     EXPECT_EQ(s.dTanko, 174);
-    EXPECT_NEAR(s.As0, 277.70, 0.005);
+    EXPECT_NEAR(s.As0, 276.78, 0.005);
     EXPECT_NEAR(s.Asmin, 157.44, 0.005);
     EXPECT_EQ(s.MRdL, 24);
     EXPECT_EQ(s.MAsminL, 11);
@@ -558,9 +559,7 @@ TEST_F(TyypitTest, WideSlabGivenSpacing) {
 
 // A slab spacing or count in box 17 that is not imposed leaves exactly the free design:
 // the same rows, label and picture as with the box empty; the help panel adds after the
-// notes why the value was not used. A wide strip's spacing wider than the one that gave
-// the previous required area is judged against the calculation before it; the first
-// calculation has none.
+// notes why the value was not used, after a calculation of the same slab or without one.
 TEST_F(TyypitTest, SlabValuesNotImposedGiveTheFreeDesign) {
     struct Tapaus {
         bool kapea;
@@ -571,13 +570,12 @@ TEST_F(TyypitTest, SlabValuesNotImposedGiveTheFreeDesign) {
     const Tapaus tapaukset[] = {
         {false, "450", false, EiKaytetty::JakoRajoista},  {false, "40", false, EiKaytetty::JakoRajoista},
         {false, "40", true, EiKaytetty::JakoRajoista},    {false, "49,5", true, EiKaytetty::JakoRajoista},
-        {false, "300", true, EiKaytetty::JakoLiianHarva}, {true, "1", false, EiKaytetty::LukuRajoista},
+        {false, "400,5", true, EiKaytetty::JakoRajoista}, {true, "1", false, EiKaytetty::LukuRajoista},
         {true, "21", true, EiKaytetty::LukuRajoista},
     };
     struct Tulos {
         std::vector<std::string> rivit, kuva, nootit;
         std::string nimio;
-        double As0 = 0;
     };
     auto laske = [this](const Tapaus& c, const char* kotelo17) {
         alusta();
@@ -594,10 +592,7 @@ TEST_F(TyypitTest, SlabValuesNotImposedGiveTheFreeDesign) {
             leveaLaatta();
         }
         Tulos r;
-        if (c.toinenLaskenta) {
-            paina();
-            r.As0 = t().As0;
-        }
+        if (c.toinenLaskenta) paina();
         syota(17, kotelo17);
         paina();
         for (int i = 0; i <= 18; ++i) r.rivit.push_back(rivi(i));
@@ -616,9 +611,7 @@ TEST_F(TyypitTest, SlabValuesNotImposedGiveTheFreeDesign) {
         EXPECT_EQ(annettu.kuva, vapaa.kuva);
         EXPECT_EQ(annettu.nimio, vapaa.nimio);
         std::vector<std::string> nootit = vapaa.nootit;
-        // The widest spacing that gives the first calculation's area, 1000 · 113 / As0.
-        const std::string raja = defaultText(nearestInt16(1000.0 * 113 / annettu.As0));
-        for (const std::string& r : rivit(tankolukuEiKaytetty(c.syy, c.arvo, raja))) nootit.push_back(r);
+        for (const std::string& r : rivit(tankolukuEiKaytetty(c.syy, c.arvo))) nootit.push_back(r);
         EXPECT_EQ(annettu.nootit, nootit);
     }
 }

@@ -27,6 +27,36 @@ struct Decimal {
     }
 };
 
+// The digits and the place of the point of a number std::to_chars wrote in scientific form
+// ("d.ddde+XX" or "de-XX"); not normalised.
+Decimal scientificDecimal(std::string_view s)
+{
+    Decimal d;
+    const std::size_t e = s.find('e');
+    d.digits.reserve(e);
+    for (std::size_t i = 0; i < e; ++i)
+        if (s[i] != '.') d.digits.push_back(s[i]);
+    int exp10 = 0;
+    std::from_chars(s.data() + e + 1 + (s[e + 1] == '+' ? 1 : 0), s.data() + s.size(), exp10);
+    d.pointPos = exp10 + 1;
+    return d;
+}
+
+// A decimal read back as the nearest double, through "0.<digits>e<point>".
+double decimalValue(const Decimal& d)
+{
+    if (d.isZero()) return 0.0;
+    std::string s = "0.";
+    s += d.digits;
+    s.push_back('e');
+    char exp[16];
+    const auto res = std::to_chars(exp, exp + sizeof exp, d.pointPos);
+    s.append(exp, res.ptr);
+    double r = 0;
+    std::from_chars(s.data(), s.data() + s.size(), r);
+    return r;
+}
+
 // |a| (finite) with `after` digits after the first significant one, correctly rounded;
 // not normalised. std::to_chars writes "." whatever the process locale says.
 Decimal printedDecimal(double a, int after)
@@ -37,15 +67,7 @@ Decimal printedDecimal(double a, int after)
     char buf[900];
     const auto res = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, after);
     if (res.ec != std::errc()) return d;  // cannot happen for a finite double
-    const std::string_view s(buf, static_cast<std::size_t>(res.ptr - buf));
-    const std::size_t e = s.find('e');
-    d.digits.reserve(e);
-    for (std::size_t i = 0; i < e; ++i)
-        if (s[i] != '.') d.digits.push_back(s[i]);
-    int exp10 = 0;
-    std::from_chars(s.data() + e + 1 + (s[e + 1] == '+' ? 1 : 0), s.data() + s.size(), exp10);
-    d.pointPos = exp10 + 1;
-    return d;
+    return scientificDecimal(std::string_view(buf, static_cast<std::size_t>(res.ptr - buf)));
 }
 
 // The exact decimal value of |a|: a double's exact expansion has at most 767 significant
@@ -89,6 +111,22 @@ void roundAt(Decimal& d, long long keep)
     const bool up = d.digits[static_cast<std::size_t>(keep)] >= '5';
     d.digits.resize(static_cast<std::size_t>(keep));
     if (up) addUnit(d);
+    d.normalise();
+}
+
+// Keeps the digits of `decimals` decimals and drops the rest; where any were dropped and
+// `outward` is set, the kept value goes one unit further from zero.
+void keepDecimals(Decimal& d, int decimals, bool outward)
+{
+    const long long keep = static_cast<long long>(d.pointPos) + decimals;
+    if (keep >= static_cast<long long>(d.digits.size())) return;
+    if (keep <= 0) {
+        d.digits.clear();
+        d.pointPos = -decimals;
+    } else {
+        d.digits.resize(static_cast<std::size_t>(keep));
+    }
+    if (outward) addUnit(d);
     d.normalise();
 }
 
@@ -380,29 +418,26 @@ double roundUpDecimals(double v, int decimals)
 {
     if (!std::isfinite(v) || v == 0.0) return v;
     Decimal d = significant(v, kDoubleDigits);
-    const long long keep = static_cast<long long>(d.pointPos) + decimals;
-    if (keep < static_cast<long long>(d.digits.size())) {
-        // Digits beyond the kept places: cut them, and a positive value goes one unit up.
-        if (keep <= 0) {
-            d.digits.clear();
-            d.pointPos = -decimals;
-        } else {
-            d.digits.resize(static_cast<std::size_t>(keep));
-        }
-        if (v > 0) addUnit(d);
-        d.normalise();
-    }
-    if (d.isZero()) return 0.0;
-    // The kept decimal as "0.<digits>e<point>", read back as the nearest double.
-    std::string s = "0.";
-    s += d.digits;
-    s.push_back('e');
-    char exp[16];
-    const auto res = std::to_chars(exp, exp + sizeof exp, d.pointPos);
-    s.append(exp, res.ptr);
-    double r = 0;
-    std::from_chars(s.data(), s.data() + s.size(), r);
+    // A positive value goes one unit up where digits are dropped.
+    keepDecimals(d, decimals, v > 0);
+    const double r = decimalValue(d);
     return v < 0 ? -r : r;
+}
+
+double cutDecimals(double v, int decimals)
+{
+    if (!std::isfinite(v) || v == 0.0) return v;
+    // The shortest form that reads back as v: unlike the 15-digit form it is never rounded up
+    // into a place the cut keeps.
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific);
+    if (res.ec != std::errc()) return v;  // cannot happen for a finite double
+    Decimal d = scientificDecimal(std::string_view(buf, static_cast<std::size_t>(res.ptr - buf)));
+    d.normalise();
+    // A negative value goes one unit down where digits are dropped.
+    keepDecimals(d, decimals, v < 0);
+    const double c = decimalValue(d);
+    return v < 0 ? -c : c;
 }
 
 double Int(double v) { return std::floor(v); }

@@ -98,6 +98,13 @@ double Fix(double v);  // truncate toward zero
 // arithmetic left a hair above itself (4.4000000000000004) stays 4.4. Non-finite values pass.
 double roundUpDecimals(double v, int decimals);
 
+// ---- cutting on the decimal form -----------------------------------------------------------
+// v cut toward minus infinity to `decimals` decimals, on its shortest decimal form that reads
+// back as v (not its 15-digit form, which may round up): 9.87 -> 9.8, 240.48 -> 240 with no
+// decimals, and the double just below 5.6 (5.599999999999999) -> 5.5, never 5.6. The result
+// is never above v. Non-finite values pass.
+double cutDecimals(double v, int decimals);
+
 // ---- checked stores ------------------------------------------------------------------------
 // 16/32-bit stores round half to even (41.5 -> 42, 42.5 -> 42, -420.5 -> -420). On a value out
 // of range after rounding, or a non-finite one, they return false and leave the target unchanged.

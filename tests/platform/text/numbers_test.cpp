@@ -301,6 +301,41 @@ TEST_P(RoundUp, TowardPlusInfinityOnTheFifteenDigitForm)
     EXPECT_TRUE(std::isnan(roundUpDecimals(std::numeric_limits<double>::quiet_NaN(), 1)));
 }
 
+// Cutting works on the shortest form that reads back as the value, so that a double a hair
+// below a tenth is cut below it, where its 15-digit form would read the tenth itself.
+TEST(CutDecimals, TowardMinusInfinityOnTheShortestForm)
+{
+    struct Row {
+        double v;
+        int decimals;
+        double expected;
+    };
+    const Row rows[] = {
+        {9.87, 1, 9.8},
+        {12.96, 0, 12.0},
+        {240.48, 0, 240.0},
+        {5.6, 1, 5.6},
+        {std::nextafter(5.6, 0.0), 1, 5.5},   // 5.599999999999999: its 15 digits read 5.6
+        {std::nextafter(5.6, 10.0), 1, 5.6},
+        {std::nextafter(26.0, 0.0), 0, 25.0},
+        {25.56, 2, 25.56},
+        {25.56, 5, 25.56},                    // nothing to cut
+        {0.04, 1, 0.0},
+        {1e-300, 1, 0.0},
+        {-3.01, 1, -3.1},                     // toward minus infinity
+        {-0.04, 1, -0.1},
+        {-5.6, 1, -5.6},
+        {0.0, 1, 0.0},
+        {1e20, 0, 1e20},
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(cutDecimals(r.v, r.decimals), r.expected) << r.v << " " << r.decimals;
+        EXPECT_LE(cutDecimals(r.v, r.decimals), r.v) << r.v;
+    }
+    EXPECT_TRUE(std::isinf(cutDecimals(std::numeric_limits<double>::infinity(), 1)));
+    EXPECT_TRUE(std::isnan(cutDecimals(std::numeric_limits<double>::quiet_NaN(), 1)));
+}
+
 TEST_P(StoreInt16, RoundsHalfToEvenAndRefusesOutOfRange)
 {
     struct Row {
