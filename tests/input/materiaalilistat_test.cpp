@@ -342,6 +342,7 @@ TEST_F(ListaTest, LeavingConcreteFactorNoticeAndColours) {
     EXPECT_FALSE(ohjelma->Varoitus.loaded());  // "1.50": no notice
 
     poimi(d.ComboBetOsav, "1.45");
+    EXPECT_FALSE(ohjelma->Varoitus.loaded());  // the notice waits for the leaving
     d.ComboBetOsav.setBackColor(pinkki);
     jata();
     EXPECT_EQ(d.ComboBetOsav.BackColor(), RGB(255, 255, 255));  // white although still reduced
