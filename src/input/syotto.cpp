@@ -64,9 +64,8 @@ void Devezavi::kytkeKaynnit() {
     for (Control* c : std::initializer_list<Control*>{
              &kohdelokero, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8, &Text9, &Combo_paater_D,
              &Combo_haan_koko, &ComboMaxRae, &ComboSuLi, &MitPoLoYmp, &Ras_lokero1, &Ras_lokeroF, &Bet_lokero,
-             &Ter_lokero,
-             &ComboBetOsav, &ComboTerOsav, &ComboKayttoika, &ComboPalo, &Combo_palkin_jatkuvuus, &ComboLaatanTy,
-             &Check1, &Check2, &Check3, &CheckSuLi}) {
+             &Ter_lokero, &ComboBetOsav, &ComboTerOsav, &ComboKayttoika, &ComboPalo, &Combo_palkin_jatkuvuus,
+             &ComboLaatanTy, &Check1, &Check2, &Check3, &CheckSuLi}) {
         std::function<void()> saanti = std::move(c->onGotFocus);
         std::function<void()> jatto = std::move(c->onLostFocus);
         c->onGotFocus = [this, c, saanti] {
