@@ -127,7 +127,11 @@ public:
     void tuloksetPois(const platform::Control& muuttunut);
     // An input changed on the user's behalf by another window (a class or a factor pair
     // chosen there): the results go, unless the visit in hand has withdrawn them already.
+    // A list being visited shows from now on the entry that window wrote into it.
     void muuttuiMuualta(const platform::Control& c);
+    // A box or a list whose text the user changed while another control had the focus (the
+    // middle button's paste of the selection, a drop): a whole visit of its own, at once.
+    void muokkausIlmanFokusta(platform::Control& c, const std::string& ennen);
     // The results on the screen are those of the inputs: the last calculation found a
     // design and nothing has withdrawn it since.
     bool tuloksetVoimassa() const;
@@ -235,18 +239,36 @@ private:
         const platform::Control* ohjain = nullptr;
         std::string alkuarvo;
         bool muuttunut = false;
+        // A list's entry in use: its text when the visit began, after each pick in it and
+        // after another window wrote it. What is typed over it is judged when the visit ends.
+        std::string kaytossa;
+        bool kirjoitettu = false;
+        // The visit of an edit made without the focus: a refusal leaves the focus where it is.
+        bool ilmanFokusta = false;
     };
     Kaynti kaynti_;
     // A withdrawal since the calculate button was last pressed.
     bool tuloksetPoistettu_ = false;
     // The value of an input in a visit: a box's or list's text, a tick, or for a list that
     // writes into other controls, their texts.
-    std::string syotteenArvo(const platform::Control& c) const;
+    // With teksti, the value as it was while c held that text.
+    std::string syotteenArvo(const platform::Control& c, const std::string* teksti = nullptr) const;
     void kayntiAlkaa(const platform::Control& c);
     // Ends the visit of c; true when its value changed during it.
     [[nodiscard]] bool kayntiPaattyy(const platform::Control& c);
     // The first change of the visit of c withdraws the results; true when it did so now.
     bool muutoksenTarkistus(const platform::Control& c);
+    // A key or an edit of the user in a list with an edit field: the change withdraws as in a
+    // box, and the text waits to be judged when the visit ends.
+    void listaanKirjoitettu(const platform::ComboBox& lista);
+    // At the end of a list's visit, a text typed into it: one that names an entry acts as the
+    // pick of that entry; any other is refused with a message and the list shows the entry in
+    // use again. True when the focus is kept in the list for another choice.
+    bool kirjoitetunArvio(platform::ComboBox& lista);
+    // The entry a typed text names (-1 for none), and whether a text that names none is still
+    // taken as typed (a bar size the catalogue holds, the lower layer's size left empty).
+    int nimettyRivi(const platform::ComboBox& lista, const std::string& teksti) const;
+    bool kelpaaKirjoitettuna(const platform::ComboBox& lista, const std::string& teksti) const;
     Ohjelma& ohjelma_;
     void rakennaOhjaimet();
     void kytkeTapahtumat();

@@ -23,8 +23,6 @@ constexpr int kTeraslaadunPaikka = 32;
 constexpr int kTerasOsavarmuudenPaikka = 43;
 constexpr int kBetoniOsavarmuudenPaikka = 44;
 
-constexpr const char* kEpakelpo = "Epäkelpo syöte. Valitse vain listalta!";
-
 std::optional<float> fckLuokasta(const std::string& luokka) {
     if (luokka == "C25/30") return 25.0f;
     if (luokka == "C30/37") return 30.0f;
@@ -137,16 +135,11 @@ void Devezavi::ComboBetOsav_Click() {
         ohjelma_.Materiaaliosavarmuusluvut().Option6.setValue(true);
 }
 
-// A typed steel factor that is no entry is kept, but the focus stays in the list
-// until it is one. Any factor below the normal one gets the notice.
+// A typed text has been applied as its pick or refused before this runs (the list's
+// visit): the list holds an entry. Any factor below the normal one gets the notice.
 void Devezavi::ComboTerOsav_LostFocus() {
     Suunnittelutila& t = ohjelma_.tila;
-    t.gammaS = osavarmuusluku(ComboTerOsav.Text());
     rivitHarmaiksi();
-    if (!onYksi(ComboTerOsav.Text(), {"1.15", "1.10", "1.05", "1.0"})) {
-        ohjelma_.app().MsgBox(kEpakelpo, MsgButtons::OK, std::string("MorvikEC"));
-        ComboTerOsav.SetFocus();
-    }
     t.gammaS = osavarmuusluku(ComboTerOsav.Text());
     if (t.gammaS < 1.15f)
         osavarmuushuomautus(
@@ -158,21 +151,12 @@ void Devezavi::ComboTerOsav_LostFocus() {
             "(erityistoleranssiluokka).");
 }
 
-// A typed concrete factor that is no entry falls back to the normal one. Leaving
-// the list also takes back the pink that a calculation gives a reduced factor.
+// Leaving the list also takes back the pink that a calculation gives a reduced factor.
 void Devezavi::ComboBetOsav_LostFocus() {
     Suunnittelutila& t = ohjelma_.tila;
     ComboBetOsav.setBackColor(RGB(255, 255, 255));
-    t.gammaC = osavarmuusluku(ComboBetOsav.Text());
     rivitHarmaiksi();
-    if (onYksi(ComboBetOsav.Text(), {"1.50", "1.45", "1.35", "1.28", "1.23", "1.20"})) {
-        t.gammaC = osavarmuusluku(ComboBetOsav.Text());
-    } else {
-        ohjelma_.app().MsgBox(kEpakelpo, MsgButtons::OK, std::string(" "));
-        ComboBetOsav.SetFocus();
-        ComboBetOsav.setText("1.50");
-        t.gammaC = 1.5f;
-    }
+    t.gammaC = osavarmuusluku(ComboBetOsav.Text());
     if (t.gammaC < 1.5f)
         osavarmuushuomautus(
             "PIENENNETTYJEN MATERIAALIOSAVARMUUSKERTOIMIEN KÄYTTÖ 1-rakenneluokka",

@@ -50,17 +50,9 @@ void Devezavi::MitPoLoYmp_Click() {
     suojabNimLaskenta(ohjelma_);
 }
 
-// A typed text reaches no box: it is only checked here, and the boxes keep their
-// values until an entry is picked.
-void Devezavi::MitPoLoYmp_LostFocus() {
-    const std::string& teksti = MitPoLoYmp.Text();
-    if (!onMittapoikkeama(teksti) && teksti != "Ohje") {
-        ohjelma_.app().MsgBox("Epäkelpo syöte. Valitse vain listalta!", MsgButtons::OK, std::string("MorvikEC"));
-        MitPoLoYmp.SetFocus();
-        MitPoLoYmp.setText("10 mm");
-    }
-    ohjelma_.tila.dcdev = Desimaaliluku(MitPoLoYmp.Text());
-}
+// A typed text has been applied as its pick or refused before this runs (the list's
+// visit).
+void Devezavi::MitPoLoYmp_LostFocus() { ohjelma_.tila.dcdev = Desimaaliluku(MitPoLoYmp.Text()); }
 
 void Devezavi::mittapoikkeamatekstit() {
     Ohjeita& ikkuna = ohjelma_.Ohjeita();

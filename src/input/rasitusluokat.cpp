@@ -98,11 +98,12 @@ void Devezavi::Ras_lokero1_Click() {
     optio->setValue(true);
 }
 
-// The frost class enters no calculation: it is kept for the report only.
+// The frost class enters no calculation, but the report prints it with the results:
+// another class withdraws them as any other input does.
 void Devezavi::Ras_lokeroF_Click() {
     Suunnittelutila& t = ohjelma_.tila;
     t.aktiivinenKotelo = kRasLokeroFPaikka;
-    taipumanappiPois();
+    static_cast<void>(muutoksenTarkistus(Ras_lokeroF));
     const std::string teksti = Ras_lokeroF.Text();
     for (const char* k : {"XF_", "XF1", "XF2", "XF3", "XF4"}) {
         if (teksti == k) {

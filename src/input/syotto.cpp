@@ -27,19 +27,25 @@ void Devezavi::kytkeMuokkaustapahtumat() {
         k.onKeyPress = [this, i](int& ascii) { Syottokotelo_KeyPress(i, ascii); };
         k.onUserEdit = [this, i] { Syottokotelo_UserEdit(i); };
         k.onLostFocus = [this, i] { Syottokotelo_LostFocus(i); };
+        k.onEditWithoutFocus = [this, &k](const std::string& ennen) { muokkausIlmanFokusta(k, ennen); };
     }
     // The bar sizes, the aggregate size and the lower layer's bar size have no steps of
-    // their own: a pick or a typed change in them withdraws the results as a change in an
-    // input box does.
-    for (ComboBox* lista : {&Combo_paater_D, &Combo_haan_koko, &ComboMaxRae, &ComboSuLi}) {
-        lista->onUserEdit = [this, lista] { static_cast<void>(muutoksenTarkistus(*lista)); };
-        lista->onClick = lista->onUserEdit;
-    }
-    // A class or tolerance typed into a face box, a typed partial factor or continuity.
-    for (Control* c : std::initializer_list<Control*>{&Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8, &Text9,
-                                                       &ComboTerOsav, &ComboBetOsav, &MitPoLoYmp,
-                                                       &Combo_palkin_jatkuvuus})
+    // their own: a pick in them withdraws the results as a change in an input box does.
+    for (ComboBox* lista : {&Combo_paater_D, &Combo_haan_koko, &ComboMaxRae, &ComboSuLi})
+        lista->onClick = [this, lista] { static_cast<void>(muutoksenTarkistus(*lista)); };
+    // A class or tolerance typed into a face box; the member's identifier, which the
+    // results print.
+    for (TextBox* c : {&kohdelokero, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8, &Text9}) {
         c->onUserEdit = [this, c] { static_cast<void>(muutoksenTarkistus(*c)); };
+        c->onEditWithoutFocus = [this, c](const std::string& ennen) { muokkausIlmanFokusta(*c, ennen); };
+    }
+    // Whatever is typed into a list with an edit field: a bar size, a partial factor, the
+    // tolerance, the frost class, the continuity.
+    for (ComboBox* lista : {&Combo_paater_D, &Combo_haan_koko, &ComboSuLi, &ComboTerOsav, &ComboBetOsav,
+                            &MitPoLoYmp, &Ras_lokeroF, &Combo_palkin_jatkuvuus}) {
+        lista->onUserEdit = [this, lista] { listaanKirjoitettu(*lista); };
+        lista->onEditWithoutFocus = [this, lista](const std::string& ennen) { muokkausIlmanFokusta(*lista, ennen); };
+    }
     PoikkLeikk.onClick = [this] { PoikkLeikk_Click(); };
     Check1.onClick = [this] { static_cast<void>(muutoksenTarkistus(Check1)); };
     Check2.onClick = [this] { static_cast<void>(muutoksenTarkistus(Check2)); };
@@ -51,43 +57,59 @@ void Devezavi::kytkeMuokkaustapahtumat() {
 
 // After every other handler is wired: each input of the calculation other than the boxes
 // starts its visit when it gets the focus and ends it when it loses it, around its own
-// focus handlers.
+// focus handlers. A list's visit also follows its picks, and judges at its end what was
+// typed into the list, before the list's own leave steps: those run only once the list is
+// really left.
 void Devezavi::kytkeKaynnit() {
     for (Control* c : std::initializer_list<Control*>{
-             &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8, &Text9, &Combo_paater_D, &Combo_haan_koko,
-             &ComboMaxRae, &ComboSuLi, &MitPoLoYmp, &Ras_lokero1, &Bet_lokero, &Ter_lokero, &ComboBetOsav,
-             &ComboTerOsav, &ComboKayttoika, &ComboPalo, &Combo_palkin_jatkuvuus, &ComboLaatanTy, &Check1, &Check2,
-             &Check3, &CheckSuLi}) {
+             &kohdelokero, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8, &Text9, &Combo_paater_D,
+             &Combo_haan_koko, &ComboMaxRae, &ComboSuLi, &MitPoLoYmp, &Ras_lokero1, &Ras_lokeroF, &Bet_lokero,
+             &Ter_lokero, &ComboBetOsav, &ComboTerOsav, &ComboKayttoika, &ComboPalo, &Combo_palkin_jatkuvuus,
+             &ComboLaatanTy, &Check1, &Check2, &Check3, &CheckSuLi}) {
         std::function<void()> saanti = std::move(c->onGotFocus);
         std::function<void()> jatto = std::move(c->onLostFocus);
         c->onGotFocus = [this, c, saanti] {
             kayntiAlkaa(*c);
             if (saanti) saanti();
         };
-        c->onLostFocus = [this, c, jatto] {
+        auto* lista = c->kind() == ControlKind::ComboBox ? static_cast<ComboBox*>(c) : nullptr;
+        c->onLostFocus = [this, c, lista, jatto] {
+            if (lista && kirjoitetunArvio(*lista)) return;
             static_cast<void>(kayntiPaattyy(*c));
             if (jatto) jatto();
+        };
+        if (!lista) continue;
+        std::function<void()> valinta = std::move(c->onClick);
+        c->onClick = [this, lista, valinta] {
+            if (valinta) valinta();
+            if (kaynti_.ohjain != lista) return;
+            kaynti_.kaytossa = lista->Text();
+            kaynti_.kirjoitettu = false;
         };
     }
 }
 
-std::string Devezavi::syotteenArvo(const Control& c) const {
+std::string Devezavi::syotteenArvo(const Control& c, const std::string* teksti) const {
     auto yhdessa = [](std::initializer_list<const TextBox*> laatikot) {
         std::string s;
         for (const TextBox* b : laatikot) s += b->Text() + '\n';
         return s;
     };
+    auto oma = [&c, teksti](const Control& k) -> std::string {
+        if (teksti && &k == &c) return *teksti;
+        switch (k.kind()) {
+            case ControlKind::TextBox: return static_cast<const TextBox&>(k).Text();
+            case ControlKind::ComboBox: return static_cast<const ComboBox&>(k).Text();
+            case ControlKind::CheckBox: return std::to_string(static_cast<const CheckBox&>(k).Value());
+            default: return {};
+        }
+    };
     // A pick in these lists writes into other controls, and those are what the calculation
     // reads: the tolerance and the class of the faces, the factor pair.
     if (&c == &MitPoLoYmp) return yhdessa({&Text6, &Text7, &Text8, &Text9});
     if (&c == &Ras_lokero1) return yhdessa({&Text2, &Text3, &Text4, &Text5});
-    if (&c == &ComboTerOsav || &c == &ComboBetOsav) return ComboTerOsav.Text() + '\n' + ComboBetOsav.Text();
-    switch (c.kind()) {
-        case ControlKind::TextBox: return static_cast<const TextBox&>(c).Text();
-        case ControlKind::ComboBox: return static_cast<const ComboBox&>(c).Text();
-        case ControlKind::CheckBox: return std::to_string(static_cast<const CheckBox&>(c).Value());
-        default: return {};
-    }
+    if (&c == &ComboTerOsav || &c == &ComboBetOsav) return oma(ComboTerOsav) + '\n' + oma(ComboBetOsav);
+    return oma(c);
 }
 
 std::string Devezavi::syotteet() const {
@@ -98,14 +120,18 @@ std::string Devezavi::syotteet() const {
     for (int i : Syottokotelo.indexes())
         if (i != 0 && i != 5) s += defaultText(Desimaaliluku(Syottokotelo[i].Text()), '.') + '\n';
     for (const Control* c : std::initializer_list<const Control*>{
-             &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8, &Text9, &Combo_paater_D, &Combo_haan_koko,
-             &ComboMaxRae, &ComboSuLi, &Bet_lokero, &Ter_lokero, &ComboBetOsav, &ComboTerOsav, &ComboKayttoika,
-             &ComboPalo, &Combo_palkin_jatkuvuus, &ComboLaatanTy, &Check1, &Check2, &Check3, &CheckSuLi})
+             &kohdelokero, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8, &Text9, &Combo_paater_D,
+             &Combo_haan_koko, &ComboMaxRae, &ComboSuLi, &Bet_lokero, &Ter_lokero, &ComboBetOsav, &ComboTerOsav,
+             &ComboKayttoika, &ComboPalo, &Combo_palkin_jatkuvuus, &ComboLaatanTy, &Ras_lokeroF, &Check1, &Check2,
+             &Check3, &CheckSuLi})
         s += syotteenArvo(*c) + '\n';
     return s;
 }
 
-void Devezavi::kayntiAlkaa(const Control& c) { kaynti_ = Kaynti{&c, syotteenArvo(c), false}; }
+void Devezavi::kayntiAlkaa(const Control& c) {
+    kaynti_ = Kaynti{&c, syotteenArvo(c), false, {}, false, false};
+    if (c.kind() == ControlKind::ComboBox) kaynti_.kaytossa = static_cast<const ComboBox&>(c).Text();
+}
 
 bool Devezavi::kayntiPaattyy(const Control& c) {
     if (kaynti_.ohjain != &c) return false;
@@ -124,9 +150,24 @@ bool Devezavi::muutoksenTarkistus(const Control& c) {
 }
 
 void Devezavi::muuttuiMuualta(const Control& c) {
+    if (kaynti_.ohjain && kaynti_.ohjain->kind() == ControlKind::ComboBox) {
+        kaynti_.kaytossa = static_cast<const ComboBox*>(kaynti_.ohjain)->Text();
+        kaynti_.kirjoitettu = false;
+    }
     // The visit in hand has withdrawn them already.
     if (kaynti_.muuttunut) return;
     tuloksetPois(c);
+}
+
+void Devezavi::muokkausIlmanFokusta(Control& c, const std::string& ennen) {
+    // The focus and the visit in hand stay as they were; this visit begins with the text
+    // before the edit and ends at once, as leaving the control ends it: a box's leave
+    // rules run, a list's text is judged.
+    Kaynti kesken = std::move(kaynti_);
+    kaynti_ = Kaynti{&c, syotteenArvo(c, &ennen), false, ennen, c.kind() == ControlKind::ComboBox, true};
+    static_cast<void>(muutoksenTarkistus(c));
+    if (c.onLostFocus) c.onLostFocus();
+    kaynti_ = std::move(kesken);
 }
 
 void Devezavi::tuloksetPois(const Control& muuttunut) {

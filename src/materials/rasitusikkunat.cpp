@@ -133,10 +133,14 @@ void Rasitusluokat::OptionXC2_Click() { rasitusluokanValinta(ohjelma_, "XC2"); }
 void Rasitusluokat::OptionXC3_Click() { rasitusluokanValinta(ohjelma_, "XC3"); }
 void Rasitusluokat::OptionXC4_Click() { rasitusluokanValinta(ohjelma_, "XC4"); }
 
-// The frost class is only reported with the results: nothing is recomputed.
+// The frost class is only reported with the results: nothing is recomputed, but the
+// results that print another class go, as they go for a pick in the list.
 void Rasitusluokat::pakkasluokka(const std::string& luokka) {
+    Devezavi& dz = ohjelma_.Devezavi();
+    const std::string ennen = dz.syotteet();
     ohjelma_.tila.rasitusluokkaXF = luokka;
-    ohjelma_.Devezavi().Ras_lokeroF.setText(luokka);
+    dz.Ras_lokeroF.setText(luokka);
+    if (dz.syotteet() != ennen) dz.muuttuiMuualta(dz.Ras_lokeroF);
 }
 
 void Rasitusluokat::OptionXF1_Click() { pakkasluokka("XF1"); }

@@ -122,6 +122,95 @@ TEST_F(LaskentaFixture, AnEditInTheRealBoxWithdrawsTheResults) {
     }
 }
 
+// After a calculation, a paste of the primary selection by the middle button into a box, a
+// face box or a list that does not have the focus withdraws the results as Ctrl+V into it
+// does: the rows blank, the warning, box 5 empty, "T&aipuma" and the diagram switch off. The
+// focus stays where it was. A pasted text that names no bar size is then refused as a typed
+// one is, and the list shows the size in use. Where the platform has no primary selection
+// (the offscreen one), the middle button's paste is driven by the step the line edit takes on
+// that button's release: the selection's text inserted at its caret.
+TEST_F(LaskentaFixture, AMiddleButtonPasteWithdrawsAsCtrlVDoes) {
+    QClipboard* leikepoyta = QGuiApplication::clipboard();
+    auto muokkain = [this](platform::Control& c) -> QLineEdit* {
+        QWidget* w = adapter->widgetFor(c);
+        if (auto* combo = qobject_cast<QComboBox*>(w)) return combo->lineEdit();
+        return qobject_cast<QLineEdit*>(w);
+    };
+    auto keskinappi = [&](QLineEdit* le, const QString& valinta) {
+        if (leikepoyta->supportsSelection()) {
+            leikepoyta->setText(valinta, QClipboard::Selection);
+            QWidget* top = le->window();
+            const QPointF paikka = le->mapTo(top, centreOf(le));
+            const QPointF yleinen = top->mapToGlobal(paikka);
+            qt_handleMouseEvent(top->windowHandle(), paikka, yleinen, Qt::MiddleButton, Qt::MiddleButton,
+                                QEvent::MouseButtonPress, Qt::NoModifier, nextTimestamp());
+            qt_handleMouseEvent(top->windowHandle(), paikka, yleinen, Qt::NoButton, Qt::MiddleButton,
+                                QEvent::MouseButtonRelease, Qt::NoModifier, nextTimestamp());
+        } else {
+            le->deselect();
+            le->insert(valinta);
+        }
+        settle();
+    };
+    auto ctrlV = [&](QLineEdit* le, const QString& leike) {
+        leikepoyta->setText(leike);
+        click(le);
+        key(le, Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
+        settle();
+    };
+    struct Kohde {
+        const char* nimi;
+        platform::Control* ohjain;
+        QString valinta;
+        bool hylatty;  // refused afterwards: the list back on "12"
+    } kohteet[] = {
+        {"VEd", &dz().Syottokotelo[9], QStringLiteral("77"), false},
+        {"a face class", &dz().Text3, QStringLiteral("XS3"), false},
+        {"the bar list", &dz().Combo_paater_D, QStringLiteral("2"), true},
+    };
+    for (const Kohde& k : kohteet) {
+        for (bool keski : {false, true}) {
+            SCOPED_TRACE(std::string(k.nimi) + (keski ? ", the middle button" : ", Ctrl+V"));
+            dz().Text3.setText("XC3");
+            adapter->sync();
+            poimi(dz().Combo_paater_D, "12");
+            kirjoita(9, "300");
+            laskeJaJata();
+            ASSERT_EQ(rivi(1), QStringLiteral("As=   1038"));
+            ASSERT_TRUE(adapter->widgetFor(dz().Command3)->isEnabled());
+            boxes.clearShown();
+            if (k.hylatty) boxes.queue(MsgAnswer::OK);
+            QLineEdit* le = muokkain(*k.ohjain);
+            ASSERT_NE(le, nullptr);
+            if (keski) {
+                // At the caret, which the box keeps from its last visit.
+                QString liitetty = le->text();
+                liitetty.insert(le->cursorPosition(), k.valinta);
+                keskinappi(le, k.valinta);
+                EXPECT_EQ(ohjelma->app().focusedControl(), &dz().kohdelokero);
+                if (!k.hylatty) {
+                    EXPECT_EQ(le->text(), liitetty);
+                    EXPECT_EQ(static_cast<platform::TextBox*>(k.ohjain)->Text(), liitetty.toStdString());
+                }
+            } else {
+                ctrlV(le, k.valinta);
+            }
+            odotaPoistetut();
+            EXPECT_EQ(dz().Syottokotelo[5].Text(), "");
+            if (k.hylatty) {
+                if (!keski) jata();
+                ASSERT_EQ(boxes.shown().size(), 1u);
+                EXPECT_EQ(boxes.shown()[0].title, "Pääterästen koko");
+                EXPECT_EQ(dz().Combo_paater_D.Text(), "12");
+                EXPECT_EQ(le->text(), QStringLiteral("12"));
+                jata();
+            } else {
+                EXPECT_TRUE(boxes.shown().empty());
+            }
+        }
+    }
+}
+
 // After a calculation, a change by the real widgets of a list, a face box, a check box or a
 // section picture withdraws the results as a key in a box does: the rows blank, the warning,
 // and "T&aipuma" and the diagram switch disabled on the screen. A face box clicked and left

@@ -46,8 +46,8 @@ QString shownText(QtAdapter& adapter, platform::TextBox& box) {
     return qobject_cast<QLineEdit*>(adapter.widgetFor(box))->text();
 }
 
-// "1.12" typed into the steel factor list and Tab: one message, and the focus stays
-// in the list, in the model and in Qt.
+// "1.12" typed into the steel factor list and Tab: one message, the list back on the
+// factor in use, and the focus stays in the list, in the model and in Qt.
 TEST_F(ProgramFixture, BadSteelFactorHoldsTheFocusInTheRealList) {
     QComboBox* combo = comboOf(*adapter, dz().ComboTerOsav);
     ASSERT_NE(combo, nullptr);
@@ -64,17 +64,18 @@ TEST_F(ProgramFixture, BadSteelFactorHoldsTheFocusInTheRealList) {
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(boxes.shown()[0].title, "MorvikEC");
     EXPECT_EQ(dz().ActiveControl(), &dz().ComboTerOsav);
-    // The notice window comes to the front; within the main window Qt's focus stays
-    // in the list (in its edit field).
+    // Qt's focus stays in the list (in its edit field), which shows the factor in use.
     QWidget* kohdistus = combo->window()->focusWidget();
     EXPECT_TRUE(kohdistus == combo || kohdistus == combo->lineEdit());
-    EXPECT_EQ(combo->currentText(), QStringLiteral("1.12"));
+    EXPECT_EQ(combo->currentText(), QStringLiteral("1.15"));
+    EXPECT_EQ(dz().ComboTerOsav.Text(), "1.15");
 }
 
-// Typing into an editable list is no pick: not when Return is pressed on an entry's
-// text, nor when a text that differs from an entry only in case is left. The arrow
-// keys on the list are picks. Enter, Escape and F1, which the widgets leave unused,
-// reach the model once and go no further.
+// Typing into an editable list is no pick while the list is being edited: Return on an
+// entry's text picks nothing. The arrow keys on the list are picks. A text that differs
+// from an entry only in case names none: leaving the list refuses it, and the list shows
+// the entry in use. Enter, Escape and F1, which the widgets leave unused, reach the model
+// once and go no further.
 TEST_F(ProgramFixture, TypingIntoAnEditableListIsNoPick) {
     morvik::Materiaaliosavarmuusluvut& m = ohjelma->Materiaaliosavarmuusluvut();
     auto kirjoita = [&](platform::ComboBox& lista, const QString& teksti) {
@@ -105,10 +106,15 @@ TEST_F(ProgramFixture, TypingIntoAnEditableListIsNoPick) {
 
     QComboBox* pakkanen = kirjoita(dz().Ras_lokeroF, QStringLiteral("xf1"));
     key(pakkanen, Qt::Key_Return);
+    boxes.queue(MsgAnswer::OK);
     click(adapter->widgetFor(dz().Syottokotelo[3]));
     settle();
-    EXPECT_EQ(ohjelma->app().focusedControl(), &dz().Syottokotelo[3]);
-    EXPECT_EQ(dz().Ras_lokeroF.Text(), "xf1");
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].text, "Epäkelpo syöte. Valitse vain listalta!");
+    boxes.clearShown();
+    EXPECT_EQ(ohjelma->app().focusedControl(), &dz().Ras_lokeroF);
+    EXPECT_EQ(dz().Ras_lokeroF.Text(), "XF_");
+    EXPECT_EQ(pakkanen->lineEdit()->text(), QStringLiteral("XF_"));
     EXPECT_EQ(ohjelma->tila.rasitusluokkaXF, "XF_");
     EXPECT_FALSE(ohjelma->Rasitusluokat().OptionXF1.Value());
 
@@ -155,7 +161,8 @@ TEST_F(ProgramFixture, PickingAnExposureClassInTheRealList) {
 
 // The choices as a user makes them in the real windows: a stronger concrete lowers
 // the covers at once, the exposure window shows the class of the list, one face gets
-// a chloride class of its own, and a bad steel factor holds the user in its list.
+// a chloride class of its own, and a bad steel factor is refused and holds the user in
+// its list.
 TEST_F(ProgramFixture, ChoicesThroughTheRealWindows) {
     morvik::Ohjelma& o = *ohjelma;
     pickFromPopup(comboOf(*adapter, dz().Bet_lokero), QStringLiteral("C35/45"));
@@ -199,11 +206,11 @@ TEST_F(ProgramFixture, ChoicesThroughTheRealWindows) {
     settle();
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(boxes.shown()[0].text, "Epäkelpo syöte. Valitse vain listalta!");
-    // The notice comes to the front; within the main window the list keeps the focus.
-    EXPECT_TRUE(o.Varoitus().Visible());
+    // The list keeps the focus, not left, so its notice waits.
+    EXPECT_FALSE(o.Varoitus.loaded() && o.Varoitus().Visible());
     EXPECT_EQ(dz().ActiveControl(), &dz().ComboTerOsav);
     EXPECT_FALSE(o.Kuva().Visible());  // the press that left the list calculated nothing
-    EXPECT_EQ(teras->lineEdit()->text(), QStringLiteral("1.12"));
+    EXPECT_EQ(teras->lineEdit()->text(), QStringLiteral("1.15"));
 }
 
 // Each auxiliary window of the choices, shown and saved as a picture; the notice and

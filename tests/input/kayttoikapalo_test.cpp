@@ -72,7 +72,7 @@ TEST_F(KayttoikaPaloTest, FireClassIsStoredOnPickAndOnLeave) {
 }
 
 // A pick stores the entry and writes back the word of its index; a typed text is
-// neither checked nor stored on leaving.
+// judged on leaving as in every list with an edit field (ListaSyote).
 TEST_F(KayttoikaPaloTest, ContinuityList) {
     Devezavi& d = dz();
     Suunnittelutila& t = ohjelma->tila;
@@ -80,12 +80,6 @@ TEST_F(KayttoikaPaloTest, ContinuityList) {
     poimi(d.Combo_palkin_jatkuvuus, 1);
     EXPECT_EQ(t.tuenta, "Jatkuva");
     EXPECT_EQ(d.Combo_palkin_jatkuvuus.Text(), "Jatkuva");
-
-    app().userTextEdited(d.Combo_palkin_jatkuvuus, "jatkuva?");
-    app().userClick(d.kohdelokero);
-    EXPECT_EQ(t.tuenta, "Jatkuva");
-    EXPECT_EQ(d.Combo_palkin_jatkuvuus.Text(), "jatkuva?");
-    EXPECT_TRUE(boxes.shown().empty());
 
     poimi(d.Combo_palkin_jatkuvuus, 0);
     EXPECT_EQ(t.tuenta, "Vapaa");

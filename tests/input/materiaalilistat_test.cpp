@@ -56,7 +56,7 @@ struct ListaTest : OhjelmaFixture {
         ASSERT_EQ(app().focusedControl(), &lista);
         app().userTextEdited(lista, teksti);
     }
-    // Leaving whatever has the focus for the identifier box, which has no handlers.
+    // Leaving whatever has the focus for the identifier box, which changes nothing.
     void jata() { app().userClick(dz().kohdelokero); }
 
     std::size_t varoitukset() {
@@ -83,8 +83,8 @@ struct ListaTest : OhjelmaFixture {
 // "T&aipuma" off); a pick of what the list shows, or a selection made by code, withdraws
 // nothing. The material and factor picks grey and refill the strength values either way,
 // the fire and continuity picks hide the fire graphs, leaving a factor list greys the
-// result rows. Before each case every mark is taken back, with the focus on a box that has
-// no handlers.
+// result rows. Before each case every mark is taken back, with the focus on the identifier
+// box.
 TEST_F(ListaTest, StaleStepsOfEachHandler) {
     Devezavi& d = dz();
     struct Tapaus {
@@ -331,68 +331,6 @@ TEST_F(ListaTest, ReductionDependsOnWhatWasChosenBefore) {
     EXPECT_EQ(pari(), "1.15/1.28");
 }
 
-// A typed steel factor that is no entry stays, the focus stays, and the notice
-// opens for a value below 1.15; the message comes again at each leave.
-TEST_F(ListaTest, TypedSteelFactorIsKept) {
-    Devezavi& d = dz();
-    struct Tapaus {
-        const char* teksti;
-        float gammaS;
-        bool huomautus;
-    } tapaukset[] = {
-        {"1.12", 1.12f, true},
-        {"1,10", 1.1f, true},  // a comma parses but is no entry
-        {"abc", 0.0f, true},   // no number reads as 0
-        {"1.20", 1.2f, false},
-        // Beyond a single's range: the nearest single, never an infinity.
-        {"1e39", FLT_MAX, false},
-        {"-1e39", -FLT_MAX, true},
-    };
-    for (const Tapaus& c : tapaukset) {
-        SCOPED_TRACE(c.teksti);
-        if (ohjelma->Varoitus.loaded()) varoitus().Hide();
-        kirjoita(d.ComboTerOsav, c.teksti);
-        d.Tulostuskotelo[5].setForeColor(QBColor(0));
-        boxes.clearShown();
-        boxes.queue(MsgAnswer::OK);
-        jata();
-        ASSERT_EQ(boxes.shown().size(), 1u);
-        EXPECT_EQ(boxes.shown()[0].text, kEpakelpo);
-        EXPECT_EQ(boxes.shown()[0].title, "MorvikEC");
-        EXPECT_EQ(boxes.shown()[0].buttons, MsgButtons::OK);
-        EXPECT_EQ(d.ActiveControl(), &d.ComboTerOsav);
-        EXPECT_EQ(d.ComboTerOsav.Text(), c.teksti);
-        EXPECT_FLOAT_EQ(ohjelma->tila.gammaS, c.gammaS);
-        EXPECT_EQ(d.Tulostuskotelo[5].ForeColor(), QBColor(8));
-        EXPECT_EQ(ohjelma->Varoitus.loaded() && varoitus().Visible(), c.huomautus);
-        // Leaving again repeats the message.
-        boxes.queue(MsgAnswer::OK);
-        jata();
-        EXPECT_EQ(boxes.shown().size(), 2u);
-        EXPECT_EQ(d.ActiveControl(), &d.ComboTerOsav);
-    }
-}
-
-// A typed concrete factor that is no entry falls back to "1.50" with no notice.
-TEST_F(ListaTest, TypedConcreteFactorFallsBack) {
-    Devezavi& d = dz();
-    for (const char* teksti : {"1.3", "1,35", ""}) {
-        SCOPED_TRACE(teksti);
-        kirjoita(d.ComboBetOsav, teksti);
-        boxes.clearShown();
-        boxes.queue(MsgAnswer::OK);
-        jata();
-        ASSERT_EQ(boxes.shown().size(), 1u);
-        EXPECT_EQ(boxes.shown()[0].text, kEpakelpo);
-        EXPECT_EQ(boxes.shown()[0].title, " ");
-        EXPECT_EQ(d.ActiveControl(), &d.ComboBetOsav);
-        EXPECT_EQ(d.ComboBetOsav.Text(), "1.50");
-        EXPECT_EQ(d.ComboBetOsav.ListIndex(), 0);
-        EXPECT_FLOAT_EQ(ohjelma->tila.gammaC, 1.5f);
-        EXPECT_FALSE(ohjelma->Varoitus.loaded());
-    }
-}
-
 TEST_F(ListaTest, LeavingConcreteFactorNoticeAndColours) {
     Devezavi& d = dz();
     const Color pinkki = RGB(255, 183, 183);
@@ -404,6 +342,7 @@ TEST_F(ListaTest, LeavingConcreteFactorNoticeAndColours) {
     EXPECT_FALSE(ohjelma->Varoitus.loaded());  // "1.50": no notice
 
     poimi(d.ComboBetOsav, "1.45");
+    EXPECT_FALSE(ohjelma->Varoitus.loaded());  // the notice waits for the leaving
     d.ComboBetOsav.setBackColor(pinkki);
     jata();
     EXPECT_EQ(d.ComboBetOsav.BackColor(), RGB(255, 255, 255));  // white although still reduced
@@ -423,8 +362,8 @@ TEST_F(ListaTest, LeavingConcreteFactorNoticeAndColours) {
     EXPECT_EQ(d.ComboTerOsav.BackColor(), pinkki);  // the steel list is not touched
 }
 
-// Typing "1.12" and clicking another control: the list keeps the focus, and the
-// click is dropped, whatever was clicked (a box, the calculate button, or the
+// Typing "1.12" and clicking another control: the list is back on its factor and keeps the
+// focus, and the click is dropped, whatever was clicked (a box, the calculate button, or the
 // deflection button by its Alt key).
 TEST_F(ListaTest, InvalidSteelFactorHoldsTheFocus) {
     Devezavi& d = dz();
@@ -432,7 +371,7 @@ TEST_F(ListaTest, InvalidSteelFactorHoldsTheFocus) {
     d.Laskentakasky.onClick = [&laskettu] { ++laskettu; };
     d.Command3.setEnabled(true);
     d.Command3.onClick = [&taipuma] { ++taipuma; };
-    kirjoita(d.ComboTerOsav, "1.12");
+    poimi(d.ComboTerOsav, "1.10");
     d.Syottokotelo[6].setBackColor(RGB(255, 255, 255));
 
     const std::vector<std::pair<const char*, std::function<void()>>> yritykset = {
@@ -448,13 +387,14 @@ TEST_F(ListaTest, InvalidSteelFactorHoldsTheFocus) {
         // accelerator's click is dropped as a mouse click is.
         d.Command3.setEnabled(true);
         app().userActivate(d);
+        app().userTextEdited(d.ComboTerOsav, "1.12");
         boxes.queue(MsgAnswer::OK);
         yritys();
         EXPECT_EQ(boxes.shown().size(), ++viestit);
         EXPECT_EQ(boxes.shown().back().title, "MorvikEC");
-        ASSERT_TRUE(ohjelma->Varoitus.loaded());
-        EXPECT_TRUE(varoitus().Visible());
-        EXPECT_EQ(varoitus().Caption, "VAROITUS!");
+        EXPECT_EQ(d.ComboTerOsav.Text(), "1.10");
+        // The list is not left, so its own notice waits for the leaving.
+        EXPECT_FALSE(ohjelma->Varoitus.loaded() && varoitus().Visible());
         EXPECT_EQ(d.ActiveControl(), &d.ComboTerOsav);
         EXPECT_EQ(d.Syottokotelo[6].BackColor(), RGB(255, 255, 255));  // no GotFocus
         EXPECT_EQ(d.Syottokotelo[20].Text(), "150");                     // no Click

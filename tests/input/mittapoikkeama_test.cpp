@@ -148,7 +148,7 @@ TEST_F(MittapoikkeamaTest, CloseButtonOfTheGuide) {
 }
 
 // A typed text that is no entry: the message, the focus back to the list and the
-// list back on 10 mm, while the boxes, the covers and the results stay.
+// list back on the entry in use, while the boxes, the covers and the results stay.
 TEST_F(MittapoikkeamaTest, TypedTextIsCheckedOnLeaving) {
     for (const char* teksti : {"15 mm", "50 mm", "10", ""}) {
         kaynnista();
@@ -167,8 +167,7 @@ TEST_F(MittapoikkeamaTest, TypedTextIsCheckedOnLeaving) {
         EXPECT_EQ(boxes.shown()[0].title, "MorvikEC");
         EXPECT_EQ(boxes.shown()[0].buttons, MsgButtons::OK);
         EXPECT_EQ(app().focusedControl(), &lista()) << teksti;
-        EXPECT_EQ(lista().Text(), "10 mm") << teksti;
-        EXPECT_DOUBLE_EQ(tila().dcdev, 10) << teksti;
+        EXPECT_EQ(lista().Text(), "30 mm") << teksti;
         EXPECT_EQ(poikkeamat(), poikkeamatEnnen) << teksti;
         EXPECT_EQ(peitteet(), peitteetEnnen) << teksti;
         EXPECT_EQ(varoituksia(), varoitukset) << teksti;
@@ -176,14 +175,20 @@ TEST_F(MittapoikkeamaTest, TypedTextIsCheckedOnLeaving) {
     }
 }
 
-// Leaving with an entry typed in full asks nothing and takes its number.
+// Leaving with an entry typed in full asks nothing and acts as its pick: the faces take
+// 20 mm, the covers and d follow, the results go, and the click goes on to box 3.
 TEST_F(MittapoikkeamaTest, TypedEntryPassesOnLeaving) {
+    const long varoitukset = varoituksia();
     app().userClick(lista());
     app().userTextEdited(lista(), "20 mm");
+    EXPECT_EQ(varoituksia(), varoitukset);  // nothing the calculation reads has changed yet
     app().userClick(dz().Syottokotelo[3]);
     EXPECT_TRUE(boxes.shown().empty());
     EXPECT_DOUBLE_EQ(tila().dcdev, 20);
-    EXPECT_EQ(poikkeamat(), (std::vector<std::string>{"10", "10", "10", "10"}));
+    EXPECT_EQ(poikkeamat(), (std::vector<std::string>{"20", "20", "20", "20"}));
+    EXPECT_EQ(peitteet(), (std::vector<std::string>{"45", "45", "45", "45"}));
+    EXPECT_EQ(varoituksia(), varoitukset + 1);
+    EXPECT_EQ(app().focusedControl(), &dz().Syottokotelo[3]);
 }
 
 }  // namespace

@@ -359,6 +359,22 @@ TEST_F(MuokkausTest, EveryRoadWithdrawsTheResultsAtItsFirstChange) {
         {"another aggregate size", nullptr, poimi("ComboMaxRae", "#32"), ""},
         {"a face class typed", nullptr, kirjoita("Text4", -1, "\b\bS3"), ""},
         {"a face tolerance typed", nullptr, kirjoita("Text8", -1, "5"), ""},
+        {"the member's identifier typed", nullptr, kirjoita("kohdelokero", -1, " P1"), ""},
+        // The middle button's paste: the widget reports the text of a control that does not
+        // have the focus.
+        {"a paste into VEd without the focus", nullptr,
+         [](MuokkausTest& f) { f.app().userTextEdited(f.kotelo(9), "77 300"); }, ""},
+        {"a paste into a face box without the focus", nullptr,
+         [](MuokkausTest& f) { f.app().userTextEdited(f.dz().Text3, "XS3XC3"); }, ""},
+        {"a tolerance typed and left", nullptr,
+         [](MuokkausTest& f) {
+             f.app().userClick(f.dz().MitPoLoYmp);
+             f.app().userTextEdited(f.dz().MitPoLoYmp, "20 mm");
+             f.app().userClick(f.dz().kohdelokero);
+         },
+         "491"},
+        {"another frost class", nullptr, poimi("Ras_lokeroF", "XF2"), ""},
+        {"a frost class in the exposure window", nullptr, ikkunassa("LabelRas1", "Rasitusluokat", "OptionXF2"), ""},
         {"another class for all faces", nullptr, poimi("Ras_lokero1", "XD1"), "496"},
         {"another tolerance", nullptr, poimi("MitPoLoYmp", "30 mm"), "481"},
         {"another concrete class", nullptr, poimi("Bet_lokero", "C35/45"), "506"},
@@ -386,6 +402,7 @@ TEST_F(MuokkausTest, EveryRoadWithdrawsTheResultsAtItsFirstChange) {
         {"the class shown", nullptr, poimi("Ras_lokero1", "XC3"), nullptr},
         {"the tolerance shown", nullptr, poimi("MitPoLoYmp", "10 mm"), nullptr},
         {"the tolerance guide", nullptr, poimi("MitPoLoYmp", "Ohje"), nullptr},
+        {"the frost class shown", nullptr, poimi("Ras_lokeroF", "XF_"), nullptr},
         {"the concrete class shown", nullptr, poimi("Bet_lokero", "C30/37"), nullptr},
         {"the steel factor shown", nullptr, poimi("ComboTerOsav", "1.15"), nullptr},
         {"the service life shown", nullptr, poimi("ComboKayttoika", "50"), nullptr},
@@ -428,6 +445,32 @@ TEST_F(MuokkausTest, EveryRoadWithdrawsTheResultsAtItsFirstChange) {
         EXPECT_EQ(kotelo(5).Text(), tie.kotelo5);
         EXPECT_FALSE(d.Command3.Enabled());
     }
+}
+
+// A paste into a box that does not have the focus is a visit of its own: what leaving the
+// box does follows at once (the service moments derived from the new MEd), while the box
+// being typed into keeps the focus, its visit and its type-over state.
+TEST_F(MuokkausTest, AnEditWithoutTheFocusIsAVisitOfItsOwn) {
+    kaynnista();
+    laskettu();
+    Suunnittelutila& t = ohjelma->tila;
+    app().userClick(kotelo(3));
+    nappain('3');
+    ASSERT_EQ(kotelo(3).Text(), "3");
+    const std::size_t varoituksia = varoitukset().size();
+    app().userTextEdited(kotelo(6), "250");
+    EXPECT_EQ(varoitukset().size(), varoituksia + 1);  // withdrawn by its own visit
+    EXPECT_EQ(app().focusedControl(), &kotelo(3));
+    EXPECT_EQ(kotelo(3).BackColor(), RGB(255, 255, 0));
+    EXPECT_EQ(kotelo(6).BackColor(), RGB(255, 255, 255));
+    EXPECT_DOUBLE_EQ(t.MEd, 250);
+    // The start-up moments 199 / 150 / 110 left Mk/MEd 0,75 and Mkp/Mk 0,73.
+    EXPECT_EQ(kotelo(20).Text(), "187,5");
+    EXPECT_EQ(kotelo(21).Text(), "136,8");
+    nappain('5');
+    EXPECT_EQ(kotelo(3).Text(), "35");
+    // Box 3's visit goes on, and had withdrawn the results at its first change.
+    EXPECT_EQ(varoitukset().size(), varoituksia + 1);
 }
 
 TEST_F(MuokkausTest, LeavingTheMomentBoxDerivesTheServiceMoments) {

@@ -68,9 +68,9 @@ struct RasitusTest : OhjelmaFixture {
 
 // The exposure and tolerance choices: one that changes a face's class or tolerance
 // withdraws the results (the warning, rows blank, box 5 emptied until the covers write the
-// depth of the new ones, both buttons off); choosing a face, and the frost class, change
-// no input of the calculation and withdraw nothing (the frost list still disables
-// "T&aipuma").
+// depth of the new ones, both buttons off); choosing a face changes no input and withdraws
+// nothing. The frost class changes no cover, but the results print it: another class
+// withdraws them, from the list and from the window alike, and box 5 stays empty.
 TEST_F(RasitusTest, StaleStepsOfEachHandler) {
     struct Rivi {
         const char* teko;
@@ -84,7 +84,7 @@ TEST_F(RasitusTest, StaleStepsOfEachHandler) {
         {"class box click", [](RasitusTest& t) { t.klikkaa({"Text2"}); }, false, "X", false, false, -1},
         {"tolerance box click", [](RasitusTest& t) { t.klikkaa({"Text9"}); }, false, "X", false, false, -1},
         {"class list", [](RasitusTest& t) { t.valitse(t.dz().Ras_lokero1, "XC4"); }, true, "501", true, true, 29},
-        {"frost list", [](RasitusTest& t) { t.valitse(t.dz().Ras_lokeroF, "XF2"); }, false, "X", false, true, 94},
+        {"frost list", [](RasitusTest& t) { t.valitse(t.dz().Ras_lokeroF, "XF2"); }, true, "", true, true, 94},
         {"tolerance list", [](RasitusTest& t) { t.valitse(t.dz().MitPoLoYmp, "20 mm"); }, true, "491", true, true,
          -2},
         {"chloride option",
@@ -104,7 +104,7 @@ TEST_F(RasitusTest, StaleStepsOfEachHandler) {
              t.avaaKarbonatisoituminen();
              t.app().userClick(t.ikkuna1().OptionXF3);
          },
-         false, "X", false, false, -1},
+         true, "", true, true, -1},
     };
     for (const Rivi& r : rivit) {
         kaynnista();
@@ -275,14 +275,23 @@ TEST_F(RasitusTest, FrostList) {
     EXPECT_EQ(tila().rasitusluokkaXF, "XF_");
     EXPECT_FALSE(ikkuna2().Visible());
     EXPECT_TRUE(ikkuna1().OptionXF2.Value());
-    EXPECT_EQ(varoituksia(), varoitukset);
+    EXPECT_EQ(varoituksia(), varoitukset);  // withdrawn once a visit, by the first pick
     EXPECT_EQ(peitteet(), peitteetEnnen);
 
-    // A text typed into the list is no pick: nothing is stored until one is made.
-    app().userClick(dz().Ras_lokeroF);
-    app().userTextEdited(dz().Ras_lokeroF, "XF9");
-    app().userClick(dz().Text3);
-    EXPECT_EQ(tila().rasitusluokkaXF, "XF_");
+    // The window's clearing option writes "-" and withdraws as the list does; picking the
+    // entry the list shows withdraws nothing.
+    app().userClick(dz().kohdelokero);
+    dz().Tulostuskotelo[0].setText("");
+    avaaKarbonatisoituminen();
+    app().userClick(ikkuna1().OptionTyhjays);
+    EXPECT_EQ(tila().rasitusluokkaXF, "-");
+    EXPECT_EQ(dz().Ras_lokeroF.Text(), "-");
+    EXPECT_EQ(dz().Tulostuskotelo[0].Text(), "Uudista laskenta!");
+    valitse(dz().Ras_lokeroF, "XF3");
+    app().userClick(dz().kohdelokero);
+    dz().Tulostuskotelo[0].setText("");
+    valitse(dz().Ras_lokeroF, "XF3");
+    EXPECT_EQ(dz().Tulostuskotelo[0].Text(), "");
 }
 
 TEST_F(RasitusTest, LabelOpensTheWindowOfTheListClass) {

@@ -341,13 +341,23 @@ void Application::userPick(ComboBox& c, int i) {
 }
 
 void Application::userTextEdited(Control& c, const std::string& text) {
+    std::string before;
     if (c.kind() == ControlKind::TextBox) {
         auto& t = static_cast<TextBox&>(c);
+        before = t.Text();
         int start = t.SelStart();
         t.setText(text);
         t.setSelection(start, 0);
     } else if (c.kind() == ControlKind::ComboBox) {
-        static_cast<ComboBox&>(c).setTextFromUser(text);
+        auto& cb = static_cast<ComboBox&>(c);
+        before = cb.Text();
+        cb.setTextFromUser(text);
+    } else {
+        return;
+    }
+    if (c.form().ActiveControl() != &c && c.onEditWithoutFocus) {
+        raise(c.form(), [&c, &before] { c.onEditWithoutFocus(before); });
+        return;
     }
     userKeyApplied(c);
 }

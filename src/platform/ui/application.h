@@ -95,7 +95,8 @@ public:
     // Picks entry i of a list as a user does (focus to the list, then Click).
     void userPick(ComboBox& c, int i);
     // The text of a box or an editable list as a widget reports it after it has
-    // applied a key itself or edited it on its own: the text, then UserEdit.
+    // applied a key itself or edited it on its own: the text, then UserEdit, or, for a
+    // control that does not have its window's focus, its EditWithoutFocus.
     void userTextEdited(Control& c, const std::string& text);
     // Closing a window by its title-bar box.
     void userClose(Form& f);

@@ -119,6 +119,11 @@ public:
     // (whether or not it changed it), and after an edit its widget reports of its own
     // (Delete, a paste, an input method). Never for a text set from code.
     std::function<void()> onUserEdit;
+    // A text box or an editable list whose text a user changed while another control of its
+    // window had the focus (the middle button's paste of the selection, a drop): the text is
+    // set, the focus stays where it was, and this runs with the text the control held before.
+    // A control without it gets onUserEdit instead.
+    std::function<void(const std::string& before)> onEditWithoutFocus;
 
     // State lines for dumps: (property, value) pairs, values already quoted.
     virtual std::vector<std::pair<std::string, std::string>> properties() const;
