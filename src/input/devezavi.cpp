@@ -97,8 +97,8 @@ void Devezavi::rakennaOhjaimet() {
         ordered.push_back(&c);
     };
 
-    // Element identifier, top left. It has the lowest TabIndex and does not turn yellow,
-    // so no input box is marked at start.
+    // Element identifier, top left. It has the lowest TabIndex and no handlers, so
+    // no input box turns yellow at start.
     kohdelokero.Move(7.6, 48, 387, 25);
     kohdelokero.setText("Tunnus:");
     order(kohdelokero);

@@ -33,9 +33,8 @@ void Devezavi::kytkeMuokkaustapahtumat() {
     // their own: a pick in them withdraws the results as a change in an input box does.
     for (ComboBox* lista : {&Combo_paater_D, &Combo_haan_koko, &ComboMaxRae, &ComboSuLi})
         lista->onClick = [this, lista] { static_cast<void>(muutoksenTarkistus(*lista)); };
-    // A class or tolerance typed into a face box; the member's identifier, which the
-    // results print.
-    for (TextBox* c : {&kohdelokero, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8, &Text9}) {
+    // A class or tolerance typed into a face box.
+    for (TextBox* c : {&Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8, &Text9}) {
         c->onUserEdit = [this, c] { static_cast<void>(muutoksenTarkistus(*c)); };
         c->onEditWithoutFocus = [this, c](const std::string& ennen) { muokkausIlmanFokusta(*c, ennen); };
     }
@@ -62,10 +61,10 @@ void Devezavi::kytkeMuokkaustapahtumat() {
 // really left.
 void Devezavi::kytkeKaynnit() {
     for (Control* c : std::initializer_list<Control*>{
-             &kohdelokero, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8, &Text9, &Combo_paater_D,
-             &Combo_haan_koko, &ComboMaxRae, &ComboSuLi, &MitPoLoYmp, &Ras_lokero1, &Ras_lokeroF, &Bet_lokero,
-             &Ter_lokero, &ComboBetOsav, &ComboTerOsav, &ComboKayttoika, &ComboPalo, &Combo_palkin_jatkuvuus,
-             &ComboLaatanTy, &Check1, &Check2, &Check3, &CheckSuLi}) {
+             &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8, &Text9, &Combo_paater_D, &Combo_haan_koko,
+             &ComboMaxRae, &ComboSuLi, &MitPoLoYmp, &Ras_lokero1, &Ras_lokeroF, &Bet_lokero, &Ter_lokero,
+             &ComboBetOsav, &ComboTerOsav, &ComboKayttoika, &ComboPalo, &Combo_palkin_jatkuvuus, &ComboLaatanTy,
+             &Check1, &Check2, &Check3, &CheckSuLi}) {
         std::function<void()> saanti = std::move(c->onGotFocus);
         std::function<void()> jatto = std::move(c->onLostFocus);
         c->onGotFocus = [this, c, saanti] {
@@ -120,10 +119,10 @@ std::string Devezavi::syotteet() const {
     for (int i : Syottokotelo.indexes())
         if (i != 0 && i != 5) s += defaultText(Desimaaliluku(Syottokotelo[i].Text()), '.') + '\n';
     for (const Control* c : std::initializer_list<const Control*>{
-             &kohdelokero, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8, &Text9, &Combo_paater_D,
-             &Combo_haan_koko, &ComboMaxRae, &ComboSuLi, &Bet_lokero, &Ter_lokero, &ComboBetOsav, &ComboTerOsav,
-             &ComboKayttoika, &ComboPalo, &Combo_palkin_jatkuvuus, &ComboLaatanTy, &Ras_lokeroF, &Check1, &Check2,
-             &Check3, &CheckSuLi})
+             &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8, &Text9, &Combo_paater_D, &Combo_haan_koko,
+             &ComboMaxRae, &ComboSuLi, &Bet_lokero, &Ter_lokero, &ComboBetOsav, &ComboTerOsav, &ComboKayttoika,
+             &ComboPalo, &Combo_palkin_jatkuvuus, &ComboLaatanTy, &Ras_lokeroF, &Check1, &Check2, &Check3,
+             &CheckSuLi})
         s += syotteenArvo(*c) + '\n';
     return s;
 }

@@ -212,7 +212,7 @@ struct LaskentaFixture : ProgramFixture {
         click(adapter->widgetFor(dz().Laskentakasky));
         settle();
     }
-    // The calculate button, then a click on the identifier box, which changes nothing: any
+    // The calculate button, then a click on the identifier box, which has no handlers: any
     // visit of an input has ended.
     void laskeJaJata() {
         laske();

@@ -74,8 +74,8 @@ TEST_F(AloitusTest, StartStateOfBoxesAndLists) {
     }
 }
 
-// The identifier box has the lowest tab index and does not turn yellow, so the focus
-// starts there and no input box is marked; Tab then follows the layout.
+// The identifier box has the lowest tab index and no handlers, so the focus starts
+// there and no input box turns yellow; Tab then follows the layout.
 TEST_F(AloitusTest, FocusStartsInTheIdentifierBoxAndTabFollowsTheLayout) {
     kaynnista();
     Devezavi& d = dz();

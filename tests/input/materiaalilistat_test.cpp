@@ -56,7 +56,7 @@ struct ListaTest : OhjelmaFixture {
         ASSERT_EQ(app().focusedControl(), &lista);
         app().userTextEdited(lista, teksti);
     }
-    // Leaving whatever has the focus for the identifier box, which changes nothing.
+    // Leaving whatever has the focus for the identifier box, which has no handlers.
     void jata() { app().userClick(dz().kohdelokero); }
 
     std::size_t varoitukset() {
@@ -83,8 +83,8 @@ struct ListaTest : OhjelmaFixture {
 // "T&aipuma" off); a pick of what the list shows, or a selection made by code, withdraws
 // nothing. The material and factor picks grey and refill the strength values either way,
 // the fire and continuity picks hide the fire graphs, leaving a factor list greys the
-// result rows. Before each case every mark is taken back, with the focus on the identifier
-// box.
+// result rows. Before each case every mark is taken back, with the focus on a box that has
+// no handlers.
 TEST_F(ListaTest, StaleStepsOfEachHandler) {
     Devezavi& d = dz();
     struct Tapaus {

@@ -359,7 +359,6 @@ TEST_F(MuokkausTest, EveryRoadWithdrawsTheResultsAtItsFirstChange) {
         {"another aggregate size", nullptr, poimi("ComboMaxRae", "#32"), ""},
         {"a face class typed", nullptr, kirjoita("Text4", -1, "\b\bS3"), ""},
         {"a face tolerance typed", nullptr, kirjoita("Text8", -1, "5"), ""},
-        {"the member's identifier typed", nullptr, kirjoita("kohdelokero", -1, " P1"), ""},
         // The middle button's paste: the widget reports the text of a control that does not
         // have the focus.
         {"a paste into VEd without the focus", nullptr,
