@@ -136,14 +136,12 @@ bool Voimasuureiden_luku(Ohjelma& o) {
         t.toimivaOsuus = 0;
         k[18].setText("0");
     }
+    // A corrected angle is written into its box, as every correction is.
     if (t.kulma != 0) {
         const char* kulmaviesti = "Kulman oltava väliltä 21.8-45 astetta";
-        if (t.kulma < 21.8) {
-            t.kulma = 21.8;
-            app.MsgBox(kulmaviesti, MsgButtons::OK, std::string());
-        }
-        if (t.kulma > 45) {
-            t.kulma = 45;
+        if (t.kulma < 21.8 || t.kulma > 45) {
+            t.kulma = t.kulma < 21.8 ? 21.8 : 45;
+            k[19].setText(defaultText(t.kulma, sep));
             app.MsgBox(kulmaviesti, MsgButtons::OK, std::string());
         }
     }
