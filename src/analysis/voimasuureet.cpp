@@ -117,9 +117,12 @@ bool Voimasuureiden_luku(Ohjelma& o) {
     }
     if (t.MEd != 0) t.MkMEd = yksittainen(Int(100 * t.Mk / t.MEd) / 100);
 
-    // Shear force and hung share by their size; steel share and strut angle as read.
+    // Shear force and hung share by their size; steel share and strut angle as read. A hung
+    // share typed with a minus sign is written back as the size used, as VEd is.
     t.VEd = std::abs(luku(9));
-    t.ripustettu = yksittainen(std::abs(luku(10)));
+    const double ripustus = luku(10);
+    t.ripustettu = yksittainen(std::abs(ripustus));
+    if (ripustus < 0) k[10].setText(signBlank(t.ripustettu, sep));
     t.toimivaOsuus = luku(18);
     t.kulma = luku(19);
 

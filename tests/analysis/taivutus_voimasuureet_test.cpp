@@ -156,6 +156,11 @@ TEST_F(VoimasuureetTest, BoxesAndMessages) {
          }},
         {"hung share above VEd", {{10, "350"}}, {"Ripustettu osuus <=100% Vud:sta"}, [&](auto& f) {
              EXPECT_EQ(f.t().ripustettu, 350);
+             EXPECT_EQ(kotelo(f, 10), "350");
+         }},
+        {"hung share -50,5", {{10, "-50,5"}}, {}, [&](auto& f) {
+             EXPECT_EQ(f.t().ripustettu, 50.5f);
+             EXPECT_EQ(kotelo(f, 10), " 50,5");
          }},
     };
     for (const Tapaus& c : tapaukset) {
