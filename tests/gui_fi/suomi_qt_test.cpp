@@ -105,7 +105,12 @@ TEST_F(SuomiFixture, TheCommaStaysAndEveryChangeTakesTheResults) {
 // 1,7E308 with one message naming its box; a strut angle of 10 comes back as 21,8. No number
 // box shows a number wider than itself, but the one the user typed.
 TEST_F(SuomiFixture, SizesThatAreNoSizesAreRefusedAndNoBoxOverflows) {
-    auto viestit = [this] {
+    // A box typed over and the calculate button pressed: the one message it shows.
+    auto painallus = [this](int kotelo, const char* teksti) {
+        kirjoita(kotelo, teksti);
+        boxes.clearShown();
+        boxes.queue(platform::MsgAnswer::OK);
+        laske();
         std::vector<std::string> v;
         for (const auto& b : boxes.shown()) v.push_back(b.text);
         return v;
@@ -121,10 +126,7 @@ TEST_F(SuomiFixture, SizesThatAreNoSizesAreRefusedAndNoBoxOverflows) {
     laskeJaJata();
     ASSERT_EQ(rivi(1).left(3), QStringLiteral("As="));
 
-    kirjoita(3, "0");
-    boxes.queue(platform::MsgAnswer::OK);
-    laske();
-    EXPECT_EQ(viestit(), std::vector<std::string>{"Ei lasketa näin ohutta palkkirakennetta!"});
+    EXPECT_EQ(painallus(3, "0"), std::vector<std::string>{"Ei lasketa näin ohutta palkkirakennetta!"});
     EXPECT_EQ(QApplication::focusWidget(), adapter->widgetFor(dz().Syottokotelo[3]));
     EXPECT_EQ(laatikko(dz().Syottokotelo[3]), QStringLiteral("0"));
     for (int i = 1; i <= 17; ++i) EXPECT_EQ(rivi(i).trimmed(), QString()) << "row " << i;
@@ -132,20 +134,14 @@ TEST_F(SuomiFixture, SizesThatAreNoSizesAreRefusedAndNoBoxOverflows) {
     kuvat("suomi_leveys_nolla");
 
     kirjoita(3, "300");
-    kirjoita(4, "1,7E308");
-    boxes.clearShown();
-    boxes.queue(platform::MsgAnswer::OK);
-    laske();
-    EXPECT_EQ(viestit(), std::vector<std::string>{"Poikkileikkauksen korkeus h saa olla enintään 5000 mm."});
+    EXPECT_EQ(painallus(4, "1,7E308"),
+              std::vector<std::string>{"Poikkileikkauksen korkeus h saa olla enintään 5000 mm."});
     EXPECT_EQ(laatikko(dz().Syottokotelo[4]), QStringLiteral("1,7E308"));
     mahtuvat(4);
 
     kirjoita(4, "550");
-    kirjoita(19, "10");
-    boxes.clearShown();
-    boxes.queue(platform::MsgAnswer::OK);
-    laskeJaJata();
-    EXPECT_EQ(viestit(), std::vector<std::string>{"Kulman oltava väliltä 21.8-45 astetta"});
+    EXPECT_EQ(painallus(19, "10"), std::vector<std::string>{"Kulman oltava väliltä 21.8-45 astetta"});
+    jata();
     EXPECT_EQ(laatikko(dz().Syottokotelo[19]), QStringLiteral("21,8"));
     EXPECT_EQ(rivi(1).left(3), QStringLiteral("As="));
     mahtuvat(-1);
