@@ -165,7 +165,8 @@ bool mittakoteloidenTarkistus(Ohjelma& o) {
             return pysayta(o, "Anna " + kohde + " millimetreinä.", m.kotelo);
         }
         if (luku.kind == LeadingNumber::Kind::OutOfRange || std::abs(luku.value) > m.suurin)
-            return pysayta(o, std::string(m.nimi) + " saa olla enintään " + defaultText(m.suurin) + " mm.", m.kotelo);
+            return pysayta(o, std::string(m.nimi) + " saa olla enintään " + tekstina(o, m.suurin) + " mm.",
+                           m.kotelo);
     }
     return true;
 }

@@ -391,8 +391,8 @@ TEST_F(LaskentaVaiheTest, GeometricChecks) {
         {"H 81", [&](auto& t, auto&) { t.H = 81; peitteet(t, 35); }, 11, false, {peite}, 4},
         {"T 81", [&](auto& t, auto&) { t.tyyppi = "Laattapalkki"; t.H = 81; t.hf = 20; peitteet(t, 35); }, 11, false,
          {peite}, 4},
-        {"ledge covers", [&](auto& t, auto&) { t.tyyppi = "Leukapalkki"; t.H = 50; t.hLeuka = 20; peitteet(t, 35); }, 11,
-         true, {}, -1},
+        {"ledge covers", [&](auto& t, auto&) { t.tyyppi = "Leukapalkki"; t.H = 50; t.hLeuka = 20; peitteet(t, 35); },
+         11, true, {}, -1},
         {"H 82", [&](auto& t, auto&) { t.H = 82; peitteet(t, 35); }, 11, true, {}, -1},
         {"slab 81", [&](auto& t, auto& d) { t.tyyppi = "Laatta"; t.hLaatta = 81; peitteet(t, 35);
                                             d.Syottokotelo[15].setVisible(true); }, 11, false, {peite}, 15},
@@ -401,8 +401,8 @@ TEST_F(LaskentaVaiheTest, GeometricChecks) {
         {"narrow 201", [&](auto& t, auto& d) { laatta(t, d, 201, 1000, 1); }, 12, false, {kapea}, -1},
         {"narrow 200,9", [&](auto& t, auto& d) { laatta(t, d, 200.9, 1000, 1); }, 12, false, {kapea}, -1},
         {"wide 900", [&](auto& t, auto& d) { laatta(t, d, 900, 1000, 0); }, 12, true, {}, -1},
-        {"rectangle 99", [&](auto& t, auto&) { t.B = 500; t.H = 99; }, 12, true, {"Voidaan laskea laattana, kun B/H>=5"},
-         -1},
+        {"rectangle 99", [&](auto& t, auto&) { t.B = 500; t.H = 99; }, 12, true,
+         {"Voidaan laskea laattana, kun B/H>=5"}, -1},
         {"rectangle 100", [&](auto& t, auto&) { t.B = 500; t.H = 100; }, 12, true, {}, -1},
         {"rectangle 1,7E308", [&](auto& t, auto&) { t.B = 300; t.H = 1.7e308; }, 12, true, {}, -1},
     };
