@@ -89,7 +89,7 @@ const Kuvatapaus kKuvat[] = {
      {{3, "5000"}, {4, "5000"}, {8, "1000"}, {14, "1000"}, {11, "1000"}, {6, "500000"}}},
     {"BM_MaalausLaatta1mRajalle", 4, "12", false, {{15, "1000"}, {6, "20000"}}},
     {"BM_MaalausLaatta2mRajalle", 4, "12", false, {{15, "2000"}, {6, "50000"}}},
-    {"BM_MaalausLaatta32mRajalle", 4, "12", false, {{15, "32000"}, {6, "10000000"}}},
+    {"BM_MaalausLaatta5mRajalle", 4, "12", false, {{15, "5000"}, {6, "10000000"}}},
 };
 
 // The program started with its windows in the real widgets, the picture window shown and
@@ -228,10 +228,10 @@ int main(int argc, char** argv) {
     }
     // From the click to the painted picture, on the thickest slab.
     const auto* paksuin = std::find_if(std::begin(kKuvat), std::end(kKuvat), [](const Kuvatapaus& k) {
-        return std::string_view(k.nimi) == "BM_MaalausLaatta32mRajalle";
+        return std::string_view(k.nimi) == "BM_MaalausLaatta5mRajalle";
     });
     if (paksuin != std::end(kKuvat))
-        toistot(benchmark::RegisterBenchmark("BM_KlikkausMaalattuunLaatta32m",
+        toistot(benchmark::RegisterBenchmark("BM_KlikkausMaalattuunLaatta5m",
                                              [paksuin](benchmark::State& s) { klikkausMaalattuun(s, *paksuin); }));
     benchmark::RegisterBenchmark("BM_KaynnistysMaalattuun", BM_KaynnistysMaalattuun)
         ->Unit(benchmark::kMillisecond)

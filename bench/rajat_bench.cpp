@@ -1,8 +1,8 @@
 // One press of the calculate button on the largest sections the input boxes accept,
 // headless: each beam type 5000 x 5000 under a moment beyond its capacity (the layout
-// fills its rows at every depth), wide slabs 1 m, 2 m and 32 m thick beyond theirs (the
-// grey strips of every depth), and the deepest sections of 6 mm bars of A220 searched to
-// their depth limit. Each benchmark also reports the process's peak memory so far.
+// fills its rows at every depth), wide slabs 1 m, 2 m and 5 m thick beyond theirs (the
+// grey strips of every depth), and the deepest sections of 6 mm bars of A220, with the
+// widest flanges and ledges, searched to their depth limit. Each benchmark also reports the process's peak memory so far.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -40,12 +40,12 @@ const Tapaus kTapaukset[] = {
      {{3, "5000"}, {4, "5000"}, {8, "1000"}, {14, "1000"}, {11, "1000"}, {6, "500000"}}},
     {"BM_RajaLaatta1m", 4, "12", nullptr, {{15, "1000"}, {6, "20000"}}},
     {"BM_RajaLaatta2m", 4, "12", nullptr, {{15, "2000"}, {6, "50000"}}},
-    {"BM_RajaLaatta32m", 4, "12", nullptr, {{15, "32000"}, {6, "10000000"}}},
-    {"BM_RajaSuorakaide32000", 1, "6", "A220", {{3, "2000"}, {4, "32000"}, {6, "10000000"}}},
-    {"BM_RajaTPalkki32000", 2, "6", "A220",
-     {{3, "2000"}, {4, "32000"}, {1, "200"}, {2, "10000"}, {7, "10000"}, {6, "10000000"}}},
-    {"BM_RajaLeukapalkki32000", 3, "6", "A220",
-     {{3, "2000"}, {4, "32000"}, {8, "10000"}, {14, "10000"}, {11, "10000"}, {6, "10000000"}}},
+    {"BM_RajaLaatta5m", 4, "12", nullptr, {{15, "5000"}, {6, "10000000"}}},
+    {"BM_RajaSuorakaideA220", 1, "6", "A220", {{3, "2000"}, {4, "5000"}, {6, "10000000"}}},
+    {"BM_RajaTPalkkiA220", 2, "6", "A220",
+     {{3, "2000"}, {4, "5000"}, {1, "200"}, {2, "10000"}, {7, "10000"}, {6, "10000000"}}},
+    {"BM_RajaLeukapalkkiA220", 3, "6", "A220",
+     {{3, "2000"}, {4, "5000"}, {8, "5000"}, {14, "5000"}, {11, "1000"}, {6, "10000000"}}},
 };
 
 double huippuMt() {

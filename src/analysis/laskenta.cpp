@@ -16,6 +16,7 @@
 #include "materials/detaljointi.h"
 #include "diagrams/kuva.h"
 #include "input/devezavi.h"
+#include "input/mittakotelot.h"
 #include "materials/lujtul.h"
 #include "state/moduuli1.h"
 #include "materials/materiaalit.h"
@@ -30,11 +31,11 @@ namespace {
 std::string tekstina(Ohjelma& o, double v) { return defaultText(v, o.locale().decimalSeparator); }
 
 // A size of the section is its magnitude: a typed minus sign is harmless, and the box then
-// shows the size calculated, for the checks that read the box texts again.
+// shows the size calculated. One beyond the box's largest keeps its text for the refusal.
 double koko(Ohjelma& o, int kotelo) {
     TextBox& k = o.Devezavi().Syottokotelo[kotelo];
     const double v = Desimaaliluku(k.Text());
-    if (v < 0) k.setText(tekstina(o, -v));
+    if (v < 0 && -v <= suurinKoko(kotelo)) k.setText(tekstina(o, -v));
     return std::abs(v);
 }
 
@@ -44,6 +45,15 @@ bool pysayta(Ohjelma& o, const std::string& viesti, int kotelo) {
     kieltaydy(o, viesti);
     if (kotelo >= 0) o.Devezavi().Syottokotelo[kotelo].SetFocus();
     return false;
+}
+
+constexpr const char* kMatala = "Ei lasketa näin matalaa rakennetta!";
+
+// A narrow slab is a slab only while its width is at least five times its thickness.
+bool kapeaLiianKapea(Ohjelma& o, double paksuus, double leveys) {
+    if (!(paksuus > leveys / 5)) return false;
+    pysayta(o, "Laattana laskettaessa tulisi olla B/H>=5", -1);
+    return true;
 }
 
 // The series of bar diameters a steel grade is delivered in. A grade without a row
@@ -124,6 +134,42 @@ void palkinPalomitat(Ohjelma& o, float aTaulukko, std::int16_t kulmaLisa, bool j
 }
 
 }  // namespace
+
+// ------------------------------------------------------------------ sizes
+
+bool mittakoteloidenTarkistus(Ohjelma& o) {
+    const Suunnittelutila& t = o.tila;
+    Devezavi& dz = o.Devezavi();
+    auto& k = dz.Syottokotelo;
+    const Tyyppi tyyppi = t.poikkileikkaus();
+    const bool laatta = tyyppi == Tyyppi::Laatta;
+    // The boxes of the section being designed: a T-beam's while its sketch is shown, since its
+    // flanges decide whether it is one.
+    auto mukana = [&](int i) {
+        switch (i) {
+            case 3: case 4: return !laatta;
+            case 1: case 2: case 7: return tyyppi == Tyyppi::Laattapalkki || k[2].Visible();
+            case 8: case 11: case 14: return tyyppi == Tyyppi::Leukapalkki;
+            default: return laatta;
+        }
+    };
+    for (const Mittakotelo& m : mittakotelot()) {
+        if (!mukana(m.kotelo)) continue;
+        const std::string& teksti = k[m.kotelo].Text();
+        const LeadingNumber luku = luettuDesimaaliluku(teksti);
+        // Where 0 means none, so does an empty box; any other text that is no number is refused.
+        const bool tyhja = teksti.find_first_not_of(" \t\n") == std::string::npos;
+        if (luku.kind == LeadingNumber::Kind::None && (m.tarvitaan || !tyhja)) {
+            std::string kohde = m.nimi;
+            kohde[0] = static_cast<char>(kohde[0] - 'A' + 'a');
+            return pysayta(o, "Anna " + kohde + " millimetreinä.", m.kotelo);
+        }
+        if (luku.kind == LeadingNumber::Kind::OutOfRange || std::abs(luku.value) > m.suurin)
+            return pysayta(o, std::string(m.nimi) + " saa olla enintään " + tekstina(o, m.suurin) + " mm.",
+                           m.kotelo);
+    }
+    return true;
+}
 
 // ------------------------------------------------------------------ stages
 
@@ -296,7 +342,7 @@ void tankokoot(Ohjelma& o) {
     Tankoindeksin_valinta(t);
 }
 
-bool poikkileikkaustyyppi(Ohjelma& o) {
+void poikkileikkaustyyppi(Ohjelma& o) {
     Suunnittelutila& t = o.tila;
     Devezavi& dz = o.Devezavi();
     Application& app = o.app();
@@ -324,8 +370,7 @@ bool poikkileikkaustyyppi(Ohjelma& o) {
 
     if (t.poikkileikkaus() == Tyyppi::Leukapalkki) {
         t.bLeuka1 = leveys(8);
-        // A ledge wider than a single holds is out of range, not the widest single.
-        if (!storeSingle(t.bLeuka2, leveys(14))) return false;
+        t.bLeuka2 = nearestSingle(leveys(14));
         t.hLeuka = koko(o, 11);
         t.hLeuka2 = t.hLeuka;
         if (t.bLeuka2 == 0 && t.bLeuka1 == 0) t.tyyppi = "Suorakaide";
@@ -335,8 +380,6 @@ bool poikkileikkaustyyppi(Ohjelma& o) {
         t.hLaatta = koko(o, 15);
         t.bLaatta = koko(o, 16);
         t.dLaatta = luku(5);
-        // A thickness near the top of the double range overflows its multiples to infinity:
-        // the caps hold (the thickness is a magnitude, never minus infinity).
         t.smaxPaaMax = std::min(2 * t.hLaatta, 250.0);
         t.smaxPaaMuu = nearestSingle(std::min(3 * t.hLaatta, 400.0));
         t.smaxJakoMax = std::min(3 * t.hLaatta, 400.0);
@@ -365,7 +408,6 @@ bool poikkileikkaustyyppi(Ohjelma& o) {
             }
         }
     }
-    return true;
 }
 
 void suojabetonit(Ohjelma& o) {
@@ -418,7 +460,6 @@ bool uumanLeveys(Ohjelma& o) {
     const double m = Taivutustelanhalk(t.terasLaatu, t.Dw);
     t.bmin2leik = nearestSingle(t.cSivu1 + t.cSivu2 + 2 * t.Dw + m);
     const double wi = t.B - t.cSivu1 - t.cSivu2 - 2 * t.Dw;
-    if (t.B < 50) return pysayta(o, "Ei lasketa näin ohutta palkkirakennetta!", 3);
     if (t.cSivu1 + t.D + t.cSivu2 > t.B) return pysayta(o, "Betonipeitteen vähimmäisarvot uumassa eivät täyty!", 3);
     if (t.B < t.bmin2leik)
         o.app().MsgBox("2-leikkeinen haka normaaliasennuksena vaatii leveyttä  " + signBlank(t.bmin2leik) + " mm");
@@ -426,29 +467,46 @@ bool uumanLeveys(Ohjelma& o) {
     return true;
 }
 
-bool korkeus(Ohjelma& o) {
+bool mittasuhteet(Ohjelma& o) {
     const Suunnittelutila& t = o.tila;
-    constexpr const char* kMatala = "Ei lasketa näin matalaa rakennetta!";
-    constexpr const char* kPeite = "Betonipeitteen vähimmäisarvot eivät täyty!";
     constexpr const char* kLeuka = "Ei käsitellä leukapalkkina";
-    const double peitteet = t.cYla + t.cAla + t.D;
+    const bool palkki = t.poikkileikkaus() != Tyyppi::Laatta;
+    if (palkki && t.B < 50) return pysayta(o, "Ei lasketa näin ohutta palkkirakennetta!", 3);
+    const bool matala = t.H < 80;
     switch (t.poikkileikkaus()) {
         case Tyyppi::Suorakaide:
-            if (t.H < 80) return pysayta(o, kMatala, 4);
-            if (peitteet > t.H) return pysayta(o, kPeite, 4);
-            break;
-        case Tyyppi::Laatta:
-            if (peitteet > t.hLaatta) return pysayta(o, kPeite, 15);
+            if (matala) return pysayta(o, kMatala, 4);
             break;
         case Tyyppi::Laattapalkki:
-            if (t.H < 80) return pysayta(o, kMatala, 4);
+            if (matala) return pysayta(o, kMatala, 4);
             if (t.H <= t.hf + t.D) return pysayta(o, "Ei lasketa laattapalkkina!", 4);
-            if (peitteet > t.H) return pysayta(o, kPeite, 4);
             break;
         case Tyyppi::Leukapalkki:
             if (t.hLeuka >= t.H) return pysayta(o, kLeuka, 4);
             if (t.H - t.hLeuka < t.Dw + t.D) return pysayta(o, kLeuka, 4);
             break;
+        case Tyyppi::Laatta:
+            if (t.hLaatta < 50) return pysayta(o, "Ei lasketa näin ohutta laattaa!", 15);
+            if (o.Devezavi().Check3.Value() == 1 && kapeaLiianKapea(o, t.hLaatta, t.bLaatta)) return false;
+            break;
+        case Tyyppi::Muu: break;
+    }
+    return true;
+}
+
+bool korkeus(Ohjelma& o) {
+    const Suunnittelutila& t = o.tila;
+    constexpr const char* kPeite = "Betonipeitteen vähimmäisarvot eivät täyty!";
+    const double peitteet = t.cYla + t.cAla + t.D;
+    switch (t.poikkileikkaus()) {
+        case Tyyppi::Suorakaide:
+        case Tyyppi::Laattapalkki:
+            if (peitteet > t.H) return pysayta(o, kPeite, 4);
+            break;
+        case Tyyppi::Laatta:
+            if (peitteet > t.hLaatta) return pysayta(o, kPeite, 15);
+            break;
+        case Tyyppi::Leukapalkki:
         case Tyyppi::Muu: break;
     }
     return true;
@@ -457,18 +515,17 @@ bool korkeus(Ohjelma& o) {
 bool laatanLeveys(Ohjelma& o) {
     Suunnittelutila& t = o.tila;
     Devezavi& dz = o.Devezavi();
-    // These four boxes are read as plain numbers: a decimal comma ends the number.
-    auto luku = [&dz](int i) { return readLeadingNumber(dz.Syottokotelo[i].Text()); };
+    // The sizes as the calculation reads them, a raised width or thickness included.
     if (t.poikkileikkaus() == Tyyppi::Laatta) {
         t.laattatyyppi = "Leveä";
         if (dz.Check3.Value() == 1) {
             dz.Tankoluku_label[0].Caption = "Tankoja kpl";
             t.laattatyyppi = "Kapea";
-            if (luku(15) > luku(16) / 5) return pysayta(o, "Laattana laskettaessa tulisi olla B/H>=5", -1);
+            if (kapeaLiianKapea(o, t.hLaatta, t.bLaatta)) return false;
         }
     }
     if (t.poikkileikkaus() == Tyyppi::Suorakaide) {
-        if (luku(4) < luku(3) / 5) o.app().MsgBox("Voidaan laskea laattana, kun B/H>=5");
+        if (t.H < t.B / 5) o.app().MsgBox("Voidaan laskea laattana, kun B/H>=5");
     }
     return true;
 }
@@ -522,19 +579,19 @@ void Devezavi::Poikkileikkausten_tarkastelut() {
     Ohjelma& o = ohjelma_;
     Suunnittelutila& t = o.tila;
 
-    tulosrivitNakyviin(o);
-    kapeanLaatanTuenta(o);
-    syottojenLuku(o);
-    tankolukuTaiJako(o);
-    tankokoot(o);
     // A stop leaves the design state half updated: the diagram button must not redraw
     // the old picture from it, and the run is not counted.
     auto pysahtyi = [&o] { o.Kuva().Command2.setEnabled(false); };
-    // A size beyond its store is out of range: no result of another section may stand.
-    if (!poikkileikkaustyyppi(o)) {
-        eiRatkaisua(o, Keskeytys::Lukualue);
-        return pysahtyi();
-    }
+    tulosrivitNakyviin(o);
+    kapeanLaatanTuenta(o);
+    // A size box holding no size is refused before any size is read, so that no window
+    // shows what it held; one too small, before the covers and the fire table raise it.
+    if (!mittakoteloidenTarkistus(o)) return pysahtyi();
+    syottojenLuku(o);
+    tankolukuTaiJako(o);
+    tankokoot(o);
+    poikkileikkaustyyppi(o);
+    if (!mittasuhteet(o)) return pysahtyi();
     suojabetonit(o);
     palomitoitus(o);
     paaterasTela(o);

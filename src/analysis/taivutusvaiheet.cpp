@@ -325,7 +325,8 @@ void raportti(Ohjelma& o, const Palkkiasu& a) {
     if (t.VRdmax >= t.VEd) {
         rivic({t.hakatekstiT});
         rivic({"Asw / Aswmin", Int(t.AswS), " ", Int(t.AswMin)});
-        rivic({"Laskettu kulmalla cot=" + signBlank(t.cotTheta)});
+        // The cot of the strut as the side view writes it, to one decimal.
+        rivic({"Laskettu kulmalla cot= " + formatNumber(t.cotTheta, "0.0", sep)});
         rivic({"Haan T" + signBlank(t.Dw) + " mitat ulkomittoja"});
         if (a.liitos) {
             rivic({"Laipan ja uuman liitoksen raud. Asf "});

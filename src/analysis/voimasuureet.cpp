@@ -117,9 +117,12 @@ bool Voimasuureiden_luku(Ohjelma& o) {
     }
     if (t.MEd != 0) t.MkMEd = yksittainen(Int(100 * t.Mk / t.MEd) / 100);
 
-    // Shear force and hung share by their size; steel share and strut angle as read.
+    // Shear force and hung share by their size; steel share and strut angle as read. A hung
+    // share typed with a minus sign is written back as the size used, as VEd is.
     t.VEd = std::abs(luku(9));
-    t.ripustettu = yksittainen(std::abs(luku(10)));
+    const double ripustus = luku(10);
+    t.ripustettu = yksittainen(std::abs(ripustus));
+    if (ripustus < 0) k[10].setText(signBlank(t.ripustettu, sep));
     t.toimivaOsuus = luku(18);
     t.kulma = luku(19);
 
@@ -136,14 +139,12 @@ bool Voimasuureiden_luku(Ohjelma& o) {
         t.toimivaOsuus = 0;
         k[18].setText("0");
     }
+    // A corrected angle is written into its box, as every correction is.
     if (t.kulma != 0) {
         const char* kulmaviesti = "Kulman oltava väliltä 21.8-45 astetta";
-        if (t.kulma < 21.8) {
-            t.kulma = 21.8;
-            app.MsgBox(kulmaviesti, MsgButtons::OK, std::string());
-        }
-        if (t.kulma > 45) {
-            t.kulma = 45;
+        if (t.kulma < 21.8 || t.kulma > 45) {
+            t.kulma = t.kulma < 21.8 ? 21.8 : 45;
+            k[19].setText(defaultText(t.kulma, sep));
             app.MsgBox(kulmaviesti, MsgButtons::OK, std::string());
         }
     }

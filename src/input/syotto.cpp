@@ -6,6 +6,7 @@
 #include <string>
 
 #include "input/devezavi.h"
+#include "input/mittakotelot.h"
 #include "state/ohjelma.h"
 #include "state/moduuli1.h"
 #include "platform/text/numbers.h"
@@ -237,9 +238,10 @@ void Devezavi::Syottokotelo_LostFocus(int Index) {
         const double cAla = readLeadingNumber(Text13.Text());
         const double d = h - cAla - Dw - D / 2;
         const double a = cYla + Dw + D / 2;
-        // Bar sizes typed near the double range make these infinite: the depths and
-        // box 0 then stay as they were rather than showing a broken number.
-        const bool luettavat = std::isfinite(d) && std::isfinite(a);
+        // Bar sizes typed near the double range make these infinite, and a height beyond
+        // what its box takes is no height: the depths and box 0 then stay as they were
+        // rather than showing a broken number.
+        const bool luettavat = std::isfinite(d) && std::isfinite(a) && std::abs(h) <= suurinKoko(4);
         if (luettavat) {
             t.d = d;
             t.a = a;

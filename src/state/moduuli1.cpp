@@ -1,5 +1,7 @@
 #include "state/moduuli1.h"
 
+#include <utility>
+
 #include "platform/text/numbers.h"
 #include "platform/ui/keys.h"
 
@@ -17,10 +19,12 @@ void Kotelon_tyhjennys(Suunnittelutila& tila, platform::TextBox& kotelo, int& Ke
     tila.kirjoitusAlkanut = 1;
 }
 
-double Desimaaliluku(std::string teksti) {
+platform::LeadingNumber luettuDesimaaliluku(std::string teksti) {
     const auto p = teksti.find(',');
     if (p != std::string::npos) teksti[p] = '.';
-    return platform::readLeadingNumber(teksti);
+    return platform::readLeadingNumberKind(teksti);
 }
+
+double Desimaaliluku(std::string teksti) { return luettuDesimaaliluku(std::move(teksti)).value; }
 
 }  // namespace morvik

@@ -22,6 +22,8 @@ void Kotelon_tyhjennys(Suunnittelutila& tila, platform::TextBox& kotelo, int& Ke
 // The number at the start of a box text, the first "," read as a decimal point;
 // 0 when the text does not begin with a number. No side effect.
 double Desimaaliluku(std::string teksti);
+// The same reading with what it found: a number, none, or one beyond the double range.
+platform::LeadingNumber luettuDesimaaliluku(std::string teksti);
 
 // A value an auxiliary window puts in an input box: the sign-blank form in the user's decimal
 // separator, so that what the program writes reads as what the user types beside it. A value

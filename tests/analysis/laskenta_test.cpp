@@ -225,25 +225,35 @@ TEST_F(LaskentaTest, FireTableThickensASlabAndRaisesItsBottomCover) {
     }
 }
 
-// A beam too narrow for its fire class is widened first, so it passes the thin-beam
-// check; the table is not looked up again for the new width.
-TEST_F(LaskentaTest, ANarrowBeamIsWidenedToTheFireMinimumAndThenPassesTheWidthChecks) {
+// A beam narrower than 50 mm is refused before the fire table can widen it; one of 50 mm is
+// a beam, and the fire table widens it to the class's minimum as before. The table is not
+// looked up again for the new width.
+TEST_F(LaskentaTest, ABeamTooThinIsRefusedBeforeTheFireTableAndAThinOneIsWidened) {
     Devezavi& d = dz();
-    d.Syottokotelo[3].setText("40");
+    d.Syottokotelo[3].setText("49");
     ok();
-
     paina();
+    EXPECT_EQ(viestit(), std::vector<std::string>{"Ei lasketa näin ohutta palkkirakennetta!"});
+    EXPECT_EQ(app().focusedControl(), &d.Syottokotelo[3]);
+    EXPECT_EQ(d.Syottokotelo[3].Text(), "49");
+    EXPECT_EQ(loppuosia, 0);
 
+    boxes.clearShown();
+    d.Syottokotelo[3].setText("50");
+    ok();
+    paina();
+    // R60 below its first column: a = 40 + (35 - 40)(50 - 120)/(160 - 120) = 48.75, taken up
+    // to 49, which the bottom's 35 + 8 + 6 = 49 already offers: the covers stay.
     ASSERT_EQ(viestit().size(), 1u);
     EXPECT_EQ(viestit()[0],
               "Antamasi paloluokka R60 vaatii palkin minimileveydeksi 120 mm ja pääterästen keskiöetäisyydeksi a>= "
-              "50 mm. Nurkkaterästen keskiöetäisyyden palkin sivuilta oltava vähintään 60 mm, jos pääteräkset "
+              "49 mm. Nurkkaterästen keskiöetäisyyden palkin sivuilta oltava vähintään 59 mm, jos pääteräkset "
               "yhdessä kerroksessa.\r\nSFS-EN 1992 kohta 5.6");
     EXPECT_EQ(t().B, 120);
     EXPECT_EQ(d.Syottokotelo[3].Text(), "120");
-    EXPECT_EQ(t().aPaloV, 50.0f);  // from the width of 40
-    EXPECT_EQ(t().cAla, 36);
-    EXPECT_EQ(t().bmin2leik, 118.0f);
+    EXPECT_EQ(t().aPaloV, 49.0f);  // from the width of 50
+    EXPECT_EQ(t().cAla, 35);
+    EXPECT_EQ(t().bmin2leik, 116.0f);  // 35 + 35 + 2 x 8 + a mandrel of 30
     EXPECT_EQ(t().laskettu, 1);
     EXPECT_EQ(loppuosia, 1);
 }
@@ -295,7 +305,7 @@ TEST_F(LaskentaTest, AStoppedRunLeavesTheFlagsAndDisablesTheDiagramButton) {
     EXPECT_EQ(loppuosia, 0);
     EXPECT_FALSE(o().Kuva().Command2.Enabled());
     EXPECT_EQ(t().H, 79);  // the earlier stages' work is kept
-    EXPECT_EQ(d.Syottokotelo[5].Text(), "30");
+    EXPECT_EQ(d.Syottokotelo[5].Text(), "");  // the covers never ran for it
 }
 
 // A narrow slab is always designed as simply supported and spanning one way. The run

@@ -225,7 +225,7 @@ TEST_F(LaskentaVaiheTest, SectionTypeIsSettledByTheTypeDimensions) {
         d.Syottokotelo[11].setText("240");
         ok(c.viesteja);
 
-        ASSERT_TRUE(poikkileikkaustyyppi(o()));
+        poikkileikkaustyyppi(o());
 
         EXPECT_EQ(viestit(), std::vector<std::string>(static_cast<std::size_t>(c.viesteja), "Loveusta ei tueta"));
         EXPECT_EQ(t().tyyppi, c.tulos);
@@ -245,7 +245,7 @@ TEST_F(LaskentaVaiheTest, SlabSpacingLimitsFollowTheThickness) {
         SCOPED_TRACE(h);
         t().tyyppi = "Laatta";
         dz().Syottokotelo[15].setText(h);
-        ASSERT_TRUE(poikkileikkaustyyppi(o()));
+        poikkileikkaustyyppi(o());
         EXPECT_EQ(t().smaxPaaMax, paaMax);
         EXPECT_EQ(t().smaxPaaMuu, paaMuu);
         EXPECT_EQ(t().smaxJakoMax, jakoMax);
@@ -253,16 +253,17 @@ TEST_F(LaskentaVaiheTest, SlabSpacingLimitsFollowTheThickness) {
     }
 }
 
-// A thickness near the top of the double range, typed with or without a minus sign: its
-// multiples overflow to infinity and the caps hold.
+// A thickness near the top of the double range, typed with or without a minus sign, which
+// only this stage alone still meets (a run refuses it first): its multiples overflow to
+// infinity and the caps hold.
 TEST_F(LaskentaVaiheTest, SlabSpacingLimitsStayFiniteForAnOverflowingThickness) {
     for (const char* h : {"-1E308", "1E308"}) {
         SCOPED_TRACE(h);
         t().tyyppi = "Laatta";
         dz().Syottokotelo[15].setText("100");
-        ASSERT_TRUE(poikkileikkaustyyppi(o()));
+        poikkileikkaustyyppi(o());
         dz().Syottokotelo[15].setText(h);
-        ASSERT_TRUE(poikkileikkaustyyppi(o()));
+        poikkileikkaustyyppi(o());
         EXPECT_EQ(t().smaxPaaMax, 250);
         EXPECT_EQ(t().smaxPaaMuu, 400);
         EXPECT_EQ(t().smaxJakoMax, 400);
@@ -295,7 +296,7 @@ TEST_F(LaskentaVaiheTest, CrossingBarsOfASlabsUpperLayer) {
         t().D = 12;
         if (c.viesti) ok();
 
-        ASSERT_TRUE(poikkileikkaustyyppi(o()));
+        poikkileikkaustyyppi(o());
 
         EXPECT_EQ(viestit(), c.viesti ? std::vector<std::string>{c.viesti} : std::vector<std::string>{});
         EXPECT_EQ(t().DristI, c.DristI);
@@ -307,16 +308,16 @@ TEST_F(LaskentaVaiheTest, CrossingBarsOfASlabsUpperLayer) {
     t().tyyppi = "Laatta";
     t().DristI = 3;
     dz().ComboSuLi.setText("40");
-    ASSERT_TRUE(poikkileikkaustyyppi(o()));
+    poikkileikkaustyyppi(o());
     EXPECT_EQ(t().DristI, 3);
 }
 
-// ---------------------------------------------------------------- stages 10 to 12
+// ------------------------------------------------- smallest sizes, stages 10 to 12
 
 struct Tarkistus {
     const char* nimi;
     std::function<void(Suunnittelutila&, Devezavi&)> aseta;
-    int vaihe;
+    int vaihe;  // 6: the smallest sizes and proportions, after the type is settled
     bool jatkuu;
     std::vector<std::string> viestit;
     int kotelo;  // the box that gets the cursor; -1: the cursor stays
@@ -334,15 +335,39 @@ TEST_F(LaskentaVaiheTest, GeometricChecks) {
         t.cSivu1 = t.cSivu2 = t.cYla = c;
         t.cAla = static_cast<std::int16_t>(c);
     };
-    auto laatta = [](Suunnittelutila& t, Devezavi& d, const char* h, const char* b, int kapea) {
+    auto laatta = [](Suunnittelutila& t, Devezavi& d, double h, double b, int kapea) {
         t.tyyppi = "Laatta";
         d.Check3.setValue(kapea);
-        d.Syottokotelo[15].setText(h);
-        d.Syottokotelo[16].setText(b);
+        t.hLaatta = h;
+        t.bLaatta = b;
     };
+    const char* kapea = "Laattana laskettaessa tulisi olla B/H>=5";
     const Tarkistus tapaukset[] = {
+        // The smallest sizes, before any cover or fire minimum.
+        {"B 49", [&](auto& t, auto&) { t.B = 49; peitteet(t, 10); }, 6, false, {ohut}, 3},
+        {"B 50", [&](auto& t, auto&) { t.B = 50; peitteet(t, 10); }, 6, true, {}, -1},
+        {"H 79", [&](auto& t, auto&) { t.H = 79; peitteet(t, 10); }, 6, false, {matala}, 4},
+        {"H 80", [&](auto& t, auto&) { t.H = 80; peitteet(t, 10); }, 6, true, {}, -1},
+        {"T 79", [&](auto& t, auto&) { t.tyyppi = "Laattapalkki"; t.H = 79; t.hf = 20; peitteet(t, 10); }, 6, false,
+         {matala}, 4},
+        {"T 200", [&](auto& t, auto&) { t.tyyppi = "Laattapalkki"; t.H = 200; t.hf = 180; t.D = 20; peitteet(t, 10); },
+         6, false, {"Ei lasketa laattapalkkina!"}, 4},
+        {"T 201", [&](auto& t, auto&) { t.tyyppi = "Laattapalkki"; t.H = 201; t.hf = 180; t.D = 20; peitteet(t, 10); },
+         6, true, {}, -1},
+        {"ledge H", [&](auto& t, auto&) { t.tyyppi = "Leukapalkki"; t.H = 500; t.hLeuka = 500; }, 6, false, {leuka},
+         4},
+        {"ledge 20", [&](auto& t, auto&) { t.tyyppi = "Leukapalkki"; t.H = 500; t.hLeuka = 480; }, 6, true, {}, -1},
+        {"ledge 19", [&](auto& t, auto&) { t.tyyppi = "Leukapalkki"; t.H = 500; t.hLeuka = 481; }, 6, false, {leuka},
+         4},
+        {"ledge low", [&](auto& t, auto&) { t.tyyppi = "Leukapalkki"; t.H = 50; t.hLeuka = 20; peitteet(t, 35); }, 6,
+         true, {}, -1},
+        {"slab 49", [&](auto& t, auto& d) { laatta(t, d, 49, 1000, 0); d.Syottokotelo[15].setVisible(true); }, 6,
+         false, {"Ei lasketa näin ohutta laattaa!"}, 15},
+        {"slab 50", [&](auto& t, auto& d) { laatta(t, d, 50, 1000, 0); }, 6, true, {}, -1},
+        {"narrow 0", [&](auto& t, auto& d) { laatta(t, d, 200, 0, 1); }, 6, false, {kapea}, -1},
+        {"narrow 1000", [&](auto& t, auto& d) { laatta(t, d, 200, 1000, 1); }, 6, true, {}, -1},
+        {"wide 900 thick", [&](auto& t, auto& d) { laatta(t, d, 900, 1000, 0); }, 6, true, {}, -1},
         // Stage 10.
-        {"B 49", [&](auto& t, auto&) { t.B = 49; peitteet(t, 10); }, 10, false, {ohut}, 3},
         {"B 50", [&](auto& t, auto&) { t.B = 50; peitteet(t, 10); }, 10, true, {leveytta + " 66 mm"}, -1},
         {"web 70", [&](auto& t, auto&) { t.B = 70; t.D = 20; peitteet(t, 25); }, 10, true,
          {leveytta + " 96 mm", eiMahdu}, -1},
@@ -357,35 +382,23 @@ TEST_F(LaskentaVaiheTest, GeometricChecks) {
          {leveytta + " 114.75 mm"}, -1},
         {"slab", [&](auto& t, auto&) { t.tyyppi = "Laatta"; t.B = 0; }, 10, true, {}, -1},
         // Stage 11.
-        {"H 79", [&](auto& t, auto&) { t.H = 79; peitteet(t, 10); }, 11, false, {matala}, 4},
-        {"H 80", [&](auto& t, auto&) { t.H = 80; peitteet(t, 10); }, 11, true, {}, -1},
         {"H 81", [&](auto& t, auto&) { t.H = 81; peitteet(t, 35); }, 11, false, {peite}, 4},
+        {"T 81", [&](auto& t, auto&) { t.tyyppi = "Laattapalkki"; t.H = 81; t.hf = 20; peitteet(t, 35); }, 11, false,
+         {peite}, 4},
+        {"ledge covers", [&](auto& t, auto&) { t.tyyppi = "Leukapalkki"; t.H = 50; t.hLeuka = 20; peitteet(t, 35); },
+         11, true, {}, -1},
         {"H 82", [&](auto& t, auto&) { t.H = 82; peitteet(t, 35); }, 11, true, {}, -1},
         {"slab 81", [&](auto& t, auto& d) { t.tyyppi = "Laatta"; t.hLaatta = 81; peitteet(t, 35);
                                             d.Syottokotelo[15].setVisible(true); }, 11, false, {peite}, 15},
-        {"T 79", [&](auto& t, auto&) { t.tyyppi = "Laattapalkki"; t.H = 79; t.hf = 20; peitteet(t, 10); }, 11, false,
-         {matala}, 4},
-        {"T 200", [&](auto& t, auto&) { t.tyyppi = "Laattapalkki"; t.H = 200; t.hf = 180; t.D = 20; peitteet(t, 10); },
-         11, false, {"Ei lasketa laattapalkkina!"}, 4},
-        {"T 201", [&](auto& t, auto&) { t.tyyppi = "Laattapalkki"; t.H = 201; t.hf = 180; t.D = 20; peitteet(t, 10); },
-         11, true, {}, -1},
-        {"ledge H", [&](auto& t, auto&) { t.tyyppi = "Leukapalkki"; t.H = 500; t.hLeuka = 500; }, 11, false, {leuka},
-         4},
-        {"ledge 20", [&](auto& t, auto&) { t.tyyppi = "Leukapalkki"; t.H = 500; t.hLeuka = 480; }, 11, true, {}, -1},
-        {"ledge 19", [&](auto& t, auto&) { t.tyyppi = "Leukapalkki"; t.H = 500; t.hLeuka = 481; }, 11, false, {leuka},
-         4},
-        {"ledge low", [&](auto& t, auto&) { t.tyyppi = "Leukapalkki"; t.H = 50; t.hLeuka = 20; peitteet(t, 35); }, 11,
-         true, {}, -1},
-        // Stage 12: the box texts, a comma ending the number.
-        {"narrow 200", [&](auto& t, auto& d) { laatta(t, d, "200", "1000", 1); }, 12, true, {}, -1},
-        {"narrow 201", [&](auto& t, auto& d) { laatta(t, d, "201", "1000", 1); }, 12, false,
-         {"Laattana laskettaessa tulisi olla B/H>=5"}, -1},
-        {"narrow 200,9", [&](auto& t, auto& d) { laatta(t, d, "200,9", "1000", 1); }, 12, true, {}, -1},
-        {"wide 900", [&](auto& t, auto& d) { laatta(t, d, "900", "1000", 0); }, 12, true, {}, -1},
-        {"rectangle 99", [&](auto&, auto& d) { d.Syottokotelo[3].setText("500"); d.Syottokotelo[4].setText("99"); },
-         12, true, {"Voidaan laskea laattana, kun B/H>=5"}, -1},
-        {"rectangle 100", [&](auto&, auto& d) { d.Syottokotelo[3].setText("500"); d.Syottokotelo[4].setText("100"); },
-         12, true, {}, -1},
+        // Stage 12: the sizes as the calculation reads them, a raised thickness included.
+        {"narrow 200", [&](auto& t, auto& d) { laatta(t, d, 200, 1000, 1); }, 12, true, {}, -1},
+        {"narrow 201", [&](auto& t, auto& d) { laatta(t, d, 201, 1000, 1); }, 12, false, {kapea}, -1},
+        {"narrow 200,9", [&](auto& t, auto& d) { laatta(t, d, 200.9, 1000, 1); }, 12, false, {kapea}, -1},
+        {"wide 900", [&](auto& t, auto& d) { laatta(t, d, 900, 1000, 0); }, 12, true, {}, -1},
+        {"rectangle 99", [&](auto& t, auto&) { t.B = 500; t.H = 99; }, 12, true,
+         {"Voidaan laskea laattana, kun B/H>=5"}, -1},
+        {"rectangle 100", [&](auto& t, auto&) { t.B = 500; t.H = 100; }, 12, true, {}, -1},
+        {"rectangle 1,7E308", [&](auto& t, auto&) { t.B = 300; t.H = 1.7e308; }, 12, true, {}, -1},
     };
     for (const Tarkistus& c : tapaukset) {
         SCOPED_TRACE(c.nimi);
@@ -403,7 +416,10 @@ TEST_F(LaskentaVaiheTest, GeometricChecks) {
         d.Laskentakasky.SetFocus();
         ok(static_cast<int>(c.viestit.size()));
 
-        const bool jatkuu = c.vaihe == 10 ? uumanLeveys(o()) : c.vaihe == 11 ? korkeus(o()) : laatanLeveys(o());
+        const bool jatkuu = c.vaihe == 6    ? mittasuhteet(o())
+                            : c.vaihe == 10 ? uumanLeveys(o())
+                            : c.vaihe == 11 ? korkeus(o())
+                                            : laatanLeveys(o());
 
         EXPECT_EQ(jatkuu, c.jatkuu);
         EXPECT_EQ(viestit(), c.viestit);
@@ -417,8 +433,8 @@ TEST_F(LaskentaVaiheTest, SlabWidthKindIsWrittenOnlyWhenStageTwelveIsReached) {
     t().tyyppi = "Laatta";
     d.Check3.setValue(1);
     d.Tankoluku_label[0].Caption = "x";
-    d.Syottokotelo[15].setText("180");
-    d.Syottokotelo[16].setText("1000");
+    t().hLaatta = 180;
+    t().bLaatta = 1000;
     ASSERT_TRUE(laatanLeveys(o()));
     EXPECT_EQ(t().laattatyyppi, "Kapea");
     EXPECT_EQ(d.Tankoluku_label[0].Caption, "Tankoja kpl");

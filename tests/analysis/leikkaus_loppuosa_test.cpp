@@ -179,7 +179,7 @@ TEST_F(LoppuosaTest, WorkedExamplePressedEndToEnd) {
 
     const std::vector<std::string> k = kuvanTekstit();
     for (const char* r : {"\"VEd/ripustettu osuus VEd:sta 300/0\"", "\"T8 k 162 2-leikkeiset\"",
-                          "\"Asw / Aswmin 617   262 \"", "\"Laskettu kulmalla cot= 2.5\"",
+                          "\"Asw / Aswmin 617   262 \"", "\"Laskettu kulmalla cot= 2,5\"",
                           "\"Haan T 8 mitat ulkomittoja\""})
         EXPECT_TRUE(sisaltaa(k, r)) << r;
 
@@ -201,7 +201,7 @@ TEST_F(LoppuosaTest, CrushingIsReportedInTheColumnTheBoxAndTheReport) {
     EXPECT_EQ(dz().Syottokotelo[9].ForeColor(), QBColor(12));
     const std::vector<std::string> k = kuvanTekstit();
     EXPECT_TRUE(sisaltaa(k, "\"LEIKKAUSKESTÄVYYS YLITTYY!\""));
-    EXPECT_FALSE(sisaltaa(k, "\"Laskettu kulmalla cot= 2.5\""));
+    EXPECT_FALSE(sisaltaa(k, "\"Laskettu kulmalla cot= 2,5\""));
 }
 
 // The routines in the order the tail calls them for the rectangle: the outline sets

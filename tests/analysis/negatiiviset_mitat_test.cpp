@@ -1,14 +1,12 @@
 // A typed minus sign on a size is harmless: each section with one size typed negative is
 // calculated, drawn and reported exactly as its twin with the size positive, and the box
-// shows the size calculated. A notch stays refused, and a size beyond its store stops
-// the run as out of range.
+// shows the size calculated.
 #include <gtest/gtest.h>
 
 #include <utility>
 #include <string>
 #include <vector>
 
-#include "analysis/selitykset.h"
 #include "analysis/tyypit_fixture.h"
 #include "state/tilan_nimet.h"
 
@@ -85,23 +83,6 @@ TEST_F(NegatiivisetMitatTest, ANegativeSizeIsCalculatedAsItsPositiveTwin) {
         // A section that calculates: the twins are results, not two equal stops.
         EXPECT_EQ(kaksoset[1].rivit[1].rfind("As=", 0), 0u);
     }
-}
-
-// A ledge wider than its single store holds is no size to design with: the run stops as
-// out of range, and nothing of the section calculated before stands as this one's.
-TEST_F(NegatiivisetMitatTest, ALedgeBeyondItsStoreStopsTheRunAsOutOfRange) {
-    boxes = platform::ScriptedMessageBoxes(false);
-    alusta();
-    leukapalkki();
-    paina();
-    ASSERT_NE(rivi(1), "");
-    syota(14, "1E39");
-    paina();
-    for (int i = 1; i <= 17; ++i) EXPECT_EQ(rivi(i), " ") << i;
-    EXPECT_EQ(pelkatTekstit(dz().Ohjelokero).front(), rivit(keskeytyksenSelitys(Keskeytys::Lukualue)).front());
-    EXPECT_FALSE(o().Kuva().Command2.Enabled());
-    EXPECT_FALSE(t().mitoitusHyvaksytty);
-    EXPECT_EQ(t().bLeuka2, 150.0f);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/laskennan_loppuosa.h"
 #include "app/ikkunat.h"
 #include "diagrams/kaaviot.h"
 #include "taivutus_fixture.h"
@@ -345,15 +346,18 @@ TEST_F(SuorakaideTest, NarrowAndShallowSections) {
     EXPECT_EQ(dz().Syottokotelo[5].Text(), "247");
 }
 
-// A web so wide that the second bar's centre does not fit a 16-bit coordinate: the
-// design ends as a search without a solution, and the last section's results go.
+// A web so wide that the second bar's centre does not fit a 16-bit coordinate (wider than
+// the width box takes, so set after the driver's checks): the design ends as a search
+// without a solution, and the last section's results go.
 TEST_F(SuorakaideTest, CoordinateBeyondItsRangeEndsLikeAFailedSearch) {
     paina();
     ASSERT_EQ(rivi(1), "As=   1034");
-    syota(3, "40000");
-    ok();
+    o().laskennanLoppuosa = [this] {
+        t().B = 40000;
+        return Laskennan_loppuosa(o());
+    };
     paina();
-    EXPECT_EQ(viestit(), std::vector<std::string>{"Voidaan laskea laattana, kun B/H>=5"});
+    EXPECT_EQ(viestit(), std::vector<std::string>{});
     for (int i = 1; i <= 17; ++i) EXPECT_EQ(rivi(i), " ") << i;
     EXPECT_EQ(dz().Syottokotelo[5].Text(), "497");
 }

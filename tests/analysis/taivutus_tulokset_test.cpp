@@ -404,7 +404,7 @@ TEST_F(RaporttiTest, ShearBlock) {
         R"~(print (-391.17,-355) "VEd/ripustettu osuus VEd:sta 300/0")~",
         R"~(print (-391.17,-331.45) "T8 k 162 2-leikkeiset")~",
         R"~(print (-391.17,-307.89) "Asw / Aswmin 617   262 ")~",
-        R"~(print (-391.17,-284.34) "Laskettu kulmalla cot= 2.5")~",
+        R"~(print (-391.17,-284.34) "Laskettu kulmalla cot= 2,5")~",
         R"~(print (-391.17,-260.79) "Haan T 8 mitat ulkomittoja")~",
     };
     ASSERT_GE(v.size(), 16u);

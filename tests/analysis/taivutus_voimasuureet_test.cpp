@@ -137,14 +137,30 @@ TEST_F(VoimasuureetTest, BoxesAndMessages) {
              EXPECT_EQ(f.t().toimivaOsuus, 0.5);
              EXPECT_EQ(kotelo(f, 18), "0,5");
          }},
+        // A corrected angle is written into its box, in the user's separator.
         {"angle 15", {{19, "15"}}, {kKulma}, [&](auto& f) {
              EXPECT_EQ(f.t().kulma, 21.8);
-             EXPECT_EQ(kotelo(f, 19), "15");
+             EXPECT_EQ(kotelo(f, 19), "21,8");
          }},
-        {"angle 50", {{19, "50"}}, {kKulma}, [&](auto& f) { EXPECT_EQ(f.t().kulma, 45); }},
-        {"angle -30", {{19, "-30"}}, {kKulma}, [&](auto& f) { EXPECT_EQ(f.t().kulma, 21.8); }},
+        {"angle 50", {{19, "50"}}, {kKulma}, [&](auto& f) {
+             EXPECT_EQ(f.t().kulma, 45);
+             EXPECT_EQ(kotelo(f, 19), "45");
+         }},
+        {"angle -30", {{19, "-30"}}, {kKulma}, [&](auto& f) {
+             EXPECT_EQ(f.t().kulma, 21.8);
+             EXPECT_EQ(kotelo(f, 19), "21,8");
+         }},
+        {"angle 30", {{19, "30"}}, {}, [&](auto& f) {
+             EXPECT_EQ(f.t().kulma, 30);
+             EXPECT_EQ(kotelo(f, 19), "30");
+         }},
         {"hung share above VEd", {{10, "350"}}, {"Ripustettu osuus <=100% Vud:sta"}, [&](auto& f) {
              EXPECT_EQ(f.t().ripustettu, 350);
+             EXPECT_EQ(kotelo(f, 10), "350");
+         }},
+        {"hung share -50,5", {{10, "-50,5"}}, {}, [&](auto& f) {
+             EXPECT_EQ(f.t().ripustettu, 50.5f);
+             EXPECT_EQ(kotelo(f, 10), " 50,5");
          }},
     };
     for (const Tapaus& c : tapaukset) {

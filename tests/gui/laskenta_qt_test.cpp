@@ -38,7 +38,7 @@ TEST_F(LaskentaFixture, WorkedRectangleShowsItsResults) {
     EXPECT_EQ(box9->palette().color(QPalette::Active, QPalette::Text), QColor(0, 0, 0));
     const std::vector<std::string> k = kuvanTekstit();
     for (const char* r : {"\"VEd/ripustettu osuus VEd:sta 300/0\"", "\"T8 k 162 2-leikkeiset\"",
-                          "\"Asw / Aswmin 617   262 \"", "\"Laskettu kulmalla cot= 2.5\"",
+                          "\"Asw / Aswmin 617   262 \"", "\"Laskettu kulmalla cot= 2,5\"",
                           "\"Haan T 8 mitat ulkomittoja\""})
         EXPECT_TRUE(sisaltaa(k, r)) << r;
     EXPECT_EQ(qobject_cast<QLineEdit*>(adapter->widgetFor(dz().Syottokotelo[5]))->text(), QStringLiteral("497"));
@@ -347,7 +347,7 @@ TEST_F(LaskentaFixture, ShearCrushingTurnsTheShearBoxRed) {
     const std::vector<std::string> k = kuvanTekstit();
     EXPECT_TRUE(sisaltaa(k, "\"VEd/ripustettu osuus VEd:sta 700/0\""));
     EXPECT_TRUE(sisaltaa(k, "\"LEIKKAUSKESTÄVYYS YLITTYY!\""));
-    EXPECT_FALSE(sisaltaa(k, "\"Laskettu kulmalla cot= 2.5\""));
+    EXPECT_FALSE(sisaltaa(k, "\"Laskettu kulmalla cot= 2,5\""));
     kuvat("laskenta_murtuminen");
 }
 

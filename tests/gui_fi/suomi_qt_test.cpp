@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <clocale>
 #include <cstdlib>
@@ -98,6 +99,53 @@ TEST_F(SuomiFixture, TheCommaStaysAndEveryChangeTakesTheResults) {
     EXPECT_EQ(laatikko(dz().Text4), QStringLiteral("XS3"));
     odotaPoistetut();
     paa("suomi_pintaluokka_devezavi.png");
+}
+
+// On that desktop a width of 0 is refused before the fire table can widen it, and a height of
+// 1,7E308 with one message naming its box; a strut angle of 10 comes back as 21,8. No number
+// box shows a number wider than itself, but the one the user typed.
+TEST_F(SuomiFixture, SizesThatAreNoSizesAreRefusedAndNoBoxOverflows) {
+    // A box typed over and the calculate button pressed: the one message it shows.
+    auto painallus = [this](int kotelo, const char* teksti) {
+        kirjoita(kotelo, teksti);
+        boxes.clearShown();
+        boxes.queue(platform::MsgAnswer::OK);
+        laske();
+        std::vector<std::string> v;
+        for (const auto& b : boxes.shown()) v.push_back(b.text);
+        return v;
+    };
+    auto mahtuvat = [this](int kirjoitettu) {
+        for (int i = 0; i <= 21; ++i) {
+            auto* w = qobject_cast<QLineEdit*>(adapter->widgetFor(dz().Syottokotelo[i]));
+            if (i == kirjoitettu || !w->isVisible()) continue;
+            EXPECT_LE(QFontMetrics(w->font()).horizontalAdvance(w->text()), w->width() - 3)
+                << "box " << i << ": " << w->text().toStdString();
+        }
+    };
+    laskeJaJata();
+    ASSERT_EQ(rivi(1).left(3), QStringLiteral("As="));
+
+    EXPECT_EQ(painallus(3, "0"), std::vector<std::string>{"Ei lasketa näin ohutta palkkirakennetta!"});
+    EXPECT_EQ(QApplication::focusWidget(), adapter->widgetFor(dz().Syottokotelo[3]));
+    EXPECT_EQ(laatikko(dz().Syottokotelo[3]), QStringLiteral("0"));
+    for (int i = 1; i <= 17; ++i) EXPECT_EQ(rivi(i).trimmed(), QString()) << "row " << i;
+    mahtuvat(3);
+    kuvat("suomi_leveys_nolla");
+
+    kirjoita(3, "300");
+    EXPECT_EQ(painallus(4, "1,7E308"),
+              std::vector<std::string>{"Poikkileikkauksen korkeus h saa olla enintään 5000 mm."});
+    EXPECT_EQ(laatikko(dz().Syottokotelo[4]), QStringLiteral("1,7E308"));
+    mahtuvat(4);
+
+    kirjoita(4, "550");
+    EXPECT_EQ(painallus(19, "10"), std::vector<std::string>{"Kulman oltava väliltä 21.8-45 astetta"});
+    jata();
+    EXPECT_EQ(laatikko(dz().Syottokotelo[19]), QStringLiteral("21,8"));
+    EXPECT_EQ(rivi(1).left(3), QStringLiteral("As="));
+    mahtuvat(-1);
+    kuvat("suomi_kulma_korjattu");
 }
 
 }  // namespace

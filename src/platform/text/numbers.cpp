@@ -493,14 +493,15 @@ int digitValue(int c)
     return 99;
 }
 
-double readRadixInteger(Cursor& in)
+LeadingNumber readRadixInteger(Cursor& in)
 {
+    using Kind = LeadingNumber::Kind;
     in.next();  // '&'
     const int marker = in.peek();
     int base = 0;
     if (marker == 'H' || marker == 'h') base = 16;
     else if (marker == 'O' || marker == 'o') base = 8;
-    else return 0.0;
+    else return {};
     in.next();
     std::uint64_t acc = 0;
     bool tooWide = false;
@@ -512,15 +513,18 @@ double readRadixInteger(Cursor& in)
             tooWide = acc > 0xFFFFFFFFu;
         }
     }
-    if (!any || tooWide) return 0.0;
-    if (acc <= 0xFFFFu) return static_cast<double>(static_cast<std::int16_t>(static_cast<std::uint16_t>(acc)));
-    return static_cast<double>(static_cast<std::int32_t>(static_cast<std::uint32_t>(acc)));
+    if (!any) return {};
+    if (tooWide) return {0.0, Kind::OutOfRange};
+    if (acc <= 0xFFFFu)
+        return {static_cast<double>(static_cast<std::int16_t>(static_cast<std::uint16_t>(acc))), Kind::Number};
+    return {static_cast<double>(static_cast<std::int32_t>(static_cast<std::uint32_t>(acc))), Kind::Number};
 }
 
 }  // namespace
 
-double readLeadingNumber(std::string_view text)
+LeadingNumber readLeadingNumberKind(std::string_view text)
 {
+    using Kind = LeadingNumber::Kind;
     Cursor in(text);
     int c = in.peek();
     if (c == '&') return readRadixInteger(in);
@@ -558,7 +562,7 @@ double readLeadingNumber(std::string_view text)
             break;
         }
     }
-    if (!anyDigit) return 0.0;
+    if (!anyDigit) return {};
 
     long long exponent = 0;
     if (c == 'E' || c == 'e') {
@@ -577,17 +581,22 @@ double readLeadingNumber(std::string_view text)
         if (expNegative) exponent = -exponent;
     }
 
-    if (digits.empty()) return 0.0;
+    if (digits.empty()) return {0.0, Kind::Number};
     const long long scale = pointPos + exponent;  // value = 0.digits x 10^scale
-    if (scale > 400 || scale < -400) return 0.0;  // far outside the double range either way
+    // Far outside the double range either way: above it no limit holds the number, below it
+    // the number is as good as 0.
+    if (scale > 400) return {0.0, Kind::OutOfRange};
+    if (scale < -400) return {0.0, Kind::Number};
     if (sticky) digits.push_back('1');
 
     std::string buf = "0." + digits + "e" + std::to_string(scale);
     double value = 0.0;
     const auto res = std::from_chars(buf.data(), buf.data() + buf.size(), value);
-    if (res.ec != std::errc() || !std::isfinite(value)) return 0.0;
-    if (value == 0.0) return 0.0;
-    return negative ? -value : value;
+    if (res.ec != std::errc() || !std::isfinite(value)) return {0.0, scale > 0 ? Kind::OutOfRange : Kind::Number};
+    if (value == 0.0) return {0.0, Kind::Number};
+    return {negative ? -value : value, Kind::Number};
 }
+
+double readLeadingNumber(std::string_view text) { return readLeadingNumberKind(text).value; }
 
 }  // namespace platform

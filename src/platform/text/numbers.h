@@ -161,4 +161,14 @@ inline float nearestSingle(double v) {
 //    reads as 0, as does one too small to be held at all (1E-400). Time is linear in the length.
 double readLeadingNumber(std::string_view text);
 
+// The same reading, with what it found: a number (its value; one too small to be held reads
+// as 0), nothing that begins a number (value 0), or a number beyond the double range (value 0).
+// A caller that must refuse what is not a number, or what no limit can hold, asks for this.
+struct LeadingNumber {
+    enum class Kind { Number, None, OutOfRange };
+    double value = 0;
+    Kind kind = Kind::None;
+};
+LeadingNumber readLeadingNumberKind(std::string_view text);
+
 }  // namespace platform

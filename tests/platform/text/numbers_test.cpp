@@ -489,6 +489,35 @@ TEST_P(ReadLeadingNumber, ReadsWhatItCanAndStops)
     for (const auto& r : rows) EXPECT_EQ(readLeadingNumber(r.text), r.value) << '"' << r.text.substr(0, 40) << '"';
 }
 
+// What the reader found: a number (one too small to hold reads as 0), nothing that begins a
+// number, or a number beyond the double range; the value is that of readLeadingNumber.
+TEST_P(ReadLeadingNumber, TellsANumberFromNoneAndFromOneBeyondTheRange)
+{
+    using Kind = LeadingNumber::Kind;
+    struct Row {
+        std::string text;
+        Kind kind;
+        double value;
+    };
+    const std::vector<Row> rows = {
+        {"", Kind::None, 0.0},          {"   ", Kind::None, 0.0},          {"abc", Kind::None, 0.0},
+        {"-", Kind::None, 0.0},         {".", Kind::None, 0.0},            {"E5", Kind::None, 0.0},
+        {"&H", Kind::None, 0.0},        {"&X1", Kind::None, 0.0},          {"-&H1F", Kind::None, 0.0},
+        {"0", Kind::Number, 0.0},       {"-0.000", Kind::Number, 0.0},     {"0E999999", Kind::Number, 0.0},
+        {"12abc", Kind::Number, 12.0},  {"-1", Kind::Number, -1.0},        {"1.7E308", Kind::Number, 1.7e308},
+        {"1E-400", Kind::Number, 0.0},  {"1E-330", Kind::Number, 0.0},     {"&HFFFF", Kind::Number, -1.0},
+        {"1E400", Kind::OutOfRange, 0.0}, {"-1E400", Kind::OutOfRange, 0.0}, {"1.8e308", Kind::OutOfRange, 0.0},
+        {"1E99999999999999999999999", Kind::OutOfRange, 0.0}, {"&H100000000", Kind::OutOfRange, 0.0},
+        {std::string(1, '1').append(399, '0'), Kind::OutOfRange, 0.0},
+    };
+    for (const auto& r : rows) {
+        const LeadingNumber n = readLeadingNumberKind(r.text);
+        EXPECT_EQ(n.kind, r.kind) << '"' << r.text.substr(0, 40) << '"';
+        EXPECT_EQ(n.value, r.value) << '"' << r.text.substr(0, 40) << '"';
+        EXPECT_EQ(n.value, readLeadingNumber(r.text)) << '"' << r.text.substr(0, 40) << '"';
+    }
+}
+
 TEST_P(ReadLeadingNumber, NegativeZeroReadsAsZero)
 {
     EXPECT_FALSE(std::signbit(readLeadingNumber("-0")));

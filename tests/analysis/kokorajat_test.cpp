@@ -1,0 +1,145 @@
+// Every size box of every section type, typed empty, 0, -1, "abc", just beyond its largest
+// size and 1,7E308 after a calculation: a size that is no size is refused with one message
+// naming the box, before the covers and the fire table can raise it, and the refused run
+// designs nothing and writes no number into any box; where 0 means none, an empty box and
+// 0 are designed as none and only a text that is no number is refused.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "analysis/laskenta.h"
+#include "analysis/tyypit_fixture.h"
+#include "diagrams/kuva.h"
+
+using namespace morvik;
+
+namespace {
+
+struct KokorajatTest : morvik::testing::TyypitFixture {
+    std::vector<std::string> tekstit() {
+        std::vector<std::string> v;
+        for (int i = 0; i <= 21; ++i) v.push_back(dz().Syottokotelo[i].Text());
+        return v;
+    }
+};
+
+std::string anna(const char* kohde) { return std::string("Anna ") + kohde + " millimetreinä."; }
+std::string enintaan(const char* nimi, const char* raja) {
+    return std::string(nimi) + " saa olla enintään " + raja + " mm.";
+}
+
+TEST_F(KokorajatTest, EverySizeBoxRefusesWhatIsNoSize) {
+    const std::string ohut = "Ei lasketa näin ohutta palkkirakennetta!";
+    const std::string matala = "Ei lasketa näin matalaa rakennetta!";
+    const std::string leuka = "Ei käsitellä leukapalkkina";
+    const std::string laatta = "Ei lasketa näin ohutta laattaa!";
+    const std::string kapea = "Laattana laskettaessa tulisi olla B/H>=5";
+    const std::string lovi = "Loveusta ei tueta";
+    const std::string suunniteltu;  // no message: the section is designed
+    struct Kotelo {
+        int kuva;  // 1 rectangle, 2 T-beam, 3 ledge beam, 4 slab, 5 slab of given width
+        int kotelo;
+        std::string tyhja, nolla, miinus, abc, yli, valtava;  // what each text gives
+        const char* ylitys;                                   // just beyond the largest size
+    };
+    const Kotelo koot[] = {
+        {1, 3, anna("palkin leveys b"), ohut, ohut, anna("palkin leveys b"), enintaan("Palkin leveys b", "5000"),
+         enintaan("Palkin leveys b", "5000"), "5001"},
+        {1, 4, anna("poikkileikkauksen korkeus h"), matala, matala, anna("poikkileikkauksen korkeus h"),
+         enintaan("Poikkileikkauksen korkeus h", "5000"), enintaan("Poikkileikkauksen korkeus h", "5000"), "5001"},
+        {2, 1, suunniteltu, suunniteltu, suunniteltu, anna("laatan paksuus hf"),
+         enintaan("Laatan paksuus hf", "5000"), enintaan("Laatan paksuus hf", "5000"), "5001"},
+        {2, 2, suunniteltu, suunniteltu, lovi, anna("vasemman laattaosan leveys"),
+         enintaan("Vasemman laattaosan leveys", "10000"), enintaan("Vasemman laattaosan leveys", "10000"), "10001"},
+        {2, 7, suunniteltu, suunniteltu, lovi, anna("oikean laattaosan leveys"),
+         enintaan("Oikean laattaosan leveys", "10000"), enintaan("Oikean laattaosan leveys", "10000"), "10001"},
+        {3, 4, anna("poikkileikkauksen korkeus h"), leuka, leuka, anna("poikkileikkauksen korkeus h"),
+         enintaan("Poikkileikkauksen korkeus h", "5000"), enintaan("Poikkileikkauksen korkeus h", "5000"), "5001"},
+        {3, 11, suunniteltu, suunniteltu, suunniteltu, anna("leuan korkeus"), enintaan("Leuan korkeus", "5000"),
+         enintaan("Leuan korkeus", "5000"), "5001"},
+        {3, 8, suunniteltu, suunniteltu, lovi, anna("vasemman leuan leveys"),
+         enintaan("Vasemman leuan leveys", "5000"), enintaan("Vasemman leuan leveys", "5000"), "5001"},
+        {3, 14, suunniteltu, suunniteltu, lovi, anna("oikean leuan leveys"), enintaan("Oikean leuan leveys", "5000"),
+         enintaan("Oikean leuan leveys", "5000"), "5001"},
+        {4, 15, anna("laatan paksuus h"), laatta, laatta, anna("laatan paksuus h"),
+         enintaan("Laatan paksuus h", "5000"), enintaan("Laatan paksuus h", "5000"), "5001"},
+        // A member of given width: beyond 1500 mm its box's own rule makes it a metre strip
+        // when it is left, and the press that left it is dropped.
+        {5, 16, anna("laatan leveys"), kapea, kapea, anna("laatan leveys"),
+         "Laske leveä laatta 1 metrin laattakaistana ", "Laske leveä laatta 1 metrin laattakaistana ", "1501"},
+    };
+    for (const Kotelo& k : koot) {
+        const std::pair<const char*, std::string> tapaukset[] = {{"", k.tyhja},   {"0", k.nolla},
+                                                                 {"-1", k.miinus}, {"abc", k.abc},
+                                                                 {k.ylitys, k.yli}, {"1,7E308", k.valtava}};
+        for (const auto& [teksti, viesti] : tapaukset) {
+            SCOPED_TRACE("type " + std::to_string(k.kuva) + ", box " + std::to_string(k.kotelo) + ": \"" + teksti +
+                         "\"");
+            boxes = platform::ScriptedMessageBoxes(false);
+            alusta();
+            tyyppi(k.kuva == 5 ? 4 : k.kuva);
+            if (k.kuva == 5) {
+                app().userClick(dz().Check3);
+                syota(16, "1000");
+            }
+            syota(6, k.kuva >= 4 ? "30" : "150");
+            paina();
+            ASSERT_EQ(rivi(1).rfind("As=", 0), 0u) << rivi(1);
+            boxes.clearShown();
+
+            platform::TextBox& kotelo = dz().Syottokotelo[k.kotelo];
+            app().userClick(kotelo);
+            app().userTextEdited(kotelo, teksti);
+            const std::vector<std::string> ennen = tekstit();
+            paina();
+
+            const bool korjaus = viesti.rfind("Laske leveä", 0) == 0;
+            if (viesti.empty() || viesti == lovi) {
+                EXPECT_EQ(viestit(), viesti.empty() ? std::vector<std::string>{} : std::vector<std::string>{viesti});
+                EXPECT_EQ(rivi(1).rfind("As=", 0), 0u) << rivi(1);
+                continue;
+            }
+            EXPECT_EQ(viestit(), std::vector<std::string>{viesti});
+            // Nothing designed: no result row, nothing for the diagram switch to draw.
+            for (int i = 1; i <= 17; ++i) EXPECT_EQ(rivi(i).find_first_not_of(' '), std::string::npos) << i;
+            EXPECT_FALSE(o().Kuva().Command2.Enabled());
+            if (korjaus) {
+                EXPECT_EQ(kotelo.Text(), "1000");
+                continue;
+            }
+            EXPECT_FALSE(t().mitoitusHyvaksytty);
+            if (viesti != kapea) {
+                EXPECT_EQ(app().focusedControl(), &kotelo);
+            }
+            // No box was written, but a minus sign dropped from a size the run could read.
+            std::vector<std::string> odotettu = ennen;
+            if (std::string(teksti) == "-1") odotettu[static_cast<std::size_t>(k.kotelo)] = "1";
+            EXPECT_EQ(tekstit(), odotettu);
+        }
+    }
+}
+
+// The largest overhangs are a size: designed, the bars the picture lays agreeing with the
+// column. As,min = 0.26 x 2.9 / 500 x 300 x 501 = 226 mm2 governs (MEd 30 needs less): 2.1
+// T12 in the column, 3 T12 = 339 mm2 laid, a capacity of 339 x 434.8 x 498 = 73 kNm.
+TEST_F(KokorajatTest, TheLargestOverhangsAreDesignedAsTheColumnSays) {
+    boxes = platform::ScriptedMessageBoxes(false);
+    alusta();
+    tyyppi(2);
+    dz().Combo_paater_D.setText("12");
+    syota(2, "10000");
+    syota(7, "10000");
+    syota(6, "30");
+    paina();
+    EXPECT_TRUE(viestit().empty());
+    EXPECT_EQ(rivi(1), "As=   226");
+    EXPECT_EQ(rivi(2), "T12   2.1 kpl");
+    EXPECT_EQ(t().tankolukuV, 3);
+    EXPECT_EQ(t().MRd, 73);
+    const std::vector<std::string> kuva = kuvanTekstit();
+    EXPECT_NE(std::find(kuva.begin(), kuva.end(), "\" 3 T12    339\""), kuva.end());
+}
+
+}  // namespace
