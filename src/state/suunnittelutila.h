@@ -252,6 +252,7 @@ struct Suunnittelutila {
 
     // ---- Shear design, top and side bars ----
     // Shear design.
+    double dLeikkaus = 0;             // effective depth of the shear design: the tension bars' centroid, mm
     float nyy = 0;                    // strength reduction factor of cracked concrete
     float VRdmax45 = 0;               // strut crushing at 45 degrees, kN
     double VRdmax25 = 0;              // strut crushing at cot 2.5, kN
