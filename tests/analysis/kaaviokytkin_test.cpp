@@ -229,12 +229,13 @@ TEST_F(KaaviokytkinTest, SideBarsOnlyInTheCalculatedPicture) {
     EXPECT_GT(ympyroita(5), 0);
 }
 
-// Without a design of the last calculation a press changes nothing: after a refused face
-// class (on the first press the design state is empty) and after a search that failed, also
-// when an earlier calculation had a design.
+// Without a design of the last calculation the switch and "T&aipuma" are off, and a press
+// changes nothing: after a refused face class (on the first press the design state is
+// empty) and after a search that failed, also when an earlier calculation had a design.
 TEST_F(KaaviokytkinTest, NoDesignNoView) {
     auto eiMuutu = [this] {
-        ASSERT_TRUE(kuva().Command2.Enabled());
+        ASSERT_FALSE(kuva().Command2.Enabled());
+        EXPECT_FALSE(dz().Command3.Enabled());
         const std::vector<std::string> ennen = kuva().dump();
         const std::string otsikko = kuva().Command2.Caption;
         kytkin();
