@@ -65,13 +65,13 @@ TEST_F(LeikkausSyvyysTest, SpacingAndResistanceAtTheCentroidOfTheBarsLaid) {
         {"start-up rectangle", 1, "12", {}, 501, 2, 490.5, 367, 65.34},
         // 5 T20 at 447 and 3 at 405: d = 3450 / 8 = 431.25 (447 gave 335 and 81.6).
         // k = 1.6810, rho = 1256 / 129375 = 0.00971: 0.12 x 1.6810 x 29.125^(1/3) x 129375
-        // = 80.29 kN. Mk 231 below 0.75 MEd has its note.
+        // = 80.29 kN.
         {"300 x 500, T20, MEd 330", 1, "20", {{4, "500"}, {6, "330"}, {20, "231"}, {21, "231"}}, 447, 2, 431.25, 323,
          80.29},
         // Four rows of T16, 6 + 6 + 6 + 2 at 749, 711, 673 and 635: d = 14068 / 20 = 703.4
         // (749 gave 561 and 122.4). k = 1.5332, rho = 2010 / 211020 = 0.00953:
         // 0.12 x 1.5332 x 28.575^(1/3) x 211020 = 118.70 kN.
-        {"four rows", 1, "16", {{4, "800"}, {6, "900"}}, 749, 4, 703.4, 527, 118.70},
+        {"four rows", 1, "16", {{4, "800"}, {6, "900"}, {20, "0"}, {21, "0"}}, 749, 4, 703.4, 527, 118.70},
         // A T-beam: 7 T12 at 501 and 2 at 466, d = 4439 / 9 = 493.22.
         {"T-beam", 2, "12", {{1, "120"}}, 501, 2, 4439.0 / 9, 369, 63.25},
     };
@@ -82,8 +82,6 @@ TEST_F(LeikkausSyvyysTest, SpacingAndResistanceAtTheCentroidOfTheBarsLaid) {
         if (c.kuva == 2) app().userClick(d.Picture2);
         d.Combo_paater_D.setText(c.D);
         for (const auto& [i, s] : c.syotteet) syota(i, s);
-        // The service moment's note where Mk is typed below 0.75 MEd.
-        if (c.nimi == std::string("300 x 500, T20, MEd 330")) ok();
         paina();
         const Suunnittelutila& s = t();
         ASSERT_TRUE(s.mitoitusHyvaksytty);
