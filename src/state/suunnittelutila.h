@@ -126,6 +126,7 @@ struct Suunnittelutila {
     std::int16_t taipumaLaskettu = 0;   // the deflection window computed for this run
     bool kayttotilaLaskettu = false;    // this run found the service state (wk, xKt are this run's)
     bool kayttotilaEiLoytynyt = false;  // this run's service search found no state for Mk
+    std::string kayttotilanPuute;       // why it found none, in the words the report shows
     bool jannemitatLaskettu = false;    // this run's guideline spans are numbers that can be shown
     bool taivutusKeskeytyi = false;     // this run's bending ended without results
     // The help panel's words on why the last run has no design (lines joined by CR LF).

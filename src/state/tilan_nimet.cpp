@@ -65,7 +65,7 @@ const std::map<std::string, Lukija>& kentat() {
         // Calculation driver and bar layouts.
         KENTTA(laskentaPyydetty), KENTTA(piirraKayttotila), KENTTA(mitoituskuva), KENTTA(laskettu),
         KENTTA(palkki), KENTTA(halkeamaLaskettu), KENTTA(taipumaLaskettu), KENTTA(kayttotilaLaskettu),
-        KENTTA(kayttotilaEiLoytynyt), KENTTA(jannemitatLaskettu), KENTTA(taivutusKeskeytyi), KENTTA(mitoitusHyvaksytty),
+        KENTTA(kayttotilaEiLoytynyt), KENTTA(kayttotilanPuute), KENTTA(jannemitatLaskettu), KENTTA(taivutusKeskeytyi), KENTTA(mitoitusHyvaksytty),
         KENTTA(keskeytysSelitys), KENTTA(syototLuettu),
         KENTTA(tunnus), KENTTA(tunnusKuvassa),
         KENTTA(raekoko),
