@@ -8,8 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analysis/tyypit_fixture.h"
@@ -88,7 +88,36 @@ double terasjannitys(const std::vector<Tanko>& tangot, double bt, double bw, dou
     return Es * e * (yMax - x) / x;
 }
 
+// A section as the user types it: its picture (1 the rectangle the program starts with,
+// 2 the T-beam, 3 the ledge beam, 4 the slab; a member of given width ticked), its bars and
+// boxes; a count typed into box 17 after a first press, with boxes typed then; and the
+// notes on low service moments the presses show.
+struct Syotteet {
+    int kuva = 1;
+    bool kapea = false;
+    const char* D = "20";
+    std::vector<std::pair<int, const char*>> kotelot{};
+    const char* annettu = nullptr;
+    std::vector<std::pair<int, const char*>> sitten{};
+    int viesteja = 0;
+};
+
 struct KayttotilaSyvaTest : TyypitFixture {
+    void laske(const Syotteet& s) {
+        alusta();
+        platform::PictureBox* kuvat[] = {nullptr, nullptr, &dz().Picture2, &dz().Picture3, &dz().Picture4};
+        if (s.kuva > 1) app().userClick(*kuvat[s.kuva]);
+        if (s.kapea) app().userClick(dz().Check3);
+        dz().Combo_paater_D.setText(s.D);
+        for (const auto& [i, teksti] : s.kotelot) syota(i, teksti);
+        if (s.annettu) {
+            paina();
+            syota(17, s.annettu);
+            for (const auto& [i, teksti] : s.sitten) syota(i, teksti);
+        }
+        ok(s.viesteja);
+        paina();
+    }
     // The bars of the layout, each at its row's depth (the outer bars of the bottom row
     // where the bend lifted them in the drawing at the row's depth too).
     std::vector<Tanko> tangot() {
@@ -109,97 +138,56 @@ struct KayttotilaSyvaTest : TyypitFixture {
 TEST_F(KayttotilaSyvaTest, StressCrackWidthAndSpansBelowHalfTheDepth) {
     struct Tapaus {
         const char* nimi;
-        std::function<void(KayttotilaSyvaTest&)> syotteet;
-        double x;        // the accepted depth, mm
-        double sigmaSk;  // the stress, MPa
-        double wk;       // the crack width, mm
-        bool alle = true;  // below half the depth
-    };
-    auto suorakaide = [](const char* h, const char* D, const char* MEd, const char* Mk) {
-        return [=](KayttotilaSyvaTest& f) {
-            f.dz().Combo_paater_D.setText(D);
-            f.syota(4, h);
-            f.syota(6, MEd);
-            f.syota(20, Mk);
-            f.syota(21, Mk);
-        };
+        Syotteet syotteet;
+        double x;          // the accepted depth, mm (0: not pinned)
+        double sigmaSk;    // the stress, MPa
+        double wk;         // the crack width, mm
+        bool alle;         // below half the depth
     };
     const std::vector<Tapaus> tapaukset = {
         // 5 + 3 T20 (2.0 %): "Teräsjännitys=ei laskettu" before.
-        {"300 x 500, T20, MEd 330, Mk 231", suorakaide("500", "20", "330", "231"), 222.8295, 284.852, 0.2436},
+        {"300 x 500, T20, MEd 330, Mk 231", {.D = "20", .kotelot = {{4, "500"}, {6, "330"}, {20, "231"}, {21, "231"}}},
+         222.8295, 284.852, 0.2436, true},
         // 5 + 5 + 4 T32 given (2.6 %): no Mk up to 1500 found a state before.
         {"400 x 1200, 14 T32, Mk 1500",
-         [](KayttotilaSyvaTest& f) {
-             f.dz().Combo_paater_D.setText("32");
-             f.syota(3, "400");
-             f.syota(4, "1200");
-             f.syota(6, "2500");
-             f.syota(20, "0");
-             f.syota(21, "0");
-             f.paina();
-             f.syota(17, "14");
-             f.syota(20, "1500");
-             f.syota(21, "1500");
-             f.ok();  // Mk below 0.67 MEd has its note
-         },
-         591.5, 173.005, 0.1462},
+         {.D = "32",
+          .kotelot = {{3, "400"}, {4, "1200"}, {6, "2500"}, {20, "0"}, {21, "0"}},
+          .annettu = "14",
+          .sitten = {{20, "1500"}, {21, "1500"}},
+          .viesteja = 1},
+         591.5, 173.005, 0.1462, true},
         // T20 k/k 93 (2.5 % of the strip's depth 135).
-        {"wide slab 180, T20, MEd 120",
-         [](KayttotilaSyvaTest& f) {
-             f.tyyppi(4);
-             f.dz().Combo_paater_D.setText("20");
-             f.syota(15, "180");
-             f.syota(6, "120");
-         },
-         76.8, 253.232, 0.1803},
+        {"wide slab 180, T20, MEd 120", {.kuva = 4, .D = "20", .kotelot = {{15, "180"}, {6, "120"}, {20, "0"}, {21, "0"}}},
+         76.8, 253.232, 0.1803, true},
         // 15 T32 across 1500 (3.3 %).
         {"narrow slab 1500 x 300, T32, MEd 600",
-         [](KayttotilaSyvaTest& f) {
-             f.tyyppi(4);
-             f.app().userClick(f.dz().Check3);
-             f.dz().Combo_paater_D.setText("32");
-             f.syota(16, "1500");
-             f.syota(15, "300");
-             f.syota(6, "600");
-         },
-         149.4, 202.845, 0.1668},
+         {.kuva = 4, .kapea = true, .D = "32", .kotelot = {{16, "1500"}, {15, "300"}, {6, "600"}, {20, "0"}, {21, "0"}}},
+         149.4, 202.845, 0.1668, true},
         // Before, the search passed over the balance at the strains below the one that carries
         // Mk and took a far larger strain where the yielding steel brings the axis back up:
         // 574 MPa from a strain scaled down by Mk / Mkt.
-        {"300 x 500, T20, MEd 300, Mk 255", suorakaide("500", "20", "300", "255"), 0, 0, 0},
+        {"300 x 500, T20, MEd 300, Mk 255", {.D = "20", .kotelot = {{4, "500"}, {6, "300"}, {20, "255"}, {21, "255"}}}, 0, 0,
+         0, true},
         // 300 x 550, 2 rows of T25: "ei laskettu" before.
-        {"300 x 550, T25, MEd 420", suorakaide("550", "25", "420", "0"), 255, 303.027, 0.2684},
+        {"300 x 550, T25, MEd 420", {.D = "25", .kotelot = {{6, "420"}, {20, "0"}, {21, "0"}}}, 255, 303.027, 0.2684,
+         true},
         // A T-beam of narrow overhangs (100, flange 60) whose axis lies in the web, below half
         // the depth: before, a state at a far larger strain (0.003, 251 MPa).
         {"T-beam, overhangs 100, flange 60, T20, MEd 520, Mk 312",
-         [](KayttotilaSyvaTest& f) {
-             f.app().userClick(f.dz().Picture2);
-             f.syota(1, "60");
-             f.syota(2, "100");
-             f.syota(7, "100");
-             f.syota(6, "520");
-             f.syota(20, "312");
-             f.syota(21, "312");
-             f.ok();  // Mk below 0.67 MEd has its note
-         },
-         0, 0, 0},
+         {.kuva = 2,
+          .D = "20",
+          .kotelot = {{1, "60"}, {2, "100"}, {7, "100"}, {6, "520"}, {20, "312"}, {21, "312"}},
+          .viesteja = 1},
+         0, 0, 0, true},
         // The start-up T-beam at Mk = MEd 400 (capacity 438): its steel is strained to about
         // 0.0021 and the balance lies above the first depth the T-beam tries; "ei laskettu"
         // before.
-        {"T-beam, T20, MEd 400, Mk 400",
-         [](KayttotilaSyvaTest& f) {
-             f.app().userClick(f.dz().Picture2);
-             f.syota(6, "400");
-             f.syota(20, "400");
-             f.syota(21, "400");
-         },
-         0, 0, 0, false},
+        {"T-beam, T20, MEd 400, Mk 400", {.kuva = 2, .D = "20", .kotelot = {{6, "400"}, {20, "400"}, {21, "400"}}}, 0, 0,
+         0, false},
     };
     for (const Tapaus& c : tapaukset) {
         SCOPED_TRACE(c.nimi);
-        alusta();
-        c.syotteet(*this);
-        paina();
+        laske(c.syotteet);
         const Suunnittelutila& s = t();
         ASSERT_TRUE(s.mitoitusHyvaksytty);
         ASSERT_TRUE(s.kayttotilaLaskettu);
@@ -237,90 +225,41 @@ TEST_F(KayttotilaSyvaTest, StressCrackWidthAndSpansBelowHalfTheDepth) {
 TEST_F(KayttotilaSyvaTest, StatesFoundWithinHalfTheDepthStand) {
     struct Tapaus {
         const char* nimi;
-        std::function<void(KayttotilaSyvaTest&)> syotteet;
+        Syotteet syotteet;
         double sigmaSk;
         float wk;
         double xKt, epsC;
         int dTanko2;
         double Lmax1, Lmax3, LmaxKorj1;
     };
+    const std::vector<std::pair<int, const char*>> Mk0 = {{20, "0"}, {21, "0"}};
+    auto ja = [](std::vector<std::pair<int, const char*>> a, const std::vector<std::pair<int, const char*>>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
     const std::vector<Tapaus> tapaukset = {
-        {"start-up rectangle", [](auto& f) { f.dz().Combo_paater_D.setText("12"); }, 321.995889955707, 0.2040365f,
-         172, 0.00085, 491, 8200, 12300, 7500},
-        {"300 x 500, T20, MEd 200",
-         [](auto& f) {
-             f.syota(4, "500");
-             f.syota(6, "200");
-             f.syota(20, "0");
-             f.syota(21, "0");
-         },
-         312.476005419067, 0.3232904f, 172, 0.001, 447, 7100, 10700, 7000},
-        {"300 x 800, T20, MEd 700, three rows",
-         [](auto& f) {
-             f.syota(4, "800");
-             f.syota(6, "700");
-             f.syota(20, "0");
-             f.syota(21, "0");
-         },
+        {"start-up rectangle", {.D = "12"}, 321.995889955707, 0.2040365f, 172, 0.00085, 491, 8200, 12300, 7500},
+        {"300 x 500, T20, MEd 200", {.D = "20", .kotelot = ja({{4, "500"}, {6, "200"}}, Mk0)}, 312.476005419067,
+         0.3232904f, 172, 0.001, 447, 7100, 10700, 7000},
+        {"300 x 800, T20, MEd 700, three rows", {.D = "20", .kotelot = ja({{4, "800"}, {6, "700"}}, Mk0)},
          320.615737586034, 0.2994161f, 322, 0.00125, 729, 10300, 15500, 8500},
-        {"start-up T-beam, flange 120",
-         [](auto& f) {
-             f.app().userClick(f.dz().Picture2);
-             f.dz().Combo_paater_D.setText("12");
-             f.syota(1, "120");
-         },
-         322.19551010469, 0.2093199f, 79, 0.00031, 493, 8500, 12700, 7700},
-        {"T-beam, T25, MEd 450",
-         [](auto& f) {
-             f.app().userClick(f.dz().Picture2);
-             f.dz().Combo_paater_D.setText("25");
-             f.syota(6, "450");
-             f.syota(20, "0");
-             f.syota(21, "0");
-         },
-         318.584577150217, 0.3216918f, 118, 0.00051, 485, 6500, 9800, 6500},
-        {"start-up ledge beam",
-         [](auto& f) {
-             f.app().userClick(f.dz().Picture3);
-             f.dz().Combo_paater_D.setText("12");
-         },
-         321.995889955707, 0.2141212f, 172.594499999999, 0.00085, 491, 8200, 12300, 7500},
-        {"ledge beam, T20, MEd 300",
-         [](auto& f) {
-             f.app().userClick(f.dz().Picture3);
-             f.syota(6, "300");
-             f.syota(20, "0");
-             f.syota(21, "0");
-         },
-         299.588167887223, 0.3359232f, 214.455500000004, 0.00115, 490, 7500, 11300, 7200},
-        {"wide slab 200, T12, MEd 30",
-         [](auto& f) {
-             f.app().userClick(f.dz().Picture4);
-             f.dz().Combo_paater_D.setText("12");
-             f.syota(15, "200");
-             f.syota(6, "30");
-             f.syota(20, "0");
-             f.syota(21, "0");
-         },
-         337.122409732256, 0.3671528f, 36, 0.0005, 159, 2900, 4300, 2900},
+        {"start-up T-beam, flange 120", {.kuva = 2, .D = "12", .kotelot = {{1, "120"}}}, 322.19551010469, 0.2093199f, 79, 0.00031,
+         493, 8500, 12700, 7700},
+        {"T-beam, T25, MEd 450", {.kuva = 2, .D = "25", .kotelot = ja({{6, "450"}}, Mk0)}, 318.584577150217, 0.3216918f, 118, 0.00051,
+         485, 6500, 9800, 6500},
+        {"start-up ledge beam", {.kuva = 3, .D = "12"}, 321.995889955707, 0.2141212f, 172.594499999999, 0.00085, 491, 8200,
+         12300, 7500},
+        {"ledge beam, T20, MEd 300", {.kuva = 3, .D = "20", .kotelot = ja({{6, "300"}}, Mk0)}, 299.588167887223, 0.3359232f,
+         214.455500000004, 0.00115, 490, 7500, 11300, 7200},
+        {"wide slab 200, T12, MEd 30", {.kuva = 4, .D = "12", .kotelot = ja({{15, "200"}, {6, "30"}}, Mk0)}, 337.122409732256,
+         0.3671528f, 36, 0.0005, 159, 2900, 4300, 2900},
         {"narrow slab 800 x 160, T12, MEd 45.5",
-         [](auto& f) {
-             f.app().userClick(f.dz().Picture4);
-             f.app().userClick(f.dz().Check3);
-             f.dz().Combo_paater_D.setText("12");
-             f.syota(16, "800");
-             f.syota(15, "160");
-             f.syota(6, "45,5");
-             f.syota(20, "0");
-             f.syota(21, "0");
-         },
+         {.kuva = 4, .kapea = true, .D = "12", .kotelot = ja({{16, "800"}, {15, "160"}, {6, "45,5"}}, Mk0)},
          301.883954923086, 0.2276192f, 50, 0.0012, 119, 1800, 2700, 1800},
     };
     for (const Tapaus& c : tapaukset) {
         SCOPED_TRACE(c.nimi);
-        alusta();
-        c.syotteet(*this);
-        paina();
+        laske(c.syotteet);
         const Suunnittelutila& s = t();
         ASSERT_TRUE(s.kayttotilaLaskettu);
         EXPECT_NEAR(s.sigmaSk, c.sigmaSk, 1e-9);
