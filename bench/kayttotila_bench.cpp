@@ -1,6 +1,8 @@
 // The service state in a calculate press on the headless program: the rectangle
-// 300 x 500 at MEd 200, whose service search is accepted at a top strain of 0.001, and
-// at MEd 330, whose search runs through every strain and finds nothing. The T-beam,
+// 300 x 500 at MEd 200, whose service search is accepted at a top strain of 0.001, at
+// MEd 330, whose state lies below half the depth of the steel, and at MEd 330 with Mk
+// 400, more than the section carries, whose search runs through every strain and finds
+// nothing. The T-beam,
 // ledge-beam and slab states run their twin alone on a layout set by hand, one row as
 // their bending design would leave it, so that the twin is timed apart from the search.
 #include <benchmark/benchmark.h>
@@ -20,21 +22,21 @@ struct Ohjelmalla {
     morvik::bench::Palvelut palvelut{false};
     std::unique_ptr<morvik::Ohjelma> o;
 
-    explicit Ohjelmalla(const char* MEd) {
+    explicit Ohjelmalla(const char* MEd, const char* Mk = "0") {
         o = std::make_unique<morvik::Ohjelma>(palvelut.services(), platform::Locale{','});
         o->kaynnista();
         morvik::Devezavi& dz = o->Devezavi();
         dz.Combo_paater_D.setText("20");
         dz.Syottokotelo[4].setText("500");
         dz.Syottokotelo[6].setText(MEd);
-        dz.Syottokotelo[20].setText("0");
-        dz.Syottokotelo[21].setText("0");
+        dz.Syottokotelo[20].setText(Mk);
+        dz.Syottokotelo[21].setText(Mk);
     }
     void paina() { o->app().userClick(o->Devezavi().Laskentakasky); }
 };
 
-void painallus(benchmark::State& state, const char* MEd, bool tila) {
-    Ohjelmalla p(MEd);
+void painallus(benchmark::State& state, const char* MEd, bool tila, const char* Mk = "0") {
+    Ohjelmalla p(MEd, Mk);
     for (auto _ : state) {
         p.paina();
         benchmark::DoNotOptimize(p.o->tila.wk);
@@ -106,7 +108,8 @@ void laatta(morvik::Suunnittelutila& t) {
 }
 
 void BM_KayttotilaSuorakaide(benchmark::State& state) { painallus(state, "200", true); }
-void BM_KayttotilaSuorakaideEiTilaa(benchmark::State& state) { painallus(state, "330", false); }
+void BM_KayttotilaSuorakaideSyva(benchmark::State& state) { painallus(state, "330", true); }
+void BM_KayttotilaSuorakaideEiTilaa(benchmark::State& state) { painallus(state, "330", false, "400"); }
 void suorakaide(morvik::Suunnittelutila&) {}
 void BM_KayttotilaSuorakaideTwin(benchmark::State& state) {
     twin(state, suorakaide, morvik::Taivutuspuristus_suorakaide_kt);
@@ -118,6 +121,7 @@ void BM_KayttotilaLeukapalkki(benchmark::State& state) {
 void BM_KayttotilaLaatta(benchmark::State& state) { twin(state, laatta, morvik::taivutuspuristus_laatta_kt); }
 
 BENCHMARK(BM_KayttotilaSuorakaide)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_KayttotilaSuorakaideSyva)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 BENCHMARK(BM_KayttotilaSuorakaideEiTilaa)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 BENCHMARK(BM_KayttotilaSuorakaideTwin)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 BENCHMARK(BM_KayttotilaTPalkki)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);

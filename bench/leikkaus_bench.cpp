@@ -33,6 +33,11 @@ struct Ohjelmalla {
         t.tankoIndeksi = t.tankoIndeksi2 = 6;
         t.tankoIndeksiI = 6;
         t.tankosijoittelu.asetaAsTaulu(6, 1256);
+        // The four T20 laid in one row at d: the shear design takes its depth from them.
+        t.tankosijoittelu.asetaRivitKoko(6, 1);
+        t.tankosijoittelu.asetaNRivi(6, 1, 4);
+        for (int j = 1; j <= 4; ++j) t.tankosijoittelu.asetaYTanko(6, 1, j, 497);
+        t.yTankoTalteen = t.yTankoTalteen2 = 497;
         t.toimivaOsuus = 0.5;
         t.x0 = t.y0 = 0;
         t.mk = 1;

@@ -55,6 +55,8 @@ void BM_Tankojenpiirto(benchmark::State& state) {
     morvik::Suunnittelutila& t = o->tila;
     t.B = t.H = 5000;
     t.d = 4900;
+    // The depth the shear design takes the legs' spacing from.
+    t.dLeikkaus = 4900;
     t.mitoituskuva = -1;
     const int k = static_cast<int>(t.tankoIndeksi);
     morvik::Tankosijoittelu& ts = t.tankosijoittelu;

@@ -8,6 +8,7 @@
 #include "analysis/taivutus.h"
 #include "diagrams/kuva.h"
 #include "drawing/leikkauspiirros.h"
+#include "input/devezavi.h"
 
 namespace morvik {
 
@@ -40,6 +41,9 @@ void Kuva::Command2_Click() {
         }
     }
     Command2.Caption = Command2.Caption == kKayttotilanTeksti ? kMurtorajatilanTeksti : kKayttotilanTeksti;
+    // The design drawn again ends as the calculation did; should it not, there is no
+    // design left to switch to or to open.
+    ohjelma_.Devezavi().ilmanMitoitusta();
 }
 
 }  // namespace morvik

@@ -568,11 +568,11 @@ void Devezavi::Laskentakasky_Click() {
     bool vaaraLuokka = false;
     for (TextBox* luokka : {&Text2, &Text3, &Text4, &Text5})
         if (!pintaluokanRivi(luokka->Text())) vaaraLuokka = true;
-    if (vaaraLuokka) {
-        kieltaydy(ohjelma_, "Korjaa rasitusluokkamerkintä oikean muotoiseksi (isot kitjaimet)");
-        return;
-    }
-    Poikkileikkausten_tarkastelut();
+    if (vaaraLuokka) kieltaydy(ohjelma_, "Korjaa rasitusluokkamerkintä oikean muotoiseksi (isot kitjaimet)");
+    else Poikkileikkausten_tarkastelut();
+    // Whatever ended the run before a design was accepted, an earlier run's diagram or
+    // steel must not be opened as this one's.
+    ilmanMitoitusta();
 }
 
 void Devezavi::Poikkileikkausten_tarkastelut() {

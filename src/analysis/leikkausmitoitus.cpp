@@ -52,7 +52,12 @@ void Leikkausmitoitus(Ohjelma& o) {
     // positive; should one slip through, the results of the previous calculation stay
     // rather than turning into infinities.
     const double b = laatta ? t.bLaatta : t.B;
-    const double d = laatta ? t.dLaatta : t.d;
+    // The effective depth is that of the tension steel as the bending design laid it, the
+    // centroid of its bars: with bars in more than one row it lies above the first row's
+    // depth from the covers, and the spacing limit, the size factor and the steel ratio
+    // belong to the steel that is there. The legs across the width are spaced by it too.
+    const double d = laitetunTeraksenSyvyys(t);
+    t.dLeikkaus = d;
     double AsL = 0;
     if (!(b > 0) || !(d > 0) || t.z <= 0 || !(t.fywd > 0) || t.fywk <= 0 || !laidOutArea(t, AsL)) return;
 

@@ -51,6 +51,16 @@ std::string tankolukuEiKaytetty(EiKaytetty syy, const std::string& arvo) {
     return {};
 }
 
+const char* kayttotilanPuute(Kayttotilanpuute syy) {
+    switch (syy) {
+        case Kayttotilanpuute::Ei: return "";
+        case Kayttotilanpuute::EiKanna: return "Mk on vähintään poikkileikkauksen kantokyvyn suuruinen";
+        case Kayttotilanpuute::EiMomenttia: return "käyttötilan momenttia Mk ei ole";
+        case Kayttotilanpuute::EiTerasta: return "vetoteräksiä tai tehollista korkeutta ei ole";
+    }
+    return "";
+}
+
 std::string annettuEiKanna(const std::string& kapasiteetti, const std::string& MEd) {
     return std::string(" - Annettu tankojako tai -luku ei kanna mitoitusmomenttia: laskettu kapasiteetti ") +
            kapasiteetti + " kNm, MEd " + MEd + " kNm." + kRivi +

@@ -41,12 +41,20 @@ std::string annettuEiKanna(const std::string& kapasiteetti, const std::string& M
 // A service figure that this run has not computed: the report's stress, and its crack
 // width where the section was not searched (over-utilised).
 inline constexpr const char* kEiLaskettu = "ei laskettu";
-// The crack-width line's words when the service search found no state for Mk.
-inline constexpr const char* kEiKayttotilaa = "ei laskettu: käyttötilaa ei löytynyt Mk:lle";
-// The service view's one line in place of the diagram: no state was found for Mk, or an
-// over-utilised section was not searched.
-inline constexpr const char* kEiKayttotilaaKuvassa = "Käyttötilan jännityksiä ei laskettu: käyttötilaa ei löytynyt Mk:lle";
-inline constexpr const char* kYliraudoitettuKuvassa =
-    "Käyttötilan jännityksiä ei laskettu: poikkileikkaus yliraudoitettu";
+// The service view's one line in place of the diagram begins so, and goes on with why.
+inline constexpr const char* kKayttotilanJannityksia = "Käyttötilan jännityksiä ei laskettu: ";
+// Why: an over-utilised section is not searched.
+inline constexpr const char* kYliraudoitettu = "poikkileikkaus yliraudoitettu";
+
+// Why the service search found no state.
+enum class Kayttotilanpuute {
+    Ei,           // it found one
+    EiKanna,      // no state up to the concrete's crushing strain carries Mk
+    EiMomenttia,  // there is no service moment
+    EiTerasta,    // no tension bars, steel area or effective depth to search with
+};
+// The words that say why, after "ei laskettu: " in the report's crack-width line and after
+// kKayttotilanJannityksia in the service view.
+const char* kayttotilanPuute(Kayttotilanpuute syy);
 
 }  // namespace morvik

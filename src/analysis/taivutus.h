@@ -206,6 +206,11 @@ bool osuustanko(const Suunnittelutila& t, double n);
 // catalogue area, the share bar's share of it added in single precision.
 std::int32_t laitettuTerasala(const Suunnittelutila& t);
 
+// The depth of the tension steel the layout of the bar index holds: the centroid of the
+// bars' areas (a slab's share bar with its share) at the depths of their rows, the outer
+// bars of the bottom row where the stirrup's bend did not lift them. 0 without bars.
+double laitetunTeraksenSyvyys(const Suunnittelutila& t);
+
 // A wide strip's bars at the centre spacing s into tankoluku and viimeisenTangonOsuus:
 // the whole bars of a metre, and one more for the part of a bar the metre holds, counted
 // with that share.

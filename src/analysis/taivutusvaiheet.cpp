@@ -110,7 +110,7 @@ std::string halkeamanLeveys(Ohjelma& o) {
     const Suunnittelutila& t = o.tila;
     if (t.kayttotilaLaskettu) return formatNumber(t.wk, "0.00", o.locale().decimalSeparator);
     // A blank must not be read as a crack width that passes.
-    if (t.kayttotilaEiLoytynyt) return kEiKayttotilaa;
+    if (t.kayttotilaEiLoytynyt) return std::string(kEiLaskettu) + ": " + t.kayttotilanPuute;
     return kEiLaskettu;
 }
 

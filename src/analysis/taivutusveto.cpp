@@ -558,6 +558,36 @@ std::int32_t laitettuTerasala(const Suunnittelutila& t) {
     return As;
 }
 
+double laitetunTeraksenSyvyys(const Suunnittelutila& t) {
+    const Tankosijoittelu& ts = t.tankosijoittelu;
+    const double ki = t.tankoIndeksi;
+    if (!(ki >= 1 && ki <= Tankosijoittelu::kKokoja) || ki != std::floor(ki)) return 0;
+    const int k = static_cast<int>(ki);
+    const double A = t.tankoA[static_cast<std::size_t>(k)];
+    // The bend's lift is for the drawing: the bars sit at their row's depth, as the
+    // calculation and the service state take them.
+    auto rivinSyvyys = [](double y, double tallenne) {
+        std::int16_t v = 0;
+        return storeInt16(v, tallenne) ? static_cast<double>(v) : y;
+    };
+    double ala = 0, momentti = 0;
+    int n = 0;
+    const int riveja = std::min<int>(ts.rivitKoko(k), Tankosijoittelu::kKoordinaattirivit);
+    for (int rivi = 1; rivi <= riveja; ++rivi) {
+        const int rivissa = std::min<int>(ts.nRivi(k, rivi), Tankosijoittelu::kRivinTankoja);
+        for (int tanko = 1; tanko <= rivissa; ++tanko) {
+            double y = ts.yTanko(k, rivi, tanko);
+            if (rivi == 1 && tanko == 1) y = rivinSyvyys(y, t.yTankoTalteen);
+            else if (rivi == 1 && tanko == rivissa) y = rivinSyvyys(y, t.yTankoTalteen2);
+            const double Aeff = osuustanko(t, ++n) ? A * t.viimeisenTangonOsuus : A;
+            ala += Aeff;
+            momentti += Aeff * y;
+        }
+    }
+    const double d = momentti / ala;
+    return ala > 0 && std::isfinite(d) ? d : 0;
+}
+
 void jaonTangot(Suunnittelutila& t, double s) {
     t.tankoluku = Int(1000 / s);
     t.viimeisenTangonOsuus = nearestSingle(1000 / s - t.tankoluku);

@@ -23,24 +23,22 @@ bool Voimasuureiden_luku(Ohjelma& o) {
     const std::string& rv = t.rivinvaihto;
     auto luku = [&k](int i) { return Desimaaliluku(k[i].Text()); };
 
-    // The result column back to black; the deflection window may be opened from now on.
-    // Both are put back as they were if the run stops below: no result of an earlier run
-    // may look current.
+    // The result column back to black, put back as it was if the run stops below: no
+    // result of an earlier run may look current. The deflection window may be opened from
+    // now on; a run that ends without a design closes it again (the calculate command).
     Color riviVarit[18];
     for (int i = 0; i <= 17; ++i) {
         riviVarit[i] = dz.Tulostuskotelo[i].ForeColor();
         dz.Tulostuskotelo[i].setForeColor(QBColor(0));
     }
-    const bool taipumanappi = dz.Command3.Enabled();
     dz.Command3.setEnabled(true);
 
     // Indicative minimum strength class, with its own message.
     Ohjeelliset_minimilujuusluokat(o);
 
-    // A run stopped here leaves the result column and the deflection button as they were.
+    // A run stopped here leaves the result column as it was.
     auto palauta = [&] {
         for (int i = 0; i <= 17; ++i) dz.Tulostuskotelo[i].setForeColor(riviVarit[i]);
-        dz.Command3.setEnabled(taipumanappi);
     };
     auto keskeyta = [&] {
         palauta();

@@ -151,7 +151,8 @@ void tankojenpiirto(Ohjelma& o, double i) {
     // The legs across the width: as few as keep the leg spacing within s.
     const bool kapea = tyyppi == Tyyppi::Laatta && t.laattatyyppi == "Kapea";
     const double w = kapea ? t.bLaatta - t.cSivu2 - t.cSivu1 - t.Dw : t.B - t.cSivu2 - t.cSivu1 - t.Dw;
-    const double s = enintaan600(kapea ? 1.5 * t.dLaatta : 0.75 * t.d);
+    // The depth is that of the steel laid, as the shear design took it.
+    const double s = enintaan600(kapea ? 1.5 * t.dLeikkaus : 0.75 * t.dLeikkaus);
     if (w <= s) {
         t.leikkeisyys = 2;
     } else {
@@ -171,7 +172,7 @@ void tankojenpiirto(Ohjelma& o, double i) {
         if (t.hLaatta < 200)
             o.app().MsgBox(" Leikkausraudoitetun laatan vähimmäispaksuus on 200 mm!" + t.rivinvaihto +
                            " SFS-EN 1992-1-1 kohta 9.3.2");
-        const double sl = enintaan600(1.5 * t.dLaatta);
+        const double sl = enintaan600(1.5 * t.dLeikkaus);
         // Without a spacing there is nothing to count by.
         if (sl > 0) {
             const int n = jalkojaMetrilla(sl);

@@ -110,6 +110,9 @@ public:
     void kotelo5Tyhjaksi();                          // box 5 emptied
     void kaaviokytkinPois();                         // Kuva.Command2 disabled
     void taipumanappiPois();                         // Command3 disabled
+    // A run that ended without a design of its own: the diagram switch and "T&aipuma" off,
+    // as a withdrawal leaves them, for there is nothing of this run to show or to open.
+    void ilmanMitoitusta();
     void rivitHarmaiksi();                           // rows 0..17 grey, texts kept
     void rivitTyhjiksi(int ensimmainen, int viimeinen);  // rows := one blank
 

@@ -34,6 +34,12 @@ void Devezavi::kaaviokytkinPois() { ohjelma_.Kuva().Command2.setEnabled(false); 
 
 void Devezavi::taipumanappiPois() { Command3.setEnabled(false); }
 
+void Devezavi::ilmanMitoitusta() {
+    if (ohjelma_.tila.mitoitusHyvaksytty) return;
+    kaaviokytkinPois();
+    taipumanappiPois();
+}
+
 void Devezavi::rivitHarmaiksi() {
     for (int i = 0; i <= 17; ++i) Tulostuskotelo[i].setForeColor(QBColor(8));
 }

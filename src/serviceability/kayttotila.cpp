@@ -5,6 +5,7 @@
 // and, when the picture window asks for it, its diagram, the bars and the depths.
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "analysis/selitykset.h"
 #include "diagrams/kaaviot.h"
@@ -79,15 +80,19 @@ Kayttotilasaannot kayttotilanSaannot(const Suunnittelutila& t, Kayttotilatyyppi 
     return s;
 }
 
-bool kayttotilanHaku(Ohjelma& o, const Kayttotilasaannot& s) {
+Kayttotilanpuute kayttotilanHaun(Ohjelma& o, const Kayttotilasaannot& s) {
     Suunnittelutila& t = o.tila;
     // Without a service moment there is no state to find.
-    if (!(t.Mk > 0)) return false;
-    if (!s.terasraja && !(s.dx > 0 && std::isfinite(s.dx))) return false;
-    if (s.terasraja && !(s.dRaja > 0)) return false;
+    if (!(t.Mk > 0)) return Kayttotilanpuute::EiMomenttia;
+    if (!s.terasraja && !(s.dx > 0 && std::isfinite(s.dx))) return Kayttotilanpuute::EiTerasta;
+    if (s.terasraja && !(s.dRaja > 0)) return Kayttotilanpuute::EiTerasta;
 
-    // The layout does not change during the search.
+    // The layout does not change during the search; without steel there is nothing to
+    // carry Mk.
     const Vetotangot tangot = vetotangot(o);
+    double ala = 0;
+    for (const Vetotangot::Tanko& b : tangot.tangot) ala += b.Aeff;
+    if (!(ala > 0)) return Kayttotilanpuute::EiTerasta;
     // The concrete force can only grow with the depth where no strip narrows as it
     // deepens (a strip moves from the upper width to the lower one); the T-beam's
     // strips leave the flange, and its force is bounded below by the web's alone.
@@ -98,17 +103,18 @@ bool kayttotilanHaku(Ohjelma& o, const Kayttotilasaannot& s) {
     // Each bar's stress falls as the axis deepens only for a bar below the top face.
     const bool laskeva = std::all_of(tangot.tangot.begin(), tangot.tangot.end(),
                                      [](const Vetotangot::Tanko& b) { return b.y > 0; });
-    // All bars at one depth: the resultant stays within a millimetre of it, and a run
-    // of trials short of the balance can be passed over where even the widest block
-    // at the run's last depth is well short of the steel force there. Each trial of
-    // the run would have been rejected (the block only grows and the steel force only
-    // falls along it) and would have gone on to the next depth; the last depth of the
-    // run is then tried in full.
-    const bool yksiSyvyys = laskeva && !tangot.tangot.empty() &&
-                            std::all_of(tangot.tangot.begin(), tangot.tangot.end(), [&](const Vetotangot::Tanko& b) {
-                                return b.y == tangot.tangot.front().y;
-                            });
-    const double hyppyraja = yksiSyvyys ? 0.5 * (tangot.tangot.front().y - 2) : 0;
+    // All bars at one depth: the resultant stays within a millimetre of it.
+    const bool yksiSyvyys = laskeva && std::all_of(tangot.tangot.begin(), tangot.tangot.end(),
+                                                   [&](const Vetotangot::Tanko& b) {
+                                                       return b.y == tangot.tangot.front().y;
+                                                   });
+    double ySuurin = 0, yPienin = 0;
+    for (std::size_t i = 0; i < tangot.tangot.size(); ++i) {
+        const double y = tangot.tangot[i].y;
+        ySuurin = i == 0 ? y : std::max(ySuurin, y);
+        yPienin = i == 0 ? y : std::min(yPienin, y);
+    }
+
     // An upper bound of the block over the depths from x0 to x: the strips at x, each
     // as wide as it is at x0 or deeper. Where strips narrow as they deepen, a strip
     // counts as wide at x when it was at x0 (the boundary scaled by x/x0, with a
@@ -125,36 +131,12 @@ bool kayttotilanHaku(Ohjelma& o, const Kayttotilasaannot& s) {
         if (!(Fs > 0)) return false;
         return ylaraja(x0, x) < 0.98 * Fs;
     };
-    // Runs of k trials, the last of which is then made in full: k doubling while they
-    // pass; from the first run that does not, k halves at every run that does not pass
-    // (and stays at every one that does), and the passing ends when not even a run of
-    // two passes. Long runs leap over the depths far
-    // short of the balance, the short ones close in on it: every run passed has been
-    // checked alike, whatever its length.
-    auto ohita = [&](double dx, int& k, bool& kasvaa) {
-        double ennen = t.x, x = t.x;
-        for (int i = 0; i < k; ++i) {
-            ennen = x;
-            x = x + dx;
-        }
-        if (x <= hyppyraja && vajaa(t.x + dx, x)) {
-            t.x = ennen;
-            if (kasvaa && k < 4096) k *= 2;
-            return true;
-        }
-        // A run of one trial passes none over: the trial is made in full.
-        kasvaa = false;
-        k = k / 2 >= 2 ? k / 2 : 0;
-        return k > 0;
-    };
-
     auto ohi = [&](double Fc) {
         const double Fs = t.Fs;
         if (!(Fs > 0)) return true;
         if (!(Fc > Fs)) return false;
         return (Fc - Fs) / (s.tasapainoBetonista ? Fc : Fs) > 0.01;
     };
-
     // The depth a strain's trials start from, and their step.
     auto alku = [&](double eps, double& x0, double& dx) {
         x0 = s.xAlku;
@@ -164,29 +146,83 @@ bool kayttotilanHaku(Ohjelma& o, const Kayttotilasaannot& s) {
             dx = x0 / 100;
         }
     };
+
+    // Whether no trial deeper than x at this strain can be in equilibrium: the block only
+    // grows as the axis deepens (the T-beam's at least by its web's alone, which bounds it
+    // below) and the steel force only falls, so a block already 2 % above the steel force
+    // stays above it. Fc, where given, is the block at x (of strips that do not narrow).
+    auto eiSyvemmalla = [&](double x, double Fc = -1) {
+        if (!laskeva) return false;
+        const float Fs = vetovoima(t, tangot, x);
+        if (!(Fs > 0)) return true;
+        if (kapeneva || !(Fc >= 0)) {
+            double M = 0;
+            puristuskaistat(kapeneva ? uuma : s.kaistat, 10, x, t.epsC, t.fcd, Fc, M);
+        }
+        return Fc > 1.02 * static_cast<double>(Fs);
+    };
+
+    // Each top strain's trials run from near the top face down to about half the depth of
+    // the steel's resultant, the window in which the states of ordinary sections lie. Where
+    // the window ends short of the balance, the balance lies deeper, and the strain's trials
+    // go on down to the deepest bar: a section of much steel has its neutral axis there.
+    // Bars above the axis are then in compression; they count against the steel force, so
+    // that the force and its resultant are those of the steel as a whole, and a trial whose
+    // steel is in compression as a whole has no resultant and is not in equilibrium.
+    //
+    // A run of trials short of the balance can be passed over where even the widest block
+    // at the run's last depth is well short of the steel force there. Each trial of the run
+    // would have been rejected (the block only grows and the steel force only falls along
+    // it) and would have gone on to the next depth, so long as the run stays short of the
+    // depth at which the trials end or turn: in the window, half the shallowest bar's depth
+    // less a millimetre (with every bar below the axis the resultant lies no higher than a
+    // millimetre above that bar, so the window has not ended there); below the window the
+    // deepest bar; above it, the window's first trial. The last depth of the run is then
+    // tried in full.
+    const double ikkunanHyppyraja = laskeva ? std::nextafter(0.5 * (yPienin - 2), HUGE_VAL) : -HUGE_VAL;
+    auto hyppaa = [&](double raja) { return !s.kaikkiKokeet && laskeva && raja > -HUGE_VAL; };
+    // Runs of k trials, the last of which is then made in full: k doubling while they
+    // pass; from the first run that does not, k halves at every run that does not pass
+    // (and stays at every one that does), and the passing ends when not even a run of
+    // two passes. Long runs leap over the depths far short of the balance, the short
+    // ones close in on it: every run passed has been checked alike, whatever its length.
+    auto ohita = [&](double raja, double dx, int& k, bool& kasvaa) {
+        double ennen = t.x, x = t.x;
+        for (int i = 0; i < k; ++i) {
+            ennen = x;
+            x = x + dx;
+        }
+        if (x < raja && vajaa(t.x + dx, x)) {
+            t.x = ennen;
+            if (kasvaa && k < 4096) k *= 2;
+            return true;
+        }
+        // A run of one trial passes none over: the trial is made in full.
+        kasvaa = false;
+        k = k / 2 >= 2 ? k / 2 : 0;
+        return k > 0;
+    };
     // A strain none of whose trials can carry Mk is passed over whole. The steel force
     // only falls as the axis deepens, so it is at most that of the strain's first trial;
-    // the concrete force is at most that of the widest block down to the deepest trial
-    // (half the deepest bar, and a step); an accepted trial's two forces are within about
-    // 1 % of each other, and its lever arm is short of the deepest bar. What the trials
-    // write the next strain's trials write again, the resultant's depth included, when
-    // every bar lies below the next strain's first axis.
-    double ySuurin = 0, yPienin = 0;
-    for (std::size_t i = 0; i < tangot.tangot.size(); ++i) {
-        const double y = tangot.tangot[i].y;
-        ySuurin = i == 0 ? y : std::max(ySuurin, y);
-        yPienin = i == 0 ? y : std::min(yPienin, y);
-    }
+    // within the window the concrete force is at most that of the widest block down to
+    // its deepest trial (half the deepest bar, and a step), and below it no trial balances
+    // (which is made sure of); an accepted trial's two forces are within about 1 % of each
+    // other, and its lever arm is short of the deepest bar. What the trials write the next
+    // strain's trials write again, the resultant's depth included, when every bar lies
+    // below the next strain's first axis.
     auto kantamaton = [&] {
-        if (s.kaikkiKokeet || !laskeva || tangot.tangot.empty()) return false;
+        if (s.kaikkiKokeet || !laskeva) return false;
         double x0 = 0, dx = 0;
         alku(t.epsC, x0, dx);
         const double x1 = x0 + dx;
         if (!(x1 > x0)) return false;
         const float Fs = vetovoima(t, tangot, x1);
         if (!(Fs > 0)) return false;
-        const double Fc = ylaraja(x1, 0.5 * ySuurin + 2 * dx);
+        const double xw = 0.5 * ySuurin + 2 * dx;
+        const double Fc = ylaraja(x1, xw);
         if (!(1.02 * std::min(static_cast<double>(Fs), Fc) * ySuurin / 1000000 * (1 + 1e-6) < t.Mk)) return false;
+        // Of strips that do not narrow, the bound is the block at xw itself.
+        if (!eiSyvemmalla(xw, kapeneva ? -1 : Fc)) return false;
         const double seuraava = t.epsC + s.epsAskel;
         alku(seuraava, x0, dx);
         return x0 + dx > x0 && x0 + dx < yPienin;
@@ -202,29 +238,79 @@ bool kayttotilanHaku(Ohjelma& o, const Kayttotilasaannot& s) {
         alku(t.epsC, t.x, dx);
         if (!viimeinen && kantamaton()) continue;
 
-        int k = yksiSyvyys && !s.kaikkiKokeet ? 8 : 0;
-        bool kasvaa = true;
-        for (;;) {
-            while (k > 0 && ohita(dx, k, kasvaa)) {
-            }
-            const double edellinen = t.x;
-            t.x = t.x + dx;
-            if (!(t.x > edellinen)) return false;
-
+        // One trial at t.x: the block, the bars, the moment; true when it is the state.
+        auto koe = [&]() __attribute__((always_inline)) {
             double M = 0;
             puristuskaistat(s.kaistat, 10, t.x, t.epsC, t.fcd, t.Fc, M);
             t.ac = yksittainen(M / t.Fc);
             vetoKt(t, tangot, t.x);
             const float vipuvarsi = yksittainen(t.dTanko - static_cast<double>(t.ac));
             t.Mkt = (t.Fc + t.Fs) / 2 * vipuvarsi / 1000000;
-
             // A trial without a tensile steel force (or a concrete force, where that
             // is the measure) cannot be in equilibrium.
             const double mittari = s.tasapainoBetonista ? t.Fc : static_cast<double>(t.Fs);
-            if (t.Fs > 0 && mittari > 0 && t.Mkt >= t.Mk && std::abs(t.Fs - t.Fc) / mittari <= 0.01) return true;
+            return t.Fs > 0 && mittari > 0 && t.Mkt >= t.Mk && std::abs(t.Fs - t.Fc) / mittari <= 0.01;
+        };
+        // The window's first trial past the balance already: the balance lies above the
+        // window (a T-beam's window starts where the steel is strained to 0.0021, and much
+        // steel near its yield strain balances a block shallower than that). The depths from
+        // near the top face up to the first trial are tried at the same steps; then the
+        // window goes on as it would have.
+        auto ylempana = [&](double xEnsin) {
+            const double raja = xEnsin - 0.5 * dx;
+            t.x = 0;
+            int k = hyppaa(raja) ? 8 : 0;
+            bool kasvaa = true;
+            for (;;) {
+                while (k > 0 && ohita(raja, dx, k, kasvaa)) {
+                }
+                t.x = t.x + dx;
+                if (!(t.x < raja)) break;
+                if (koe()) return true;
+                // Past the balance a deeper trial only adds concrete force (a block that
+                // does not narrow) and takes steel force away.
+                if (!s.kaikkiKokeet && !kapeneva && ohi(t.Fc)) break;
+            }
+            t.x = xEnsin;
+            return koe();
+        };
 
-            const double raja = 0.5 * t.dTanko;
-            if (s.jatkoEnintaan ? !(t.x <= raja) : !(t.x < raja)) break;
+        // The window's trials, and below it where it ends short of the balance.
+        bool syva = false;
+        bool ensimmainen = true;
+        int k = hyppaa(ikkunanHyppyraja) ? 8 : 0;
+        bool kasvaa = true;
+        // Whether no trial below the window balances, worked out once a strain where asked.
+        int alleIkkunan = -1;
+        auto eiAlleIkkunan = [&] {
+            if (alleIkkunan < 0) alleIkkunan = eiSyvemmalla(0.5 * (tangot.tangot.front().y - 2)) ? 1 : 0;
+            return alleIkkunan == 1;
+        };
+        for (;;) {
+            while (k > 0 && ohita(syva ? ySuurin : ikkunanHyppyraja, dx, k, kasvaa)) {
+            }
+            const double edellinen = t.x;
+            t.x = t.x + dx;
+            if (!(t.x > edellinen)) return Kayttotilanpuute::EiTerasta;
+            if (koe()) return Kayttotilanpuute::Ei;
+            if (ensimmainen) {
+                ensimmainen = false;
+                if (laskeva && t.x > 2 * dx && ohi(t.Fc) && ylempana(t.x)) return Kayttotilanpuute::Ei;
+            }
+
+            if (syva) {
+                if (!(t.x < ySuurin)) break;
+            } else {
+                const double raja = 0.5 * t.dTanko;
+                if (s.jatkoEnintaan ? !(t.x <= raja) : !(t.x < raja)) {
+                    // The end of the window; the strain's trials go on only where a deeper
+                    // one may balance.
+                    if (!(t.x < ySuurin) || eiSyvemmalla(t.x, t.Fc)) break;
+                    syva = true;
+                    k = hyppaa(ySuurin) ? 8 : 0;
+                    kasvaa = true;
+                }
+            }
 
             // Past the equilibrium at this strain a deeper axis only adds concrete
             // force and takes steel force away, so no deeper trial can be accepted;
@@ -232,21 +318,27 @@ bool kayttotilanHaku(Ohjelma& o, const Kayttotilasaannot& s) {
             if (!s.kaikkiKokeet && !viimeinen && laskeva && ohi(t.Fc)) {
                 if (!kapeneva) break;
                 // A lower bound of the block at every depth left: the strips at x,
-                // each only as wide as it is at the last depth (with one bar depth,
-                // half of it and a step; otherwise the web alone).
+                // each only as wide as it is at the last depth (with one bar depth in
+                // the window, half of it and a step, where no trial below the window
+                // balances either; otherwise the web alone).
                 Kaistaleveys alaraja = uuma;
-                if (yksiSyvyys) {
+                const bool ikkunassa = yksiSyvyys && !syva;
+                if (ikkunassa) {
                     alaraja = s.kaistat;
                     alaraja.raja = s.kaistat.raja * (t.x / (0.5 * tangot.tangot.front().y + dx)) * 0.999999;
                 }
                 double Fu = 0, Mu = 0;
                 puristuskaistat(alaraja, 10, t.x, t.epsC, t.fcd, Fu, Mu);
-                if (ohi(Fu)) break;
+                if (ohi(Fu) && (!ikkunassa || eiAlleIkkunan())) break;
             }
         }
-        if (viimeinen) return false;
+        // Every strain up to the crushing strain was tried, to the deepest bar where its
+        // balance lay below the window.
+        if (viimeinen) return Kayttotilanpuute::EiKanna;
     }
 }
+
+bool kayttotilanHaku(Ohjelma& o, const Kayttotilasaannot& s) { return kayttotilanHaun(o, s) == Kayttotilanpuute::Ei; }
 
 namespace {
 
@@ -281,7 +373,7 @@ void kayttotilanKuva(Ohjelma& o, const Kayttotilasaannot& s) {
 
 // The service view without a state: the caption, the bars and, in place of the diagram
 // and the depths, one line that says why there is none.
-void tilatonKuva(Ohjelma& o, const char* syy) {
+void tilatonKuva(Ohjelma& o, const std::string& syy) {
     kaavionOtsikko(o);
     tankojenpiirto(o, o.tila.tankoIndeksi);
     kuvainfoa(o.Kuva(), 0.05, 0.05, syy);
@@ -294,6 +386,7 @@ bool kayttotila(Ohjelma& o, const Kayttotilasaannot& s) {
     // Nothing of an earlier section may stand as this run's result.
     t.kayttotilaLaskettu = false;
     t.kayttotilaEiLoytynyt = false;
+    t.kayttotilanPuute.clear();
     t.jannemitatLaskettu = false;
     t.wk = 0;
     t.sigmaSqp = 0;
@@ -302,24 +395,26 @@ bool kayttotila(Ohjelma& o, const Kayttotilasaannot& s) {
     // A slab's steel area is its bending's, set before.
     if (s.laatta) t.sigmaSk = 0;
     if (t.rasitusaste != 0) {
-        if (t.piirraKayttotila) tilatonKuva(o, kYliraudoitettuKuvassa);
+        if (t.piirraKayttotila) tilatonKuva(o, std::string(kKayttotilanJannityksia) + kYliraudoitettu);
         return false;
     }
     // The trials move the depth of the bars; without a state none of theirs is the
     // section's, and the bending's depth stays for box 5, z/d and the report.
     const std::int16_t dTanko = t.dTanko, dTanko2 = t.dTanko2;
-    auto eiTilaa = [&] {
+    auto eiTilaa = [&](Kayttotilanpuute syy) {
         t.dTanko = dTanko;
         t.dTanko2 = dTanko2;
         t.kayttotilaEiLoytynyt = true;
-        if (t.piirraKayttotila) tilatonKuva(o, kEiKayttotilaaKuvassa);
+        t.kayttotilanPuute = kayttotilanPuute(syy);
+        if (t.piirraKayttotila) tilatonKuva(o, kKayttotilanJannityksia + t.kayttotilanPuute);
         return false;
     };
-    if (!kayttotilanHaku(o, s)) return eiTilaa();
+    const Kayttotilanpuute syy = kayttotilanHaun(o, s);
+    if (syy != Kayttotilanpuute::Ei) return eiTilaa(syy);
 
     // The slab's stress comes from the provided area; without one there is no state.
     const float zA = yksittainen(static_cast<double>(yksittainen(t.dTanko - static_cast<double>(t.ac))) * t.AsvKt);
-    if (s.laatta && !(zA > 0)) return eiTilaa();
+    if (s.laatta && !(zA > 0)) return eiTilaa(Kayttotilanpuute::EiTerasta);
 
     t.sigmaS = kTeraksenKimmomoduuli * static_cast<double>(t.epsS1);
     t.xKt = s.xKtKatkaistaan ? Fix(t.x) : t.x;

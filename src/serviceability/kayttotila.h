@@ -67,14 +67,18 @@ Kayttotilasaannot kayttotilanSaannot(const Suunnittelutila& t, Kayttotilatyyppi 
 // section is over-utilised searches the state, computes the crack width and the spans
 // and, when asked to, draws the view. True when a state was found and its crack width
 // computed (kayttotilaLaskettu); jannemitatLaskettu tells whether the spans can be
-// shown. A search that finds no state sets kayttotilaEiLoytynyt and leaves dTanko and
-// dTanko2 as they were before it. The view asked for without a state (none found, or
+// shown. A search that finds no state sets kayttotilaEiLoytynyt with why in
+// kayttotilanPuute, and leaves dTanko and dTanko2 as they were before it. The view asked for without a state (none found, or
 // an over-utilised section not searched) is the caption, the bars and one line on why.
 bool kayttotila(Ohjelma& o, const Kayttotilasaannot& s);
 
 // The search alone: true with the accepted state in x, epsC, Fc, ac, Mkt and the
-// tension side's values; false when no state carries Mk.
+// tension side's values; false when no state carries Mk. Each top strain's depths run to
+// about half the depth of the steel, on to the deepest bar where its balance lies deeper,
+// and from near the top face where it lies above the strain's first depth.
 [[nodiscard]] bool kayttotilanHaku(Ohjelma& o, const Kayttotilasaannot& s);
+// The same, with why no state was found (Kayttotilanpuute::Ei for a state).
+[[nodiscard]] Kayttotilanpuute kayttotilanHaun(Ohjelma& o, const Kayttotilasaannot& s);
 
 // The tension side of one trial: every laid-out bar at the strain of depth x under the
 // top strain epsC; Fs, dTanko, dTanko2, epsS1, sigmaS and AsvKt.

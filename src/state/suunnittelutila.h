@@ -126,6 +126,7 @@ struct Suunnittelutila {
     std::int16_t taipumaLaskettu = 0;   // the deflection window computed for this run
     bool kayttotilaLaskettu = false;    // this run found the service state (wk, xKt are this run's)
     bool kayttotilaEiLoytynyt = false;  // this run's service search found no state for Mk
+    std::string kayttotilanPuute;       // why it found none, in the words the report shows
     bool jannemitatLaskettu = false;    // this run's guideline spans are numbers that can be shown
     bool taivutusKeskeytyi = false;     // this run's bending ended without results
     // The help panel's words on why the last run has no design (lines joined by CR LF).
@@ -253,6 +254,7 @@ struct Suunnittelutila {
 
     // ---- Shear design, top and side bars ----
     // Shear design.
+    double dLeikkaus = 0;             // effective depth of the shear design: the tension bars' centroid, mm
     float nyy = 0;                    // strength reduction factor of cracked concrete
     float VRdmax45 = 0;               // strut crushing at 45 degrees, kN
     double VRdmax25 = 0;              // strut crushing at cot 2.5, kN

@@ -65,7 +65,7 @@ const std::map<std::string, Lukija>& kentat() {
         // Calculation driver and bar layouts.
         KENTTA(laskentaPyydetty), KENTTA(piirraKayttotila), KENTTA(mitoituskuva), KENTTA(laskettu),
         KENTTA(palkki), KENTTA(halkeamaLaskettu), KENTTA(taipumaLaskettu), KENTTA(kayttotilaLaskettu),
-        KENTTA(kayttotilaEiLoytynyt), KENTTA(jannemitatLaskettu), KENTTA(taivutusKeskeytyi), KENTTA(mitoitusHyvaksytty),
+        KENTTA(kayttotilaEiLoytynyt), KENTTA(kayttotilanPuute), KENTTA(jannemitatLaskettu), KENTTA(taivutusKeskeytyi), KENTTA(mitoitusHyvaksytty),
         KENTTA(keskeytysSelitys), KENTTA(syototLuettu),
         KENTTA(tunnus), KENTTA(tunnusKuvassa),
         KENTTA(raekoko),
@@ -91,7 +91,7 @@ const std::map<std::string, Lukija>& kentat() {
         KENTTA(tankojakoLaskettu), KENTTA(tankojako), KENTTA(hakajako), KENTTA(AsJako),
         KENTTA(x0), KENTTA(y0), KENTTA(mk), KENTTA(tekstiKoko),
         // Shear design, top and side bars.
-        KENTTA(nyy), KENTTA(VRdmax45), KENTTA(VRdmax25), KENTTA(VRdmax), KENTTA(VRdc), KENTTA(smaxHaka),
+        KENTTA(dLeikkaus), KENTTA(nyy), KENTTA(VRdmax45), KENTTA(VRdmax25), KENTTA(VRdmax), KENTTA(VRdc), KENTTA(smaxHaka),
         KENTTA(AswMin), KENTTA(AswS), KENTTA(AswMit), KENTTA(cotTheta), KENTTA(kulmaI), KENTTA(kFctd),
         KENTTA(vEdf1), KENTTA(vEdf2), KENTTA(AsfSf1), KENTTA(AsfSf2), KENTTA(AsPuoliMin), KENTTA(telaR),
         KENTTA(hakaSuora), KENTTA(hakaSuora2), KENTTA(hakaSuoraB), KENTTA(hakaSuora90), KENTTA(hakatyyppi),

@@ -140,8 +140,9 @@ TEST_F(KaaviokytkinTest, TheCaptionsTable) {
 // Without a service state no service figure is shown: the report's stress is not
 // computed (not the estimate written before the search), no spans' heading stands, and
 // the service view is the caption, the bars and one line on why, not an empty window.
-// The rectangle 300 x 550, T25 at MEd 420 (Mk 315) and a wide slab whose Mk exceeds what
-// it carries find no state; an over-utilised section is not searched.
+// The rectangle 300 x 550, T25 at MEd 420 with Mk 500 and a wide slab with Mk 150 ask for
+// more than the sections carry, and no state is found; an over-utilised section is not
+// searched.
 TEST_F(KaaviokytkinTest, NoServiceStateNoServiceFigure) {
     struct Tapaus {
         const char* nimi;
@@ -150,13 +151,13 @@ TEST_F(KaaviokytkinTest, NoServiceStateNoServiceFigure) {
         const char* rivi;  // the report's moment and stress line
         const char* syy;   // the view's line
     };
-    const char* eiLoytynyt = "Käyttötilan jännityksiä ei laskettu: käyttötilaa ei löytynyt Mk:lle";
+    const char* eiKanna = "Käyttötilan jännityksiä ei laskettu: Mk on vähintään poikkileikkauksen kantokyvyn suuruinen";
     const Tapaus tapaukset[] = {
-        {"rectangle", false, false, "Käyttörajatilan mitoitusarvot MEk/MEkp=315, 315, Teräsjännitys=ei laskettu",
-         eiLoytynyt},
+        {"rectangle", false, false, "Käyttörajatilan mitoitusarvot MEk/MEkp=500, 500, Teräsjännitys=ei laskettu",
+         eiKanna},
         {"slab", true, false, " Käyttörajatilan mitoitusarvot MEk/MEkp=150, 120, Teräsjännitys=ei laskettu",
-         eiLoytynyt},
-        {"over-utilised", false, true, "Käyttörajatilan mitoitusarvot MEk/MEkp=315, 315, Teräsjännitys=ei laskettu",
+         eiKanna},
+        {"over-utilised", false, true, "Käyttörajatilan mitoitusarvot MEk/MEkp=500, 500, Teräsjännitys=ei laskettu",
          "Käyttötilan jännityksiä ei laskettu: poikkileikkaus yliraudoitettu"},
     };
     for (const Tapaus& c : tapaukset) {
@@ -171,6 +172,8 @@ TEST_F(KaaviokytkinTest, NoServiceStateNoServiceFigure) {
             dz().Combo_paater_D.setText("25");
             syota(6, "420");
             syota(9, "700");
+            syota(20, "500");
+            syota(21, "500");
         }
         paina();
         ASSERT_TRUE(t().mitoitusHyvaksytty);
@@ -190,7 +193,8 @@ TEST_F(KaaviokytkinTest, NoServiceStateNoServiceFigure) {
         };
         if (!c.yliraudoitettu) {
             EXPECT_TRUE(sisaltaa(std::string("\"") + c.rivi + "\"")) << c.rivi;
-            EXPECT_TRUE(sisaltaa("wk pitkäaikais") && sisaltaa("kuormat ei laskettu: käyttötilaa ei löytynyt Mk:lle"));
+            EXPECT_TRUE(sisaltaa("wk pitkäaikais") &&
+                        sisaltaa("kuormat ei laskettu: Mk on vähintään poikkileikkauksen kantokyvyn suuruinen"));
         }
         EXPECT_FALSE(sisaltaa("jännemitat"));
         EXPECT_FALSE(sisaltaa("herkästi"));
@@ -229,12 +233,13 @@ TEST_F(KaaviokytkinTest, SideBarsOnlyInTheCalculatedPicture) {
     EXPECT_GT(ympyroita(5), 0);
 }
 
-// Without a design of the last calculation a press changes nothing: after a refused face
-// class (on the first press the design state is empty) and after a search that failed, also
-// when an earlier calculation had a design.
+// Without a design of the last calculation the switch and "T&aipuma" are off, and a press
+// changes nothing: after a refused face class (on the first press the design state is
+// empty) and after a search that failed, also when an earlier calculation had a design.
 TEST_F(KaaviokytkinTest, NoDesignNoView) {
     auto eiMuutu = [this] {
-        ASSERT_TRUE(kuva().Command2.Enabled());
+        ASSERT_FALSE(kuva().Command2.Enabled());
+        EXPECT_FALSE(dz().Command3.Enabled());
         const std::vector<std::string> ennen = kuva().dump();
         const std::string otsikko = kuva().Command2.Caption;
         kytkin();

@@ -1,6 +1,7 @@
 #pragma once
 // A started program whose calculation tail is a recorder: a run that passes its
-// checks calls it once, a stopped run never.
+// checks calls it once, a stopped run never. The recorder stands for a tail that
+// accepts a design.
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@ struct LaskentaFixture : OhjelmaFixture {
         kaynnista();
         ohjelma->laskennanLoppuosa = [this] {
             ++loppuosia;
+            ohjelma->tila.mitoitusHyvaksytty = true;
             return true;
         };
     }

@@ -77,7 +77,8 @@ TEST_F(LaskentaTest, WithoutATailTheChecksStillRunAndTheRunIsCounted) {
 }
 
 // A face box that is not exactly one of the ten face classes refuses the run with one
-// message; the picture window is prepared all the same.
+// message; the picture window is prepared all the same, but a run without a design
+// leaves neither the diagram switch nor "T&aipuma" to open.
 TEST_F(LaskentaTest, WrongFaceClassesRefuseTheRunWithOneMessage) {
     struct Tapaus {
         const char* ala;
@@ -90,7 +91,8 @@ TEST_F(LaskentaTest, WrongFaceClassesRefuseTheRunWithOneMessage) {
         alusta();
         Devezavi& d = dz();
         Kuva& kuva = o().Kuva();
-        kuva.Command2.setEnabled(false);
+        kuva.Command2.setEnabled(true);
+        d.Command3.setEnabled(true);
         kuva.Command2.Caption = "x";
         kuva.Text1.setVisible(true);
         d.Text3.setText(c.ala);
@@ -109,7 +111,8 @@ TEST_F(LaskentaTest, WrongFaceClassesRefuseTheRunWithOneMessage) {
         EXPECT_EQ(t().laskettu, 0);
         EXPECT_EQ(d.Syottokotelo[5].Text(), "x");  // not recomputed: the covers did not run
         EXPECT_TRUE(kuva.Visible());
-        EXPECT_TRUE(kuva.Command2.Enabled());
+        EXPECT_FALSE(kuva.Command2.Enabled());
+        EXPECT_FALSE(d.Command3.Enabled());
         EXPECT_EQ(kuva.Command2.Caption, kKayttotila);
         EXPECT_FALSE(kuva.Text1.Visible());
         EXPECT_TRUE(t().laskentaPyydetty);

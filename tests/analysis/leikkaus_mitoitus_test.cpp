@@ -4,6 +4,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -133,7 +134,7 @@ TEST_F(LeikkausmitoitusTest, ResistanceWithoutShearReinforcement) {
     };
     for (const auto& c : tapaukset) {
         SCOPED_TRACE(c.nimi);
-        t().d = c.d;
+        syvyys(c.d);
         t().tankosijoittelu.asetaAsTaulu(6, c.AsTaulu);
         t().toimivaOsuus = c.osuus;
         leikkaus();
@@ -142,20 +143,23 @@ TEST_F(LeikkausmitoitusTest, ResistanceWithoutShearReinforcement) {
 }
 
 TEST_F(LeikkausmitoitusTest, LargestStirrupSpacingIsCutAndCapped) {
+    // The depth of the bars laid is whole millimetres: 0.75 d falls on quarters.
     struct {
         const char* tyyppi;
         double d;
         double smax;
     } tapaukset[] = {
-        {"Suorakaide", 1200.8, 600},        // 0.75 d = 900.6
-        {"Suorakaide", 799.8666666667, 599},  // 0.75 d = 599.9
-        {"Laatta", 250, 187},               // a slab too: 0.75 d = 187.5 along the span
-        {"Laatta", 139, 104},               // 0.75 d = 104.25
-        {"Laatta", 900, 600},               // 0.75 d = 675
+        {"Suorakaide", 1201, 600},  // 0.75 d = 900.75
+        {"Suorakaide", 799, 599},   // 0.75 d = 599.25
+        {"Suorakaide", 800, 600},   // 0.75 d = 600: not above 600
+        {"Laatta", 250, 187},       // a slab too: 0.75 d = 187.5 along the span
+        {"Laatta", 139, 104},       // 0.75 d = 104.25
+        {"Laatta", 900, 600},       // 0.75 d = 675
     };
     for (const auto& c : tapaukset) {
         SCOPED_TRACE(c.d);
         t().tyyppi = c.tyyppi;
+        syvyys(c.d);
         t().d = t().dLaatta = c.d;
         t().bLaatta = 1000;
         t().hLaatta = 300;
@@ -172,6 +176,7 @@ TEST_F(LeikkausmitoitusTest, SlabCarriedByTheConcreteNeedsNoStirrups) {
     s.bLaatta = 1000;
     s.hLaatta = 200;
     s.dLaatta = 170;
+    syvyys(170);
     s.VEd = 50;
     s.ripustettu = 5;
     leikkaus();
@@ -216,13 +221,18 @@ TEST_F(LeikkausmitoitusTest, ZeroDimensionsLeaveTheResultsUntouched) {
     leikkaus();
     const Suunnittelutila hyva = t();
     const std::vector<std::pair<const char*, void (*)(Suunnittelutila&)>> viat = {
-        {"d", [](Suunnittelutila& s) { s.d = 0; }},
+        {"no bars laid", [](Suunnittelutila& s) { s.tankosijoittelu.tyhjennaPaikka(6); }},
+        {"bars at the top face", [](Suunnittelutila& s) {
+             s.tankosijoittelu.asetaYTanko(6, 1, 2, 0);
+             s.tankosijoittelu.asetaYTanko(6, 1, 3, 0);
+             s.yTankoTalteen = s.yTankoTalteen2 = 0;
+         }},
         {"B", [](Suunnittelutila& s) { s.B = 0; }},
         {"z", [](Suunnittelutila& s) { s.z = 0; }},
         {"fywd", [](Suunnittelutila& s) { s.fywd = 0; }},
-        {"slab d", [](Suunnittelutila& s) {
+        {"slab without bars", [](Suunnittelutila& s) {
              s.tyyppi = "Laatta";
-             s.dLaatta = -5;
+             s.tankosijoittelu.tyhjennaPaikka(6);
              s.bLaatta = 1000;
          }},
     };

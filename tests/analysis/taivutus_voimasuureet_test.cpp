@@ -25,10 +25,12 @@ struct VoimasuureetTest : TaivutusFixture {
     void lueVain() {
         o().laskennanLoppuosa = [this] {
             luettu = Voimasuureiden_luku(o());
+            taipumaKaytossa = dz().Command3.Enabled();
             return luettu;
         };
     }
     bool luettu = false;
+    bool taipumaKaytossa = false;  // "T&aipuma" as the reading left it
 };
 
 constexpr const char* kMk =
@@ -63,7 +65,10 @@ TEST_F(VoimasuureetTest, WorkedExample) {
     EXPECT_EQ(s.kulma, 0);
     EXPECT_EQ(dz().Tulostuskotelo[0].Text(), "");
     for (int i = 0; i <= 17; ++i) EXPECT_EQ(dz().Tulostuskotelo[i].ForeColor(), QBColor(0)) << i;
-    EXPECT_TRUE(dz().Command3.Enabled());
+    // Reading the actions enables "T&aipuma"; a run that then ends without a design (here
+    // the tail reads only the actions) leaves it off.
+    EXPECT_TRUE(taipumaKaytossa);
+    EXPECT_FALSE(dz().Command3.Enabled());
 
     // The rectangular block.
     EXPECT_EQ(s.rasitusaste, 0);

@@ -200,7 +200,7 @@ TEST_F(RaporttiFixture, EachDesignStatePrintsItsBlocks) {
          {"Suurenna poikkileikkausta tai betonilujuutta!", "Lisätietoja:"},
          {"Tarvittavat leikkaushaat", "Hakojen leikkeisyys ", "Leikkausraudoitusta ei tarvita (Vco>=Vud)"}},
         {"no stirrups needed",
-         [](Suunnittelutila& s) { s.VEd = 66; },
+         [](Suunnittelutila& s) { s.VEd = 65; },
          {"Tarvittavat leikkaushaat", "Hakojen leikkeisyys ", "Leikkausraudoitusta ei tarvita (Vco>=Vud)"},
          {"Ripustusraudoitus vaaditaan.", "Suurenna poikkileikkausta tai betonilujuutta!"}},
         {"neither window computed",

@@ -18,7 +18,7 @@ struct TangotTest : morvik::testing::PiirrosFixture {
     void SetUp() override {
         PiirrosFixture::SetUp();
         Suunnittelutila& s = palkki();
-        s.d = 1000;
+        s.dLeikkaus = 1000;
         s.mitoituskuva = -1;
         s.tyyppi = "Suorakaide";
     }
@@ -128,8 +128,8 @@ TEST_F(TangotTest, EverySlotAndNoReadPastTheRecord) {
     EXPECT_EQ(opit().size(), 20u * 30u);
 }
 
-// The legs across w between the outer legs' centres at a spacing of at most s = 0.75 d, never
-// above 600: as few as keep w / (n - 1) within s, at most 12; a link between each pair.
+// The legs across w between the outer legs' centres at a spacing of at most s = 0.75 d (the
+// shear design's depth, that of the bars laid), never above 600: as few as keep w / (n - 1) within s, at most 12; a link between each pair.
 TEST_F(TangotTest, LegsAcrossTheWidthAndTheirLinks) {
     struct {
         double w, d;
@@ -146,7 +146,7 @@ TEST_F(TangotTest, LegsAcrossTheWidthAndTheirLinks) {
         SCOPED_TRACE(c.w);
         kuva().Cls();
         s.B = c.w + s.cSivu1 + s.cSivu2 + s.Dw;
-        s.d = c.d;
+        s.dLeikkaus = c.d;
         tankojenpiirto(o(), 4);
         EXPECT_EQ(s.leikkeisyys, c.jalkoja);
         EXPECT_EQ(lenkit().size(), static_cast<std::size_t>(c.jalkoja - 2));
@@ -159,7 +159,7 @@ TEST_F(TangotTest, BeamLinksAtEqualSpacing) {
     Suunnittelutila& s = t();
     s.B = 1300;
     s.cSivu1 = s.cSivu2 = s.cYla = 30;
-    s.d = 500;
+    s.dLeikkaus = 500;
     tankojenpiirto(o(), 4);
     EXPECT_EQ(s.leikkeisyys, 5);
     EXPECT_EQ(s.leikeVali, 308.0f);
@@ -171,7 +171,7 @@ TEST_F(TangotTest, BeamLinksAtEqualSpacing) {
 }
 
 // A wide slab that needs shear reinforcement: the fewest legs whose spacing 1000 / n across
-// the metre is within 1.5 dLaatta (at most 600), spread evenly over the metre with each
+// the metre is within 1.5 d (the shear design's depth; at most 600), spread evenly over the metre with each
 // leg's centre in the middle of its share, so all of them stand within the strip; with a
 // word when the slab is thinner than 200. VEd equal to VRdc needs none.
 TEST_F(TangotTest, WideSlabLinksAcrossTheMetre) {
@@ -192,6 +192,7 @@ TEST_F(TangotTest, WideSlabLinksAcrossTheMetre) {
         SCOPED_TRACE(c.dLaatta);
         SCOPED_TRACE(c.hLaatta);
         Suunnittelutila& s = laatta("Leveä", 1000, c.hLaatta, c.dLaatta);
+        s.dLeikkaus = c.dLaatta;
         s.VEd = c.VEd;
         s.VRdc = 80;
         const bool viesti = c.VEd > 80 && c.hLaatta < 200;
@@ -297,12 +298,13 @@ TEST_F(TangotTest, WideStripBarsAtTheNamedSpacing) {
     EXPECT_EQ(ympyrat(6).size(), 5u);
 }
 
-// A narrow slab counts its legs over its width at 1.5 dLaatta and gets links only when it
-// needs shear reinforcement: 800 wide, dLaatta 150 (s 225), w 742: five legs 185.5 apart.
+// A narrow slab counts its legs over its width at 1.5 d and gets links only when it
+// needs shear reinforcement: 800 wide, d 150 (s 225), w 742: five legs 185.5 apart.
 TEST_F(TangotTest, NarrowSlabLinks) {
     for (const double VEd : {100.0, 80.0}) {
         SCOPED_TRACE(VEd);
         Suunnittelutila& s = laatta("Kapea", 800, 200, 150);
+        s.dLeikkaus = 150;
         s.VEd = VEd;
         s.VRdc = 80;
         s.leikeVali = 1;

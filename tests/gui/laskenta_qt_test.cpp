@@ -392,8 +392,9 @@ TEST_F(LaskentaFixture, DeepWebGetsSideBarsAndItsNote) {
 namespace {
 
 // The service state in the real window: the rectangle 300 x 500 at MEd 200 reports its
-// crack width and spans; at MEd 330 no service state exists and the crack-width line
-// stands without a number.
+// crack width and spans; at MEd 330 (Mk 247.5) the neutral axis lies below half the depth
+// and the state is found there too; with Mk 400, more than the section carries, no state
+// exists and the crack-width line says why instead of a number.
 TEST_F(LaskentaFixture, ServiceStateInTheReport) {
     poimi(dz().Combo_paater_D, "20");
     kirjoita(4, "500");
@@ -414,10 +415,20 @@ TEST_F(LaskentaFixture, ServiceStateInTheReport) {
     kirjoita(21, "0");
     laske();
     k = kuvanTekstit();
-    EXPECT_FALSE(ohjelma->tila.kayttotilaLaskettu);
-    EXPECT_TRUE(sisaltaa(k, "\"Halkeaman leveys wk pitkäaikaiskuormat ei laskettu: käyttötilaa ei löytynyt Mk:lle\""));
-    EXPECT_FALSE(sisaltaa(k, "\" 7100  9300  10700  2800 \""));
+    EXPECT_TRUE(ohjelma->tila.kayttotilaLaskettu);
+    EXPECT_TRUE(sisaltaa(k, "\"Käyttörajatilan mitoitusarvot MEk/MEkp=247,5 247,5 Teräsjännitys=306,8 MPa\""));
+    EXPECT_TRUE(sisaltaa(k, "\"Halkeaman leveys wk pitkäaikaiskuormat 0,26\""));
     kuvat("kayttotila_med330");
+
+    kirjoita(20, "400");
+    kirjoita(21, "400");
+    laske();
+    k = kuvanTekstit();
+    EXPECT_FALSE(ohjelma->tila.kayttotilaLaskettu);
+    EXPECT_TRUE(sisaltaa(k, "\"Halkeaman leveys wk pitkäaikaiskuormat ei laskettu: Mk on vähintään "
+                            "poikkileikkauksen kantokyvyn suuruinen\""));
+    EXPECT_FALSE(sisaltaa(k, "\" 7100  9300  10700  2800 \""));
+    kuvat("kayttotila_mk400");
 }
 
 }  // namespace

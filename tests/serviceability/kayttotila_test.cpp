@@ -131,15 +131,20 @@ TEST_F(KayttotilaTest, RectangleEndToEnd) {
     EXPECT_TRUE(loytyy(R"~("d= 447")~"));
 }
 
-// MEd 330: Mk 247.5 needs x of about 0.52 dTanko, beyond the search's window. Nothing
-// of the section calculated before it stands, the report leaves the numbers and the
-// spans' heading out, says why the crack width has none and shows no stress (not the
-// estimate written before the search), and the bending's depth stays the section's.
+// MEd 330 with Mk 400, more than the section carries (its capacity is 345): no state
+// exists. Nothing of the section calculated before it stands, the report leaves the
+// numbers and the spans' heading out, says why the crack width has none and shows no
+// stress (not the estimate written before the search), and the bending's depth stays
+// the section's.
 TEST_F(KayttotilaTest, NoStateLeavesNoEarlierNumbers) {
     suorakaide("200");
     ASSERT_TRUE(t().kayttotilaLaskettu);
-    suorakaide("330");
+    syota(6, "330");
+    syota(20, "400");
+    syota(21, "400");
+    paina();
     const Suunnittelutila& s = t();
+    ASSERT_TRUE(s.mitoitusHyvaksytty);
     EXPECT_FALSE(s.kayttotilaLaskettu);
     EXPECT_EQ(s.rasitusaste, 0);
     EXPECT_EQ(s.wk, 0);
@@ -147,11 +152,10 @@ TEST_F(KayttotilaTest, NoStateLeavesNoEarlierNumbers) {
     EXPECT_EQ(s.Lmax1 + s.Lmax2 + s.Lmax3 + s.Lmax4 + s.Lmax5, 0);
     EXPECT_EQ(s.LmaxKorj1 + s.LmaxKorj2 + s.LmaxKorj3 + s.LmaxKorj4 + s.LmaxKorj5, 0);
     EXPECT_TRUE(s.kayttotilaEiLoytynyt);
-    // The last top strain was tried to the end of its depths, past half the last
-    // trial's depth of the bars (431), which is not kept: the layout's 432 is, in box
-    // 5, z/d and the depth figures.
+    // The last top strain was tried down to the deepest bar (447); the trials' depth of
+    // the bars is not kept: the layout's 432 is, in box 5, z/d and the depth figures.
     EXPECT_NEAR(s.epsC, 0.0035, 1e-12);
-    EXPECT_GT(s.x, 0.5 * 431);
+    EXPECT_GE(s.x, 447);
     EXPECT_EQ(s.dTanko, 432);
     EXPECT_EQ(s.dTanko2, 432);
     EXPECT_EQ(dz().Syottokotelo[5].Text(), "432");
@@ -159,8 +163,8 @@ TEST_F(KayttotilaTest, NoStateLeavesNoEarlierNumbers) {
 
     const std::vector<std::string> v = pelkatTekstit(o().Kuva());
     auto loytyy = [&v](const std::string& r) { return std::find(v.begin(), v.end(), r) != v.end(); };
-    EXPECT_TRUE(loytyy(R"~("Halkeaman leveys wk pitkäaikaiskuormat ei laskettu: käyttötilaa ei löytynyt Mk:lle")~"));
-    EXPECT_TRUE(loytyy(R"~("Käyttörajatilan mitoitusarvot MEk/MEkp=247,5 247,5 Teräsjännitys=ei laskettu")~"));
+    EXPECT_TRUE(loytyy(R"~("Halkeaman leveys wk pitkäaikaiskuormat ei laskettu: Mk on vähintään poikkileikkauksen kantokyvyn suuruinen")~"));
+    EXPECT_TRUE(loytyy(R"~("Käyttörajatilan mitoitusarvot MEk/MEkp=400, 400, Teräsjännitys=ei laskettu")~"));
     EXPECT_TRUE(loytyy(R"~("d= 432")~"));
     for (const std::string& r : v) {
         EXPECT_EQ(r.find(" 0  0 "), std::string::npos) << r;
@@ -189,31 +193,39 @@ TEST_F(KayttotilaTest, OverUtilisedSectionClearsEarlierResults) {
 
 // Where the search cannot run or cannot find a state it ends without one, without a
 // hang and without a value that is no number. The view asked for then shows the
-// caption and one line on why there is no diagram, and no figure.
+// caption and one line on why there is no diagram, and no figure: the service moment is
+// blamed only where there is none or it is more than the section carries.
 TEST_F(KayttotilaTest, GuardsEndWithoutAState) {
+    const char* yli = "poikkileikkaus yliraudoitettu";
+    const char* eiMk = "käyttötilan momenttia Mk ei ole";
+    const char* eiTerasta = "vetoteräksiä tai tehollista korkeutta ei ole";
+    const char* eiKanna = "Mk on vähintään poikkileikkauksen kantokyvyn suuruinen";
     struct Tapaus {
         const char* nimi;
         std::function<void(Suunnittelutila&)> muutos;
         void (*twin)(Ohjelma&);
-        bool yliraudoitettu = false;
+        const char* syy;
     };
     const std::vector<Tapaus> tapaukset = {
-        {"over-utilised", [](Suunnittelutila& s) { s.rasitusaste = 1; }, Taivutuspuristus_suorakaide_kt, true},
-        {"no service moment", [](Suunnittelutila& s) { s.Mk = 0; }, Taivutuspuristus_suorakaide_kt},
-        {"negative service moment", [](Suunnittelutila& s) { s.Mk = -10; }, Taivutuspuristus_suorakaide_kt},
-        {"no effective depth", [](Suunnittelutila& s) { s.d = 0; }, Taivutuspuristus_suorakaide_kt},
-        {"negative depth, T-beam", [](Suunnittelutila& s) { s.d = -20; }, Taivutuspuristus_T_palkki_kt},
-        {"depth beyond 16 bits", [](Suunnittelutila& s) { s.d = 40000; }, Taivutuspuristus_leukapalkki_kt},
+        {"over-utilised", [](Suunnittelutila& s) { s.rasitusaste = 1; }, Taivutuspuristus_suorakaide_kt, yli},
+        {"no service moment", [](Suunnittelutila& s) { s.Mk = 0; }, Taivutuspuristus_suorakaide_kt, eiMk},
+        {"negative service moment", [](Suunnittelutila& s) { s.Mk = -10; }, Taivutuspuristus_suorakaide_kt, eiMk},
+        {"service moment beyond the section", [](Suunnittelutila& s) { s.Mk = s.Mkp = 1000; },
+         Taivutuspuristus_suorakaide_kt, eiKanna},
+        {"no effective depth", [](Suunnittelutila& s) { s.d = 0; }, Taivutuspuristus_suorakaide_kt, eiTerasta},
+        {"negative depth, T-beam", [](Suunnittelutila& s) { s.d = -20; }, Taivutuspuristus_T_palkki_kt, eiTerasta},
+        {"depth beyond 16 bits", [](Suunnittelutila& s) { s.d = 40000; }, Taivutuspuristus_leukapalkki_kt,
+         eiTerasta},
         {"no slab depth", [](Suunnittelutila& s) {
              s.tyyppi = "Laatta";
              s.dLaatta = 0;
          },
-         taivutuspuristus_laatta_kt},
+         taivutuspuristus_laatta_kt, eiTerasta},
         {"empty bar record", [](Suunnittelutila& s) {
              for (int i = 1; i <= Tankosijoittelu::kKokoja; ++i) s.tankosijoittelu.tyhjennaPaikka(i);
          },
-         Taivutuspuristus_suorakaide_kt},
-        {"no bar size", [](Suunnittelutila& s) { s.tankoIndeksi = 0; }, Taivutuspuristus_suorakaide_kt},
+         Taivutuspuristus_suorakaide_kt, eiTerasta},
+        {"no bar size", [](Suunnittelutila& s) { s.tankoIndeksi = 0; }, Taivutuspuristus_suorakaide_kt, eiTerasta},
         // A slab strip whose record holds no area has no steel stress.
         {"slab without area", [](Suunnittelutila& s) {
              s.tyyppi = "Laatta";
@@ -222,7 +234,7 @@ TEST_F(KayttotilaTest, GuardsEndWithoutAState) {
              s.hLaatta = 220;
              s.tankoA[6] = 0;
          },
-         taivutuspuristus_laatta_kt},
+         taivutuspuristus_laatta_kt, eiTerasta},
     };
     for (const Tapaus& c : tapaukset) {
         SCOPED_TRACE(c.nimi);
@@ -239,16 +251,20 @@ TEST_F(KayttotilaTest, GuardsEndWithoutAState) {
         EXPECT_EQ(s.Lmax1, 0);
         EXPECT_TRUE(std::isfinite(s.x) && std::isfinite(s.Fc) && std::isfinite(s.ac) && std::isfinite(s.Fs));
         EXPECT_TRUE(std::isfinite(s.sigmaSk) && std::isfinite(s.epsC));
-        const std::string syy = c.yliraudoitettu ? "Käyttötilan jännityksiä ei laskettu: poikkileikkaus yliraudoitettu"
-                                                 : "Käyttötilan jännityksiä ei laskettu: käyttötilaa ei löytynyt Mk:lle";
+        const std::string syy = std::string("Käyttötilan jännityksiä ei laskettu: ") + c.syy;
         EXPECT_EQ(pelkatTekstit(o().Kuva()), (std::vector<std::string>{"\"  Tunnus:\"", "\"" + syy + "\""}));
+        // The report's crack-width line gives the same reason.
+        if (c.syy != yli) {
+            EXPECT_EQ(s.kayttotilanPuute, c.syy);
+        }
     }
 }
 
 // The top strains run in double precision to 0.0035 (rectangle, 68 values; T-beam,
 // 349), the slab's to 0.0036 (35); a single precision sum would end at 0.00355 and
 // 0.0035. With every bar at 1000 and the depth steps exact in binary, the rectangle
-// and the slab try 500.5 (x <= 0.5 dTanko goes on), the ledge beam stops at 500.
+// and the slab try 500.5 (x <= 0.5 dTanko goes on), the ledge beam stops at 500: the
+// block there is far above the two bars' force, so no deeper trial is made.
 TEST_F(KayttotilaTest, LastTopStrainAndLastDepth) {
     struct Tapaus {
         const char* tyyppi;
@@ -277,6 +293,7 @@ TEST_F(KayttotilaTest, LastTopStrainAndLastDepth) {
         const std::int16_t dTanko = s.dTanko;
         c.twin(o());
         EXPECT_FALSE(s.kayttotilaLaskettu);
+        EXPECT_EQ(s.kayttotilanPuute, "Mk on vähintään poikkileikkauksen kantokyvyn suuruinen");
         EXPECT_NEAR(s.epsC, c.epsC, 1e-12);
         // The trials' depth of the bars (1000) is not kept.
         EXPECT_EQ(s.dTanko, dTanko);
@@ -400,8 +417,9 @@ TEST_F(KayttotilaTest, SlabViewTextPosition) {
 
 namespace {
 
-// The search passes over depths that cannot be accepted; what it finds, and what a
-// search without a state leaves, is what trying every depth gives.
+// The search passes over depths that cannot be accepted, within half the depth of the
+// steel and below it; what it finds, and what a search without a state leaves, is what
+// trying every depth gives.
 TEST_F(KayttotilaTest, PassingOverChangesNoResult) {
     suorakaide("200");
     Suunnittelutila& s = t();
@@ -419,11 +437,13 @@ TEST_F(KayttotilaTest, PassingOverChangesNoResult) {
         const bool l = kayttotilanHaku(o(), r);
         return Tulos{l, s.x, s.epsC, s.Fc, s.Mkt, s.sigmaS, s.Fs, s.ac, s.epsS1, s.dTanko, s.dTanko2, s.AsvKt};
     };
-    int loydettyja = 0, tyhjia = 0;
+    int loydettyja = 0, tyhjia = 0, syvia = 0;
     auto vertaa = [&](Kayttotilatyyppi tyyppi) {
         const Tulos a = haku(tyyppi, false), b = haku(tyyppi, true);
         EXPECT_TRUE(a == b) << s.tyyppi << " Mk " << s.Mk << " x " << a.x << " / " << b.x;
         (a.loytyi ? loydettyja : tyhjia)++;
+        // A state below half the depth of the steel, where the trials went on.
+        if (a.loytyi && a.x > 0.5 * a.dTanko) ++syvia;
     };
     for (double Mk = 40; Mk <= 340; Mk += 30) {
         s.Mk = s.Mkp = static_cast<float>(Mk);
@@ -459,6 +479,7 @@ TEST_F(KayttotilaTest, PassingOverChangesNoResult) {
         }
     }
     EXPECT_GT(loydettyja, 20);
+    EXPECT_GT(syvia, 5);
     EXPECT_GT(tyhjia, 5);
 }
 

@@ -68,9 +68,10 @@ TEST_F(TaipumaFixture, OpeningFillsTheBoxesFromTheLastCalculation) {
     EXPECT_EQ(w().Syottokotelo[9].Text(), " 0");
 }
 
-// The result column belongs to the inputs of the window's last "&Laske": opening the
-// window again after another calculation (here one that found no design) empties it,
-// and "&Laske" fills it again.
+// The result column belongs to the inputs of the window's last "&Laske": a calculation
+// that found no design leaves "T&aipuma" off, so that the window cannot be opened on it;
+// the window still open computes from its own boxes. Opening the window again after the
+// next calculation with a design empties it, and "&Laske" fills it again.
 TEST_F(TaipumaFixture, OpeningAfterARunShowsNoEarlierResult) {
     avaa();
     kirjoita(kEsimerkki);
@@ -80,22 +81,31 @@ TEST_F(TaipumaFixture, OpeningAfterARunShowsNoEarlierResult) {
     ok();
     paina();
     ASSERT_EQ(rivi(1), " ");
-    avaa();
-    EXPECT_EQ(w().Text1.Text(), "");
-    EXPECT_EQ(w().Text3.Text(), "");
-    EXPECT_EQ(w().Text2.Text(), "");
+    EXPECT_FALSE(dz().Command3.Enabled());
     kirjoita(kEsimerkki);
     laske();
     // The failed design has no service state: the earlier section's depth is not shown.
     EXPECT_FALSE(t().kayttotilaLaskettu);
     EXPECT_EQ(w().Text2.Text(), " 56\r\n 34\r\n 145\r\n 54\r\n\r\n\r\n 7\r\n 10\r\n 12\r\n 24\r\n");
     EXPECT_FALSE(w().Text1.Text().empty());
+
+    syota(6, "150");
+    syota(20, "");
+    syota(21, "");
+    paina();
+    ASSERT_TRUE(t().mitoitusHyvaksytty);
+    ASSERT_TRUE(dz().Command3.Enabled());
+    avaa();
+    EXPECT_EQ(w().Text1.Text(), "");
+    EXPECT_EQ(w().Text3.Text(), "");
+    EXPECT_EQ(w().Text2.Text(), "");
 }
 
 // A design that failed leaves its last trial's bar depth in the state, which is no depth of
-// the section: the window opens with the depth from the covers, as box 5 of the main window
-// shows it. MEd 600 on the 20 mm bars ends the search at dTanko 456; the covers give 497.
-// The next design that is found (MEd 400, bars at 482) opens with its own bar depth again.
+// the section. "T&aipuma" is then off; the opener itself (which a script may still call)
+// fills the window with the depth from the covers, as box 5 of the main window shows it.
+// MEd 600 on the 20 mm bars ends the search at dTanko 456; the covers give 497. The next
+// design that is found (MEd 400, bars at 482) opens with its own bar depth again.
 TEST_F(TaipumaFixture, AFailedDesignOpensWithTheDepthFromTheCovers) {
     dz().Combo_paater_D.setText("20");
     syota(6, "600");
@@ -106,7 +116,8 @@ TEST_F(TaipumaFixture, AFailedDesignOpensWithTheDepthFromTheCovers) {
     ASSERT_EQ(rivi(1), " ");
     ASSERT_EQ(t().dTanko, 456);
     EXPECT_EQ(dz().Syottokotelo[5].Text(), "497");
-    avaa();
+    EXPECT_FALSE(dz().Command3.Enabled());
+    dz().Command3_Click();
     EXPECT_EQ(w().Syottokotelo[6].Text(), " 497");
 
     syota(6, "400");
@@ -286,13 +297,14 @@ TEST_F(TaipumaFixture, AValueThatDoesNotFitStoresNothing) {
 
 TEST_F(TaipumaFixture, MaterialValuesThatCannotBeFoundRefuseTheRun) {
     // An unreadable partial factor in the main window: the calculation stops at the
-    // material values, but it has enabled "T&aipuma" already.
+    // material values and leaves "T&aipuma" off; the window opened before it is still
+    // there.
+    avaa();
     dz().ComboTerOsav.setText("x");
     boxes.clearShown();
     for (int i = 0; i < 5; ++i) ok();
     paina();
-    ASSERT_TRUE(dz().Command3.Enabled());
-    avaa();
+    ASSERT_FALSE(dz().Command3.Enabled());
     kirjoita(kEsimerkki);
     ok();
     laske();
