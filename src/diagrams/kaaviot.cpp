@@ -170,16 +170,37 @@ void raudoitus(Ohjelma& o, const Raudoitus& r) {
 }
 
 // The strain line's scale: a strain of 0.035 across the picture's width, or less where the
-// line would run out of the drawing area or through a text already on the picture (the
-// stirrup detail's figures beside a narrow web): then the largest that keeps it clear, in
-// steps of 3 %, down to a quarter. Its zero stays at the neutral axis whatever the scale.
+// line would run out of the drawing area or through a text already on the picture, or come
+// near a figure that stands apart (the stirrup detail beside a web): then the largest that
+// keeps it clear, in steps of 3 %, down to a quarter. Its zero stays at the neutral axis
+// whatever the scale.
 double venymaAsteikko(const morvik::Kuva& kuva, const Kaavio& k, const Suunnittelutila& t) {
     const double taysi = kuva.ScaleWidth() / 0.035;
     const ScaleSnapshot s = kuva.snapshot();
     const Piirtoala alue = piirtoala(kuva);
-    const std::vector<Tekstiala>& tekstit = kuva.hakemisto().tekstit();
+    Piirroshakemisto& hakemisto = kuva.hakemisto();
+    const std::vector<Tekstiala>& tekstit = hakemisto.tekstit();
     const double y1 = s.toDeviceY(t.y0), y2 = s.toDeviceY(t.y0 + t.mk * k.viivanSyvyys);
-    const std::vector<Rajat>& rajat = kuva.hakemisto().rajat();
+    const std::vector<Rajat>& rajat = hakemisto.rajat();
+    // The figures apart: their operations, and the boxes of their texts.
+    const std::vector<Piirroshakemisto::Jakso> erilliset = hakemisto.erilliset();
+    std::vector<Tekstiala> erillistenTekstit;
+    const DisplayList& lista = kuva.displayList();
+    for (const Piirroshakemisto::Jakso& e : erilliset)
+        for (std::size_t i = e.alku; i < e.loppu; ++i) {
+            Tekstiala a;
+            if (tekstinAla(lista, lista.ops()[i], a)) erillistenTekstit.push_back(std::move(a));
+        }
+    const double vara = Piirroshakemisto::kErillisenVara;
+    auto erillisetOhi = [&](const Tekstiala& viiva) {
+        if (erilliset.empty()) return true;
+        const std::vector<Muste>& muste = hakemisto.muste();
+        for (const std::size_t i : hakemisto.osumat(viiva.kulmat, vara))
+            for (const Piirroshakemisto::Jakso& e : erilliset)
+                if (muste[i].op >= e.alku && muste[i].op < e.loppu) return false;
+        return std::none_of(erillistenTekstit.begin(), erillistenTekstit.end(),
+                            [&](const Tekstiala& a) { return paallekkain(viiva, a) > -vara; });
+    };
     // A segment as a band a pixel wide on each side of it, clear of every text (a text whose
     // bounds lie apart from the band's is clear of it).
     auto ohi = [&](Px a, Px b) {
@@ -194,7 +215,7 @@ double venymaAsteikko(const morvik::Kuva& kuva, const Kaavio& k, const Suunnitte
             if (e.maxX <= r.minX || e.minX >= r.maxX || e.maxY <= r.minY || e.minY >= r.maxY) continue;
             if (paallekkain(viiva, tekstit[i]) > 0) return false;
         }
-        return true;
+        return erillisetOhi(viiva);
     };
     // The line and its return to the base line at the depth d.
     auto vapaa = [&](double kE) {

@@ -42,6 +42,8 @@ struct Leikkaus {
     bool reuna1 = false, reuna2 = false;  // T-beam flange ends that are slab edges
     double MEd = 0;
     bool alkuarvot = false;               // the type's start-up values as they are
+    double VEd = 0;                       // 0: a shear force the web carries with stirrups
+    const char* palo = nullptr;           // a fire class other than the start-up's
 };
 
 std::ostream& operator<<(std::ostream& os, const Leikkaus& l) { return os << l.nimi; }
@@ -104,7 +106,12 @@ struct Asettelu : morvik::testing::OhjelmaFixture {
         teksti(21, std::round(0.5 * M));
         // A shear force the web carries with stirrups.
         const double b = l.laji == Laji::Laatta ? (l.kapea ? l.b : 1000) : l.b;
-        teksti(9, std::round(std::min(300.0, 0.04 * 17 * b * (l.h - 50) / 1000)));
+        teksti(9, l.VEd > 0 ? l.VEd : std::round(std::min(300.0, 0.04 * 17 * b * (l.h - 50) / 1000)));
+        if (l.palo) {
+            platform::ComboBox& c = d.ComboPalo;
+            for (int i = 0; i < c.ListCount(); ++i)
+                if (c.List(i) == l.palo) app().userPick(c, i);
+        }
     }
     // The section entered and calculated in a freshly started program; false without a
     // design. A wide rectangle is told it could be a slab, and a size may be raised for fire.
@@ -258,6 +265,23 @@ const Leikkaus kLeikkaukset[] = {
     {"kapea_600x120", Laji::Laatta, 600, 120, 10, 8, 0, 0, 0, 0, 0, 0, true},
     {"kapea_1500x300", Laji::Laatta, 1500, 300, 20, 8, 0, 0, 0, 0, 0, 0, true},
     {"kapea_800x150", Laji::Laatta, 800, 150, 12, 8, 0, 0, 0, 0, 0, 0, true},
+    // A flange of 150 whose bottom bar, under a fire class's bottom cover, leaves its figure
+    // no room in its span: it stood below the flange, in the web's span, over the web's
+    // figure. Thinner flanges, whose figures stand above the top face, outside the chain.
+    {"t_200x600_600_600_hf150", Laji::TPalkki, 200, 600, 16, 8, 150, 600, 600, 0, 0, 0, false, false, false, 0,
+     false, 0, "R120"},
+    {"t_200x600_600_600_hf120", Laji::TPalkki, 200, 600, 16, 8, 120, 600, 600},
+    {"t_200x600_600_600_hf100", Laji::TPalkki, 200, 600, 16, 8, 100, 600, 600},
+    // A narrow slab whose last report line was half hidden under the note box.
+    {"kapea_500x100", Laji::Laatta, 500, 100, 10, 8, 0, 0, 0, 0, 0, 0, true, false, false, 8, false, 30},
+    // L-beams whose strain line ended on the stirrup detail's hook figure and ran through
+    // its outline.
+    {"l_250x500_0_1500", Laji::TPalkki, 250, 500, 16, 8, 180, 0, 1500},
+    {"l_250x500_0_1000", Laji::TPalkki, 250, 500, 16, 8, 180, 0, 1000},
+    // Both flange ends slab edges: the flange stirrup's lap figure stood against its height
+    // figure ("1803") and knotted with it.
+    {"t_300x550_500_700_hf250_reunat", Laji::TPalkki, 300, 550, 16, 8, 250, 500, 700, 0, 0, 0, false, true, true},
+    {"t_300x550_500_700_hf200_reunat", Laji::TPalkki, 300, 550, 16, 8, 200, 500, 700, 0, 0, 0, false, true, true},
 };
 // clang-format on
 

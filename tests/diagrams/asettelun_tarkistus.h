@@ -33,6 +33,7 @@
 
 #include "diagrams/kuva.h"
 #include "drawing/ohitus.h"
+#include "drawing/piirroshakemisto.h"
 #include "drawing/tekstialat.h"
 #include "lettering/kirjaimisto.h"
 
@@ -195,6 +196,82 @@ inline const std::vector<Poikkeus>& poikkeukset() {
     return v;
 }
 
+inline constexpr double kErillisenVara = Piirroshakemisto::kErillisenVara;
+
+namespace yksityiskohdat {
+
+// The dimension figures that stand off their own span on their dimension line: in a
+// neighbour's span, or with one between them and their own.
+inline void jannatVialla(const morvik::Kuva& kuva, std::vector<std::string>& viat) {
+    const platform::DisplayList& lista = kuva.displayList();
+    const std::vector<platform::DrawOp>& ops = lista.ops();
+    const std::vector<Piirroshakemisto::Mitta>& mitat = kuva.hakemisto().mitat();
+    for (const Piirroshakemisto::Mitta& m : mitat) {
+        // The spans of its dimensioning.
+        std::vector<Janna> jannat;
+        for (const Piirroshakemisto::Mitta& n : mitat)
+            if (n.mitoitus == m.mitoitus) jannat.push_back({n.a, n.b});
+        Tekstiala t;
+        if (m.op >= ops.size() || ops[m.op].kind != platform::OpKind::Annotation || !tekstinAla(lista, ops[m.op], t))
+            continue;
+        if (omallaJannalla(t, {m.a, m.b}, jannat)) continue;
+        viat.push_back(kuvaus(t) + " stands off its own span " + piste(m.a) + "-" + piste(m.b) +
+                       ", in a neighbour's span on its dimension line or beyond one");
+    }
+}
+
+// The lines, arcs, outlines and fills of the picture that cross a figure standing apart, or
+// come nearer to it than kErillisenVara: to its lines and to the boxes of its texts. Each
+// item once, at its nearest, the first three of them for each figure and how many more.
+inline void erillisetVialla(const morvik::Kuva& kuva, const std::vector<Mustejalki>& m, std::vector<std::string>& viat) {
+    const platform::DisplayList& lista = kuva.displayList();
+    const std::vector<platform::DrawOp>& ops = lista.ops();
+    char luku[80];
+    for (const Piirroshakemisto::Jakso& e : kuva.hakemisto().erilliset()) {
+        // The figure's own lines and the boxes of its texts, and the bounds of them all.
+        std::vector<std::vector<Px>> omat;
+        for (const Mustejalki& j : m)
+            if (j.op >= e.alku && j.op < e.loppu) omat.push_back(j.kulmat);
+        for (std::size_t i = e.alku; i < e.loppu && i < ops.size(); ++i) {
+            Tekstiala t;
+            if (tekstinAla(lista, ops[i], t)) omat.emplace_back(t.kulmat.begin(), t.kulmat.end());
+        }
+        if (omat.empty()) continue;
+        double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+        for (const std::vector<Px>& k : omat)
+            for (const Px p : k) {
+                x0 = std::min(x0, p.x);
+                y0 = std::min(y0, p.y);
+                x1 = std::max(x1, p.x);
+                y1 = std::max(y1, p.y);
+            }
+        std::string vika;
+        std::size_t osumia = 0;
+        std::size_t edellinen = static_cast<std::size_t>(-1);
+        for (const Mustejalki& j : m) {
+            if (j.op >= e.alku && j.op < e.loppu) continue;
+            if (j.maxX < x0 - kErillisenVara || j.minX > x1 + kErillisenVara || j.maxY < y0 - kErillisenVara ||
+                j.minY > y1 + kErillisenVara)
+                continue;
+            double lahin = -1e300;
+            for (const std::vector<Px>& k : omat) lahin = std::max(lahin, syvyys(k, j.kulmat));
+            if (lahin <= -kErillisenVara || j.op == edellinen) continue;
+            edellinen = j.op;
+            if (++osumia > 3) continue;
+            if (lahin >= 0) std::snprintf(luku, sizeof luku, " crosses it by %.1f px", lahin);
+            else std::snprintf(luku, sizeof luku, " comes within %.1f px of it", -lahin);
+            vika += (osumia == 1 ? "" : ";") + std::string(" the ") + j.kuvaus + luku;
+        }
+        if (osumia == 0) continue;
+        if (osumia > 3) vika += "; and " + std::to_string(osumia - 3) + " more";
+        char alue[96];
+        std::snprintf(alue, sizeof alue, "the figure apart at (%.1f,%.1f)-(%.1f,%.1f):", x0, y0, x1, y1);
+        viat.push_back(alue + vika);
+    }
+}
+
+}  // namespace yksityiskohdat
+
 // Every fault of the picture's layout, one line each; none when it reads cleanly.
 inline std::vector<std::string> asettelunViat(const morvik::Kuva& kuva, double toleranssi = 1.0) {
     const platform::DisplayList& lista = kuva.displayList();
@@ -207,8 +284,12 @@ inline std::vector<std::string> asettelunViat(const morvik::Kuva& kuva, double t
         if (yli > toleranssi) {
             std::snprintf(luku, sizeof luku, " by %.1f px", yli);
             viat.push_back(kuvaus(b) + " leaves the drawing area" + luku);
+        } else if (yli > -kReunus) {
+            std::snprintf(luku, sizeof luku, " %.1f px from its edge, under %.0f", -yli, kReunus);
+            viat.push_back(kuvaus(b) + " stands in the drawing area" + luku);
         }
     }
+    yksityiskohdat::jannatVialla(kuva, viat);
     for (std::size_t i = 0; i < v.size(); ++i) {
         for (std::size_t j = i + 1; j < v.size(); ++j) {
             const double d = paallekkain(v[i], v[j]);
@@ -227,6 +308,7 @@ inline std::vector<std::string> asettelunViat(const morvik::Kuva& kuva, double t
     // that reaches into it once, at its deepest, the first three of them and how many more. A
     // text drawn again at one place, with the lines drawn again, says its faults once.
     const std::vector<Mustejalki> m = jaljet(lista);
+    yksityiskohdat::erillisetVialla(kuva, m, viat);
     std::set<std::string> sanotut;
     const std::vector<platform::DrawOp>& ops = lista.ops();
     for (std::size_t i = 0; i < ops.size(); ++i) {
