@@ -182,7 +182,8 @@ double vasenReunus(const Surface& kuva) {
 
 bool omallaJannalla(const Tekstiala& luku, const Janna& oma, const std::vector<Janna>& muut) {
     const double pituus = std::hypot(oma.b.x - oma.a.x, oma.b.y - oma.a.y);
-    if (!(pituus > 0.5)) return true;
+    // A span of no length, or beyond what a number holds, has nothing to stand by.
+    if (!(pituus > 0.5) || !std::isfinite(pituus)) return true;
     const Px u{(oma.b.x - oma.a.x) / pituus, (oma.b.y - oma.a.y) / pituus};
     auto kohta = [&](Px p) { return (p.x - oma.a.x) * u.x + (p.y - oma.a.y) * u.y; };
     auto sivuun = [&](Px p) { return (p.x - oma.a.x) * u.y - (p.y - oma.a.y) * u.x; };
@@ -662,12 +663,17 @@ Janna jannaKuvassa(const ScaleSnapshot& s, const Jana& j) {
     return {Px{s.toDeviceX(j.ax), s.toDeviceY(j.ay)}, Px{s.toDeviceX(j.bx), s.toDeviceY(j.by)}};
 }
 
-// Where the figure stands clear; none where no move helps.
-std::optional<Px> paikka(const Luku& luku, Esteet& esteet, const Piirtoala& alue, const ScaleSnapshot& s) {
+// Where the figure stands, and whether it is clear there: where no move helps, its reference
+// point, brought in where it would leave the window.
+struct Paikka {
+    Px p;
+    bool vapaa = true;
+};
+Paikka paikka(const Luku& luku, Esteet& esteet, const Piirtoala& alue, const ScaleSnapshot& s) {
     const Mittaluku& m = luku.m;
     const double c = std::cos(m.kulma), sn = std::sin(m.kulma);
     Tekstiala ala;
-    if (!luku.laatikko(s, Px{m.x, m.y}, ala)) return Px{m.x, m.y};
+    if (!luku.laatikko(s, Px{m.x, m.y}, ala)) return {Px{m.x, m.y}};
     // A figure that would leave the window at a side comes in by as much, off its line if
     // its line runs out of the window.
     Px kanta{m.x, m.y};
@@ -680,6 +686,7 @@ std::optional<Px> paikka(const Luku& luku, Esteet& esteet, const Piirtoala& alue
     else if (ala.maxY() > alue.ala - kReunus) kanta.y -= (ala.maxY() - alue.ala + reuna) * uy;
     auto kohta = [&](double siirto) { return Px{kanta.x + siirto * c, kanta.y + siirto * sn}; };
     auto vapaaKohdassa = [&](Px p) {
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
         if (!luku.laatikko(s, p, ala)) return true;
         if (ala.minX() < kReunus || ala.maxX() > alue.leveys - kReunus || ala.minY() < kReunus ||
             ala.maxY() > alue.ala - kReunus)
@@ -703,7 +710,7 @@ std::optional<Px> paikka(const Luku& luku, Esteet& esteet, const Piirtoala& alue
                !esteet.erillisenTiella(ala);
     };
     auto vapaa = [&](double siirto) { return vapaaKohdassa(kohta(siirto)); };
-    if (vapaa(0)) return kanta;
+    if (vapaa(0)) return {kanta};
     // The moves to try, least first: outside the span (or along the line) on either side, a
     // quarter of an advance further each time, up to four advances; for a figure that fits
     // its span, also to the middle of it.
@@ -721,7 +728,7 @@ std::optional<Px> paikka(const Luku& luku, Esteet& esteet, const Piirtoala& alue
     }
     std::stable_sort(siirrot.begin(), siirrot.end(), [](double a, double b) { return std::abs(a) < std::abs(b); });
     for (const double siirto : siirrot)
-        if (vapaa(siirto)) return kohta(siirto);
+        if (vapaa(siirto)) return {kohta(siirto)};
     // A figure with no room along its line (a span too narrow for it between neighbours):
     // over the middle of its span, stepped off the line on the side it stands on by quarter
     // advances, up to four, clear of the extension lines at its span's ends.
@@ -730,10 +737,10 @@ std::optional<Px> paikka(const Luku& luku, Esteet& esteet, const Piirtoala& alue
         const double puoli = (m.x - m.viiva.ax) * -sn + (m.y - m.viiva.ay) * c < 0 ? -1 : 1;
         for (int i = 1; i <= 16; ++i) {
             const Px p{m.x + keski * c - puoli * i * pykala * sn, m.y + keski * sn + puoli * i * pykala * c};
-            if (vapaaKohdassa(p)) return p;
+            if (vapaaKohdassa(p)) return {p};
         }
     }
-    return std::nullopt;
+    return {kanta, false};
 }
 
 }  // namespace
@@ -784,9 +791,9 @@ std::vector<Px> mittaluvutVapaaksi(const Kuva& kuva, const std::vector<Mittaluku
         esteet.sijoitetut.resize(sijoitettuja);
         esteet.sijoitettujenRajat.resize(sijoitettuja);
         for (const std::size_t i : j) {
-            const std::optional<Px> p = paikka(kuvaukset[i], esteet, alue, s);
-            if (!p) ilman.push_back(i);
-            paikat[i] = p ? *p : Px{luvut[i].x, luvut[i].y};
+            const Paikka p = paikka(kuvaukset[i], esteet, alue, s);
+            if (!p.vapaa) ilman.push_back(i);
+            paikat[i] = p.p;
             Tekstiala ala;
             if (kuvaukset[i].laatikko(s, paikat[i], ala)) {
                 esteet.sijoitettujenRajat.emplace_back(ala);

@@ -16,6 +16,7 @@
 #include "app/ohjelma_fixture.h"
 #include "diagrams/asettelun_tarkistus.h"
 #include "diagrams/kuva.h"
+#include "drawing/piirroshakemisto.h"
 #include "drawing/tekstialat.h"
 #include "input/devezavi.h"
 #include "lettering/kirjaimisto.h"
@@ -177,6 +178,75 @@ TEST_F(Asettelu, TheCheckSeesLinesAndFills) {
     EXPECT_NE(v[1].find("in a shade it does not read on"), std::string::npos) << v[1];
     EXPECT_EQ(v[2].rfind("text \"z= 131\"", 0), 0u) << v[2];
     EXPECT_NE(v[2].find("drawn after it"), std::string::npos) << v[2];
+}
+
+// The check on a picture of its own, for what it sees beyond single texts: a figure standing
+// in its neighbour's span on its dimension line, a line that crosses a figure standing apart
+// (a stirrup's detail) or comes near its figure, an upright figure just after a level one
+// ("103" and "180" read "1803"), and a text flush with the window's edge. Their twins a
+// figure beyond the chain's end, a line that keeps its room, figures an advance apart and a
+// text two pixels in are no faults.
+TEST_F(Asettelu, TheCheckSeesSpansFiguresApartAndTheEdge) {
+    kaynnista(',');
+    morvik::Kuva& k = o().Kuva();
+    const double px = 1000.0 / k.clientPixelWidth();
+    auto viat = [&] { return morvik::testing::asettelunViat(k); };
+    auto alussa = [&](const std::vector<std::string>& v, const char* alku, const char* sisalla) {
+        return std::any_of(v.begin(), v.end(), [&](const std::string& x) {
+            return x.rfind(alku, 0) == 0 && x.find(sisalla) != std::string::npos;
+        });
+    };
+    auto tyhja = [&] {
+        k.Cls();
+        k.Scale(0, 0, 1000, 1000);
+    };
+    auto luku = [&](const char* teksti, double x, double y, double kulma) {
+        kirjoita(o(), k, teksti, x, y, 0.3, kulma, 1);
+    };
+    // A chain of two spans on the line x = 500: 100..250 and 250..700. The first's figure
+    // reading upwards, below its span in the second's; then above the chain's top.
+    for (const double y : {400.0, 90.0}) {
+        tyhja();
+        k.Line(500, 100, 500, 700);
+        const Px a{500 / px, 100 / px}, b{500 / px, 250 / px}, c{500 / px, 700 / px};
+        k.hakemisto().mittaTulossa(a, b, 1);
+        luku("150", 490, y, -1.5708);
+        k.hakemisto().mittaTulossa(b, c, 1);
+        luku("450", 490, 600, -1.5708);
+        EXPECT_EQ(alussa(viat(), "figure \"150\"", "off its own span"), y == 400.0) << y << ::testing::PrintToString(viat());
+    }
+    // A figure apart with a box of lines; a line through it, then one that keeps its room.
+    for (const double x : {250.0, 320.0}) {
+        tyhja();
+        {
+            const Erillinen erillinen(k.hakemisto());
+            k.Line(100, 100, 300, 100);
+            k.Line(300, 100, 300, 300);
+        }
+        k.Line(x, 50, x, 400);
+        EXPECT_EQ(alussa(viat(), "the figure apart", "crosses it"), x == 250.0) << x;
+        EXPECT_EQ(viat().empty(), x == 320.0) << ::testing::PrintToString(viat());
+    }
+    // "103" level, an upright "180" a pixel after its end, then an advance and more after it.
+    for (const double rako : {1.0, 200.0}) {
+        tyhja();
+        luku("103", 300, 500, 0);
+        Tekstiala a;
+        ASSERT_TRUE(kirjoituksenLaatikko(k.snapshot(), "103", 300, 500, 0.3, 0, a));
+        Tekstiala b;
+        ASSERT_TRUE(kirjoituksenLaatikko(k.snapshot(), "180", 0, 520, 0.3, -1.5707, b));
+        // Upright, its ink lies left of its reference x: the ink starts rako pixels after 103's.
+        luku("180", a.maxX() * px + rako * px - b.minX() * px, 520, -1.5707);
+        EXPECT_EQ(alussa(viat(), "figure \"103\"", "read as one"), rako == 1.0) << rako << ::testing::PrintToString(viat());
+    }
+    // A text printed at the window's left edge, then two pixels and more in.
+    for (const double x : {0.0, 3.0}) {
+        tyhja();
+        k.setCurrentX(x * px);
+        k.setCurrentY(500);
+        k.Print("Toteutusluokka");
+        EXPECT_EQ(alussa(viat(), "text \"Toteutusluokka\"", "from its edge"), x == 0.0) << x;
+    }
 }
 
 // Lines printed together where one line runs down the whole picture through their place and
