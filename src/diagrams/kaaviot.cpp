@@ -191,7 +191,8 @@ double venymaAsteikko(const morvik::Kuva& kuva, const Kaavio& k, const Suunnitte
             Tekstiala a;
             if (tekstinAla(lista, lista.ops()[i], a)) erillistenTekstit.push_back(std::move(a));
         }
-    const double vara = Piirroshakemisto::kErillisenVara;
+    // Twice the room the check asks for: the line ends where it reads apart from the detail.
+    const double vara = 2 * Piirroshakemisto::kErillisenVara;
     auto erillisetOhi = [&](const Tekstiala& viiva) {
         if (erilliset.empty()) return true;
         const std::vector<Muste>& muste = hakemisto.muste();
