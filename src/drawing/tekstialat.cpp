@@ -636,8 +636,8 @@ struct Luku {
 };
 
 // What a figure keeps clear of: the picture's texts and ink, and the figures placed before
-// it, each with its bounds; and the spans dimensioned on the picture and by the figures
-// being placed, whose neighbours' it keeps off.
+// it, each with its bounds; and the spans of the figures being placed, its neighbours' on
+// its chain among them, which it keeps off.
 struct Esteet {
     const std::vector<Tekstiala>& piirretyt;
     const std::vector<Rajat>& piirrettyjenRajat;
@@ -747,12 +747,7 @@ Paikka paikka(const Luku& luku, Esteet& esteet, const Piirtoala& alue, const Sca
 
 Mittaluku mittaluvuksi(const std::string& teksti, double x, double y, double koko, double kulma,
                        const std::optional<Jana>& jana) {
-    Mittaluku m;
-    m.teksti = teksti;
-    m.x = x;
-    m.y = y;
-    m.koko = koko;
-    m.kulma = kulma;
+    Mittaluku m{teksti, x, y, koko, kulma, false, 0, 0, {}};
     if (!jana) return m;
     m.viiva = *jana;
     // The span's ends as distances along the writing direction from the reference point.
@@ -825,10 +820,7 @@ std::vector<Px> mittaluvutVapaaksi(const Kuva& kuva, const std::vector<Mittaluku
     std::vector<Px> toiset(luvut.size());
     std::vector<std::size_t> toisetIlman;
     sijoita(uusi, toiset, toisetIlman);
-    if (toisetIlman.size() < ilman.size()) return toiset;
-    // As at first.
-    sijoita(jarjestys, paikat, ilman);
-    return paikat;
+    return toisetIlman.size() < ilman.size() ? toiset : paikat;
 }
 
 namespace {

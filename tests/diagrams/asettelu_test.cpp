@@ -352,6 +352,8 @@ const Leikkaus kLeikkaukset[] = {
     // figure ("1803") and knotted with it.
     {"t_300x550_500_700_hf250_reunat", Laji::TPalkki, 300, 550, 16, 8, 250, 500, 700, 0, 0, 0, false, true, true},
     {"t_300x550_500_700_hf200_reunat", Laji::TPalkki, 300, 550, 16, 8, 200, 500, 700, 0, 0, 0, false, true, true},
+    // With stirrups of 10 the lap is 130 (100 + 20 + 10), as the flange stirrup is high.
+    {"t_300x550_500_700_hf200_reunat_t10", Laji::TPalkki, 300, 550, 16, 10, 200, 500, 700, 0, 0, 0, false, true, true},
 };
 // clang-format on
 

@@ -7,11 +7,18 @@
 //
 // The drawing area is the client area above the button row and above Text1 while it shows,
 // read from the window as it stands. Faults:
-//  - a box that leaves the area by more than the tolerance;
+//  - a box that leaves the area by more than the tolerance, or stands closer than kReunus
+//    to its edge;
 //  - two boxes that overlap by more than the tolerance (the least depth by which one would
 //    have to move out of the other);
 //  - two stroke-font figures written one way on one line whose ink lies closer than the
-//    writer's advance of one character (they read as one number);
+//    writer's advance of one character, or written two ways, one on the other's line that
+//    close to its end (they read as one number: "103" and an upright "180", "1803");
+//  - a dimension figure off its own span (omallaJannalla): in a neighbour's span on its
+//    dimension line, or with one between it and its own, by the spans its drawing noted;
+//  - a line, arc, outline or fill of the picture that comes within kErillisenVara of a
+//    figure standing apart (a stirrup's detail, as its drawing noted it): of its lines or
+//    of the boxes of its texts;
 //  - a line, arc, circle, dot or box outline that reaches into a box by more than the
 //    tolerance (the least depth by which the band of its pen would have to move out of the
 //    box), wherever it was drawn, before the text or after it;
