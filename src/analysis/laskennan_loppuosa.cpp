@@ -278,9 +278,10 @@ bool kuvioissa(Ohjelma& o, const Alue& a) {
     const double y1 = s.toDeviceY(t.y0 + a.y1 - rako), y2 = s.toDeviceY(t.y0 + a.y2 + rako);
     Tekstiala b;
     b.kulmat = {Px{x1, y1}, Px{x2, y1}, Px{x2, y2}, Px{x1, y2}};
-    const std::vector<Tekstiala> tekstit = tekstienAlat(kuva.displayList());
+    Piirroshakemisto& hakemisto = kuva.hakemisto();
+    const std::vector<Tekstiala>& tekstit = hakemisto.tekstit();
     return std::any_of(tekstit.begin(), tekstit.end(), [&](const Tekstiala& e) { return paallekkain(b, e) > 0; }) ||
-           kuva.hakemisto().osuuko(b.kulmat);
+           hakemisto.osuuko(b.kulmat);
 }
 bool yksityiskohtaKuvioissa(Ohjelma& o) {
     return kuvioissa(o, yksityiskohdanViivat(o.tila, o.Kuva().ScaleWidth(), o.Kuva().ScaleHeight()));

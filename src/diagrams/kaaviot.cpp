@@ -21,6 +21,7 @@
 
 #include "diagrams/kuva.h"
 #include "drawing/leikkauspiirros.h"
+#include "drawing/ohitus.h"
 #include "drawing/piirroshakemisto.h"
 #include "drawing/tekstialat.h"
 #include "lettering/kirjaimisto.h"
@@ -182,24 +183,46 @@ double venymaAsteikko(const morvik::Kuva& kuva, const Kaavio& k, const Suunnitte
     const std::vector<Tekstiala>& tekstit = hakemisto.tekstit();
     const double y1 = s.toDeviceY(t.y0), y2 = s.toDeviceY(t.y0 + t.mk * k.viivanSyvyys);
     const std::vector<Rajat>& rajat = hakemisto.rajat();
-    // The figures apart: their operations, and the boxes of their texts.
-    const std::vector<Piirroshakemisto::Jakso> erilliset = hakemisto.erilliset();
-    std::vector<Tekstiala> erillistenTekstit;
-    const DisplayList& lista = kuva.displayList();
-    for (const Piirroshakemisto::Jakso& e : erilliset)
-        for (std::size_t i = e.alku; i < e.loppu; ++i) {
-            Tekstiala a;
-            if (tekstinAla(lista, lista.ops()[i], a)) erillistenTekstit.push_back(std::move(a));
+    // The figures apart, read once: the boxes of their texts and of their ink (a line the band
+    // its pen covers, anything else its bounds), and the bounds of them all.
+    std::vector<Tekstiala> erillisten;
+    Rajat erillistenRajat;
+    erillistenRajat.minX = erillistenRajat.minY = 1e300;
+    erillistenRajat.maxX = erillistenRajat.maxY = -1e300;
+    {
+        const DisplayList& lista = kuva.displayList();
+        const std::vector<Muste>& muste = hakemisto.muste();
+        for (const Piirroshakemisto::Jakso& e : hakemisto.erilliset()) {
+            for (std::size_t i = e.alku; i < e.loppu; ++i) {
+                Tekstiala a;
+                if (tekstinAla(lista, lista.ops()[i], a)) erillisten.push_back(std::move(a));
+            }
+            // The items are in the order of the list.
+            const auto alku = std::lower_bound(muste.begin(), muste.end(), e.alku,
+                                               [](const Muste& m, std::size_t op) { return m.op < op; });
+            for (auto m = alku; m != muste.end() && m->op < e.loppu; ++m) {
+                Tekstiala a;
+                if (m->laji == Muste::Laji::Viiva) a.kulmat = kaista(m->a, m->b, m->puolileveys);
+                else a.kulmat = {Px{m->minX, m->minY}, Px{m->maxX, m->minY}, Px{m->maxX, m->maxY}, Px{m->minX, m->maxY}};
+                erillisten.push_back(std::move(a));
+            }
         }
+        for (const Tekstiala& a : erillisten) {
+            const Rajat r(a);
+            erillistenRajat.minX = std::min(erillistenRajat.minX, r.minX);
+            erillistenRajat.minY = std::min(erillistenRajat.minY, r.minY);
+            erillistenRajat.maxX = std::max(erillistenRajat.maxX, r.maxX);
+            erillistenRajat.maxY = std::max(erillistenRajat.maxY, r.maxY);
+        }
+    }
     // Twice the room the check asks for: the line ends where it reads apart from the detail.
     const double vara = 2 * Piirroshakemisto::kErillisenVara;
     auto erillisetOhi = [&](const Tekstiala& viiva) {
-        if (erilliset.empty()) return true;
-        const std::vector<Muste>& muste = hakemisto.muste();
-        for (const std::size_t i : hakemisto.osumat(viiva.kulmat, vara))
-            for (const Piirroshakemisto::Jakso& e : erilliset)
-                if (muste[i].op >= e.alku && muste[i].op < e.loppu) return false;
-        return std::none_of(erillistenTekstit.begin(), erillistenTekstit.end(),
+        const Rajat r(viiva);
+        if (r.maxX < erillistenRajat.minX - vara || r.minX > erillistenRajat.maxX + vara ||
+            r.maxY < erillistenRajat.minY - vara || r.minY > erillistenRajat.maxY + vara)
+            return true;
+        return std::none_of(erillisten.begin(), erillisten.end(),
                             [&](const Tekstiala& a) { return paallekkain(viiva, a) > -vara; });
     };
     // A segment as a band a pixel wide on each side of it, clear of every text (a text whose
