@@ -186,9 +186,7 @@ double venymaAsteikko(const morvik::Kuva& kuva, const Kaavio& k, const Suunnitte
     // The figures apart, read once: the boxes of their texts and of their ink (a line the band
     // its pen covers, anything else its bounds), and the bounds of them all.
     std::vector<Tekstiala> erillisten;
-    Rajat erillistenRajat;
-    erillistenRajat.minX = erillistenRajat.minY = 1e300;
-    erillistenRajat.maxX = erillistenRajat.maxY = -1e300;
+    Rajat erillistenRajat = Rajat::tyhjat();
     {
         const DisplayList& lista = kuva.displayList();
         const std::vector<Muste>& muste = hakemisto.muste();
@@ -207,13 +205,7 @@ double venymaAsteikko(const morvik::Kuva& kuva, const Kaavio& k, const Suunnitte
                 erillisten.push_back(std::move(a));
             }
         }
-        for (const Tekstiala& a : erillisten) {
-            const Rajat r(a);
-            erillistenRajat.minX = std::min(erillistenRajat.minX, r.minX);
-            erillistenRajat.minY = std::min(erillistenRajat.minY, r.minY);
-            erillistenRajat.maxX = std::max(erillistenRajat.maxX, r.maxX);
-            erillistenRajat.maxY = std::max(erillistenRajat.maxY, r.maxY);
-        }
+        for (const Tekstiala& a : erillisten) erillistenRajat.lisaa(Rajat(a));
     }
     // Twice the room the check asks for: the line ends where it reads apart from the detail.
     const double vara = 2 * Piirroshakemisto::kErillisenVara;

@@ -506,16 +506,11 @@ Siirto vapaaPaikka(const Kuva& kuva, const std::function<void(Surface&, double d
             // The label's bounds, and the most any of its boxes reaches (its advance, width and
             // height): a text farther from those bounds than that, its own reach and a pixel is
             // neither under a box nor on its line near it (voivatPeittaa, voivatLukeaYhtena).
-            Rajat kaikki;
-            kaikki.minX = kaikki.minY = 1e300;
-            kaikki.maxX = kaikki.maxY = -1e300;
+            Rajat kaikki = Rajat::tyhjat();
             double ulottuma = 0;
             for (const Tekstiala& a : oma) {
                 const Rajat ra(a);
-                kaikki.minX = std::min(kaikki.minX, ra.minX);
-                kaikki.minY = std::min(kaikki.minY, ra.minY);
-                kaikki.maxX = std::max(kaikki.maxX, ra.maxX);
-                kaikki.maxY = std::max(kaikki.maxY, ra.maxY);
+                kaikki.lisaa(ra);
                 ulottuma = std::max(ulottuma, a.askel + (ra.maxX - ra.minX) + (ra.maxY - ra.minY));
             }
             lahella.clear();

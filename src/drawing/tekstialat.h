@@ -58,6 +58,19 @@ struct Rajat {
     double minX = 0, minY = 0, maxX = 0, maxY = 0;
     Rajat() = default;
     explicit Rajat(const Tekstiala& a) : minX(a.minX()), minY(a.minY()), maxX(a.maxX()), maxY(a.maxY()) {}
+    // Bounds that hold nothing yet, and the same grown to hold r.
+    static Rajat tyhjat() {
+        Rajat r;
+        r.minX = r.minY = 1e300;
+        r.maxX = r.maxY = -1e300;
+        return r;
+    }
+    void lisaa(const Rajat& r) {
+        minX = std::min(minX, r.minX);
+        minY = std::min(minY, r.minY);
+        maxX = std::max(maxX, r.maxX);
+        maxY = std::max(maxY, r.maxY);
+    }
 };
 
 // Every text, stroke-font figure and formula symbol of the drawing, in order; an item drawn
