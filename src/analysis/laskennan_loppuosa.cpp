@@ -13,6 +13,7 @@
 #include "diagrams/kuva.h"
 #include "drawing/leikkauspiirros.h"
 #include "drawing/ohitus.h"
+#include "drawing/piirroshakemisto.h"
 #include "drawing/tekstialat.h"
 #include "input/devezavi.h"
 #include "lettering/kirjaimisto.h"
@@ -84,22 +85,16 @@ void laatanReunat(Ohjelma& o, Piirrot& p) {
     };
     // The detail's figures keep below the shear lines at the top left, eight at the most (a
     // pixel of overlap aside): its highest figure is the leg's or the width's above it, or
-    // the height's reading upwards. With both edges the height figure stands on the stirrup's
-    // leg: one longer than the stirrup is high may find the stirrup's lines across it and move
-    // along its line to beyond the stirrup's top or bottom, the nearer first; where that is the
-    // top, it counts there, a quarter of an advance above the stirrup.
+    // the height's reading upwards. With both edges the height figure stands beside the
+    // stirrup's height, the lap's dimension being under the stirrup: in its middle, or one
+    // longer than the stirrup is high beyond the stirrup's top, a quarter of an advance above
+    // it, where it counts.
+    const Kirjoitusala korkeus = kirjoituksenAla(teksti(hl));
+    const double pituus = (korkeus.loppu - korkeus.alku) * koko;
+    const bool korkeusYlla = vasen == 1 && oikea == 1 && t.mk * hl < pituus;
     if (vasen == 1 || oikea == 1) {
-        const Kirjoitusala korkeus = kirjoituksenAla(teksti(hl));
         double korkein = std::min(t.cYla - t.mk * t.hf / 5 - 100 * koko, t.cYla + t.mk * t.hf - korkeus.loppu * koko);
-        const double pituus = (korkeus.loppu - korkeus.alku) * koko;
-        if (vasen == 1 && oikea == 1 && t.mk * hl < pituus) {
-            // The moves upwards along its line to the nearest place beyond the stirrup's top
-            // and to the nearest below its bottom.
-            const double askel = 100 * koko / 4, viite = t.cYla + t.mk * t.hf;
-            const double ylos = viite + askel - korkeus.alku * koko;
-            const double alas = viite - t.mk * hl - askel - korkeus.loppu * koko;
-            if (ylos <= std::abs(alas)) korkein = std::min(korkein, -askel - pituus);
-        }
+        if (korkeusYlla) korkein = std::min(korkein, -100 * koko / 4 - pituus);
         const double leikkausrivit = ST + 0.05 * SH + 8 * kuva.TextHeight("0");
         if (t.y0 + korkein < leikkausrivit - kuva.TextHeight("0") / fontMetrics(kuva.font()).height)
             t.y0 = leikkausrivit - korkein;
@@ -111,15 +106,21 @@ void laatanReunat(Ohjelma& o, Piirrot& p) {
         double tela = 15;
         const double leveys = 0.5 * (t.bf1 + t.B + t.bf2 - t.cSivu1 - t.cSivu2);
         p.Haan_piirto_B(t.x0, t.y0, leveys, hl, 10, tela, 2);
-        // The first and the third text start at x0 itself, so the third begins where
-        // the first left it.
+        // The lap along the bottom as the ledge beam's detail dimensions it, its lines and its
+        // figure under the stirrup first; the height figure, longer than a thin flange's
+        // stirrup is high, then goes past the stirrup's top.
+        const Limitys lapi = limityksenViivat(o, t.x0, t.y0, t.hf, t.hakaSuoraB, t.telaR);
+        double xLapi = lapi.x;
+        limityksenLuku(o, lapi, t.hakaSuoraB + t.telaR + t.Dw, xLapi, kirjoittaja);
+        // The height figure a quarter of an advance left of the stirrup's side.
         const double yla = t.y0 + t.cYla;
-        luku(teksti(hl), t.x0, yla + t.mk * t.hf, kPystyyn, Jana{t.x0, t.y0, t.x0, t.y0 + t.mk * hl});
+        double xKorkeus = t.x0 - 100 * koko / 4;
+        const double yKorkeus = korkeusYlla ? t.y0 - 100 * koko / 4 + korkeus.alku * koko
+                                            : t.y0 + t.mk * hl / 2 + (korkeus.alku + korkeus.loppu) / 2 * koko;
+        luku(teksti(hl), xKorkeus, yKorkeus, kPystyyn, Jana{xKorkeus, t.y0, xKorkeus, t.y0 + t.mk * hl});
         double x = t.x0 + t.mk * (t.B + t.bf1 + t.bf2) / 2;
         const double y = yla - t.mk * t.hf / 5;
         luku(teksti(t.B + t.bf1 + t.bf2 - t.cSivu1 - t.cSivu2), x, y, 0, Jana{t.x0, y, t.x0 + t.mk * leveys, y});
-        luku(teksti(t.hakaSuoraB + t.telaR + t.Dw), t.x0, yla + t.mk * t.hf / 2, 0,
-             Jana{t.x0, yla, t.x0 + t.mk * (t.hakaSuoraB + t.telaR + t.Dw), yla});
     } else if (vasen == 1 && oikea == 0) {
         const double xu = t.x0 + t.mk * t.cSivu1, yu = t.y0 + t.cYla;
         p.U_hakaoik(kuva, t.mk, xu, yu, 2 * t.hf, hl, 10, 15, 1);
@@ -175,18 +176,31 @@ Alue yksityiskohdanViivat(const Suunnittelutila& t, double SW, double SH) {
     return a;
 }
 
-// The web stirrup's detail clear of what the section drawing shows: where its lines would run
-// into a figure (the height's of a big square, the covers' of a small T-beam), its frame moves
-// by the least that keeps them clear of every figure and, with muste, of every line: left, as
-// far as leaves room at the window's edge for its own height figure, and up or down, keeping
-// within the window, below the shear lines at the top left and above the span lines at the
-// bottom. False where no such place is found; the frame stays then.
-bool yksityiskohtaVapaaksi(Ohjelma& o, bool muste) {
+// The ledge beam's stirrup round the ledges in its detail, in picture units from its frame's
+// origin as the web's: the stirrup, its lap's extension lines and dimension line along the
+// bottom, and its figures' lowest points (the lap's and the width's below the stirrup).
+Alue leuanViivat(const Suunnittelutila& t, double SH) {
+    const double mk = t.mk;
+    Alue a;
+    a.lisaa(0, 0);
+    a.lisaa(mk * (t.bLeuka1 + t.B + t.bLeuka2 - t.cSivu1 - t.cSivu2), mk * (t.hLeuka - t.cAla - t.cYla));
+    const double R = Taivutustelanhalk(t.terasLaatu, t.Dw) / 2, L = t.hakaSuoraB;
+    a.lisaa(-SH / 100, mk * (t.hLeuka - t.cAla) + mk * L + SH / 100);
+    a.lisaa(mk * (L + R + t.Dw) + SH / 100, mk * t.hLeuka + SH / 100);
+    a.lisaa(0, mk * t.hLeuka + std::max(SH / 100 + SH / 40, t.H / 75));
+    return a;
+}
+
+// A detail clear of what the section drawing shows: where its lines (a, from its frame's
+// origin) would run into a figure, or come near a line or a fill, its frame moves by the least
+// that keeps them clear of every figure and, with muste, of every line and fill: left, as far
+// as leaves vasen of room at the window's edge for its own height figure, and up or down,
+// keeping within ylin and alin. False where no such place is found; the frame stays then.
+bool kehysVapaaksi(Ohjelma& o, const Alue& a, double vasen, double ylin, double alin, bool muste) {
     Suunnittelutila& t = o.tila;
     morvik::Kuva& kuva = o.Kuva();
-    const double SW = kuva.ScaleWidth(), SH = kuva.ScaleHeight(), SL = kuva.ScaleLeft(), ST = kuva.ScaleTop();
-    const double ts = SH / 6000.0, rako = SW / 200;
-    const Alue a = yksityiskohdanViivat(t, SW, SH);
+    const double SW = kuva.ScaleWidth(), SH = kuva.ScaleHeight(), SL = kuva.ScaleLeft();
+    const double rako = SW / 200;
     const std::vector<Tekstiala> tekstit = tekstienAlat(kuva.displayList());
     // The ink of the drawing as bands and boxes in pixels.
     std::vector<std::array<Px, 4>> viivat;
@@ -201,11 +215,6 @@ bool yksityiskohtaVapaaksi(Ohjelma& o, bool muste) {
         }
     }
     const ScaleSnapshot s = kuva.snapshot();
-    // Room for the figures around the lines: the height's at the left of an A, a hook figure
-    // above and the width's below.
-    const double vasen = t.hakatyyppi == "A" ? 100 * ts : 0;
-    const double ylin = ST + 0.05 * SH + 8 * kuva.TextHeight("0") + 100 * ts;
-    const double alin = ST + 0.8 * SH - 2 * 100 * ts;
     auto laatikko = [&](double x0, double y0) {
         const double x1 = s.toDeviceX(x0 + a.x1 - rako), x2 = s.toDeviceX(x0 + a.x2 + rako);
         const double y1 = s.toDeviceY(y0 + a.y1 - rako), y2 = s.toDeviceY(y0 + a.y2 + rako);
@@ -243,19 +252,39 @@ bool yksityiskohtaVapaaksi(Ohjelma& o, bool muste) {
     return paras < 1e300;
 }
 
-// Whether the detail's lines run into a figure already written.
-bool yksityiskohtaKuvioissa(Ohjelma& o) {
+// The web stirrup's detail clear of what the section drawing shows (the height dimension of a
+// big square, the covers' figures of a small T-beam), with room for its figures around its
+// lines: the height's at the left of an A, a hook figure above and the width's below; below
+// the shear lines at the top left and above the span lines at the bottom.
+bool yksityiskohtaVapaaksi(Ohjelma& o, bool muste) {
+    const Suunnittelutila& t = o.tila;
+    const morvik::Kuva& kuva = o.Kuva();
+    const double SW = kuva.ScaleWidth(), SH = kuva.ScaleHeight(), ST = kuva.ScaleTop();
+    const double ts = SH / 6000.0;
+    const double vasen = t.hakatyyppi == "A" ? 100 * ts : 0;
+    const double ylin = ST + 0.05 * SH + 8 * kuva.TextHeight("0") + 100 * ts;
+    const double alin = ST + 0.8 * SH - 2 * 100 * ts;
+    return kehysVapaaksi(o, yksityiskohdanViivat(t, SW, SH), vasen, ylin, alin, muste);
+}
+
+// Whether a detail's lines (a, from its frame's origin) run into a figure already written, or
+// come near a line or a fill of the section's drawing.
+bool kuvioissa(Ohjelma& o, const Alue& a) {
     const Suunnittelutila& t = o.tila;
     morvik::Kuva& kuva = o.Kuva();
-    const double SW = kuva.ScaleWidth(), SH = kuva.ScaleHeight(), rako = SW / 200;
-    const Alue a = yksityiskohdanViivat(t, SW, SH);
+    const double rako = kuva.ScaleWidth() / 200;
     const ScaleSnapshot s = kuva.snapshot();
     const double x1 = s.toDeviceX(t.x0 + a.x1 - rako), x2 = s.toDeviceX(t.x0 + a.x2 + rako);
     const double y1 = s.toDeviceY(t.y0 + a.y1 - rako), y2 = s.toDeviceY(t.y0 + a.y2 + rako);
     Tekstiala b;
     b.kulmat = {Px{x1, y1}, Px{x2, y1}, Px{x2, y2}, Px{x1, y2}};
-    const std::vector<Tekstiala> tekstit = tekstienAlat(kuva.displayList());
-    return std::any_of(tekstit.begin(), tekstit.end(), [&](const Tekstiala& e) { return paallekkain(b, e) > 0; });
+    Piirroshakemisto& hakemisto = kuva.hakemisto();
+    const std::vector<Tekstiala>& tekstit = hakemisto.tekstit();
+    return std::any_of(tekstit.begin(), tekstit.end(), [&](const Tekstiala& e) { return paallekkain(b, e) > 0; }) ||
+           hakemisto.osuuko(b.kulmat);
+}
+bool yksityiskohtaKuvioissa(Ohjelma& o) {
+    return kuvioissa(o, yksityiskohdanViivat(o.tila, o.Kuva().ScaleWidth(), o.Kuva().ScaleHeight()));
 }
 
 // The detail's frame clear of the height dimension at the left of a rectangle or a ledge beam,
@@ -323,7 +352,23 @@ void haanYksityiskohta(Ohjelma& o, Piirrot& p) {
     // section drawing shows; failing that, for the rectangle and the ledge beam, clear at
     // least of the height's figure and dimension line at their left, for the T-beam of every
     // figure.
-    if ((t.hakatyyppi == "A" || t.hakatyyppi == "C") && yksityiskohtaKuvioissa(o) && !yksityiskohtaVapaaksi(o, true)) {
+    // Where no such place is at half the scale (a low section as wide as the window leaves
+    // room for), the least smaller scale, down to a quarter, that finds one.
+    auto vapaaksi = [&] {
+        const double xAlku = t.x0, yAlku = t.y0, puolet = t.mk;
+        if (yksityiskohtaVapaaksi(o, true)) return true;
+        for (int i = 9; i >= 5; --i) {
+            t.mk = puolet * i / 10;
+            t.x0 = xAlku;
+            t.y0 = yAlku;
+            if (!yksityiskohtaKuvioissa(o) || yksityiskohtaVapaaksi(o, true)) return true;
+        }
+        t.mk = puolet;
+        t.x0 = xAlku;
+        t.y0 = yAlku;
+        return false;
+    };
+    if ((t.hakatyyppi == "A" || t.hakatyyppi == "C") && yksityiskohtaKuvioissa(o) && !vapaaksi()) {
         if (t.poikkileikkaus() == Tyyppi::Suorakaide)
             yksityiskohtaMitanOhi(o, x0, y0, 5.0 / 8, SW / 200, kPystyyn);
         else if (t.poikkileikkaus() == Tyyppi::Leukapalkki)
@@ -332,18 +377,23 @@ void haanYksityiskohta(Ohjelma& o, Piirrot& p) {
             yksityiskohtaVapaaksi(o, false);
     }
 
-    // The web stirrup by the shape it has now.
-    if (t.hakatyyppi == "A") {
-        p.Haan_ulkoreunan_piirto();
-    } else if (t.hakatyyppi == "B") {
-        p.Hakamittojen_tulostus_B();
-    } else if (t.hakatyyppi == "C") {
-        double tela = 15;
-        p.Haan_piirto_C(t.x0 + t.mk * t.cSivu1, t.y0 + t.mk * t.cYla, W, Hs, t.Dw, tela, 2);
+    // The web stirrup by the shape it has now: a figure of its own, which nothing else drawn
+    // on the picture may cross.
+    {
+        const Erillinen erillinen(kuva.hakemisto());
+        if (t.hakatyyppi == "A") {
+            p.Haan_ulkoreunan_piirto();
+        } else if (t.hakatyyppi == "B") {
+            p.Hakamittojen_tulostus_B();
+        } else if (t.hakatyyppi == "C") {
+            double tela = 15;
+            p.Haan_piirto_C(t.x0 + t.mk * t.cSivu1, t.y0 + t.mk * t.cYla, W, Hs, t.Dw, tela, 2);
+        }
+        if (t.hakatyyppi == "C") p.Hakamittojen_tulostus_C();
+        else if (t.hakatyyppi == "A") p.Hakamittojen_tulostus_A();
     }
-    if (t.hakatyyppi == "C") p.Hakamittojen_tulostus_C();
-    else if (t.hakatyyppi == "A") p.Hakamittojen_tulostus_A();
     if (t.poikkileikkaus() == Tyyppi::Leukapalkki) {
+        const Erillinen erillinen(kuva.hakemisto());
         SW = kuva.ScaleWidth(), SH = kuva.ScaleHeight(), SL = kuva.ScaleLeft(), ST = kuva.ScaleTop();
         t.piirtoY = SH / 200;
         t.x0 = SW / 15 + SL;
@@ -355,6 +405,12 @@ void haanYksityiskohta(Ohjelma& o, Piirrot& p) {
         const double alin = t.mk * t.hLeuka + std::max(SH / 100 + SH / 40, t.H / 75);
         const double raja = ST + 0.82 * SH - SH / 200 - alin;
         if (t.y0 > raja) t.y0 = raja;
+        // Where it would run into what the section drawing shows, the least move that clears
+        // it, with room for its height figure at the left.
+        const Alue a = leuanViivat(t, SH);
+        if (kuvioissa(o, a))
+            kehysVapaaksi(o, a, 100 * t.tekstiKoko + SW / 200, ST + 0.05 * SH + 8 * kuva.TextHeight("0"),
+                          ST + 0.82 * SH - SH / 200, true);
         double tela = 15;
         p.Haan_piirto_B(t.x0, t.y0, t.bLeuka1 + t.B + t.bLeuka2 - t.cSivu1 - t.cSivu2, t.hLeuka - t.cAla - t.cYla,
                         t.Dw, tela, 2);
@@ -363,7 +419,10 @@ void haanYksityiskohta(Ohjelma& o, Piirrot& p) {
 
     // The slab-edge stirrups of a T-beam go higher up the picture.
     t.y0 = 0.2 * kuva.ScaleHeight() + kuva.ScaleTop();
-    if (t.poikkileikkaus() == Tyyppi::Laattapalkki) laatanReunat(o, p);
+    if (t.poikkileikkaus() == Tyyppi::Laattapalkki) {
+        const Erillinen erillinen(kuva.hakemisto());
+        laatanReunat(o, p);
+    }
 
     // The section's own frame back, for the bending routine and its diagrams.
     t.x0 = x0;

@@ -221,6 +221,8 @@ void laatanRaportti(Ohjelma& o) {
     k.Print({" Kiviaineksen maksimi raekoko ", t.raekoko});
     k.Print(" Halkeaman leveys wk pitkäaikaiset kuormat " + vaiheet::halkeamanLeveys(o));
     k.Print(" Edellytetty palonkesto " + t.paloluokka + " " + " Laatan tuentatapa " + t.laatanTuenta);
+    // The one line without a blank before it starts a margin in from the window's edge.
+    k.setCurrentX(vasenReunus(k));
     k.Print({"Toteutusluokka (työmaalla valmist. rakenne) ", t.toteutusluokka, "  Toleranssiluokka ",
              t.toleranssiluokka});
     // The spans with their heading and the two lines on what they hold for, only where
@@ -275,6 +277,11 @@ void laatanRaudoitus(Ohjelma& o) {
     const double x0 = t.x0;
     const double y0 = t.hLaatta >= t.bLaatta ? t.y0 + t.hLaatta + t.hLaatta * t.mk / 3
                                              : t.y0 + t.hLaatta + k.Height() * t.mk / 50;
+    // A line that starts where the last one left the print position, at the window's left
+    // edge, starts a margin in from the edge and moves with the block.
+    auto reunasta = [](Surface& p, double dx) {
+        if (p.CurrentX() <= p.ScaleLeft()) p.setCurrentX(vasenReunus(p) + dx);
+    };
     auto tulosta = [&k](const std::function<void(Surface&, double, double)>& rivit) {
         const Siirto siirto = vapaaPaikka(k, rivit);
         rivit(k, siirto.dx, siirto.dy);
@@ -302,6 +309,11 @@ void laatanRaudoitus(Ohjelma& o) {
         const std::string Jannettu = annettu && jako > t.smaxPaaMax ? kJakoMerkki : "";
         const std::string Jlaskettu = laskettu && t.tankojako > t.smaxPaaMax ? kJakoMerkki : "";
         const std::string& J = laskettu ? Jlaskettu : Jannettu;
+        // The note box first: the lines keep above it.
+        t.rivinvaihto = "\r\n";
+        k.Text1.setVisible(true);
+        k.Text1.setForeColor(J == kJakoMerkki ? kPunainen : kMusta);
+        k.Text1.setText(rajat("Huom! Teräsjako [mm] maksimimomenttien tai pistekuormien alueilla enintään "));
         tulosta([&](Surface& p, double dx, double dy) {
             p.setCurrentX(x0 + dx);
             p.setCurrentY(y0 + dy);
@@ -310,21 +322,26 @@ void laatanRaudoitus(Ohjelma& o) {
                 p.setForeColor(punainen ? kPunainen : kMusta);
                 std::string rivi = "As laskettu= " + plain(Int(As0));
                 if (As0 > t.Asmin) rivi += "  As,min " + plain(Int(t.Asmin));
+                reunasta(p, dx);
                 p.Print(rivi);
                 p.setForeColor(kMusta);
             }
             if (annettu) {
                 p.setFontBold(t.AsvKt >= t.Asmin);
+                reunasta(p, dx);
                 p.Print(t.paaTeksti + " k/k" + signBlank(Int(jako)) + "  " + defaultText(t.AsvKt) + " mm2" + Jannettu);
                 p.setFontBold(false);
                 // The ratio of the chosen spacing also when it gives less than the minimum.
+                reunasta(p, dx);
                 suhde(p, t.AsvKt);
             }
             p.setCurrentX(x0 + dx);
             if (laskettu) {
                 p.setFontBold(true);
+                reunasta(p, dx);
                 p.Print(nimi + plain(Int(t.As0)) + "  " + t.paaTeksti + " k/k " + plain(t.tankojako) + Jlaskettu);
                 p.setFontBold(false);
+                reunasta(p, dx);
                 suhde(p, t.As0);
             }
             if (annettu) {
@@ -333,21 +350,23 @@ void laatanRaudoitus(Ohjelma& o) {
                     p.setFontBold(true);
                     p.setForeColor(kPunainen);
                 }
+                reunasta(p, dx);
                 p.Print({"As,min= ", plain(Int(t.Asmin)) + " mm2"});
                 p.setForeColor(kMusta);
                 p.setFontBold(false);
-                if (t.Asmin > t.AsvKt) suhde(p, t.Asmin);
+                if (t.Asmin > t.AsvKt) {
+                    reunasta(p, dx);
+                    suhde(p, t.Asmin);
+                }
             }
             p.setFontBold(false);
+            reunasta(p, dx);
             p.Print("Vähintään puolet kenttäraudoituksesta viedään tuelle.");
+            reunasta(p, dx);
             if (t.laattatyyppiPalo == 0 || t.laattatyyppiPalo == 3)
                 p.Print("Jakoraud min mm2/m=" + defaultText(t.AsJako, sep) + " Tankojako enint.  " +
                         plain(t.smaxJakoMax));
         });
-        t.rivinvaihto = "\r\n";
-        k.Text1.setVisible(true);
-        k.Text1.setForeColor(J == kJakoMerkki ? kPunainen : kMusta);
-        k.Text1.setText(rajat("Huom! Teräsjako [mm] maksimimomenttien tai pistekuormien alueilla enintään "));
         return;
     }
 
@@ -358,6 +377,11 @@ void laatanRaudoitus(Ohjelma& o) {
     // the minimum after them.
     const double As0 = t.As0;
     if (t.As0 < t.Asmin) t.As0 = t.Asmin;
+    // The note box first: the lines keep above it.
+    k.Text1.setForeColor(jako > t.smaxPaaMax ? kPunainen : kMusta);
+    t.rivinvaihto = "\r\n";
+    k.Text1.setVisible(true);
+    k.Text1.setText(rajat("Huom! Teräsjako maksimimomenttien tai pistekuormien alueilla enintään "));
     tulosta([&](Surface& p, double dx, double dy) {
         p.setCurrentX(x0 + dx);
         p.setCurrentY(y0 + dy);
@@ -365,19 +389,23 @@ void laatanRaudoitus(Ohjelma& o) {
             const bool alle = As0 < t.Asmin;
             p.setForeColor(alle ? kPunainen : kMusta);
             if (alle) p.setFontBold(true);
+            reunasta(p, dx);
             p.Print("As laskettu= " + plain(Int(As0)) + "  As,min " + plain(Int(t.Asmin)));
             p.setForeColor(kMusta);
         } else {
             const bool alle = t.AsvKt < t.Asmin;
             p.setForeColor(alle ? kPunainen : kMusta);
             p.setFontBold(alle);
+            reunasta(p, dx);
             p.Print((alle ? "As käytetty= " : "As_käytetty= ") + defaultText(t.AsvKt) + "  As,min " +
                     plain(Int(t.Asmin)));
             p.setForeColor(kMusta);
             const double nimittaja = t.bLaatta * t.dTanko;
+            reunasta(p, dx);
             p.Print({"Raud suhde=", nimittaja != 0 ? Int(10000 * t.tankolukuV * A / nimittaja) / 100 : 0.0});
         }
         p.setFontBold(true);
+        reunasta(p, dx);
         if (jako > t.smaxPaaMax)
             p.Print(plain(t.tankolukuV) + " " + t.paaTeksti + "  k/k" + signBlank(Int(jako)) + "   " +
                     defaultText(t.AsvKt) + " mm2" + kJakoMerkki);
@@ -385,9 +413,11 @@ void laatanRaudoitus(Ohjelma& o) {
             p.Print(t.paaTeksti + "  k/k=" + signBlank(Int(jako)) + "   " + defaultText(t.AsvKt) + "  " +
                     plain(t.tankolukuV) + " kpl");
         p.setFontBold(false);
+        reunasta(p, dx);
         suhde(p, t.AsvKt);
         p.setCurrentX(x0 + dx);
         p.Print({"Asv tarv= ", Int(t.As0)});
+        reunasta(p, dx);
         p.Print("Reunahaat oletettu T10");
         // The distribution steel of a member is printed whatever its support.
         p.setCurrentX(x0 + dx);
@@ -395,10 +425,6 @@ void laatanRaudoitus(Ohjelma& o) {
         p.setCurrentX(x0 + dx);
         p.Print("Vähintään puolet kenttäraudoituksesta viedään tuelle.");
     });
-    k.Text1.setForeColor(jako > t.smaxPaaMax ? kPunainen : kMusta);
-    t.rivinvaihto = "\r\n";
-    k.Text1.setVisible(true);
-    k.Text1.setText(rajat("Huom! Teräsjako maksimimomenttien tai pistekuormien alueilla enintään "));
 }
 
 void laatanHuomautukset(Ohjelma& o) {

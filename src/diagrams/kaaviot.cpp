@@ -21,6 +21,7 @@
 
 #include "diagrams/kuva.h"
 #include "drawing/leikkauspiirros.h"
+#include "drawing/ohitus.h"
 #include "drawing/piirroshakemisto.h"
 #include "drawing/tekstialat.h"
 #include "lettering/kirjaimisto.h"
@@ -170,16 +171,52 @@ void raudoitus(Ohjelma& o, const Raudoitus& r) {
 }
 
 // The strain line's scale: a strain of 0.035 across the picture's width, or less where the
-// line would run out of the drawing area or through a text already on the picture (the
-// stirrup detail's figures beside a narrow web): then the largest that keeps it clear, in
-// steps of 3 %, down to a quarter. Its zero stays at the neutral axis whatever the scale.
+// line would run out of the drawing area or through a text already on the picture, or come
+// near a figure that stands apart (the stirrup detail beside a web): then the largest that
+// keeps it clear, in steps of 3 %, down to a quarter. Its zero stays at the neutral axis
+// whatever the scale.
 double venymaAsteikko(const morvik::Kuva& kuva, const Kaavio& k, const Suunnittelutila& t) {
     const double taysi = kuva.ScaleWidth() / 0.035;
     const ScaleSnapshot s = kuva.snapshot();
     const Piirtoala alue = piirtoala(kuva);
-    const std::vector<Tekstiala>& tekstit = kuva.hakemisto().tekstit();
+    Piirroshakemisto& hakemisto = kuva.hakemisto();
+    const std::vector<Tekstiala>& tekstit = hakemisto.tekstit();
     const double y1 = s.toDeviceY(t.y0), y2 = s.toDeviceY(t.y0 + t.mk * k.viivanSyvyys);
-    const std::vector<Rajat>& rajat = kuva.hakemisto().rajat();
+    const std::vector<Rajat>& rajat = hakemisto.rajat();
+    // The figures apart, read once: the boxes of their texts and of their ink (a line the band
+    // its pen covers, anything else its bounds), and the bounds of them all.
+    std::vector<Tekstiala> erillisten;
+    Rajat erillistenRajat = Rajat::tyhjat();
+    {
+        const DisplayList& lista = kuva.displayList();
+        const std::vector<Muste>& muste = hakemisto.muste();
+        for (const Piirroshakemisto::Jakso& e : hakemisto.erilliset()) {
+            for (std::size_t i = e.alku; i < e.loppu; ++i) {
+                Tekstiala a;
+                if (tekstinAla(lista, lista.ops()[i], a)) erillisten.push_back(std::move(a));
+            }
+            // The items are in the order of the list.
+            const auto alku = std::lower_bound(muste.begin(), muste.end(), e.alku,
+                                               [](const Muste& m, std::size_t op) { return m.op < op; });
+            for (auto m = alku; m != muste.end() && m->op < e.loppu; ++m) {
+                Tekstiala a;
+                if (m->laji == Muste::Laji::Viiva) a.kulmat = kaista(m->a, m->b, m->puolileveys);
+                else a.kulmat = {Px{m->minX, m->minY}, Px{m->maxX, m->minY}, Px{m->maxX, m->maxY}, Px{m->minX, m->maxY}};
+                erillisten.push_back(std::move(a));
+            }
+        }
+        for (const Tekstiala& a : erillisten) erillistenRajat.lisaa(Rajat(a));
+    }
+    // Twice the room the check asks for: the line ends where it reads apart from the detail.
+    const double vara = 2 * Piirroshakemisto::kErillisenVara;
+    auto erillisetOhi = [&](const Tekstiala& viiva) {
+        const Rajat r(viiva);
+        if (r.maxX < erillistenRajat.minX - vara || r.minX > erillistenRajat.maxX + vara ||
+            r.maxY < erillistenRajat.minY - vara || r.minY > erillistenRajat.maxY + vara)
+            return true;
+        return std::none_of(erillisten.begin(), erillisten.end(),
+                            [&](const Tekstiala& a) { return paallekkain(viiva, a) > -vara; });
+    };
     // A segment as a band a pixel wide on each side of it, clear of every text (a text whose
     // bounds lie apart from the band's is clear of it).
     auto ohi = [&](Px a, Px b) {
@@ -194,7 +231,7 @@ double venymaAsteikko(const morvik::Kuva& kuva, const Kaavio& k, const Suunnitte
             if (e.maxX <= r.minX || e.minX >= r.maxX || e.maxY <= r.minY || e.minY >= r.maxY) continue;
             if (paallekkain(viiva, tekstit[i]) > 0) return false;
         }
-        return true;
+        return erillisetOhi(viiva);
     };
     // The line and its return to the base line at the depth d.
     auto vapaa = [&](double kE) {

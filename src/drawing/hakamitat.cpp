@@ -43,14 +43,6 @@ struct Alku {
     }
 };
 
-// The hook's figure: ">" and the length in the sign-blank form, always with a point. Built
-// by appending: ">" + ... draws a false -Wrestrict from GCC 12 at -O3.
-std::string koukku(double V) {
-    std::string s(1, '>');
-    s += signBlank(V);
-    return s;
-}
-
 // A line from a set point by an offset.
 void jana(Surface& kuva, double x, double y, double dx, double dy) {
     kuva.PSet(x, y);
@@ -58,6 +50,42 @@ void jana(Surface& kuva, double x, double y, double dx, double dy) {
 }
 
 }  // namespace
+
+std::string koukunTeksti(double V) {
+    // Built by appending: ">" + ... draws a false -Wrestrict from GCC 12 at -O3.
+    std::string s(1, '>');
+    s += signBlank(V);
+    return s;
+}
+
+Limitys limityksenViivat(Ohjelma& o, double x0, double y0, double korkeus, double L, double R) {
+    const Suunnittelutila& t = o.tila;
+    morvik::Kuva& kuva = o.Kuva();
+    const double mk = t.mk, SH = kuva.ScaleHeight();
+    kuva.setDrawWidth(1);
+    const double yb = y0 + mk * (korkeus - t.cAla);
+    jana(kuva, x0, yb, 0, mk * L + SH / 100);
+    jana(kuva, x0 + mk * (L + t.Dw + R), yb, 0, mk * L + SH / 100);
+    Limitys l;
+    l.paat = yb + mk * L + SH / 100;
+    l.x = x0 - SH / 100;
+    l.y = y0 + mk * korkeus + SH / 100;
+    l.pituus = mk * (L + R + t.Dw) + SH / 50;
+    jana(kuva, l.x, l.y, l.pituus, 0);
+    return l;
+}
+
+void limityksenLuku(Ohjelma& o, const Limitys& l, double V, double& x, const Kirjoittaja& kirjoittaja) {
+    const double SH = o.Kuva().ScaleHeight(), koko = o.tila.tekstiKoko;
+    const std::string teksti = koukunTeksti(V);
+    // SH/40 under the line; where the extension lines reach below the figure's top (a lap
+    // long against the picture's height), a quarter of an advance below their ends.
+    double y = l.y + SH / 40;
+    const Kirjoitusala k = kirjoituksenAla(teksti);
+    if (!k.tyhja && y + koko * k.yla < l.paat) y = l.paat + 100 * koko / 4 - koko * k.yla;
+    // Moved by a fiftieth of its own x coordinate.
+    mittaluku(o, teksti, l.x + l.x / 50, y, koko, 0, Jana{l.x, l.y, l.x + l.pituus, l.y}, &x, kirjoittaja);
+}
 
 void Hakamittojen_tulostus_A(Ohjelma& o) {
     Suunnittelutila& t = o.tila;
@@ -90,29 +118,20 @@ void Hakamittojen_tulostus_A(Ohjelma& o) {
     // The hook's figure along the dimension line, which is the span it stands for.
     const double V = t.hakaSuora2 + R + t.Dw;
     const double Dx = Ex + 0.866 * mk * L, Dy = Ey + mk * L;
-    mittaluku(o, koukku(V), Ex + 0.866 * mk * L, Ey, 0.75 * ts, -1.047,
+    mittaluku(o, koukunTeksti(V), Ex + 0.866 * mk * L, Ey, 0.75 * ts, -1.047,
               Jana{Dx, Dy, Dx + 0.5 * 2.5 * mk * L, Dy - 0.866 * 2.5 * mk * L}, &t.x);
 }
 
 void Hakamittojen_tulostus_B(Ohjelma& o) {
     Suunnittelutila& t = o.tila;
-    morvik::Kuva& kuva = o.Kuva();
     const Alku a(o);
-    const double R = a.R, ts = a.ts, mk = a.mk, SW = a.SW, SH = a.SH;
+    const double R = a.R, ts = a.ts, mk = a.mk, SW = a.SW;
     // Across both ledges.
     const double W = Int(t.B + t.bLeuka1 + t.bLeuka2 - t.cSivu1 - t.cSivu2);
     const double Hs = Int(t.hLeuka - t.cYla - t.cAla);
 
-    // The lap along the bottom first, so that every figure keeps clear of its lines: extension
-    // lines down from the back of the bottom-left bend and from the lap's end, and the
-    // dimension line across them.
-    kuva.setDrawWidth(1);
-    const double L = t.hakaSuoraB;
-    const double yb = t.y0 + mk * (t.hLeuka - t.cAla);
-    jana(kuva, t.x0, yb, 0, mk * L + SH / 100);
-    jana(kuva, t.x0 + mk * (L + t.Dw + R), yb, 0, mk * L + SH / 100);
-    const double Sx = t.x0 - SH / 100, Sy = t.y0 + mk * t.hLeuka + SH / 100;
-    jana(kuva, Sx, Sy, mk * (L + R + t.Dw) + SH / 50, 0);
+    // The lap along the bottom first, so that every figure keeps clear of its lines.
+    const Limitys lapi = limityksenViivat(o, t.x0, t.y0, t.hLeuka, t.hakaSuoraB, R);
 
     if (t.poikkileikkaus() == Tyyppi::Leukapalkki) {
         const double y = t.y0 + mk * t.hLeuka + t.H / 75;
@@ -121,10 +140,7 @@ void Hakamittojen_tulostus_B(Ohjelma& o) {
     }
     mittaluku(o, Hs, t.x0 - SW / 200, t.y0 + mk * t.hLeuka / 1.2, ts, kPystyyn,
               Jana{t.x0, t.y0, t.x0, t.y0 + mk * Hs}, &t.x);
-    const double V = t.hakaSuoraB + R + t.Dw;
-    // Moved by a fiftieth of its own x coordinate.
-    mittaluku(o, koukku(V), Sx + Sx / 50, Sy + SH / 40, ts, 0, Jana{Sx, Sy, Sx + mk * (L + R + t.Dw) + SH / 50, Sy},
-              &t.x);
+    limityksenLuku(o, lapi, t.hakaSuoraB + R + t.Dw, t.x);
 }
 
 void Hakamittojen_tulostus_C(Ohjelma& o) {
@@ -151,7 +167,7 @@ void Hakamittojen_tulostus_C(Ohjelma& o) {
     const double xh = t.x0 + mk * (t.B - t.cSivu2) + mk * t.H / 10;
     mittaluku(o, Hs, xh, t.y0 + mk * (t.H - t.cAla), ts, kPystyyn, Jana{xh, yla, xh, ala}, &t.x);
 
-    mittaluku(o, koukku(pituus), xr + SW / 100, t.y0 - SH / 200, ts, kPystyyn,
+    mittaluku(o, koukunTeksti(pituus), xr + SW / 100, t.y0 - SH / 200, ts, kPystyyn,
               Jana{xr + SW / 100, yt, xr + SW / 100, yt + mk * pituus}, &t.x);
 }
 

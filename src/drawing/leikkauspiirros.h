@@ -12,6 +12,9 @@
 #include <cstdint>
 #include <optional>
 
+#include <string>
+
+#include "drawing/tekstialat.h"
 #include "platform/draw/surface.h"
 #include "state/ohjelma.h"
 
@@ -182,6 +185,24 @@ void Hakamittojen_tulostus_A(Ohjelma& o);
 // The ledge beam's stirrup round the ledges, its outer top-left corner at (x0, y0).
 void Hakamittojen_tulostus_B(Ohjelma& o);
 void Hakamittojen_tulostus_C(Ohjelma& o);
+
+// A hook's or a lap's figure: ">" (the writer draws it underlined, "at least") and the length
+// in the sign-blank form, always with a point.
+std::string koukunTeksti(double V);
+// The lap of a closed stirrup's first end along its bottom, dimensioned in its detail:
+// extension lines down from the back of the bottom-left bend and from the lap's end, and the
+// dimension line across them, reaching a little past each, whose start and length are
+// returned with the extension lines' lower ends. (x0, y0) is the stirrup's outer top-left corner in the detail's frame (mk its
+// scale), korkeus the height of the zone it encloses (the ledges', the flange's), whose
+// bottom cover lies under it; L the lap and R the bend radius.
+struct Limitys {
+    double x = 0, y = 0, pituus = 0, paat = 0;
+};
+Limitys limityksenViivat(Ohjelma& o, double x0, double y0, double korkeus, double L, double R);
+// Its figure V (the lap + R + Dw) under the line, below the extension lines' ends, where
+// nothing drawn is in its way, through the writer given (the program's own where empty); x
+// is left where the writer ends.
+void limityksenLuku(Ohjelma& o, const Limitys& l, double V, double& x, const Kirjoittaja& kirjoittaja = {});
 
 // ---- Main bars --------------------------------------------------------------------------
 

@@ -122,6 +122,50 @@ void Piirroshakemisto::seuraa() {
     pidennetty_ = lista_.linesLengthened();
 }
 
+void Piirroshakemisto::kirjauksetAjan() {
+    if (lista_.lineage() == kirjausLineage_) return;
+    kirjausLineage_ = lista_.lineage();
+    erilliset_.clear();
+    mitat_.clear();
+}
+
+const std::vector<Piirroshakemisto::Jakso>& Piirroshakemisto::erilliset() {
+    kirjauksetAjan();
+    const std::size_t koko = lista_.ops().size();
+    for (Jakso& e : erilliset_) e.loppu = std::min(e.loppu, koko);
+    return erilliset_;
+}
+
+std::optional<std::size_t> Piirroshakemisto::avoinErillinen() {
+    kirjauksetAjan();
+    for (const Jakso& e : erilliset_)
+        if (e.loppu == static_cast<std::size_t>(-1)) return e.alku;
+    return std::nullopt;
+}
+
+const std::vector<Piirroshakemisto::Mitta>& Piirroshakemisto::mitat() {
+    kirjauksetAjan();
+    return mitat_;
+}
+
+void Piirroshakemisto::mittaTulossa(Px a, Px b, std::size_t mitoitus) {
+    kirjauksetAjan();
+    mitat_.push_back({lista_.ops().size(), a, b, mitoitus});
+}
+
+Erillinen::Erillinen(Piirroshakemisto& h) : h_(h) {
+    h_.kirjauksetAjan();
+    indeksi_ = h_.erilliset_.size();
+    const std::size_t alku = h_.lista_.ops().size();
+    h_.erilliset_.push_back({alku, static_cast<std::size_t>(-1)});
+}
+
+Erillinen::~Erillinen() {
+    // A list cleared meanwhile dropped the run.
+    if (h_.lista_.lineage() != h_.kirjausLineage_ || indeksi_ >= h_.erilliset_.size()) return;
+    h_.erilliset_[indeksi_].loppu = h_.lista_.ops().size();
+}
+
 std::vector<Piirroshakemisto::Sijoitus>& Piirroshakemisto::sijoitukset() {
     seuraa();
     return sijoitukset_;

@@ -21,6 +21,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -60,6 +61,8 @@ struct Muste {
     // Its bounding box, the width included.
     double minX = 0, minY = 0, maxX = 0, maxY = 0;
 };
+
+class Erillinen;
 
 // The index of one display list, which must outlive it. Not for use from two threads at once.
 class Piirroshakemisto {
@@ -109,9 +112,47 @@ public:
     };
     std::vector<Sijoitus>& sijoitukset();
 
+    // The figures that stand apart from the section's drawing (a stirrup's detail beside it),
+    // each a run of operations of the list from alku to loppu (exclusive): nothing else drawn
+    // on the picture may cross one. A run is begun and ended while its figure is drawn
+    // (Erillinen); one still open at a read reaches to the list's end.
+    struct Jakso {
+        std::size_t alku = 0, loppu = 0;
+    };
+    const std::vector<Jakso>& erilliset();
+    // Where the figure apart being drawn now began; none while none is.
+    std::optional<std::size_t> avoinErillinen();
+    // The least room the ink of the rest of the picture leaves between itself and a figure
+    // apart, its lines and the boxes of its texts, in pixels.
+    static constexpr double kErillisenVara = 2;
+    // The dimension figures written on the drawing: the operation of each one's note, the
+    // span it dimensions, its ends a and b in client pixels on its dimension line, and the
+    // dimensioning it belongs to (the figures of one are placed together: their spans on one
+    // line make a chain).
+    struct Mitta {
+        std::size_t op = 0;
+        Px a, b;
+        std::size_t mitoitus = 0;
+    };
+    const std::vector<Mitta>& mitat();
+    // A dimension figure of the given dimensioning about to be written: its note will be the
+    // list's next operation.
+    void mittaTulossa(Px a, Px b, std::size_t mitoitus);
+    // A number for a new dimensioning.
+    std::size_t uusiMitoitus() { return ++mitoituksia_; }
+
     static constexpr double kVyo = 16;
 
 private:
+    friend class morvik::Erillinen;
+    // The figures and spans noted are those of the drawing as it stands: a list cleared or
+    // replaced since they were noted drops them.
+    void kirjauksetAjan();
+    std::uint64_t kirjausLineage_ = 0;
+    std::vector<Jakso> erilliset_;
+    std::vector<Mitta> mitat_;
+    std::size_t mitoituksia_ = 0;
+
     // Reads anew when the list is no longer the one read.
     void seuraa();
     // Whether the list is the one read and nothing was added since: its size, lineage and
@@ -195,6 +236,20 @@ private:
     // The colour of the operation read last, and what it stands for.
     platform::Color variKoodi_ = 0;
     platform::Rgb vari_ = platform::toRgb(0);
+};
+
+// A figure that stands apart, drawn while this lives: the operations added to the list from its
+// start to its end make one run of Piirroshakemisto::erilliset().
+class Erillinen {
+public:
+    explicit Erillinen(Piirroshakemisto& h);
+    ~Erillinen();
+    Erillinen(const Erillinen&) = delete;
+    Erillinen& operator=(const Erillinen&) = delete;
+
+private:
+    Piirroshakemisto& h_;
+    std::size_t indeksi_;
 };
 
 }  // namespace morvik

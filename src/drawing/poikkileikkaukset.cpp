@@ -6,6 +6,7 @@
 
 #include "diagrams/kuva.h"
 #include "drawing/leikkauspiirros.h"
+#include "drawing/piirroshakemisto.h"
 #include "drawing/tekstialat.h"
 #include "input/devezavi.h"
 #include "lettering/kirjaimisto.h"
@@ -380,6 +381,7 @@ void Poikkileikkauksen_piirto_laatta(Ohjelma& o) {
         // Each figure where nothing drawn is in its way, beside the height or the leg it
         // gives.
         const float yD = nearestSingle(ST + SH / 3);
+        const Erillinen erillinen(kuva.hakemisto());
         U_hakaoik(kuva, mk, x0, yD, 2 * h, korkeus, 8, 15, 1);
         mittaluku(o, korkeus, x0 - 5, yD + mk * korkeus / 1.2, t.tekstiKoko / 1.1, -1.57,
                   Jana{x0, yD, x0, yD + mk * korkeus});

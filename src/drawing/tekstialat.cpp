@@ -137,25 +137,72 @@ double paallekkain(const Tekstiala& a, const Tekstiala& b) {
     return syvyys;
 }
 
+namespace {
+
+// Whether b stands on a's line (across a's writing direction it covers at least osuus of the
+// narrower of the two) less than an advance before or after a along it; rako the gap between
+// their ink along a's line.
+bool aanRivilla(const Tekstiala& a, const Tekstiala& b, double osuus, double askel, double& rako) {
+    const Px u = a.suunta;
+    const auto an = projektio(a, -u.y, u.x), bn = projektio(b, -u.y, u.x);
+    const double yhteinen = std::min(an[1], bn[1]) - std::max(an[0], bn[0]);
+    if (yhteinen < osuus * std::min(an[1] - an[0], bn[1] - bn[0])) return false;
+    const auto au = projektio(a, u.x, u.y), bu = projektio(b, u.x, u.y);
+    rako = std::max(bu[0] - au[1], au[0] - bu[1]);
+    return rako < askel;
+}
+
+}  // namespace
+
 bool luetaanYhtena(const Tekstiala& a, const Tekstiala& b, double& rako, double& askel) {
     // A formula symbol is followed by its value on purpose; two printed texts are the
     // program's own columns.
     using L = Tekstiala::Laji;
-    if (a.laji == L::Merkki || b.laji == L::Merkki || (a.laji == L::Teksti && b.laji == L::Teksti) ||
-        std::abs(a.kulma - b.kulma) > 0.01)
-        return false;
-    const Px u = a.suunta;
-    const auto an = projektio(a, -u.y, u.x), bn = projektio(b, -u.y, u.x);
-    const double yhteinen = std::min(an[1], bn[1]) - std::max(an[0], bn[0]);
+    if (a.laji == L::Merkki || b.laji == L::Merkki || (a.laji == L::Teksti && b.laji == L::Teksti)) return false;
+    if (std::abs(a.kulma - b.kulma) > 0.01) {
+        // Two figures written different ways: one that stands on the other's line, closer
+        // than an advance to its end, reads on from it ("103" with an upright "180" just
+        // after it reads "1803").
+        if (a.laji != L::Kirjoitus || b.laji != L::Kirjoitus) return false;
+        askel = a.askel;
+        if (aanRivilla(a, b, 0.5, askel, rako)) return true;
+        askel = b.askel;
+        return aanRivilla(b, a, 0.5, askel, rako);
+    }
     // A printed text's box holds its font's whole height: a figure beside a quarter of it
-    // stands on its line.
+    // stands on its line. A printed text beside a figure: the figure's advance.
     const double osuus = a.laji == L::Teksti || b.laji == L::Teksti ? 0.25 : 0.5;
-    if (yhteinen < osuus * std::min(an[1] - an[0], bn[1] - bn[0])) return false;
-    const auto au = projektio(a, u.x, u.y), bu = projektio(b, u.x, u.y);
-    rako = std::max(bu[0] - au[1], au[0] - bu[1]);
-    // A printed text beside a figure: the figure's advance.
     askel = a.laji == L::Teksti ? b.askel : b.laji == L::Teksti ? a.askel : std::min(a.askel, b.askel);
-    return rako < askel;
+    return aanRivilla(a, b, osuus, askel, rako);
+}
+
+double vasenReunus(const Surface& kuva) {
+    return kuva.ScaleLeft() + (kReunus + 1) * kuva.ScaleWidth() / kuva.clientPixelWidth();
+}
+
+bool omallaJannalla(const Tekstiala& luku, const Janna& oma, const std::vector<Janna>& muut) {
+    const double pituus = std::hypot(oma.b.x - oma.a.x, oma.b.y - oma.a.y);
+    // A span of no length, or beyond what a number holds, has nothing to stand by.
+    if (!(pituus > 0.5) || !std::isfinite(pituus)) return true;
+    const Px u{(oma.b.x - oma.a.x) / pituus, (oma.b.y - oma.a.y) / pituus};
+    auto kohta = [&](Px p) { return (p.x - oma.a.x) * u.x + (p.y - oma.a.y) * u.y; };
+    auto sivuun = [&](Px p) { return (p.x - oma.a.x) * u.y - (p.y - oma.a.y) * u.x; };
+    const auto [p0, p1] = projektio(luku, u.x, u.y);
+    const double alku = p0 - (oma.a.x * u.x + oma.a.y * u.y), loppu = p1 - (oma.a.x * u.x + oma.a.y * u.y);
+    const double keski = (alku + loppu) / 2;
+    if (keski >= 0 && keski <= pituus) return true;
+    // Between the figure and its own span, with the figure itself.
+    const double v0 = keski > pituus ? pituus : alku, v1 = keski > pituus ? loppu : 0;
+    constexpr double kVara = 0.5;
+    for (const Janna& j : muut) {
+        // A span of the same line: both its ends on it, within half a pixel.
+        if (std::abs(sivuun(j.a)) > kVara || std::abs(sivuun(j.b)) > kVara) continue;
+        const double c0 = std::min(kohta(j.a), kohta(j.b)), c1 = std::max(kohta(j.a), kohta(j.b));
+        // The own span itself, and a span of no length, stand in no one's way.
+        if (c1 - c0 < kVara || (std::abs(c0) < kVara && std::abs(c1 - pituus) < kVara)) continue;
+        if (std::min(c1, v1) - std::max(c0, v0) > kVara) return false;
+    }
+    return true;
 }
 
 Piirtoala piirtoala(const Kuva& kuva) {
@@ -424,10 +471,12 @@ Siirto vapaaPaikka(const Kuva& kuva, const std::function<void(Surface&, double d
         yla = std::min(yla, a.minY());
         ala = std::max(ala, a.maxY());
     }
-    if (vasen < 0) s.dx = (kRako - vasen) * yksikkoX;
-    else if (oikea > alue.leveys && oikea - vasen < alue.leveys) s.dx = (alue.leveys - kRako - oikea) * yksikkoX;
-    if (yla < 0) s.dy = (kRako - yla) * yksikkoY;
-    else if (ala > alue.ala && ala - yla < alue.ala) s.dy = (alue.ala - kRako - ala) * yksikkoY;
+    const double reuna = kReunus + kRako;
+    if (vasen < kReunus) s.dx = (reuna - vasen) * yksikkoX;
+    else if (oikea > alue.leveys - kReunus && oikea - vasen < alue.leveys - 2 * reuna)
+        s.dx = (alue.leveys - reuna - oikea) * yksikkoX;
+    if (yla < kReunus) s.dy = (reuna - yla) * yksikkoY;
+    else if (ala > alue.ala - kReunus && ala - yla < alue.ala - 2 * reuna) s.dy = (alue.ala - reuna - ala) * yksikkoY;
 
     // Past what it would cover, texts and ink: down below it, up above it, or beside it to
     // the right or the left, along one axis, as often as it must; the least of those moves
@@ -457,16 +506,11 @@ Siirto vapaaPaikka(const Kuva& kuva, const std::function<void(Surface&, double d
             // The label's bounds, and the most any of its boxes reaches (its advance, width and
             // height): a text farther from those bounds than that, its own reach and a pixel is
             // neither under a box nor on its line near it (voivatPeittaa, voivatLukeaYhtena).
-            Rajat kaikki;
-            kaikki.minX = kaikki.minY = 1e300;
-            kaikki.maxX = kaikki.maxY = -1e300;
+            Rajat kaikki = Rajat::tyhjat();
             double ulottuma = 0;
             for (const Tekstiala& a : oma) {
                 const Rajat ra(a);
-                kaikki.minX = std::min(kaikki.minX, ra.minX);
-                kaikki.minY = std::min(kaikki.minY, ra.minY);
-                kaikki.maxX = std::max(kaikki.maxX, ra.maxX);
-                kaikki.maxY = std::max(kaikki.maxY, ra.maxY);
+                kaikki.lisaa(ra);
                 ulottuma = std::max(ulottuma, a.askel + (ra.maxX - ra.minX) + (ra.maxY - ra.minY));
             }
             lahella.clear();
@@ -500,7 +544,8 @@ Siirto vapaaPaikka(const Kuva& kuva, const std::function<void(Surface&, double d
                 muste.kay(a, [&](const Musteesteet::Este& e) { matka = std::max(matka, Musteesteet::ohi(a, e, ux, uy)); });
             }
             for (const Tekstiala& a : oma)
-                if (a.minY() < 0 || a.maxY() > alue.ala || (ux != 0 && (a.minX() < 0 || a.maxX() > alue.leveys)))
+                if (a.minY() < kReunus || a.maxY() > alue.ala - kReunus ||
+                    (ux != 0 && (a.minX() < kReunus || a.maxX() > alue.leveys - kReunus)))
                     return false;
             if (matka == 0) return true;
             if (matka > 1e6) return false;
@@ -544,7 +589,7 @@ Siirto vapaaPaikka(const Kuva& kuva, const std::function<void(Surface&, double d
     const double askel = paras ? 0 : oma.front().maxY() - oma.front().minY();
     for (int k = 1; askel > 0 && k * askel < alue.leveys && (!paras || k * askel < parasMatka); ++k) {
         for (const double sx : {1.0, -1.0}) {
-            if (vasen + sx * k * askel < 0 || oikea + sx * k * askel > alue.leveys) continue;
+            if (vasen + sx * k * askel < kReunus || oikea + sx * k * askel > alue.leveys - kReunus) continue;
             for (const double sy : {1.0, -1.0}) {
                 Siirto tulos{s.dx + sx * k * askel * yksikkoX, s.dy};
                 if (etsi(0, sy, tulos, 1e300)) ehdokas(tulos);
@@ -586,34 +631,60 @@ struct Luku {
 };
 
 // What a figure keeps clear of: the picture's texts and ink, and the figures placed before
-// it, each with its bounds.
+// it, each with its bounds; and the spans of the figures being placed, its neighbours' on
+// its chain among them, which it keeps off.
 struct Esteet {
     const std::vector<Tekstiala>& piirretyt;
     const std::vector<Rajat>& piirrettyjenRajat;
     Musteesteet muste;
     std::vector<Tekstiala> sijoitetut;
     std::vector<Rajat> sijoitettujenRajat;
+    std::vector<Janna> jannat;
+    // A figure apart being drawn, where its figures are: the ink drawn before it, which they
+    // keep its room from.
+    Piirroshakemisto& hakemisto;
+    std::optional<std::size_t> erillinen;
+    // Whether the box comes nearer than that room to the ink drawn before the figure apart.
+    bool erillisenTiella(const Tekstiala& ala) const {
+        if (!erillinen) return false;
+        const std::vector<Muste>& muste = hakemisto.muste();
+        for (const std::size_t i : hakemisto.osumat(ala.kulmat, Piirroshakemisto::kErillisenVara))
+            if (muste[i].op < *erillinen) return true;
+        return false;
+    }
 };
 
-Px paikka(const Luku& luku, Esteet& esteet, const Piirtoala& alue, const ScaleSnapshot& s) {
+Janna jannaKuvassa(const ScaleSnapshot& s, const Jana& j) {
+    return {Px{s.toDeviceX(j.ax), s.toDeviceY(j.ay)}, Px{s.toDeviceX(j.bx), s.toDeviceY(j.by)}};
+}
+
+// Where the figure stands, and whether it is clear there: where no move helps, its reference
+// point, brought in where it would leave the window.
+struct Paikka {
+    Px p;
+    bool vapaa = true;
+};
+Paikka paikka(const Luku& luku, Esteet& esteet, const Piirtoala& alue, const ScaleSnapshot& s) {
     const Mittaluku& m = luku.m;
     const double c = std::cos(m.kulma), sn = std::sin(m.kulma);
     Tekstiala ala;
-    if (!luku.laatikko(s, Px{m.x, m.y}, ala)) return Px{m.x, m.y};
+    if (!luku.laatikko(s, Px{m.x, m.y}, ala)) return {Px{m.x, m.y}};
     // A figure that would leave the window at a side comes in by as much, off its line if
     // its line runs out of the window.
     Px kanta{m.x, m.y};
     const double ux = s.pixelsPerUnitX != 0 ? 1 / s.pixelsPerUnitX : 0;
     const double uy = s.pixelsPerUnitY != 0 ? 1 / s.pixelsPerUnitY : 0;
-    if (ala.minX() < 0) kanta.x += (kSallittu - ala.minX()) * ux;
-    else if (ala.maxX() > alue.leveys) kanta.x -= (ala.maxX() - alue.leveys + kSallittu) * ux;
-    if (ala.minY() < 0) kanta.y += (kSallittu - ala.minY()) * uy;
-    else if (ala.maxY() > alue.ala) kanta.y -= (ala.maxY() - alue.ala + kSallittu) * uy;
+    const double reuna = kReunus + kSallittu;
+    if (ala.minX() < kReunus) kanta.x += (reuna - ala.minX()) * ux;
+    else if (ala.maxX() > alue.leveys - kReunus) kanta.x -= (ala.maxX() - alue.leveys + reuna) * ux;
+    if (ala.minY() < kReunus) kanta.y += (reuna - ala.minY()) * uy;
+    else if (ala.maxY() > alue.ala - kReunus) kanta.y -= (ala.maxY() - alue.ala + reuna) * uy;
     auto kohta = [&](double siirto) { return Px{kanta.x + siirto * c, kanta.y + siirto * sn}; };
-    auto vapaa = [&](double siirto) {
-        if (!luku.laatikko(s, kohta(siirto), ala)) return true;
-        if (ala.minX() < -kSallittu || ala.maxX() > alue.leveys + kSallittu || ala.minY() < -kSallittu ||
-            ala.maxY() > alue.ala + kSallittu)
+    auto vapaaKohdassa = [&](Px p) {
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
+        if (!luku.laatikko(s, p, ala)) return true;
+        if (ala.minX() < kReunus || ala.maxX() > alue.leveys - kReunus || ala.minY() < kReunus ||
+            ala.maxY() > alue.ala - kReunus)
             return false;
         double rako = 0, askel = 0;
         const Rajat r(ala);
@@ -628,10 +699,13 @@ Px paikka(const Luku& luku, Esteet& esteet, const Piirtoala& alue, const ScaleSn
             }
             return false;
         };
-        return !tiella(esteet.piirretyt, esteet.piirrettyjenRajat) &&
-               !tiella(esteet.sijoitetut, esteet.sijoitettujenRajat) && !esteet.muste.tiella(ala);
+        return (!m.janna || omallaJannalla(ala, jannaKuvassa(s, m.viiva), esteet.jannat)) &&
+               !tiella(esteet.piirretyt, esteet.piirrettyjenRajat) &&
+               !tiella(esteet.sijoitetut, esteet.sijoitettujenRajat) && !esteet.muste.tiella(ala) &&
+               !esteet.erillisenTiella(ala);
     };
-    if (vapaa(0)) return kanta;
+    auto vapaa = [&](double siirto) { return vapaaKohdassa(kohta(siirto)); };
+    if (vapaa(0)) return {kanta};
     // The moves to try, least first: outside the span (or along the line) on either side, a
     // quarter of an advance further each time, up to four advances; for a figure that fits
     // its span, also to the middle of it.
@@ -649,16 +723,28 @@ Px paikka(const Luku& luku, Esteet& esteet, const Piirtoala& alue, const ScaleSn
     }
     std::stable_sort(siirrot.begin(), siirrot.end(), [](double a, double b) { return std::abs(a) < std::abs(b); });
     for (const double siirto : siirrot)
-        if (vapaa(siirto)) return kohta(siirto);
-    return kanta;
+        if (vapaa(siirto)) return {kohta(siirto)};
+    // A figure with no room along its line (a span too narrow for it between neighbours):
+    // over the middle of its span, stepped off the line on the side it stands on by quarter
+    // advances, up to four, clear of the extension lines at its span's ends.
+    if (m.janna) {
+        const double keski = (m.jannaAlku + m.jannaLoppu - (k.alku + k.loppu) * m.koko) / 2;
+        const double puoli = (m.x - m.viiva.ax) * -sn + (m.y - m.viiva.ay) * c < 0 ? -1 : 1;
+        for (int i = 1; i <= 16; ++i) {
+            const Px p{m.x + keski * c - puoli * i * pykala * sn, m.y + keski * sn + puoli * i * pykala * c};
+            if (vapaaKohdassa(p)) return {p};
+        }
+    }
+    return {kanta, false};
 }
 
 }  // namespace
 
 Mittaluku mittaluvuksi(const std::string& teksti, double x, double y, double koko, double kulma,
                        const std::optional<Jana>& jana) {
-    Mittaluku m{teksti, x, y, koko, kulma};
+    Mittaluku m{teksti, x, y, koko, kulma, false, 0, 0, {}};
     if (!jana) return m;
+    m.viiva = *jana;
     // The span's ends as distances along the writing direction from the reference point.
     const double c = std::cos(kulma), sn = std::sin(kulma);
     const double a = (jana->ax - x) * c + (jana->ay - y) * sn;
@@ -672,9 +758,12 @@ Mittaluku mittaluvuksi(const std::string& teksti, double x, double y, double kok
 std::vector<Px> mittaluvutVapaaksi(const Kuva& kuva, const std::vector<Mittaluku>& luvut) {
     Piirroshakemisto& hakemisto = kuva.hakemisto();
     const std::vector<Tekstiala>& piirretyt = hakemisto.tekstit();
-    Esteet esteet{piirretyt, hakemisto.rajat(), Musteesteet(hakemisto, kuva.ForeColor()), {}, {}};
+    Esteet esteet{piirretyt, hakemisto.rajat(), Musteesteet(hakemisto, kuva.ForeColor()), {}, {}, {},
+                  hakemisto, hakemisto.avoinErillinen()};
     const Piirtoala alue = piirtoala(kuva);
     const ScaleSnapshot s = kuva.snapshot();
+    for (const Mittaluku& m : luvut)
+        if (m.janna) esteet.jannat.push_back(jannaKuvassa(s, m.viiva));
     // The figures that fit their spans take their places first; those whose span is narrower
     // than they are give way to them.
     std::vector<Luku> kuvaukset;
@@ -685,16 +774,48 @@ std::vector<Px> mittaluvutVapaaksi(const Kuva& kuva, const std::vector<Mittaluku
         if (!kuvaukset[i].kapeaJanna()) jarjestys.push_back(i);
     for (std::size_t i = 0; i < luvut.size(); ++i)
         if (kuvaukset[i].kapeaJanna()) jarjestys.push_back(i);
-    std::vector<Px> paikat(luvut.size());
-    for (const std::size_t i : jarjestys) {
-        paikat[i] = paikka(kuvaukset[i], esteet, alue, s);
-        Tekstiala ala;
-        if (kuvaukset[i].laatikko(s, paikat[i], ala)) {
-            esteet.sijoitettujenRajat.emplace_back(ala);
-            esteet.sijoitetut.push_back(std::move(ala));
+    // The figures in that order, each where it stands clear, or at its reference point (kept
+    // by the figures that found no place).
+    const std::size_t sijoitettuja = esteet.sijoitetut.size();
+    auto sijoita = [&](const std::vector<std::size_t>& j, std::vector<Px>& paikat, std::vector<std::size_t>& ilman) {
+        esteet.sijoitetut.resize(sijoitettuja);
+        esteet.sijoitettujenRajat.resize(sijoitettuja);
+        for (const std::size_t i : j) {
+            const Paikka p = paikka(kuvaukset[i], esteet, alue, s);
+            if (!p.vapaa) ilman.push_back(i);
+            paikat[i] = p.p;
+            Tekstiala ala;
+            if (kuvaukset[i].laatikko(s, paikat[i], ala)) {
+                esteet.sijoitettujenRajat.emplace_back(ala);
+                esteet.sijoitetut.push_back(std::move(ala));
+            }
         }
-    }
-    return paikat;
+    };
+    std::vector<Px> paikat(luvut.size());
+    std::vector<std::size_t> ilman;
+    sijoita(jarjestys, paikat, ilman);
+    if (ilman.empty()) return paikat;
+    // A figure that found no place may find one before the figures that had to leave their
+    // own spans, which have no claim to where they went: those go after it and look again.
+    auto omallaan = [&](std::size_t i) {
+        const Mittaluku& m = luvut[i];
+        if (!m.janna) return true;
+        const double c = std::cos(m.kulma), sn = std::sin(m.kulma);
+        const double siirto = (paikat[i].x - m.x) * c + (paikat[i].y - m.y) * sn;
+        const Kirjoitusala& k = kuvaukset[i].k;
+        const double keski = siirto + (k.alku + k.loppu) * m.koko / 2;
+        return keski >= m.jannaAlku && keski <= m.jannaLoppu;
+    };
+    std::vector<std::size_t> uusi;
+    for (const std::size_t i : jarjestys)
+        if (std::find(ilman.begin(), ilman.end(), i) == ilman.end() && omallaan(i)) uusi.push_back(i);
+    for (const std::size_t i : ilman) uusi.push_back(i);
+    for (const std::size_t i : jarjestys)
+        if (std::find(ilman.begin(), ilman.end(), i) == ilman.end() && !omallaan(i)) uusi.push_back(i);
+    std::vector<Px> toiset(luvut.size());
+    std::vector<std::size_t> toisetIlman;
+    sijoita(uusi, toiset, toisetIlman);
+    return toisetIlman.size() < ilman.size() ? toiset : paikat;
 }
 
 namespace {
@@ -718,6 +839,11 @@ void Mittaluvut::luku(const std::string& teksti, double x, double y, double koko
     }
     const Px p = seuraava_ < paikat_.size() ? paikat_[seuraava_] : Px{x, y};
     ++seuraava_;
+    // The span it dimensions, noted with the figure for what reads the picture.
+    if (jana && !teksti.empty()) {
+        const Janna j = jannaKuvassa(o_.Kuva().snapshot(), *jana);
+        o_.Kuva().hakemisto().mittaTulossa(j.a, j.b, mitoitus_);
+    }
     auto kirjoitaKuvaan = [&](double& kx, double& ky) {
         if (kirjoittaja_) kirjoittaja_(o_.Kuva(), teksti, kx, ky, koko, kulma, 1);
         else kirjoita(o_, o_.Kuva(), std::string_view(teksti), kx, ky, koko, kulma, 1);
@@ -735,6 +861,7 @@ void Mittaluvut::luku(const std::string& teksti, double x, double y, double koko
 
 void Mittaluvut::sijoita() {
     paikat_ = mittaluvutVapaaksi(o_.Kuva(), luvut_);
+    mitoitus_ = o_.Kuva().hakemisto().uusiMitoitus();
     piirretaan_ = true;
     seuraava_ = 0;
 }

@@ -58,6 +58,19 @@ struct Rajat {
     double minX = 0, minY = 0, maxX = 0, maxY = 0;
     Rajat() = default;
     explicit Rajat(const Tekstiala& a) : minX(a.minX()), minY(a.minY()), maxX(a.maxX()), maxY(a.maxY()) {}
+    // Bounds that hold nothing yet, and the same grown to hold r.
+    static Rajat tyhjat() {
+        Rajat r;
+        r.minX = r.minY = 1e300;
+        r.maxX = r.maxY = -1e300;
+        return r;
+    }
+    void lisaa(const Rajat& r) {
+        minX = std::min(minX, r.minX);
+        minY = std::min(minY, r.minY);
+        maxX = std::max(maxX, r.maxX);
+        maxY = std::max(maxY, r.maxY);
+    }
 };
 
 // Every text, stroke-font figure and formula symbol of the drawing, in order; an item drawn
@@ -85,12 +98,20 @@ bool luetaanYhtena(const Tekstiala& a, const Tekstiala& b, double& rako, double&
 
 class Kuva;
 
+// The least room a text of the picture leaves between itself and the edge of the drawing
+// area, in pixels: nothing is written flush against the window's side or the note box.
+inline constexpr double kReunus = 2;
+
 // The picture's drawing area in client pixels: its width, and the top of the button row, or
 // of Text1 while it shows.
 struct Piirtoala {
     double leveys = 0, ala = 0;
 };
 Piirtoala piirtoala(const Kuva& kuva);
+
+// Where a line printed at the picture's left edge starts, its ink kReunus and a pixel in from
+// the edge (the print position returns to ScaleLeft, the edge itself, after each line).
+double vasenReunus(const platform::Surface& kuva);
 
 // A label about to be printed on the picture: piirra draws it on the surface it is given,
 // moved by (dx, dy) user units. The least move that keeps it clear: where its place is clear
@@ -112,29 +133,47 @@ void rivitVapaaseen(Kuva& kuva, std::optional<double> x, double y,
 // the drawing gives it, its size and angle, and the span it dimensions along its writing
 // direction, as distances from the reference point (none for a figure that has no span of
 // its own line).
+// A dimensioned length on a figure's line, from (ax, ay) to (bx, by) in picture units.
+struct Jana {
+    double ax = 0, ay = 0, bx = 0, by = 0;
+};
 struct Mittaluku {
     std::string teksti;
     double x = 0, y = 0, koko = 0, kulma = 0;
     bool janna = false;
     double jannaAlku = 0, jannaLoppu = 0;
+    Jana viiva;  // the span itself
 };
-// A dimensioned length on a figure's line, from (ax, ay) to (bx, by) in picture units.
-struct Jana {
-    double ax = 0, ay = 0, bx = 0, by = 0;
+
+// A span of a dimension line, its ends in client pixels.
+struct Janna {
+    Px a, b;
 };
+// Whether a dimension figure stands by its own span on its chain, the spans dimensioned on
+// the same line (muut, the figure's own among them or not): its middle along the line lies
+// within its own span; or else it stands on no other span of the line and has none between
+// itself and its own, so that it reads as its own span's and no neighbour's (beyond the
+// chain's end, or in a stretch the chain leaves undimensioned).
+bool omallaJannalla(const Tekstiala& luku, const Janna& oma, const std::vector<Janna>& muut);
 // The figure with the span it dimensions, given on its line.
 Mittaluku mittaluvuksi(const std::string& teksti, double x, double y, double koko, double kulma,
                        const std::optional<Jana>& jana);
 
 // Where each figure is written, in order, among what the picture shows. A figure keeps its
-// reference point where it is clear there: inside the drawing area, clear of every text on
-// the picture and of the figures placed before it, and on a line it shares with another
-// figure at least one character's advance from it. Otherwise it moves the least that makes
-// it clear: in by as much where it would leave the window at a side, and along its line, a
-// figure with a span to just outside it (beyond its end or before its start) and on
-// outwards, or to the middle of a span it fits, one without a span either way. Where no
-// move helps, it keeps its place. The figures that fit their spans are placed first; those
-// whose span is narrower than they are give way to them.
+// reference point where it is clear there: inside the drawing area kReunus from its edge,
+// clear of every text and line on the picture and of the figures placed before it, on a line
+// it shares with another figure at least one character's advance from it, and by its own
+// span on its chain (omallaJannalla, the chains being the spans of these figures on one
+// line); a figure written while a figure apart is drawn (a stirrup's detail) also keeps
+// Piirroshakemisto::kErillisenVara from the ink drawn before it. Otherwise it moves the
+// least that makes it clear: in by as much where it would leave the window at a side, and
+// along its line, a figure with a span to just outside it (beyond its end or before its
+// start) and on outwards, or to the middle of a span it fits, one without a span either
+// way; a figure with no room along its line, over its span's middle and off the line on
+// the side it stands on. Where no move helps, it keeps its place. The figures that fit
+// their spans are placed first; those whose span is narrower than they are give way to
+// them, but where one of them finds no place, the figures that had to leave their own spans
+// look again after it.
 std::vector<Px> mittaluvutVapaaksi(const Kuva& kuva, const std::vector<Mittaluku>& luvut);
 
 // A dimension as its figure's text; none for a length beyond what a number holds (a size
@@ -191,6 +230,7 @@ private:
     std::vector<std::optional<Arvo>> arvot_;
     std::vector<Px> paikat_;
     std::size_t seuraava_ = 0;
+    std::size_t mitoitus_ = 0;
 };
 
 // One figure written alone where mittaluvutVapaaksi places it among what is drawn already.

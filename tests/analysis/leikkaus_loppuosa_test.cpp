@@ -318,15 +318,19 @@ TEST_F(LoppuosaTest, TBeamSlabEdgeDetailsByTheEdgeBoxes) {
         int vasen, oikea;
         std::vector<std::string> reunat;
     } tapaukset[] = {
-        // The flange stirrup at half its inner width, 0.5 (1500 - 70); the third text,
-        // hakaSuoraB + telaR + Dw = 80 + 15 + 8, would start at x0 as the first one left it.
-        // Where the stirrup's own lines cross their places the figures stand off them along
-        // their lines: "110" up its line, "103" left of its span.
+        // The flange stirrup at half its inner width, 0.5 (1500 - 70). Its lap, hakaSuoraB +
+        // telaR + Dw = 80 + 15 + 8, is dimensioned under it as the ledge beam's is, first:
+        // "> 103" SH/40 under the dimension line, which starts SH/100 left of the stirrup and
+        // lies SH/100 below the flange's height: x (-420 - 27) 1.02 = -455.94, y y0 + 0.5 180
+        // + 27 + 67.5. "110" is longer than the stirrup is high (55): it starts a quarter of
+        // an advance (11.25) left of the stirrup and above its top, and the detail stands
+        // lower, so that it keeps below the shear lines.
         {1,
          1,
-         {"B -420 -560 715 110 10 15 2 x0=-420 y0=-560 mk=0.5", "kirjoita \"110\" -420.006217894632 -370.449999974715" + koko + "-1.5707 1",
-          "kirjoita \"1430\" -44.9895967061672 -543" + koko + "0 1",
-          "kirjoita \"103\" -575.239596706167 -480" + koko + "0 1", T}},
+         {"B -420 -505.309589041096 715 110 10 15 2 x0=-420 y0=-505.309589041096 mk=0.5",
+          "kirjoita \"> 103\" -455.94 -320.809589041096" + koko + "0 1",
+          "kirjoita \"110\" -431.25 -478.309589041096" + koko + "-1.5707 1",
+          "kirjoita \"1430\" -45 -488.309589041096" + koko + "0 1", T}},
         {1,
          0,
          {"U oik 0.5 -447.5 -525 360 110 10 15 1", "kirjoita \"110\" -477.5 -435" + koko + "-1.5707 1",
@@ -384,11 +388,11 @@ TEST_F(LoppuosaTest, TBeamDetailShowsTheWebsOwnStirrup) {
 }
 
 // The same details written by the program's own writer, pressed on a T-beam with both
-// flange ends ticked: three notes after the section's and the web detail's figures, each
-// followed by its strokes, the first written upwards. The first and the third start at x0
-// itself, so the third starts where "110" left x0: 2.4 k along -1.5707 rad, a few
-// thousandths of a unit right of the first. The hook's figure adds the bend radius, 15,
-// though the web detail's figures were written before it.
+// flange ends ticked: three notes after the section's and the web detail's figures, the lap's
+// first, then the height's, written upwards, and the width's, each of the last two followed
+// by its strokes. The lap's figure adds the bend radius, 15, though the web detail's figures
+// were written before it, and stands under its dimension line: SH/40 below it, moved by a
+// fiftieth of the line's start x.
 TEST_F(LoppuosaTest, BothFlangeEndsTickedWriteTheirFiguresWithTheStrokeFont) {
     app().userClick(dz().Picture2);
     const std::pair<int, const char*> kotelot[] = {{3, "300"}, {4, "500"}, {1, "180"}, {2, "300"}, {7, "300"},
@@ -412,36 +416,42 @@ TEST_F(LoppuosaTest, BothFlangeEndsTickedWriteTheirFiguresWithTheStrokeFont) {
         kirjoituksessa = op.kind == OpKind::Annotation || (kirjoituksessa && veto);
         if (kirjoituksessa && veto) kirjoitukset.back().viivat.push_back(op);
     }
-    // The flange is the only thing 110 high.
+    // The flange's lap is the only one 103 long.
     const auto laippa = std::find_if(kirjoitukset.begin(), kirjoitukset.end(),
-                                     [](const Kirjoitus& k) { return k.nootti.text == "110"; });
+                                     [](const Kirjoitus& k) { return k.nootti.text == "> 103"; });
     ASSERT_GE(kirjoitukset.end() - laippa, 3);
     kirjoitukset.erase(kirjoitukset.begin(), laippa);
     kirjoitukset.resize(3);
-    const char* tekstit[] = {"110", "830", "103"};
-    const float kulmat[] = {-1.5707f, 0, 0};
-    const std::size_t viivoja[] = {4 + 4 + 8, 16 + 13 + 8, 4 + 8 + 13};
+    const char* tekstit[] = {"> 103", "110", "830"};
+    const float kulmat[] = {0, -1.5707f, 0};
+    const std::size_t viivoja[] = {0, 4 + 4 + 8, 16 + 13 + 8};
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(kirjoitukset[i].nootti.text, tekstit[i]);
         EXPECT_EQ(kirjoitukset[i].nootti.angle, kulmat[i]);
-        EXPECT_EQ(kirjoitukset[i].viivat.size(), viivoja[i]);
+        if (i > 0) {
+            EXPECT_EQ(kirjoitukset[i].viivat.size(), viivoja[i]);
+        }
     }
-    const DrawOp& eka = kirjoitukset[0].nootti;
-    const DrawOp& kolmas = kirjoitukset[2].nootti;
+    const DrawOp& eka = kirjoitukset[1].nootti;
+    const DrawOp& kolmas = kirjoitukset[0].nootti;
     const double k = 100.0 * eka.size;
-    // The third at the first's x or further right along its line, clear of the detail's lines.
-    EXPECT_GE(kolmas.x1, eka.x1 + 2.4 * k * std::cos(-1.5707) - 0.001);
-    // Each figure's first glyph is a 1 drawn 0.9 k along its direction: upwards for the
-    // first, to the right for the third.
-    const DrawOp& ylos = kirjoitukset[0].viivat[0];
+    // The height's first glyph is a 1 drawn 0.9 k upwards.
+    const DrawOp& ylos = kirjoitukset[1].viivat[0];
     EXPECT_NEAR(ylos.x1, eka.x1 + 0.9 * k * std::cos(-1.5707), 0.001);
     EXPECT_NEAR(ylos.y1, eka.y1 - 0.9 * k, 0.001);
-    const DrawOp& oikealle = kirjoitukset[2].viivat[0];
-    EXPECT_NEAR(oikealle.x1, kolmas.x1 + 0.9 * k, 0.001);
-    EXPECT_NEAR(oikealle.y1, kolmas.y1, 0.001);
+    // The lap's dimension line, 0.5 (80 + 15 + 8) + SH/50 long from x: its figure starts at
+    // x + x/50, SH/40 under the line or lower (below the extension lines' ends).
+    const double SH = ohjelma->Kuva().ScaleHeight();
+    const std::vector<DrawOp>& ops = ohjelma->Kuva().displayList().ops();
+    const auto viiva = std::find_if(ops.begin(), ops.end(), [&](const DrawOp& op) {
+        return op.kind == OpKind::Line && op.y1 == op.y2 && std::abs(op.x2 - op.x1 - (0.5 * 103 + SH / 50)) < 0.01;
+    });
+    ASSERT_NE(viiva, ops.end());
+    EXPECT_NEAR(kolmas.x1, viiva->x1 * 1.02, 0.01);
+    EXPECT_GE(kolmas.y1, viiva->y1 + SH / 40 - 0.01);
     // The pen of the picture window is the writer's, width 1.
-    EXPECT_EQ(ohjelma->Kuva().displayList().stateOf(oikealle).drawWidth, 1);
+    EXPECT_EQ(ohjelma->Kuva().displayList().stateOf(ylos).drawWidth, 1);
 }
 
 // A ledge beam draws its web detail and then the ledge stirrup B below it, from

@@ -16,6 +16,7 @@
 #include "app/ohjelma_fixture.h"
 #include "diagrams/asettelun_tarkistus.h"
 #include "diagrams/kuva.h"
+#include "drawing/piirroshakemisto.h"
 #include "drawing/tekstialat.h"
 #include "input/devezavi.h"
 #include "lettering/kirjaimisto.h"
@@ -42,6 +43,8 @@ struct Leikkaus {
     bool reuna1 = false, reuna2 = false;  // T-beam flange ends that are slab edges
     double MEd = 0;
     bool alkuarvot = false;               // the type's start-up values as they are
+    double VEd = 0;                       // 0: a shear force the web carries with stirrups
+    const char* palo = nullptr;           // a fire class other than the start-up's
 };
 
 std::ostream& operator<<(std::ostream& os, const Leikkaus& l) { return os << l.nimi; }
@@ -104,7 +107,12 @@ struct Asettelu : morvik::testing::OhjelmaFixture {
         teksti(21, std::round(0.5 * M));
         // A shear force the web carries with stirrups.
         const double b = l.laji == Laji::Laatta ? (l.kapea ? l.b : 1000) : l.b;
-        teksti(9, std::round(std::min(300.0, 0.04 * 17 * b * (l.h - 50) / 1000)));
+        teksti(9, l.VEd > 0 ? l.VEd : std::round(std::min(300.0, 0.04 * 17 * b * (l.h - 50) / 1000)));
+        if (l.palo) {
+            platform::ComboBox& c = d.ComboPalo;
+            for (int i = 0; i < c.ListCount(); ++i)
+                if (c.List(i) == l.palo) app().userPick(c, i);
+        }
     }
     // The section entered and calculated in a freshly started program; false without a
     // design. A wide rectangle is told it could be a slab, and a size may be raised for fire.
@@ -170,6 +178,75 @@ TEST_F(Asettelu, TheCheckSeesLinesAndFills) {
     EXPECT_NE(v[1].find("in a shade it does not read on"), std::string::npos) << v[1];
     EXPECT_EQ(v[2].rfind("text \"z= 131\"", 0), 0u) << v[2];
     EXPECT_NE(v[2].find("drawn after it"), std::string::npos) << v[2];
+}
+
+// The check on a picture of its own, for what it sees beyond single texts: a figure standing
+// in its neighbour's span on its dimension line, a line that crosses a figure standing apart
+// (a stirrup's detail) or comes near its figure, an upright figure just after a level one
+// ("103" and "180" read "1803"), and a text flush with the window's edge. Their twins a
+// figure beyond the chain's end, a line that keeps its room, figures an advance apart and a
+// text two pixels in are no faults.
+TEST_F(Asettelu, TheCheckSeesSpansFiguresApartAndTheEdge) {
+    kaynnista(',');
+    morvik::Kuva& k = o().Kuva();
+    const double px = 1000.0 / k.clientPixelWidth();
+    auto viat = [&] { return morvik::testing::asettelunViat(k); };
+    auto alussa = [&](const std::vector<std::string>& v, const char* alku, const char* sisalla) {
+        return std::any_of(v.begin(), v.end(), [&](const std::string& x) {
+            return x.rfind(alku, 0) == 0 && x.find(sisalla) != std::string::npos;
+        });
+    };
+    auto tyhja = [&] {
+        k.Cls();
+        k.Scale(0, 0, 1000, 1000);
+    };
+    auto luku = [&](const char* teksti, double x, double y, double kulma) {
+        kirjoita(o(), k, teksti, x, y, 0.3, kulma, 1);
+    };
+    // A chain of two spans on the line x = 500: 100..250 and 250..700. The first's figure
+    // reading upwards, below its span in the second's; then above the chain's top.
+    for (const double y : {400.0, 90.0}) {
+        tyhja();
+        k.Line(500, 100, 500, 700);
+        const Px a{500 / px, 100 / px}, b{500 / px, 250 / px}, c{500 / px, 700 / px};
+        k.hakemisto().mittaTulossa(a, b, 1);
+        luku("150", 490, y, -1.5708);
+        k.hakemisto().mittaTulossa(b, c, 1);
+        luku("450", 490, 600, -1.5708);
+        EXPECT_EQ(alussa(viat(), "figure \"150\"", "off its own span"), y == 400.0) << y << ::testing::PrintToString(viat());
+    }
+    // A figure apart with a box of lines; a line through it, then one that keeps its room.
+    for (const double x : {250.0, 320.0}) {
+        tyhja();
+        {
+            const Erillinen erillinen(k.hakemisto());
+            k.Line(100, 100, 300, 100);
+            k.Line(300, 100, 300, 300);
+        }
+        k.Line(x, 50, x, 400);
+        EXPECT_EQ(alussa(viat(), "the figure apart", "crosses it"), x == 250.0) << x;
+        EXPECT_EQ(viat().empty(), x == 320.0) << ::testing::PrintToString(viat());
+    }
+    // "103" level, an upright "180" a pixel after its end, then an advance and more after it.
+    for (const double rako : {1.0, 200.0}) {
+        tyhja();
+        luku("103", 300, 500, 0);
+        Tekstiala a;
+        ASSERT_TRUE(kirjoituksenLaatikko(k.snapshot(), "103", 300, 500, 0.3, 0, a));
+        Tekstiala b;
+        ASSERT_TRUE(kirjoituksenLaatikko(k.snapshot(), "180", 0, 520, 0.3, -1.5707, b));
+        // Upright, its ink lies left of its reference x: the ink starts rako pixels after 103's.
+        luku("180", a.maxX() * px + rako * px - b.minX() * px, 520, -1.5707);
+        EXPECT_EQ(alussa(viat(), "figure \"103\"", "read as one"), rako == 1.0) << rako << ::testing::PrintToString(viat());
+    }
+    // A text printed at the window's left edge, then two pixels and more in.
+    for (const double x : {0.0, 3.0}) {
+        tyhja();
+        k.setCurrentX(x * px);
+        k.setCurrentY(500);
+        k.Print("Toteutusluokka");
+        EXPECT_EQ(alussa(viat(), "text \"Toteutusluokka\"", "from its edge"), x == 0.0) << x;
+    }
 }
 
 // Lines printed together where one line runs down the whole picture through their place and
@@ -258,6 +335,25 @@ const Leikkaus kLeikkaukset[] = {
     {"kapea_600x120", Laji::Laatta, 600, 120, 10, 8, 0, 0, 0, 0, 0, 0, true},
     {"kapea_1500x300", Laji::Laatta, 1500, 300, 20, 8, 0, 0, 0, 0, 0, 0, true},
     {"kapea_800x150", Laji::Laatta, 800, 150, 12, 8, 0, 0, 0, 0, 0, 0, true},
+    // A flange of 150 whose bottom bar, under a fire class's bottom cover, leaves its figure
+    // no room in its span: it stood below the flange, in the web's span, over the web's
+    // figure. Thinner flanges, whose figures stand above the top face, outside the chain.
+    {"t_200x600_600_600_hf150", Laji::TPalkki, 200, 600, 16, 8, 150, 600, 600, 0, 0, 0, false, false, false, 0,
+     false, 0, "R120"},
+    {"t_200x600_600_600_hf120", Laji::TPalkki, 200, 600, 16, 8, 120, 600, 600},
+    {"t_200x600_600_600_hf100", Laji::TPalkki, 200, 600, 16, 8, 100, 600, 600},
+    // A narrow slab whose last report line was half hidden under the note box.
+    {"kapea_500x100", Laji::Laatta, 500, 100, 10, 8, 0, 0, 0, 0, 0, 0, true, false, false, 8, false, 30},
+    // L-beams whose strain line ended on the stirrup detail's hook figure and ran through
+    // its outline.
+    {"l_250x500_0_1500", Laji::TPalkki, 250, 500, 16, 8, 180, 0, 1500},
+    {"l_250x500_0_1000", Laji::TPalkki, 250, 500, 16, 8, 180, 0, 1000},
+    // Both flange ends slab edges: the flange stirrup's lap figure stood against its height
+    // figure ("1803") and knotted with it.
+    {"t_300x550_500_700_hf250_reunat", Laji::TPalkki, 300, 550, 16, 8, 250, 500, 700, 0, 0, 0, false, true, true},
+    {"t_300x550_500_700_hf200_reunat", Laji::TPalkki, 300, 550, 16, 8, 200, 500, 700, 0, 0, 0, false, true, true},
+    // With stirrups of 10 the lap is 130 (100 + 20 + 10), as the flange stirrup is high.
+    {"t_300x550_500_700_hf200_reunat_t10", Laji::TPalkki, 300, 550, 16, 10, 200, 500, 700, 0, 0, 0, false, true, true},
 };
 // clang-format on
 

@@ -7,11 +7,18 @@
 //
 // The drawing area is the client area above the button row and above Text1 while it shows,
 // read from the window as it stands. Faults:
-//  - a box that leaves the area by more than the tolerance;
+//  - a box that leaves the area by more than the tolerance, or stands closer than kReunus
+//    to its edge;
 //  - two boxes that overlap by more than the tolerance (the least depth by which one would
 //    have to move out of the other);
 //  - two stroke-font figures written one way on one line whose ink lies closer than the
-//    writer's advance of one character (they read as one number);
+//    writer's advance of one character, or written two ways, one on the other's line that
+//    close to its end (they read as one number: "103" and an upright "180", "1803");
+//  - a dimension figure off its own span (omallaJannalla): in a neighbour's span on its
+//    dimension line, or with one between it and its own, by the spans its drawing noted;
+//  - a line, arc, outline or fill of the picture that comes within kErillisenVara of a
+//    figure standing apart (a stirrup's detail, as its drawing noted it): of its lines or
+//    of the boxes of its texts;
 //  - a line, arc, circle, dot or box outline that reaches into a box by more than the
 //    tolerance (the least depth by which the band of its pen would have to move out of the
 //    box), wherever it was drawn, before the text or after it;
@@ -33,6 +40,7 @@
 
 #include "diagrams/kuva.h"
 #include "drawing/ohitus.h"
+#include "drawing/piirroshakemisto.h"
 #include "drawing/tekstialat.h"
 #include "lettering/kirjaimisto.h"
 
@@ -195,6 +203,82 @@ inline const std::vector<Poikkeus>& poikkeukset() {
     return v;
 }
 
+inline constexpr double kErillisenVara = Piirroshakemisto::kErillisenVara;
+
+namespace yksityiskohdat {
+
+// The dimension figures that stand off their own span on their dimension line: in a
+// neighbour's span, or with one between them and their own.
+inline void jannatVialla(const morvik::Kuva& kuva, std::vector<std::string>& viat) {
+    const platform::DisplayList& lista = kuva.displayList();
+    const std::vector<platform::DrawOp>& ops = lista.ops();
+    const std::vector<Piirroshakemisto::Mitta>& mitat = kuva.hakemisto().mitat();
+    for (const Piirroshakemisto::Mitta& m : mitat) {
+        // The spans of its dimensioning.
+        std::vector<Janna> jannat;
+        for (const Piirroshakemisto::Mitta& n : mitat)
+            if (n.mitoitus == m.mitoitus) jannat.push_back({n.a, n.b});
+        Tekstiala t;
+        if (m.op >= ops.size() || ops[m.op].kind != platform::OpKind::Annotation || !tekstinAla(lista, ops[m.op], t))
+            continue;
+        if (omallaJannalla(t, {m.a, m.b}, jannat)) continue;
+        viat.push_back(kuvaus(t) + " stands off its own span " + piste(m.a) + "-" + piste(m.b) +
+                       ", in a neighbour's span on its dimension line or beyond one");
+    }
+}
+
+// The lines, arcs, outlines and fills of the picture that cross a figure standing apart, or
+// come nearer to it than kErillisenVara: to its lines and to the boxes of its texts. Each
+// item once, at its nearest, the first three of them for each figure and how many more.
+inline void erillisetVialla(const morvik::Kuva& kuva, const std::vector<Mustejalki>& m, std::vector<std::string>& viat) {
+    const platform::DisplayList& lista = kuva.displayList();
+    const std::vector<platform::DrawOp>& ops = lista.ops();
+    char luku[80];
+    for (const Piirroshakemisto::Jakso& e : kuva.hakemisto().erilliset()) {
+        // The figure's own lines and the boxes of its texts, and the bounds of them all.
+        std::vector<std::vector<Px>> omat;
+        for (const Mustejalki& j : m)
+            if (j.op >= e.alku && j.op < e.loppu) omat.push_back(j.kulmat);
+        for (std::size_t i = e.alku; i < e.loppu && i < ops.size(); ++i) {
+            Tekstiala t;
+            if (tekstinAla(lista, ops[i], t)) omat.emplace_back(t.kulmat.begin(), t.kulmat.end());
+        }
+        if (omat.empty()) continue;
+        double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+        for (const std::vector<Px>& k : omat)
+            for (const Px p : k) {
+                x0 = std::min(x0, p.x);
+                y0 = std::min(y0, p.y);
+                x1 = std::max(x1, p.x);
+                y1 = std::max(y1, p.y);
+            }
+        std::string vika;
+        std::size_t osumia = 0;
+        std::size_t edellinen = static_cast<std::size_t>(-1);
+        for (const Mustejalki& j : m) {
+            if (j.op >= e.alku && j.op < e.loppu) continue;
+            if (j.maxX < x0 - kErillisenVara || j.minX > x1 + kErillisenVara || j.maxY < y0 - kErillisenVara ||
+                j.minY > y1 + kErillisenVara)
+                continue;
+            double lahin = -1e300;
+            for (const std::vector<Px>& k : omat) lahin = std::max(lahin, syvyys(k, j.kulmat));
+            if (lahin <= -kErillisenVara || j.op == edellinen) continue;
+            edellinen = j.op;
+            if (++osumia > 3) continue;
+            if (lahin >= 0) std::snprintf(luku, sizeof luku, " crosses it by %.1f px", lahin);
+            else std::snprintf(luku, sizeof luku, " comes within %.1f px of it", -lahin);
+            vika += (osumia == 1 ? "" : ";") + std::string(" the ") + j.kuvaus + luku;
+        }
+        if (osumia == 0) continue;
+        if (osumia > 3) vika += "; and " + std::to_string(osumia - 3) + " more";
+        char alue[96];
+        std::snprintf(alue, sizeof alue, "the figure apart at (%.1f,%.1f)-(%.1f,%.1f):", x0, y0, x1, y1);
+        viat.push_back(alue + vika);
+    }
+}
+
+}  // namespace yksityiskohdat
+
 // Every fault of the picture's layout, one line each; none when it reads cleanly.
 inline std::vector<std::string> asettelunViat(const morvik::Kuva& kuva, double toleranssi = 1.0) {
     const platform::DisplayList& lista = kuva.displayList();
@@ -207,8 +291,12 @@ inline std::vector<std::string> asettelunViat(const morvik::Kuva& kuva, double t
         if (yli > toleranssi) {
             std::snprintf(luku, sizeof luku, " by %.1f px", yli);
             viat.push_back(kuvaus(b) + " leaves the drawing area" + luku);
+        } else if (yli > -kReunus) {
+            std::snprintf(luku, sizeof luku, " %.1f px from its edge, under %.0f", -yli, kReunus);
+            viat.push_back(kuvaus(b) + " stands in the drawing area" + luku);
         }
     }
+    yksityiskohdat::jannatVialla(kuva, viat);
     for (std::size_t i = 0; i < v.size(); ++i) {
         for (std::size_t j = i + 1; j < v.size(); ++j) {
             const double d = paallekkain(v[i], v[j]);
@@ -227,6 +315,7 @@ inline std::vector<std::string> asettelunViat(const morvik::Kuva& kuva, double t
     // that reaches into it once, at its deepest, the first three of them and how many more. A
     // text drawn again at one place, with the lines drawn again, says its faults once.
     const std::vector<Mustejalki> m = jaljet(lista);
+    yksityiskohdat::erillisetVialla(kuva, m, viat);
     std::set<std::string> sanotut;
     const std::vector<platform::DrawOp>& ops = lista.ops();
     for (std::size_t i = 0; i < ops.size(); ++i) {

@@ -414,8 +414,9 @@ TEST_F(TPalkinKaaviot, UltimateTextsByHeightAndFlangeRatio) {
         // 8 x 201 over the web's 300 and d: 153.1, 153.6 and 97.5 per ten thousand.
         const std::string suhde = "Raud suhde% " + std::string(c.H < 600 ? "1,53 " : ",97 ");
         // The concrete's symbol at the window's left edge would reach out of it by the sigma's
-        // bowl: it comes in by as much, and a pixel.
-        const double sigmaC = SL + 33 * 1.25 * tk + SW / 731;
+        // bowl: it comes in by as much, and the margin every text keeps from the edge and a
+        // pixel.
+        const double sigmaC = SL + 33 * 1.25 * tk + (kReunus + 1) * SW / 731;
         tekstitKohdallaan({{"  P1", SL + 0.05 * SW, std::nearbyint(ST + 0.02 * SH)},
                            {"0,0035", epsilonCx(x0 + b + SH / 150), ec},
                            {"=17,0 MPa", sigmaX(sigmaC), sc},

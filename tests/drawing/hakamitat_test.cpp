@@ -152,16 +152,22 @@ TEST_F(HakamitatTest, ShapeBHookFigureFollowsItsCoordinate) {
         s.bLeuka1 = s.bLeuka2 = 150;
         s.hLeuka = 250;
         s.x0 = c.x0;
-        s.y0 = 700;
+        s.y0 = 500;
         Hakamittojen_tulostus_B(o());
         const std::vector<DrawOp> n = nootit();
         ASSERT_EQ(n.size(), c.nootteja);
         const double SH = kuva().ScaleHeight();
         const double Sx = c.x0 - SH / 100;
         EXPECT_EQ(n.back().text, "> 103");
-        // At its place or further along its line: the hook's lines cross its place.
-        EXPECT_GE(n.back().x1, Sx + Sx / 50 - 1e-3);
-        EXPECT_NEAR(n.back().y1, 700 + 0.5 * 250 + SH / 100 + SH / 40, 1e-3);
+        // SH/40 under its dimension line would be 500 + 0.5 250 + SH/100 + SH/40; but the
+        // extension lines reach (250 - 35 + 80) 0.5 + SH/100 below y0 and would cross it
+        // there: it stands a quarter of an advance below their ends.
+        EXPECT_NEAR(n.back().x1, Sx + Sx / 50, 1e-3);
+        const double paikka = 500 + 0.5 * 250 + SH / 100 + SH / 40;
+        const double paat = 500 + 0.5 * (250 - 35 + 80) + SH / 100;
+        const double yla = n.back().y1 + n.back().size * kirjoituksenAla("> 103").yla;
+        EXPECT_GT(n.back().y1, paikka);
+        EXPECT_NEAR(yla, paat + 100 * n.back().size / 4, 1e-3);
         EXPECT_EQ(n[n.size() - 2].text, "180");
         EXPECT_EQ(s.telaR, 15);
     }
