@@ -222,14 +222,46 @@ bool kehysVapaaksi(Ohjelma& o, const Alue& a, double vasen, double ylin, double 
         b.kulmat = {Px{x1, y1}, Px{x2, y1}, Px{x2, y2}, Px{x1, y2}};
         return b;
     };
-    auto ohi = [&](double x0, double y0) {
-        const Tekstiala b = laatikko(x0, y0);
-        return std::none_of(tekstit.begin(), tekstit.end(), [&](const Tekstiala& e) { return paallekkain(b, e) > 0; }) &&
-               std::none_of(viivat.begin(), viivat.end(),
-                            [&](const std::array<Px, 4>& e) { return syvyys(b.kulmat, e) > 0; });
-    };
-    auto vapaa = [&](double x0, double y0) { return y0 + a.y1 >= ylin && y0 + a.y2 <= alin && ohi(x0, y0); };
     const double x0 = t.x0, y0 = t.y0;
+    // A detail that covers no finite box (a cover typed near the end of the number range) or
+    // is taller than the room it may move in has no free place: the frame stays.
+    {
+        const Tekstiala b = laatikko(x0, y0);
+        for (const Px q : b.kulmat)
+            if (!std::isfinite(q.x) || !std::isfinite(q.y)) return false;
+        if (a.y2 - a.y1 > alin - ylin) return false;
+    }
+    // Two shapes overlap only where their bounding boxes do; the box test first keeps the
+    // search quick over a drawing of thousands of strokes.
+    struct Rajat {
+        double x1, y1, x2, y2;
+    };
+    auto rajat = [](const std::array<Px, 4>& k) {
+        Rajat r{k[0].x, k[0].y, k[0].x, k[0].y};
+        for (const Px q : k) {
+            r.x1 = std::min(r.x1, q.x);
+            r.y1 = std::min(r.y1, q.y);
+            r.x2 = std::max(r.x2, q.x);
+            r.y2 = std::max(r.y2, q.y);
+        }
+        return r;
+    };
+    auto limittain = [](const Rajat& p, const Rajat& q) {
+        return std::min(p.x2, q.x2) > std::max(p.x1, q.x1) && std::min(p.y2, q.y2) > std::max(p.y1, q.y1);
+    };
+    std::vector<Rajat> tekstiRajat, viivaRajat;
+    for (const Tekstiala& e : tekstit) tekstiRajat.push_back(rajat(e.kulmat));
+    for (const std::array<Px, 4>& e : viivat) viivaRajat.push_back(rajat(e));
+    auto ohi = [&](double x, double y) {
+        const Tekstiala b = laatikko(x, y);
+        const Rajat r = rajat(b.kulmat);
+        for (std::size_t i = 0; i < tekstit.size(); ++i)
+            if (limittain(r, tekstiRajat[i]) && paallekkain(b, tekstit[i]) > 0) return false;
+        for (std::size_t i = 0; i < viivat.size(); ++i)
+            if (limittain(r, viivaRajat[i]) && syvyys(b.kulmat, viivat[i]) > 0) return false;
+        return true;
+    };
+    auto vapaa = [&](double x, double y) { return y + a.y1 >= ylin && y + a.y2 <= alin && ohi(x, y); };
     const double xMin = SL + rako + std::max(vasen, -a.x1);
     double paras = 1e300;
     const int N = 40;

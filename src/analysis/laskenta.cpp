@@ -168,6 +168,17 @@ bool mittakoteloidenTarkistus(Ohjelma& o) {
             return pysayta(o, std::string(m.nimi) + " saa olla enintään " + tekstina(o, m.suurin) + " mm.",
                            m.kotelo);
     }
+    // A deviation allowance adds to the minimum cover; a negative one would take the nominal
+    // cover below the minimum (or the bars out of the concrete), and one beyond the number
+    // range would read as none. A text without a number still counts as 0.
+    for (TextBox* poikkeama : {&dz.Text6, &dz.Text9, &dz.Text7, &dz.Text8}) {
+        const LeadingNumber luku = luettuDesimaaliluku(poikkeama->Text());
+        if (luku.kind == LeadingNumber::Kind::OutOfRange || luku.value < 0) {
+            kieltaydy(o, "Mittapoikkeaman on oltava nolla tai positiivinen millimäärä.");
+            poikkeama->SetFocus();
+            return false;
+        }
+    }
     return true;
 }
 
