@@ -191,6 +191,16 @@ Alue leuanViivat(const Suunnittelutila& t, double SH) {
     return a;
 }
 
+// The box in pixels that a detail's lines (a, from its frame's origin at x0, y0) take with a
+// gap of rako about them.
+Tekstiala kehyksenAla(const ScaleSnapshot& s, const Alue& a, double x0, double y0, double rako) {
+    const double x1 = s.toDeviceX(x0 + a.x1 - rako), x2 = s.toDeviceX(x0 + a.x2 + rako);
+    const double y1 = s.toDeviceY(y0 + a.y1 - rako), y2 = s.toDeviceY(y0 + a.y2 + rako);
+    Tekstiala b;
+    b.kulmat = {Px{x1, y1}, Px{x2, y1}, Px{x2, y2}, Px{x1, y2}};
+    return b;
+}
+
 // A detail clear of what the section drawing shows: where its lines (a, from its frame's
 // origin) would run into a figure, or come near a line or a fill, its frame moves by the least
 // that keeps them clear of every figure and, with muste, of every line and fill: left, as far
@@ -215,13 +225,7 @@ bool kehysVapaaksi(Ohjelma& o, const Alue& a, double vasen, double ylin, double 
         }
     }
     const ScaleSnapshot s = kuva.snapshot();
-    auto laatikko = [&](double x0, double y0) {
-        const double x1 = s.toDeviceX(x0 + a.x1 - rako), x2 = s.toDeviceX(x0 + a.x2 + rako);
-        const double y1 = s.toDeviceY(y0 + a.y1 - rako), y2 = s.toDeviceY(y0 + a.y2 + rako);
-        Tekstiala b;
-        b.kulmat = {Px{x1, y1}, Px{x2, y1}, Px{x2, y2}, Px{x1, y2}};
-        return b;
-    };
+    auto laatikko = [&](double x0, double y0) { return kehyksenAla(s, a, x0, y0, rako); };
     const double x0 = t.x0, y0 = t.y0;
     // A detail that covers no finite box (a cover typed near the end of the number range) or
     // is taller than the room it may move in has no free place: the frame stays.
@@ -233,28 +237,20 @@ bool kehysVapaaksi(Ohjelma& o, const Alue& a, double vasen, double ylin, double 
     }
     // Two shapes overlap only where their bounding boxes do; the box test first keeps the
     // search quick over a drawing of thousands of strokes.
-    struct Rajat {
-        double x1, y1, x2, y2;
-    };
     auto rajat = [](const std::array<Px, 4>& k) {
-        Rajat r{k[0].x, k[0].y, k[0].x, k[0].y};
-        for (const Px q : k) {
-            r.x1 = std::min(r.x1, q.x);
-            r.y1 = std::min(r.y1, q.y);
-            r.x2 = std::max(r.x2, q.x);
-            r.y2 = std::max(r.y2, q.y);
-        }
-        return r;
+        Tekstiala ala;
+        ala.kulmat = k;
+        return Rajat(ala);
     };
     auto limittain = [](const Rajat& p, const Rajat& q) {
-        return std::min(p.x2, q.x2) > std::max(p.x1, q.x1) && std::min(p.y2, q.y2) > std::max(p.y1, q.y1);
+        return std::min(p.maxX, q.maxX) > std::max(p.minX, q.minX) && std::min(p.maxY, q.maxY) > std::max(p.minY, q.minY);
     };
     std::vector<Rajat> tekstiRajat, viivaRajat;
-    for (const Tekstiala& e : tekstit) tekstiRajat.push_back(rajat(e.kulmat));
+    for (const Tekstiala& e : tekstit) tekstiRajat.emplace_back(e);
     for (const std::array<Px, 4>& e : viivat) viivaRajat.push_back(rajat(e));
     auto ohi = [&](double x, double y) {
         const Tekstiala b = laatikko(x, y);
-        const Rajat r = rajat(b.kulmat);
+        const Rajat r(b);
         for (std::size_t i = 0; i < tekstit.size(); ++i)
             if (limittain(r, tekstiRajat[i]) && paallekkain(b, tekstit[i]) > 0) return false;
         for (std::size_t i = 0; i < viivat.size(); ++i)
@@ -304,12 +300,7 @@ bool yksityiskohtaVapaaksi(Ohjelma& o, bool muste) {
 bool kuvioissa(Ohjelma& o, const Alue& a) {
     const Suunnittelutila& t = o.tila;
     morvik::Kuva& kuva = o.Kuva();
-    const double rako = kuva.ScaleWidth() / 200;
-    const ScaleSnapshot s = kuva.snapshot();
-    const double x1 = s.toDeviceX(t.x0 + a.x1 - rako), x2 = s.toDeviceX(t.x0 + a.x2 + rako);
-    const double y1 = s.toDeviceY(t.y0 + a.y1 - rako), y2 = s.toDeviceY(t.y0 + a.y2 + rako);
-    Tekstiala b;
-    b.kulmat = {Px{x1, y1}, Px{x2, y1}, Px{x2, y2}, Px{x1, y2}};
+    const Tekstiala b = kehyksenAla(kuva.snapshot(), a, t.x0, t.y0, kuva.ScaleWidth() / 200);
     Piirroshakemisto& hakemisto = kuva.hakemisto();
     const std::vector<Tekstiala>& tekstit = hakemisto.tekstit();
     return std::any_of(tekstit.begin(), tekstit.end(), [&](const Tekstiala& e) { return paallekkain(b, e) > 0; }) ||
