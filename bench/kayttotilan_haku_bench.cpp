@@ -1,7 +1,8 @@
 // The calculate press of sections whose service search once ran long: a T-beam of wide
 // overhangs (web 450, height 200, flange 100, overhangs 2000 / 1500, MEd 180) under an Mk
-// of 279,5, and a narrow slab 1200 x 240 of A400H with 25 mm bars at MEd 270,3; beside
-// them the start-up T-beam of A700HW, whose steel is strained past 0.0021 under Mk.
+// of 279,5, above its capacity, and under 150, which it carries; a narrow slab 1200 x 240
+// of A400H with 25 mm bars at MEd 270,3; and the start-up T-beam of A700HW, whose steel is
+// strained past 0.0021 under Mk.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -45,6 +46,11 @@ void BM_KayttotilanHakuLeveaTPalkki(benchmark::State& state) {
                       .kotelot = {{3, "450"}, {4, "200"}, {1, "100"}, {2, "2000"}, {7, "1500"}, {6, "180"},
                                   {20, "279,5"}, {21, "279,5"}}});
 }
+void BM_KayttotilanHakuLeveaTPalkkiTila(benchmark::State& state) {
+    painallus(state, {.kuva = 2,
+                      .kotelot = {{3, "450"}, {4, "200"}, {1, "100"}, {2, "2000"}, {7, "1500"}, {6, "180"},
+                                  {20, "150"}, {21, "150"}}});
+}
 void BM_KayttotilanHakuKapeaLaatta(benchmark::State& state) {
     painallus(state, {.kuva = 4,
                       .kapea = true,
@@ -57,6 +63,7 @@ void BM_KayttotilanHakuTPalkkiA700HW(benchmark::State& state) {
 }
 
 BENCHMARK(BM_KayttotilanHakuLeveaTPalkki)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_KayttotilanHakuLeveaTPalkkiTila)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 BENCHMARK(BM_KayttotilanHakuKapeaLaatta)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 BENCHMARK(BM_KayttotilanHakuTPalkkiA700HW)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 
