@@ -96,7 +96,7 @@ Kayttotilanpuute kayttotilanHaun(Ohjelma& o, const Kayttotilasaannot& s) {
     if (!(ala > 0)) return Kayttotilanpuute::EiTerasta;
     // The concrete force can only grow with the depth where no strip narrows as it
     // deepens (a strip moves from the upper width to the lower one); the T-beam's
-    // strips leave the flange, and its force is bounded below by the web's alone.
+    // strips leave the flange, and its force grows only between the depths where one does.
     const bool kapeneva =
         s.kaistat.tapa != Kaistaleveys::Raja::Ei && s.kaistat.ylaLeveys > s.kaistat.alaLeveys;
     // Each bar's stress falls as the axis deepens only for a bar below the top face.
