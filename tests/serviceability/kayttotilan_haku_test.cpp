@@ -144,9 +144,9 @@ TEST_F(KayttotilanHakuTest, SteelStrainedPastTheFirstDepth) {
     EXPECT_TRUE(loytyy("x= 66"));
 }
 
-// T-beams of every steel under Mk of 0.75 to 0.85 MEd, one row of bars and several: the
-// search passing trials over finds what trying every trial finds, and its stress is the
-// model's within 3 %. A state is never the ultimate one.
+// T-beams of every strength of steel (fyd 348, 435 and 609) under Mk of 0.75 to 0.85 MEd,
+// one row of bars and several: the search passing trials over finds what trying every
+// trial finds, and its stress is the model's within 3 %. A state is never the ultimate one.
 TEST_F(KayttotilanHakuTest, TBeamsOfEverySteelAtTheirServiceMoments) {
     struct Palkki {
         std::vector<std::pair<int, const char*>> kotelot;
@@ -162,7 +162,7 @@ TEST_F(KayttotilanHakuTest, TBeamsOfEverySteelAtTheirServiceMoments) {
     };
     int tiloja = 0, riveja = 0;
     for (const Palkki& p : palkit)
-        for (const char* teras : {"A500HW", "A700HW", "B500B", "A400H"})
+        for (const char* teras : {"A500HW", "A700HW", "A400H"})
             for (const char* D : {"12", "20"})
                 for (const char* MEd : p.MEd)
                     for (double osuus : {0.75, 0.8, 0.85}) {
