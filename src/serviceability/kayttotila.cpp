@@ -32,6 +32,7 @@ Kayttotilasaannot kayttotilanSaannot(const Suunnittelutila& t, Kayttotilatyyppi 
     s.korkeus = t.H;
     s.leveys = t.B;
     s.kaavio = Puristuspinnan_piirto_suorakaide_kt;
+    s.kantokyky = tyyppi == Kayttotilatyyppi::Laatta ? t.MRdL : t.MRd;
 
     switch (tyyppi) {
     case Kayttotilatyyppi::Suorakaide:
@@ -95,19 +96,12 @@ Kayttotilanpuute kayttotilanHaun(Ohjelma& o, const Kayttotilasaannot& s) {
     if (!(ala > 0)) return Kayttotilanpuute::EiTerasta;
     // The concrete force can only grow with the depth where no strip narrows as it
     // deepens (a strip moves from the upper width to the lower one); the T-beam's
-    // strips leave the flange, and its force is bounded below by the web's alone.
+    // strips leave the flange, and its force grows only between the depths where one does.
     const bool kapeneva =
         s.kaistat.tapa != Kaistaleveys::Raja::Ei && s.kaistat.ylaLeveys > s.kaistat.alaLeveys;
-    const double kapein = std::min(s.kaistat.ylaLeveys, s.kaistat.alaLeveys);
-    const Kaistaleveys uuma{kapein, kapein, 0, Kaistaleveys::Raja::Ei};
     // Each bar's stress falls as the axis deepens only for a bar below the top face.
     const bool laskeva = std::all_of(tangot.tangot.begin(), tangot.tangot.end(),
                                      [](const Vetotangot::Tanko& b) { return b.y > 0; });
-    // All bars at one depth: the resultant stays within a millimetre of it.
-    const bool yksiSyvyys = laskeva && std::all_of(tangot.tangot.begin(), tangot.tangot.end(),
-                                                   [&](const Vetotangot::Tanko& b) {
-                                                       return b.y == tangot.tangot.front().y;
-                                                   });
     double ySuurin = 0, yPienin = 0;
     for (std::size_t i = 0; i < tangot.tangot.size(); ++i) {
         const double y = tangot.tangot[i].y;
@@ -147,19 +141,40 @@ Kayttotilanpuute kayttotilanHaun(Ohjelma& o, const Kayttotilasaannot& s) {
         }
     };
 
-    // Whether no trial deeper than x at this strain can be in equilibrium: the block only
-    // grows as the axis deepens (the T-beam's at least by its web's alone, which bounds it
-    // below) and the steel force only falls, so a block already 2 % above the steel force
-    // stays above it. Fc, where given, is the block at x (of strips that do not narrow).
-    auto eiSyvemmalla = [&](double x, double Fc = -1) {
+    // The deepest trial a strain makes: the deepest bar, and a step.
+    auto syvinKoe = [&](double dx) { return ySuurin + 2 * dx; };
+    // Whether no trial from x down to xLoppu at this strain can be in equilibrium. The steel
+    // force only falls as the axis deepens, and the block grows with it wherever the strips
+    // keep their widths; a strip changes its width only where its lower edge crosses the
+    // boundary, at the depths 10 raja / i. Between two such depths a and b the block is at
+    // least that of the strips at a, each as wide as it is at a or at b, whichever is the
+    // narrower: the range holds no balance when in each piece that block is 2 % above the
+    // steel force at a.
+    auto eiValilla = [&](double x, double xLoppu) {
         if (!laskeva) return false;
-        const float Fs = vetovoima(t, tangot, x);
-        if (!(Fs > 0)) return true;
-        if (kapeneva || !(Fc >= 0)) {
-            double M = 0;
-            puristuskaistat(kapeneva ? uuma : s.kaistat, 10, x, t.epsC, t.fcd, Fc, M);
+        double rajat[12];
+        int n = 0;
+        rajat[n++] = x;
+        if (s.kaistat.tapa != Kaistaleveys::Raja::Ei && s.kaistat.raja > 0)
+            for (int i = 10; i >= 1; --i) {
+                const double r = 10 * s.kaistat.raja / i;
+                if (r > rajat[n - 1] && r < xLoppu) rajat[n++] = r;
+            }
+        for (int j = 0; j < n; ++j) {
+            const double a = rajat[j], b = j + 1 < n ? rajat[j + 1] : xLoppu;
+            const float Fs = vetovoima(t, tangot, a);
+            // Without a tensile steel force here none deeper has one.
+            if (!(Fs > 0)) return true;
+            // Strips that narrow as they deepen: as wide as at b (the boundary scaled by
+            // a / b, with a margin that only narrows more strips); strips that widen are at
+            // their narrowest at a.
+            Kaistaleveys kapein = s.kaistat;
+            if (kapeneva) kapein.raja = s.kaistat.raja * (a / b) * 0.999999;
+            double Fc = 0, M = 0;
+            puristuskaistat(kapein, 10, a, t.epsC, t.fcd, Fc, M);
+            if (!(Fc > 1.02 * static_cast<double>(Fs))) return false;
         }
-        return Fc > 1.02 * static_cast<double>(Fs);
+        return true;
     };
 
     // Each top strain's trials run from near the top face down to about half the depth of
@@ -202,27 +217,32 @@ Kayttotilanpuute kayttotilanHaun(Ohjelma& o, const Kayttotilasaannot& s) {
         k = k / 2 >= 2 ? k / 2 : 0;
         return k > 0;
     };
-    // A strain none of whose trials can carry Mk is passed over whole. The steel force
-    // only falls as the axis deepens, so it is at most that of the strain's first trial;
-    // within the window the concrete force is at most that of the widest block down to
-    // its deepest trial (half the deepest bar, and a step), and below it no trial balances
-    // (which is made sure of); an accepted trial's two forces are within about 1 % of each
-    // other, and its lever arm is short of the deepest bar. What the trials write the next
-    // strain's trials write again, the resultant's depth included, when every bar lies
-    // below the next strain's first axis.
+    // A strain none of whose trials can carry Mk is passed over whole. An accepted trial's
+    // two forces are within about 1 % of each other, and where every bar lies below the
+    // axis its lever arm is short of the deepest bar. The trials of the window, from its
+    // first depth x1 to half the deepest bar and a step, have at most the steel force at
+    // x1 and at most the widest block down to that depth; the trials above the window, from
+    // near the top face to x1, at most the block at x1 of the strips at their widest; and no
+    // trial below the window may balance. What the trials write the next strain's trials
+    // write again, the resultant's depth included, when every bar lies below the next
+    // strain's first axis.
     auto kantamaton = [&] {
         if (s.kaikkiKokeet || !laskeva) return false;
         double x0 = 0, dx = 0;
         alku(t.epsC, x0, dx);
         const double x1 = x0 + dx;
         if (!(x1 > x0)) return false;
+        const double xw = 0.5 * ySuurin + 2 * dx;
+        if (!(xw < yPienin)) return false;
         const float Fs = vetovoima(t, tangot, x1);
         if (!(Fs > 0)) return false;
-        const double xw = 0.5 * ySuurin + 2 * dx;
-        const double Fc = ylaraja(x1, xw);
-        if (!(1.02 * std::min(static_cast<double>(Fs), Fc) * ySuurin / 1000000 * (1 + 1e-6) < t.Mk)) return false;
-        // Of strips that do not narrow, the bound is the block at xw itself.
-        if (!eiSyvemmalla(xw, kapeneva ? -1 : Fc)) return false;
+        Kaistaleveys leveimmat = s.kaistat;
+        if (kapeneva) leveimmat = {s.kaistat.ylaLeveys, s.kaistat.ylaLeveys, 0, Kaistaleveys::Raja::Ei};
+        double Fy = 0, My = 0;
+        puristuskaistat(leveimmat, 10, x1, t.epsC, t.fcd, Fy, My);
+        const double F = std::max(std::min(static_cast<double>(Fs), ylaraja(x1, xw)), Fy);
+        if (!(1.02 * F * ySuurin / 1000000 * (1 + 1e-6) < t.Mk)) return false;
+        if (!eiValilla(xw, syvinKoe(dx))) return false;
         const double seuraava = t.epsC + s.epsAskel;
         alku(seuraava, x0, dx);
         return x0 + dx > x0 && x0 + dx < yPienin;
@@ -268,8 +288,9 @@ Kayttotilanpuute kayttotilanHaun(Ohjelma& o, const Kayttotilasaannot& s) {
                 if (!(t.x < raja)) break;
                 if (koe()) return true;
                 // Past the balance a deeper trial only adds concrete force (a block that
-                // does not narrow) and takes steel force away.
-                if (!s.kaikkiKokeet && !kapeneva && ohi(t.Fc)) break;
+                // does not narrow, or where none up to the first trial balances) and takes
+                // steel force away.
+                if (!s.kaikkiKokeet && ohi(t.Fc) && (!kapeneva || eiValilla(t.x, xEnsin))) break;
             }
             t.x = xEnsin;
             return koe();
@@ -280,12 +301,6 @@ Kayttotilanpuute kayttotilanHaun(Ohjelma& o, const Kayttotilasaannot& s) {
         bool ensimmainen = true;
         int k = hyppaa(ikkunanHyppyraja) ? 8 : 0;
         bool kasvaa = true;
-        // Whether no trial below the window balances, worked out once a strain where asked.
-        int alleIkkunan = -1;
-        auto eiAlleIkkunan = [&] {
-            if (alleIkkunan < 0) alleIkkunan = eiSyvemmalla(0.5 * (tangot.tangot.front().y - 2)) ? 1 : 0;
-            return alleIkkunan == 1;
-        };
         for (;;) {
             while (k > 0 && ohita(syva ? ySuurin : ikkunanHyppyraja, dx, k, kasvaa)) {
             }
@@ -305,7 +320,7 @@ Kayttotilanpuute kayttotilanHaun(Ohjelma& o, const Kayttotilasaannot& s) {
                 if (s.jatkoEnintaan ? !(t.x <= raja) : !(t.x < raja)) {
                     // The end of the window; the strain's trials go on only where a deeper
                     // one may balance.
-                    if (!(t.x < ySuurin) || eiSyvemmalla(t.x, t.Fc)) break;
+                    if (!(t.x < ySuurin) || eiValilla(t.x, syvinKoe(dx))) break;
                     syva = true;
                     k = hyppaa(ySuurin) ? 8 : 0;
                     kasvaa = true;
@@ -315,22 +330,8 @@ Kayttotilanpuute kayttotilanHaun(Ohjelma& o, const Kayttotilasaannot& s) {
             // Past the equilibrium at this strain a deeper axis only adds concrete
             // force and takes steel force away, so no deeper trial can be accepted;
             // the next strain follows at once, as it would after the last depth.
-            if (!s.kaikkiKokeet && !viimeinen && laskeva && ohi(t.Fc)) {
-                if (!kapeneva) break;
-                // A lower bound of the block at every depth left: the strips at x,
-                // each only as wide as it is at the last depth (with one bar depth in
-                // the window, half of it and a step, where no trial below the window
-                // balances either; otherwise the web alone).
-                Kaistaleveys alaraja = uuma;
-                const bool ikkunassa = yksiSyvyys && !syva;
-                if (ikkunassa) {
-                    alaraja = s.kaistat;
-                    alaraja.raja = s.kaistat.raja * (t.x / (0.5 * tangot.tangot.front().y + dx)) * 0.999999;
-                }
-                double Fu = 0, Mu = 0;
-                puristuskaistat(alaraja, 10, t.x, t.epsC, t.fcd, Fu, Mu);
-                if (ohi(Fu) && (!ikkunassa || eiAlleIkkunan())) break;
-            }
+            if (!s.kaikkiKokeet && !viimeinen && laskeva && ohi(t.Fc) && (!kapeneva || eiValilla(t.x, syvinKoe(dx))))
+                break;
         }
         // Every strain up to the crushing strain was tried, to the deepest bar where its
         // balance lay below the window.
@@ -409,8 +410,18 @@ bool kayttotila(Ohjelma& o, const Kayttotilasaannot& s) {
         if (t.piirraKayttotila) tilatonKuva(o, kKayttotilanJannityksia + t.kayttotilanPuute);
         return false;
     };
+    // No service state carries a moment the section does not carry. The bars are read
+    // first all the same: that puts the bottom row's corners back where they lie, and the
+    // view draws them there as it does after a search.
+    if (s.kantokyky > 0 && !(t.Mk < s.kantokyky)) {
+        vetotangot(o);
+        return eiTilaa(Kayttotilanpuute::EiKanna);
+    }
     const Kayttotilanpuute syy = kayttotilanHaun(o, s);
     if (syy != Kayttotilanpuute::Ei) return eiTilaa(syy);
+    // Carried only with the concrete crushed and the steel yielded: the ultimate state.
+    if (t.epsC >= 0.0035 && kTeraksenKimmomoduuli * static_cast<double>(t.epsS1) > t.fyd)
+        return eiTilaa(Kayttotilanpuute::EiKanna);
 
     // The slab's stress comes from the provided area; without one there is no state.
     const float zA = yksittainen(static_cast<double>(yksittainen(t.dTanko - static_cast<double>(t.ac))) * t.AsvKt);

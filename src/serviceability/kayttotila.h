@@ -50,6 +50,10 @@ struct Kayttotilasaannot {
     // The stirrup lies between the cover and the main bars.
     bool hakaPeitteessa = true;
 
+    // The capacity of the steel laid (kNm), as the bending design computed and reported it:
+    // a service moment at or above it has no service state. Not positive: not known.
+    double kantokyky = 0;
+
     // Every trial made, none passed over: the same results, slower.
     bool kaikkiKokeet = false;
 
@@ -67,15 +71,20 @@ Kayttotilasaannot kayttotilanSaannot(const Suunnittelutila& t, Kayttotilatyyppi 
 // section is over-utilised searches the state, computes the crack width and the spans
 // and, when asked to, draws the view. True when a state was found and its crack width
 // computed (kayttotilaLaskettu); jannemitatLaskettu tells whether the spans can be
-// shown. A search that finds no state sets kayttotilaEiLoytynyt with why in
-// kayttotilanPuute, and leaves dTanko and dTanko2 as they were before it. The view asked for without a state (none found, or
-// an over-utilised section not searched) is the caption, the bars and one line on why.
+// shown. Mk at or above the capacity is not searched; a state the search finds at the
+// concrete's crushing strain with the bottom row strained past the steel's yield is the
+// section's ultimate state, not a service state, and counts as none. Without a state
+// kayttotilaEiLoytynyt is set with why in kayttotilanPuute, and dTanko and dTanko2 are
+// left as they were before it. The view asked for without a state (none found, or an
+// over-utilised section not searched) is the caption, the bars and one line on why.
 bool kayttotila(Ohjelma& o, const Kayttotilasaannot& s);
 
 // The search alone: true with the accepted state in x, epsC, Fc, ac, Mkt and the
-// tension side's values; false when no state carries Mk. Each top strain's depths run to
-// about half the depth of the steel, on to the deepest bar where its balance lies deeper,
-// and from near the top face where it lies above the strain's first depth.
+// tension side's values; false when no state carries Mk. The state is the first trial in
+// equilibrium that carries Mk at the lowest top strain at which one does. Each top
+// strain's depths run to about half the depth of the steel, on to the deepest bar where
+// its balance lies deeper, and from near the top face where it lies above the strain's
+// first depth.
 [[nodiscard]] bool kayttotilanHaku(Ohjelma& o, const Kayttotilasaannot& s);
 // The same, with why no state was found (Kayttotilanpuute::Ei for a state).
 [[nodiscard]] Kayttotilanpuute kayttotilanHaun(Ohjelma& o, const Kayttotilasaannot& s);

@@ -152,10 +152,7 @@ TEST_F(KayttotilaTest, NoStateLeavesNoEarlierNumbers) {
     EXPECT_EQ(s.Lmax1 + s.Lmax2 + s.Lmax3 + s.Lmax4 + s.Lmax5, 0);
     EXPECT_EQ(s.LmaxKorj1 + s.LmaxKorj2 + s.LmaxKorj3 + s.LmaxKorj4 + s.LmaxKorj5, 0);
     EXPECT_TRUE(s.kayttotilaEiLoytynyt);
-    // The last top strain was tried down to the deepest bar (447); the trials' depth of
-    // the bars is not kept: the layout's 432 is, in box 5, z/d and the depth figures.
-    EXPECT_NEAR(s.epsC, 0.0035, 1e-12);
-    EXPECT_GE(s.x, 447);
+    // The layout's depth of the bars (432) stands in box 5, z/d and the depth figures.
     EXPECT_EQ(s.dTanko, 432);
     EXPECT_EQ(s.dTanko2, 432);
     EXPECT_EQ(dz().Syottokotelo[5].Text(), "432");
@@ -290,6 +287,8 @@ TEST_F(KayttotilaTest, LastTopStrainAndLastDepth) {
         s.d = s.dLaatta = 1000;
         yksiRivi(6, 2, 1000);
         s.Mk = s.Mkp = 1e6;  // no state carries it
+        // Below the capacity the search is made, and runs through every strain.
+        s.MRd = s.MRdL = 2e6;
         const std::int16_t dTanko = s.dTanko;
         c.twin(o());
         EXPECT_FALSE(s.kayttotilaLaskettu);
