@@ -52,6 +52,7 @@ struct MuodonJaanteetTest : OhjelmaFixture {
         for (const std::string& r : dz().PoikkLeikk.dump()) v.push_back("PoikkLeikk: " + r);
         ok();
         EXPECT_TRUE(o().callProcedure("Devezavi", "Tulosta_numeerinen"));
+        EXPECT_EQ(tulostin.documents.size(), 1u);
         for (const std::string& r : tulostin.dumpLines()) v.push_back("report: " + r);
         return v;
     }
