@@ -614,7 +614,7 @@ void Devezavi::Poikkileikkausten_tarkastelut() {
     kapeanLaatanTuenta(o);
     // A wide slab is a metre strip: a width left in box 16 from a member of given width
     // is neither read nor refused.
-    if (t.poikkileikkaus() == Tyyppi::Laatta) static_cast<void>(metrinKaista());
+    if (t.poikkileikkaus() == Tyyppi::Laatta) metrinKaista();
     // A size box holding no size is refused before any size is read, so that no window
     // shows what it held; one too small, before the covers and the fire table raise it.
     if (!mittakoteloidenTarkistus(o)) return pysahtyi();

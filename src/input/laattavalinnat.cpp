@@ -11,7 +11,7 @@ using namespace platform;
 
 void Devezavi::Check3_Click() {
     muuta_jakoteksti();
-    static_cast<void>(metrinKaista());
+    metrinKaista();
     static_cast<void>(muutoksenTarkistus(Check3));
 }
 
@@ -25,10 +25,8 @@ void Devezavi::muuta_jakoteksti() {
     Syottokotelo[17].setEnabled(false);
 }
 
-bool Devezavi::metrinKaista() {
-    if (Check3.Value() != 0 || Desimaaliluku(Syottokotelo[16].Text()) == 1000) return false;
-    Syottokotelo[16].setText("1000");
-    return true;
+void Devezavi::metrinKaista() {
+    if (Check3.Value() == 0 && Desimaaliluku(Syottokotelo[16].Text()) != 1000) Syottokotelo[16].setText("1000");
 }
 
 void Devezavi::CheckSuLi_Click() {
