@@ -529,8 +529,11 @@ bool Laskennan_loppuosa(Ohjelma& o, Piirrot& p) {
         haanYksityiskohta(o, p);
     }
 
-    // A rectangle with ledge widths left from a ledge-beam input keeps its sketch.
-    if (t.poikkileikkaus() == Tyyppi::Suorakaide && t.bLeuka1 == 0 && t.bLeuka2 == 0) p.Palkkikaavionpiirto();
+    // A ledge beam without ledges (of no width or of no height) is a rectangle from here
+    // on, and the main window shows it so; a rectangle with ledge sizes left from a
+    // ledge-beam input keeps its sketch.
+    const bool eiLeukoja = (t.bLeuka1 == 0 && t.bLeuka2 == 0) || t.hLeuka == 0;
+    if (t.poikkileikkaus() == Tyyppi::Suorakaide && eiLeukoja) p.Palkkikaavionpiirto();
 
     // The partial-factor lists show in colour whether reduced factors are in use.
     Osavarmuuksien_varit(o);

@@ -49,6 +49,10 @@ bool pysayta(Ohjelma& o, const std::string& viesti, int kotelo) {
 
 constexpr const char* kMatala = "Ei lasketa näin matalaa rakennetta!";
 
+// The lowest ledge that holds its stirrup around a main bar: the ledge's stirrup runs from
+// the top cover below the ledge's top face to the bottom cover above the bottom face.
+double leuanPieninKorkeus(const Suunnittelutila& t) { return t.cYla + t.cAla + 2 * t.Dw + t.D; }
+
 // A narrow slab is a slab only while its width is at least five times its thickness.
 bool kapeaLiianKapea(Ohjelma& o, double paksuus, double leveys) {
     if (!(paksuus > leveys / 5)) return false;
@@ -144,11 +148,13 @@ bool mittakoteloidenTarkistus(Ohjelma& o) {
     const Tyyppi tyyppi = t.poikkileikkaus();
     const bool laatta = tyyppi == Tyyppi::Laatta;
     // The boxes of the section being designed: a T-beam's while its sketch is shown, since its
-    // flanges decide whether it is one.
+    // flanges decide whether it is one; its flange thickness once an overhang makes it one.
+    const bool tPalkki = tyyppi == Tyyppi::Laattapalkki || k[2].Visible();
     auto mukana = [&](int i) {
         switch (i) {
+            case 1: return tPalkki && (Desimaaliluku(k[2].Text()) > 0 || Desimaaliluku(k[7].Text()) > 0);
             case 3: case 4: return !laatta;
-            case 1: case 2: case 7: return tyyppi == Tyyppi::Laattapalkki || k[2].Visible();
+            case 2: case 7: return tPalkki;
             case 8: case 11: case 14: return tyyppi == Tyyppi::Leukapalkki;
             default: return laatta;
         }
@@ -159,7 +165,8 @@ bool mittakoteloidenTarkistus(Ohjelma& o) {
         const LeadingNumber luku = luettuDesimaaliluku(teksti);
         // Where 0 means none, so does an empty box; any other text that is no number is refused.
         const bool tyhja = teksti.find_first_not_of(" \t\n") == std::string::npos;
-        if (luku.kind == LeadingNumber::Kind::None && (m.tarvitaan || !tyhja)) {
+        const bool eiLukua = luku.kind == LeadingNumber::Kind::None || (m.nollaEiKoko && luku.value == 0);
+        if (eiLukua && (m.tarvitaan || !tyhja)) {
             std::string kohde = m.nimi;
             kohde[0] = static_cast<char>(kohde[0] - 'A' + 'a');
             return pysayta(o, "Anna " + kohde + " millimetreinä.", m.kotelo);
@@ -384,7 +391,9 @@ void poikkileikkaustyyppi(Ohjelma& o) {
         t.bLeuka2 = nearestSingle(leveys(14));
         t.hLeuka = koko(o, 11);
         t.hLeuka2 = t.hLeuka;
-        if (t.bLeuka2 == 0 && t.bLeuka1 == 0) t.tyyppi = "Suorakaide";
+        // Ledges of no width or of no height are no ledges: the fire table, the covers, the
+        // design, the picture and the report are the rectangle's of the web.
+        if ((t.bLeuka2 == 0 && t.bLeuka1 == 0) || t.hLeuka == 0) t.tyyppi = "Suorakaide";
     }
 
     if (t.poikkileikkaus() == Tyyppi::Laatta) {
@@ -518,6 +527,14 @@ bool korkeus(Ohjelma& o) {
             if (peitteet > t.hLaatta) return pysayta(o, kPeite, 15);
             break;
         case Tyyppi::Leukapalkki:
+            // The ledge holds its own stirrup around a bar, inside the top and bottom covers.
+            if (const double pienin = leuanPieninKorkeus(t); t.hLeuka < pienin)
+                return pysayta(o,
+                               "Leuan korkeuden on oltava vähintään " + tekstina(o, pienin) +
+                                   " mm, jotta betonipeitteet, leuan haka ja pääteräs mahtuvat. Anna 0, jos leukaa ei "
+                                   "ole.",
+                               11);
+            break;
         case Tyyppi::Muu: break;
     }
     return true;
@@ -595,6 +612,9 @@ void Devezavi::Poikkileikkausten_tarkastelut() {
     auto pysahtyi = [&o] { o.Kuva().Command2.setEnabled(false); };
     tulosrivitNakyviin(o);
     kapeanLaatanTuenta(o);
+    // A wide slab is a metre strip: a width left in box 16 from a member of given width
+    // is neither read nor refused.
+    if (t.poikkileikkaus() == Tyyppi::Laatta) metrinKaista();
     // A size box holding no size is refused before any size is read, so that no window
     // shows what it held; one too small, before the covers and the fire table raise it.
     if (!mittakoteloidenTarkistus(o)) return pysahtyi();

@@ -40,7 +40,7 @@ void palomitoitus(Ohjelma& o);
 void paaterasTela(Ohjelma& o);
 // Beam types: web covers, two-leg stirrup, main bar between the legs.
 [[nodiscard]] bool uumanLeveys(Ohjelma& o);
-// Covers over the height.
+// Covers over the height; a ledge high enough for its covers, its stirrup and a bar.
 [[nodiscard]] bool korkeus(Ohjelma& o);
 // Slab width kind; a narrow slab's width-to-thickness rule; slab hint.
 [[nodiscard]] bool laatanLeveys(Ohjelma& o);

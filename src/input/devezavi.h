@@ -145,6 +145,9 @@ public:
     // ---- Slab reinforcement options ----
     void Check3_Click();
     void muuta_jakoteksti();
+    // A wide slab is designed on a strip one metre wide, whatever box 16 held when the
+    // narrow-slab box was ticked off: the box is set to 1000 as its leaving rule sets it.
+    void metrinKaista();
     void CheckSuLi_Click();
     void CheckSuLi_LostFocus();
     void Tankojaon_arvio(double& D);

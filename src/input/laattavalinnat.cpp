@@ -2,6 +2,7 @@
 // of bar spacing) and the upper layer of a two-way slab (crossing bar diameter).
 #include "state/ohjelma.h"
 #include "input/devezavi.h"
+#include "state/moduuli1.h"
 #include "platform/text/numbers.h"
 
 namespace morvik {
@@ -10,6 +11,7 @@ using namespace platform;
 
 void Devezavi::Check3_Click() {
     muuta_jakoteksti();
+    metrinKaista();
     static_cast<void>(muutoksenTarkistus(Check3));
 }
 
@@ -21,6 +23,10 @@ void Devezavi::muuta_jakoteksti() {
     // The given count or spacing no longer means what it did; the next calculation
     // enables the box again.
     Syottokotelo[17].setEnabled(false);
+}
+
+void Devezavi::metrinKaista() {
+    if (Check3.Value() == 0 && Desimaaliluku(Syottokotelo[16].Text()) != 1000) Syottokotelo[16].setText("1000");
 }
 
 void Devezavi::CheckSuLi_Click() {

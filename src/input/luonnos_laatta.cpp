@@ -25,6 +25,8 @@ void piirraLaatta(Devezavi& dz, bool tekstit) {
         k[15].setText(defaultText(t.hLaatta, erotin));
         k[16].setText(defaultText(t.bLaatta, erotin));
         k[5].setText(defaultText(t.dLaatta, erotin));
+        // The stored width is a member's of given width; a wide slab shows its metre.
+        dz.metrinKaista();
     }
     nakyviin(false, {&k[1], &k[8], &k[14], &k[11]});
     nakyviin(true, {&k[15], &k[16]});

@@ -10,7 +10,7 @@ const std::vector<Mittakotelo>& mittakotelot() {
     static const std::vector<Mittakotelo> taulu = {
         {3, "Palkin leveys b", 5000, true},
         {4, "Poikkileikkauksen korkeus h", 5000, true},
-        {1, "Laatan paksuus hf", 5000, false},
+        {1, "Laatan paksuus hf", 5000, true, true},
         {2, "Vasemman laattaosan leveys", 10000, false},
         {7, "Oikean laattaosan leveys", 10000, false},
         {11, "Leuan korkeus", 5000, false},

@@ -7,13 +7,14 @@
 namespace morvik {
 
 // One size box: its index in Syottokotelo, its name at the head of a sentence, the largest
-// size it takes (mm), and whether it must hold a size (where not, 0 or an empty box means
-// none).
+// size it takes (mm), whether it must hold a size (where not, 0 or an empty box means
+// none), and whether 0 is no size of it (a flange of no thickness is no flange).
 struct Mittakotelo {
     int kotelo;
     const char* nimi;
     double suurin;
     bool tarvitaan;
+    bool nollaEiKoko = false;
 };
 
 // Every size box, in the order a calculation checks them.

@@ -37,6 +37,8 @@ TEST_F(KokorajatTest, EverySizeBoxRefusesWhatIsNoSize) {
     const std::string laatta = "Ei lasketa näin ohutta laattaa!";
     const std::string kapea = "Laattana laskettaessa tulisi olla B/H>=5";
     const std::string lovi = "Loveusta ei tueta";
+    const std::string matalaLeuka = "Leuan korkeuden on oltava vähintään 106 mm, jotta betonipeitteet, leuan haka ja "
+                                    "pääteräs mahtuvat. Anna 0, jos leukaa ei ole.";
     const std::string suunniteltu;  // no message: the section is designed
     struct Kotelo {
         int kuva;  // 1 rectangle, 2 T-beam, 3 ledge beam, 4 slab, 5 slab of given width
@@ -49,7 +51,8 @@ TEST_F(KokorajatTest, EverySizeBoxRefusesWhatIsNoSize) {
          enintaan("Palkin leveys b", "5000"), "5001"},
         {1, 4, anna("poikkileikkauksen korkeus h"), matala, matala, anna("poikkileikkauksen korkeus h"),
          enintaan("Poikkileikkauksen korkeus h", "5000"), enintaan("Poikkileikkauksen korkeus h", "5000"), "5001"},
-        {2, 1, suunniteltu, suunniteltu, suunniteltu, anna("laatan paksuus hf"),
+        // A T-beam's flange has a thickness: an empty box and 0 are no flange.
+        {2, 1, anna("laatan paksuus hf"), anna("laatan paksuus hf"), suunniteltu, anna("laatan paksuus hf"),
          enintaan("Laatan paksuus hf", "5000"), enintaan("Laatan paksuus hf", "5000"), "5001"},
         {2, 2, suunniteltu, suunniteltu, lovi, anna("vasemman laattaosan leveys"),
          enintaan("Vasemman laattaosan leveys", "10000"), enintaan("Vasemman laattaosan leveys", "10000"), "10001"},
@@ -57,7 +60,8 @@ TEST_F(KokorajatTest, EverySizeBoxRefusesWhatIsNoSize) {
          enintaan("Oikean laattaosan leveys", "10000"), enintaan("Oikean laattaosan leveys", "10000"), "10001"},
         {3, 4, anna("poikkileikkauksen korkeus h"), leuka, leuka, anna("poikkileikkauksen korkeus h"),
          enintaan("Poikkileikkauksen korkeus h", "5000"), enintaan("Poikkileikkauksen korkeus h", "5000"), "5001"},
-        {3, 11, suunniteltu, suunniteltu, suunniteltu, anna("leuan korkeus"), enintaan("Leuan korkeus", "5000"),
+        // No ledge height is no ledge; 1 mm holds no stirrup (covers 35 + 35, T8 round T20).
+        {3, 11, suunniteltu, suunniteltu, matalaLeuka, anna("leuan korkeus"), enintaan("Leuan korkeus", "5000"),
          enintaan("Leuan korkeus", "5000"), "5001"},
         {3, 8, suunniteltu, suunniteltu, lovi, anna("vasemman leuan leveys"),
          enintaan("Vasemman leuan leveys", "5000"), enintaan("Vasemman leuan leveys", "5000"), "5001"},
@@ -113,6 +117,9 @@ TEST_F(KokorajatTest, EverySizeBoxRefusesWhatIsNoSize) {
             if (viesti != kapea) {
                 EXPECT_EQ(app().focusedControl(), &kotelo);
             }
+            // A ledge too low for its covers is known once the covers are: they have written
+            // the depths into boxes 0 and 5, as before every refusal for the covers.
+            if (viesti == matalaLeuka) continue;
             // No box was written, but a minus sign dropped from a size the run could read.
             std::vector<std::string> odotettu = ennen;
             if (std::string(teksti) == "-1") odotettu[static_cast<std::size_t>(k.kotelo)] = "1";
@@ -140,6 +147,103 @@ TEST_F(KokorajatTest, TheLargestOverhangsAreDesignedAsTheColumnSays) {
     EXPECT_EQ(t().MRd, 73);
     const std::vector<std::string> kuva = kuvanTekstit();
     EXPECT_NE(std::find(kuva.begin(), kuva.end(), "\" 3 T12    339\""), kuva.end());
+}
+
+}  // namespace
+
+namespace {
+
+// A ledge holds its stirrup round a bar inside the covers of its top and bottom faces: with
+// covers 35 + 35, T8 and T20 at least 35 + 35 + 2 x 8 + 20 = 106 mm. A lower ledge is refused
+// by name with the cursor in its box, nothing designed; 0 is no ledge. The covers are those
+// the run settles: a continuous R180 web of 200 with ledges 10 / 0 and T12, tolerance 5, has
+// the top cover 30 and the bottom cover raised to the fire table's a 62 - 8 - 6 = 48, so
+// 30 + 48 + 2 x 8 + 12 = 106.
+TEST_F(KokorajatTest, ALedgeTooLowForItsStirrupIsRefused) {
+    auto matala = [](const char* pienin) {
+        return std::string("Leuan korkeuden on oltava vähintään ") + pienin +
+               " mm, jotta betonipeitteet, leuan haka ja pääteräs mahtuvat. Anna 0, jos leukaa ei ole.";
+    };
+    struct Tapaus {
+        const char* korkeus;
+        bool palo;
+        std::string viesti;  // empty: designed
+        const char* tyyppi;
+    };
+    const Tapaus tapaukset[] = {
+        {"1", false, matala("106"), "Leukapalkki"},      {"10", false, matala("106"), "Leukapalkki"},
+        {"105,9", false, matala("106"), "Leukapalkki"},  {"106", false, "", "Leukapalkki"},
+        {"150", false, "", "Leukapalkki"},               {"0", false, "", "Suorakaide"},
+        {"105", true, matala("106"), "Leukapalkki"},     {"106", true, "", "Leukapalkki"},
+    };
+    for (const Tapaus& c : tapaukset) {
+        SCOPED_TRACE(std::string(c.korkeus) + (c.palo ? " R180" : ""));
+        boxes = platform::ScriptedMessageBoxes(false);
+        alusta();
+        leukapalkki();
+        syota(11, c.korkeus);
+        if (c.palo) {
+            syota(3, "200");
+            syota(8, "10");
+            syota(14, "0");
+            dz().Combo_paater_D.setText("12");
+            dz().ComboPalo.setText("R180");
+            dz().Combo_palkin_jatkuvuus.setText("Jatkuva");
+            for (platform::TextBox* poikkeama : {&dz().Text6, &dz().Text7, &dz().Text8, &dz().Text9})
+                poikkeama->setText("5");
+            ok();  // the fire table's message
+        }
+        if (!c.viesti.empty()) ok();
+        paina();
+        EXPECT_EQ(t().tyyppi, c.tyyppi);
+        const std::vector<std::string> v = viestit();
+        if (c.viesti.empty()) {
+            EXPECT_EQ(v.size(), c.palo ? 1u : 0u);
+            EXPECT_EQ(rivi(1).rfind("As=", 0), 0u) << rivi(1);
+            continue;
+        }
+        ASSERT_FALSE(v.empty());
+        EXPECT_EQ(v.back(), c.viesti);
+        EXPECT_FALSE(t().mitoitusHyvaksytty);
+        EXPECT_EQ(rivi(1).find_first_not_of(' '), std::string::npos) << rivi(1);
+        EXPECT_FALSE(o().Kuva().Command2.Enabled());
+        EXPECT_EQ(app().focusedControl(), &dz().Syottokotelo[11]);
+    }
+}
+
+// A T-beam's flange has a thickness as its web has a width: an empty box and 0 are refused
+// as a text that is no number is, and nothing is designed; with no overhang it is no T-beam
+// and the box is not read.
+TEST_F(KokorajatTest, AFlangeOfNoThicknessIsRefused) {
+    const std::string viesti = "Anna laatan paksuus hf millimetreinä.";
+    struct Tapaus {
+        const char* hf;
+        const char* ylitys;  // both overhangs
+        bool kielletty;
+    };
+    for (const Tapaus& c : {Tapaus{"", "300", true}, Tapaus{"0", "300", true}, Tapaus{"x5", "300", true},
+                            Tapaus{"0,0", "300", true}, Tapaus{"100", "300", false}, Tapaus{"", "0", false},
+                            Tapaus{"0", "", false}}) {
+        SCOPED_TRACE(std::string("hf \"") + c.hf + "\", overhangs \"" + c.ylitys + "\"");
+        boxes = platform::ScriptedMessageBoxes(false);
+        alusta();
+        tPalkki();
+        syota(1, c.hf);
+        syota(2, c.ylitys);
+        syota(7, c.ylitys);
+        if (c.kielletty) ok();
+        paina();
+        if (!c.kielletty) {
+            EXPECT_TRUE(viestit().empty());
+            EXPECT_EQ(rivi(1).rfind("As=", 0), 0u) << rivi(1);
+            continue;
+        }
+        EXPECT_EQ(viestit(), std::vector<std::string>{viesti});
+        EXPECT_FALSE(t().mitoitusHyvaksytty);
+        EXPECT_EQ(rivi(1).find_first_not_of(' '), std::string::npos) << rivi(1);
+        EXPECT_FALSE(o().Kuva().Command2.Enabled());
+        EXPECT_EQ(app().focusedControl(), &dz().Syottokotelo[1]);
+    }
 }
 
 }  // namespace

@@ -330,6 +330,8 @@ TEST_F(LaskentaVaiheTest, GeometricChecks) {
     const char* matala = "Ei lasketa näin matalaa rakennetta!";
     const char* peite = "Betonipeitteen vähimmäisarvot eivät täyty!";
     const char* leuka = "Ei käsitellä leukapalkkina";
+    const char* matalaLeuka = "Leuan korkeuden on oltava vähintään 98 mm, jotta betonipeitteet, leuan haka ja "
+                              "pääteräs mahtuvat. Anna 0, jos leukaa ei ole.";
     const std::string leveytta = "2-leikkeinen haka normaaliasennuksena vaatii leveyttä  ";
     auto peitteet = [](Suunnittelutila& t, double c) {
         t.cSivu1 = t.cSivu2 = t.cYla = c;
@@ -385,8 +387,12 @@ TEST_F(LaskentaVaiheTest, GeometricChecks) {
         {"H 81", [&](auto& t, auto&) { t.H = 81; peitteet(t, 35); }, 11, false, {peite}, 4},
         {"T 81", [&](auto& t, auto&) { t.tyyppi = "Laattapalkki"; t.H = 81; t.hf = 20; peitteet(t, 35); }, 11, false,
          {peite}, 4},
-        {"ledge covers", [&](auto& t, auto&) { t.tyyppi = "Leukapalkki"; t.H = 50; t.hLeuka = 20; peitteet(t, 35); },
-         11, true, {}, -1},
+        // A ledge holds its covers, its stirrup and a bar: 35 + 35 + 2 x 8 + 12 = 98.
+        {"ledge covers", [&](auto& t, auto& d) { t.tyyppi = "Leukapalkki"; t.H = 50; t.hLeuka = 20; peitteet(t, 35);
+                                                  d.Syottokotelo[11].setVisible(true); }, 11, false, {matalaLeuka}, 11},
+        {"ledge 97,9", [&](auto& t, auto& d) { t.tyyppi = "Leukapalkki"; t.hLeuka = 97.9;
+                                                d.Syottokotelo[11].setVisible(true); }, 11, false, {matalaLeuka}, 11},
+        {"ledge 98", [&](auto& t, auto&) { t.tyyppi = "Leukapalkki"; t.hLeuka = 98; }, 11, true, {}, -1},
         {"H 82", [&](auto& t, auto&) { t.H = 82; peitteet(t, 35); }, 11, true, {}, -1},
         {"slab 81", [&](auto& t, auto& d) { t.tyyppi = "Laatta"; t.hLaatta = 81; peitteet(t, 35);
                                             d.Syottokotelo[15].setVisible(true); }, 11, false, {peite}, 15},

@@ -392,7 +392,7 @@ TEST_F(Asettelu, OrdinaryProportions) {
         for (double h : {300, 700, 1200}) {
             for (double bl1 : {0, 150, 500}) {
                 for (double bl2 : {0, 150, 500}) {
-                    for (double hl : {100.0, h - 100}) {
+                    for (double hl : {150.0, h - 100}) {
                         if (bl1 + bl2 == 0) continue;
                         const int D = tangot(std::min(b, h));
                         ruudukko.push_back({"leuka", Laji::Leukapalkki, b, h, D, haka(D), 0, 0, 0, bl1, bl2, hl});

@@ -65,4 +65,33 @@ TEST_F(TyypitQtTest, WideSlab) {
     kuvat("tyyppi_laatta_tulos");
 }
 
+// A member of given width 1200 typed and left, the box ticked off again: the width box shows
+// the metre the wide slab is designed on, and a slab 200 thick with VEd 95 kN/m needs shear
+// steel (VRd,c 86), as a fresh wide slab does; 1200 would have carried it without.
+TEST_F(TyypitQtTest, WideSlabAfterAMemberOfGivenWidth) {
+    tyyppi(dz().Picture4);
+    QWidget* kapea = adapter->widgetFor(dz().Check3);
+    ASSERT_NE(kapea, nullptr);
+    click(kapea);
+    settle();
+    ASSERT_EQ(dz().Check3.Value(), 1);
+    kirjoita(16, "1200");
+    QWidget* leveys = adapter->widgetFor(dz().Syottokotelo[16]);
+    key(leveys, Qt::Key_Tab);
+    settle();
+    click(kapea);
+    settle();
+    ASSERT_EQ(dz().Check3.Value(), 0);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(leveys)->text(), QStringLiteral("1000"));
+    kirjoita(15, "200");
+    kirjoita(9, "95");
+    laske();
+    EXPECT_TRUE(boxes.shown().empty());
+    EXPECT_EQ(rivi(7), QStringLiteral("Asw= 876"));
+    EXPECT_EQ(rivi(8), QStringLiteral("T8 k 119 ( 286) 5-leikkeiset"));
+    EXPECT_EQ(rivi(17), QStringLiteral("VRd,c(kN)           =86"));
+    EXPECT_EQ(qobject_cast<QLineEdit*>(leveys)->text(), QStringLiteral("1000"));
+    kuvat("laatta_kapeasta_levea");
+}
+
 }  // namespace
