@@ -354,6 +354,37 @@ const Leikkaus kLeikkaukset[] = {
     {"t_300x550_500_700_hf200_reunat", Laji::TPalkki, 300, 550, 16, 8, 200, 500, 700, 0, 0, 0, false, true, true},
     // With stirrups of 10 the lap is 130 (100 + 20 + 10), as the flange stirrup is high.
     {"t_300x550_500_700_hf200_reunat_t10", Laji::TPalkki, 300, 550, 16, 10, 200, 500, 700, 0, 0, 0, false, true, true},
+    // One flange end a slab edge with a short overhang: the edge stirrup's detail lay on the
+    // flange and its dimensions ("400" read as a span of the flange's chain, its legs struck
+    // the top cover's figure and line). Long overhangs leave it its place.
+    {"l_300x800_0_500_reuna", Laji::TPalkki, 300, 800, 20, 8, 200, 0, 500, 0, 0, 0, false, false, true, 450, false, 200},
+    {"l_300x750_400_0_reuna", Laji::TPalkki, 300, 750, 20, 8, 220, 400, 0, 0, 0, 0, false, true, false, 400, false, 200},
+    {"l_250x600_400_0_reuna", Laji::TPalkki, 250, 600, 20, 8, 150, 400, 0, 0, 0, 0, false, true, false, 300, false, 200},
+    {"l_300x800_0_800_reuna", Laji::TPalkki, 300, 800, 20, 8, 200, 0, 800, 0, 0, 0, false, false, true, 450, false, 200},
+    {"l_300x800_0_1200_reuna", Laji::TPalkki, 300, 800, 20, 8, 200, 0, 1200, 0, 0, 0, false, false, true, 450, false, 200},
+    {"l_200x500_300_0_reuna", Laji::TPalkki, 200, 500, 16, 8, 120, 300, 0, 0, 0, 0, false, true, false},
+    // Ledge beams with ledges of 120 to 500: the ledge height's figure, too long for its span
+    // between the bottom cover's lines, stood past the chain's end over the bottom cover's
+    // upright "35" and read "35200".
+    {"leuka_1000x800_150_150_h200", Laji::Leukapalkki, 1000, 800, 20, 8, 0, 0, 0, 150, 150, 200, false, false, false, 900,
+     false, 600},
+    {"leuka_800x600_200_200_h150", Laji::Leukapalkki, 800, 600, 20, 8, 0, 0, 0, 200, 200, 150, false, false, false, 900,
+     false, 600},
+    {"leuka_400x700_150_150_h120", Laji::Leukapalkki, 400, 700, 20, 8, 0, 0, 0, 150, 150, 120},
+    {"leuka_500x900_300_300_h500", Laji::Leukapalkki, 500, 900, 25, 10, 0, 0, 0, 300, 300, 500},
+    // Narrow webs under wide flanges or between ledges: the web's figure, wider than its span,
+    // ran past both extension lines ("200" on the epsilon, "200e"; "220" crossed by one) or
+    // stood between them touching both ("180"; "160" against the ledge's "300", "300160").
+    {"t_200x1200_2000_2000", Laji::TPalkki, 200, 1200, 25, 10, 150, 2000, 2000, 0, 0, 0, false, false, false, 1200,
+     false, 400},
+    {"t_220x1000_1500_1500", Laji::TPalkki, 220, 1000, 25, 10, 150, 1500, 1500, 0, 0, 0, false, false, false, 1200,
+     false, 400},
+    {"t_180x900_1500_1500", Laji::TPalkki, 180, 900, 25, 10, 150, 1500, 1500, 0, 0, 0, false, false, false, 1200, false,
+     400},
+    {"leuka_180x2000_300_300_h500", Laji::Leukapalkki, 180, 2000, 25, 10, 0, 0, 0, 300, 300, 500, false, false, false, 1200,
+     false, 400},
+    {"leuka_160x1800_300_300_h400", Laji::Leukapalkki, 160, 1800, 25, 10, 0, 0, 0, 300, 300, 400, false, false, false, 1200,
+     false, 400},
 };
 // clang-format on
 
