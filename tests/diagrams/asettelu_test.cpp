@@ -2,9 +2,10 @@
 // rectangles, T- and L-beams, ledge beams and slab strips of ordinary proportions (start-up
 // materials, R60 and XC3), every text of the picture lies inside the drawing area, no two
 // run into each other and no line, arc or fill strikes one or hides it, after the calculate
-// press, after each press of the diagram switch and in the side view. The table names a
-// section for each way the pictures ran texts together, out of the window or under a line
-// or a fill; a grid then spans the ordinary proportions of every type.
+// press, on the printed page, after each press of the diagram switch and in the side view.
+// The table names a section for each way the pictures ran texts together, out of the
+// window or under a line or a fill; a grid then spans the ordinary proportions of every
+// type.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -129,10 +130,27 @@ struct Asettelu : morvik::testing::OhjelmaFixture {
         for (const std::string& v : morvik::testing::asettelunViat(k)) s += std::string("\n  ") + nakyma + ": " + v;
         return s;
     }
-    // The picture after the press, after each press of the diagram switch, and the side view.
+    // The picture on paper: the window's copy as it is made, its buttons hidden.
+    std::string paperilla() {
+        morvik::Kuva& k = o().Kuva();
+        std::string s;
+        bool tehty = false;
+        screenCopies.failNext = [&] {
+            s = viat(k, "the printed page");
+            tehty = true;
+            return false;
+        };
+        boxes.queue(platform::MsgAnswer::OK);
+        app().userClick(k.Command1);
+        screenCopies.failNext = nullptr;
+        return tehty ? s : "\n  the printed page: no copy was made";
+    }
+    // The picture after the press, on paper, after each press of the diagram switch, and the
+    // side view.
     std::string kaikkiNakymat() {
         morvik::Kuva& k = o().Kuva();
         std::string s = viat(k, "after the press");
+        s += paperilla();
         app().userClick(k.Command2);
         s += viat(k, "the service view");
         app().userClick(k.Command2);
@@ -246,6 +264,88 @@ TEST_F(Asettelu, TheCheckSeesSpansFiguresApartAndTheEdge) {
         k.setCurrentY(500);
         k.Print("Toteutusluokka");
         EXPECT_EQ(alussa(viat(), "text \"Toteutusluokka\"", "from its edge"), x == 0.0) << x;
+    }
+}
+
+// The check on a picture of its own, for what a figure may not stand against: an upright
+// figure in another's column half a glyph aside ("35" under "200" reads "35200"), a figure
+// just before a formula symbol ("200" and epsilon), a dimension figure touching a line that
+// is not its dimension line (an extension line on its foot), and a text inside a figure
+// apart. Their twins an advance further, a figure a few pixels from the line and beside
+// its own dimension line, and a text beside the figure apart are no faults.
+TEST_F(Asettelu, TheCheckSeesColumnsSymbolsTouchingLinesAndTextsInADetail) {
+    kaynnista(',');
+    morvik::Kuva& k = o().Kuva();
+    const double px = 1000.0 / k.clientPixelWidth();
+    auto viat = [&] { return morvik::testing::asettelunViat(k); };
+    auto jokin = [&](const char* alku, const char* sisalla) {
+        const std::vector<std::string> v = viat();
+        return std::any_of(v.begin(), v.end(), [&](const std::string& x) {
+            return x.rfind(alku, 0) == 0 && x.find(sisalla) != std::string::npos;
+        });
+    };
+    auto tyhja = [&] {
+        k.Cls();
+        k.Scale(0, 0, 1000, 1000);
+    };
+    auto luku = [&](const char* teksti, double x, double y, double kulma) { kirjoita(o(), k, teksti, x, y, 0.3, kulma, 1); };
+    auto ala = [&](const char* teksti, double x, double y, double kulma) {
+        Tekstiala a;
+        EXPECT_TRUE(kirjoituksenLaatikko(k.snapshot(), teksti, x, y, 0.3, kulma, a));
+        return a;
+    };
+    // Upright "200" above, "35" below it in its column, set aside by half a glyph; 2 pixels
+    // between their ink, then more than an advance.
+    for (const double rako : {2.0, 40.0}) {
+        tyhja();
+        luku("200", 500, 400, -1.57);
+        const Tekstiala a = ala("200", 500, 400, -1.57), b = ala("35", 0, 0, -1.57);
+        const double leveys = a.maxX() - a.minX();
+        // "35" starts rako pixels below the foot of "200", half its width to the right.
+        const double x = (a.minX() + leveys / 2 - b.minX()) * px, y = (a.maxY() + rako - b.minY()) * px;
+        luku("35", x, y, -1.57);
+        EXPECT_EQ(jokin("figure \"200\"", "read as one") || jokin("figure \"35\"", "read as one"), rako == 2.0)
+            << rako << ::testing::PrintToString(viat());
+    }
+    // "200" level, the epsilon of a strain label a third of a pixel after its end, then
+    // more than an advance after it.
+    for (const double rako : {0.3, 40.0}) {
+        tyhja();
+        luku("200", 300, 500, 0);
+        const Tekstiala a = ala("200", 300, 500, 0);
+        Tekstiala e;
+        ASSERT_TRUE(kirjoituksenLaatikko(k.snapshot(), "\xCE\xB5" "c=", 0, 495, 0.3, 0, e));
+        kaavamerkki(k, kEpsilonC, (a.maxX() + rako - e.minX()) * px, 495, 0.3, 0);
+        EXPECT_EQ(jokin("figure \"200\"", "read as one"), rako == 0.3) << rako << ::testing::PrintToString(viat());
+    }
+    // A dimension figure of the span 100..400 on the line y = 520, standing on it; an
+    // extension line from below that ends a third of a pixel under its foot, then four
+    // pixels under it. Its own dimension line is no fault.
+    for (const double rako : {0.3, 4.0}) {
+        tyhja();
+        k.Line(100, 520, 400, 520);
+        const Tekstiala a = ala("180", 200, 515, 0);
+        k.Line(250, 600, 250, (a.maxY() + rako) * px);
+        k.hakemisto().mittaTulossa(Px{100 / px, 520 / px}, Px{400 / px, 520 / px}, k.hakemisto().uusiMitoitus());
+        luku("180", 200, 515, 0);
+        EXPECT_EQ(jokin("figure \"180\"", "touches the line"), rako == 0.3) << rako << ::testing::PrintToString(viat());
+        if (rako == 4.0) {
+            EXPECT_EQ(viat(), std::vector<std::string>{});
+        }
+    }
+    // A text printed inside a figure apart's U, then beside it.
+    for (const double x : {150.0, 400.0}) {
+        tyhja();
+        {
+            const Erillinen erillinen(k.hakemisto());
+            k.Line(300, 100, 100, 100);
+            k.Line(100, 100, 100, 300);
+            k.Line(100, 300, 300, 300);
+        }
+        k.setCurrentX(x);
+        k.setCurrentY(180);
+        k.Print("x= 91");
+        EXPECT_EQ(jokin("the figure apart", "stands within it"), x == 150.0) << x << ::testing::PrintToString(viat());
     }
 }
 
