@@ -63,84 +63,6 @@ void poikkileikkaus(Ohjelma& o, Piirrot& p) {
     }
 }
 
-// The slab-edge stirrups of a T-beam, by the flange ends that are slab edges. The
-//    cover cYla is added to y0 without mk, and the flange stirrup of a beam with two
-//    slab edges is drawn at half its inner width while its text gives the whole width.
-void laatanReunat(Ohjelma& o, Piirrot& p) {
-    Suunnittelutila& t = o.tila;
-    morvik::Kuva& kuva = o.Kuva();
-    Devezavi& dz = o.Devezavi();
-    const double SW = kuva.ScaleWidth(), SH = kuva.ScaleHeight(), SL = kuva.ScaleLeft(), ST = kuva.ScaleTop();
-    const char sep = o.locale().decimalSeparator;
-    const double hl = t.hf - t.cYla - t.cAla;
-    const double koko = t.tekstiKoko;
-    const int vasen = dz.Check1.Value(), oikea = dz.Check2.Value();
-    auto teksti = [sep](double v) { return defaultText(v, sep); };
-    // A figure where nothing written is in its way, through the routines' writer. x is the
-    // variable the writer moves: it is left where writing from the reference point leaves it.
-    const Kirjoittaja kirjoittaja = [&p](Surface& k, const std::string& s, double& x, double& y, double koko,
-                                         double kulma, int kyna) { p.kirjoita(k, s, x, y, koko, kulma, kyna); };
-    auto luku = [&](const std::string& s, double& x, double y, double kulma, const Jana& jana) {
-        mittaluku(o, s, x, y, koko, kulma, jana, &x, kirjoittaja);
-    };
-    // The detail's figures keep below the shear lines at the top left, eight at the most (a
-    // pixel of overlap aside): its highest figure is the leg's or the width's above it, or
-    // the height's reading upwards. With both edges the height figure stands beside the
-    // stirrup's height, the lap's dimension being under the stirrup: in its middle, or one
-    // longer than the stirrup is high beyond the stirrup's top, a quarter of an advance above
-    // it, where it counts.
-    const Kirjoitusala korkeus = kirjoituksenAla(teksti(hl));
-    const double pituus = (korkeus.loppu - korkeus.alku) * koko;
-    const bool korkeusYlla = vasen == 1 && oikea == 1 && t.mk * hl < pituus;
-    if (vasen == 1 || oikea == 1) {
-        double korkein = std::min(t.cYla - t.mk * t.hf / 5 - 100 * koko, t.cYla + t.mk * t.hf - korkeus.loppu * koko);
-        if (korkeusYlla) korkein = std::min(korkein, -100 * koko / 4 - pituus);
-        const double leikkausrivit = ST + 0.05 * SH + 8 * kuva.TextHeight("0");
-        if (t.y0 + korkein < leikkausrivit - kuva.TextHeight("0") / fontMetrics(kuva.font()).height)
-            t.y0 = leikkausrivit - korkein;
-    }
-
-    if (vasen == 1 && oikea == 1) {
-        t.piirtoY = SH / 200;
-        t.x0 = SW / 15 + SL;
-        double tela = 15;
-        const double leveys = 0.5 * (t.bf1 + t.B + t.bf2 - t.cSivu1 - t.cSivu2);
-        p.Haan_piirto_B(t.x0, t.y0, leveys, hl, 10, tela, 2);
-        // The lap along the bottom as the ledge beam's detail dimensions it, its lines and its
-        // figure under the stirrup first; the height figure, longer than a thin flange's
-        // stirrup is high, then goes past the stirrup's top.
-        const Limitys lapi = limityksenViivat(o, t.x0, t.y0, t.hf, t.hakaSuoraB, t.telaR);
-        double xLapi = lapi.x;
-        limityksenLuku(o, lapi, t.hakaSuoraB + t.telaR + t.Dw, xLapi, kirjoittaja);
-        // The height figure a quarter of an advance left of the stirrup's side.
-        const double yla = t.y0 + t.cYla;
-        double xKorkeus = t.x0 - 100 * koko / 4;
-        const double yKorkeus = korkeusYlla ? t.y0 - 100 * koko / 4 + korkeus.alku * koko
-                                            : t.y0 + t.mk * hl / 2 + (korkeus.alku + korkeus.loppu) / 2 * koko;
-        luku(teksti(hl), xKorkeus, yKorkeus, kPystyyn, Jana{xKorkeus, t.y0, xKorkeus, t.y0 + t.mk * hl});
-        double x = t.x0 + t.mk * (t.B + t.bf1 + t.bf2) / 2;
-        const double y = yla - t.mk * t.hf / 5;
-        luku(teksti(t.B + t.bf1 + t.bf2 - t.cSivu1 - t.cSivu2), x, y, 0, Jana{t.x0, y, t.x0 + t.mk * leveys, y});
-    } else if (vasen == 1 && oikea == 0) {
-        const double xu = t.x0 + t.mk * t.cSivu1, yu = t.y0 + t.cYla;
-        p.U_hakaoik(kuva, t.mk, xu, yu, 2 * t.hf, hl, 10, 15, 1);
-        double x = t.x0 + t.mk * t.cSivu2 - t.mk * t.hf / 3;
-        luku(teksti(hl), x, yu + t.mk * t.hf, kPystyyn, Jana{x, yu, x, yu + t.mk * hl});
-        x = t.x0 + t.mk * t.cSivu2 + t.mk * t.hf / 2;
-        const double y = yu - t.mk * t.hf / 5;
-        luku(teksti(2 * t.hf), x, y, 0, Jana{xu, y, xu + t.mk * 2 * t.hf, y});
-    } else if (oikea == 1 && vasen == 0) {
-        t.x0 = 0.85 * SW + SL;
-        const double xu = t.x0 + t.mk * t.cSivu1, yu = t.y0 + t.cYla;
-        p.U_hakavas(kuva, t.mk, xu, yu, 2 * t.hf, hl, 10, 15, 1);
-        double x = t.x0 + t.mk * t.cSivu2 + t.mk * t.hf / 2;
-        luku(teksti(hl), x, yu + t.mk * t.hf, kPystyyn, Jana{x, yu, x, yu + t.mk * hl});
-        x = t.x0 + t.mk * t.cSivu1 - 2 * t.mk * t.hf;
-        const double y = yu - t.mk * t.hf / 5;
-        luku(teksti(2 * t.hf), x, y, 0, Jana{xu - t.mk * 2 * t.hf, y, xu, y});
-    }
-}
-
 // Where the web stirrup's detail draws its lines, in picture units from its frame's origin,
 // mk its half scale: the stirrup between the covers, and the lines of its hook's dimension
 // (shape A: two extension lines square to the hook and the dimension line along it; shape C:
@@ -308,6 +230,114 @@ bool kuvioissa(Ohjelma& o, const Alue& a) {
 }
 bool yksityiskohtaKuvioissa(Ohjelma& o) {
     return kuvioissa(o, yksityiskohdanViivat(o.tila, o.Kuva().ScaleWidth(), o.Kuva().ScaleHeight()));
+}
+
+// The U round one flange end in its detail, in picture units from its frame's origin (mk its
+// half scale; the top cover is added without mk, as the U is drawn): the U, its height's
+// figure reading upwards beside its back and its length's figure above its upper leg, each
+// with an advance of room. oikea: the U round the right end, its legs running left.
+Alue uHaanViivat(const Suunnittelutila& t, bool oikea) {
+    const double mk = t.mk, hf = t.hf, hl = t.hf - t.cYla - t.cAla, ts = t.tekstiKoko;
+    const double selka = mk * t.cSivu1, varsi = mk * 2 * hf;
+    Alue a;
+    a.lisaa(oikea ? selka - varsi : selka, t.cYla);
+    a.lisaa(oikea ? selka : selka + varsi, t.cYla + std::max(mk * hl, mk * hf));
+    const double xKorkeus = oikea ? mk * t.cSivu2 + mk * hf / 2 : mk * t.cSivu2 - mk * hf / 3;
+    // Reading upwards from the level of the flange's underside, as long as its text is.
+    const Kirjoitusala k = kirjoituksenAla(defaultText(hl, ','));
+    const double pituus = k.tyhja ? 0 : k.loppu * ts;
+    a.lisaa(xKorkeus - 100 * ts, t.cYla + mk * hf - pituus);
+    a.lisaa(xKorkeus, t.cYla + mk * hf);
+    const double xPituus = oikea ? selka - varsi : mk * t.cSivu2 + mk * hf / 2;
+    a.lisaa(xPituus, t.cYla - mk * hf / 5 - 100 * ts);
+    a.lisaa(xPituus + 4 * 100 * ts, t.cYla - mk * hf / 5 - 100 * ts);
+    return a;
+}
+
+// The slab-edge stirrups of a T-beam, by the flange ends that are slab edges. The
+//    cover cYla is added to y0 without mk, and the flange stirrup of a beam with two
+//    slab edges is drawn at half its inner width while its text gives the whole width.
+void laatanReunat(Ohjelma& o, Piirrot& p) {
+    Suunnittelutila& t = o.tila;
+    morvik::Kuva& kuva = o.Kuva();
+    Devezavi& dz = o.Devezavi();
+    const double SW = kuva.ScaleWidth(), SH = kuva.ScaleHeight(), SL = kuva.ScaleLeft(), ST = kuva.ScaleTop();
+    const char sep = o.locale().decimalSeparator;
+    const double hl = t.hf - t.cYla - t.cAla;
+    const double koko = t.tekstiKoko;
+    const int vasen = dz.Check1.Value(), oikea = dz.Check2.Value();
+    auto teksti = [sep](double v) { return defaultText(v, sep); };
+    // A figure where nothing written is in its way, through the routines' writer. x is the
+    // variable the writer moves: it is left where writing from the reference point leaves it.
+    const Kirjoittaja kirjoittaja = [&p](Surface& k, const std::string& s, double& x, double& y, double koko,
+                                         double kulma, int kyna) { p.kirjoita(k, s, x, y, koko, kulma, kyna); };
+    auto luku = [&](const std::string& s, double& x, double y, double kulma, const Jana& jana) {
+        mittaluku(o, s, x, y, koko, kulma, jana, &x, kirjoittaja);
+    };
+    // The detail's figures keep below the shear lines at the top left, eight at the most (a
+    // pixel of overlap aside): its highest figure is the leg's or the width's above it, or
+    // the height's reading upwards. With both edges the height figure stands beside the
+    // stirrup's height, the lap's dimension being under the stirrup: in its middle, or one
+    // longer than the stirrup is high beyond the stirrup's top, a quarter of an advance above
+    // it, where it counts.
+    const Kirjoitusala korkeus = kirjoituksenAla(teksti(hl));
+    const double pituus = (korkeus.loppu - korkeus.alku) * koko;
+    const bool korkeusYlla = vasen == 1 && oikea == 1 && t.mk * hl < pituus;
+    if (vasen == 1 || oikea == 1) {
+        double korkein = std::min(t.cYla - t.mk * t.hf / 5 - 100 * koko, t.cYla + t.mk * t.hf - korkeus.loppu * koko);
+        if (korkeusYlla) korkein = std::min(korkein, -100 * koko / 4 - pituus);
+        const double leikkausrivit = ST + 0.05 * SH + 8 * kuva.TextHeight("0");
+        if (t.y0 + korkein < leikkausrivit - kuva.TextHeight("0") / fontMetrics(kuva.font()).height)
+            t.y0 = leikkausrivit - korkein;
+    }
+
+    // A U round one flange end: where it would lie on the section or its dimensions (a short
+    // overhang), the nearest place clear of them, as the web stirrup's detail finds one.
+    if (vasen + oikea == 1) {
+        if (oikea == 1) t.x0 = 0.85 * SW + SL;
+        const Alue a = uHaanViivat(t, oikea == 1);
+        if (kuvioissa(o, a))
+            kehysVapaaksi(o, a, 0, ST + 0.05 * SH + 8 * kuva.TextHeight("0"), ST + 0.8 * SH - 2 * 100 * koko, true);
+    }
+
+    if (vasen == 1 && oikea == 1) {
+        t.piirtoY = SH / 200;
+        t.x0 = SW / 15 + SL;
+        double tela = 15;
+        const double leveys = 0.5 * (t.bf1 + t.B + t.bf2 - t.cSivu1 - t.cSivu2);
+        p.Haan_piirto_B(t.x0, t.y0, leveys, hl, 10, tela, 2);
+        // The lap along the bottom as the ledge beam's detail dimensions it, its lines and its
+        // figure under the stirrup first; the height figure, longer than a thin flange's
+        // stirrup is high, then goes past the stirrup's top.
+        const Limitys lapi = limityksenViivat(o, t.x0, t.y0, t.hf, t.hakaSuoraB, t.telaR);
+        double xLapi = lapi.x;
+        limityksenLuku(o, lapi, t.hakaSuoraB + t.telaR + t.Dw, xLapi, kirjoittaja);
+        // The height figure a quarter of an advance left of the stirrup's side.
+        const double yla = t.y0 + t.cYla;
+        double xKorkeus = t.x0 - 100 * koko / 4;
+        const double yKorkeus = korkeusYlla ? t.y0 - 100 * koko / 4 + korkeus.alku * koko
+                                            : t.y0 + t.mk * hl / 2 + (korkeus.alku + korkeus.loppu) / 2 * koko;
+        luku(teksti(hl), xKorkeus, yKorkeus, kPystyyn, Jana{xKorkeus, t.y0, xKorkeus, t.y0 + t.mk * hl});
+        double x = t.x0 + t.mk * (t.B + t.bf1 + t.bf2) / 2;
+        const double y = yla - t.mk * t.hf / 5;
+        luku(teksti(t.B + t.bf1 + t.bf2 - t.cSivu1 - t.cSivu2), x, y, 0, Jana{t.x0, y, t.x0 + t.mk * leveys, y});
+    } else if (vasen == 1 && oikea == 0) {
+        const double xu = t.x0 + t.mk * t.cSivu1, yu = t.y0 + t.cYla;
+        p.U_hakaoik(kuva, t.mk, xu, yu, 2 * t.hf, hl, 10, 15, 1);
+        double x = t.x0 + t.mk * t.cSivu2 - t.mk * t.hf / 3;
+        luku(teksti(hl), x, yu + t.mk * t.hf, kPystyyn, Jana{x, yu, x, yu + t.mk * hl});
+        x = t.x0 + t.mk * t.cSivu2 + t.mk * t.hf / 2;
+        const double y = yu - t.mk * t.hf / 5;
+        luku(teksti(2 * t.hf), x, y, 0, Jana{xu, y, xu + t.mk * 2 * t.hf, y});
+    } else if (oikea == 1 && vasen == 0) {
+        const double xu = t.x0 + t.mk * t.cSivu1, yu = t.y0 + t.cYla;
+        p.U_hakavas(kuva, t.mk, xu, yu, 2 * t.hf, hl, 10, 15, 1);
+        double x = t.x0 + t.mk * t.cSivu2 + t.mk * t.hf / 2;
+        luku(teksti(hl), x, yu + t.mk * t.hf, kPystyyn, Jana{x, yu, x, yu + t.mk * hl});
+        x = t.x0 + t.mk * t.cSivu1 - 2 * t.mk * t.hf;
+        const double y = yu - t.mk * t.hf / 5;
+        luku(teksti(2 * t.hf), x, y, 0, Jana{xu - t.mk * 2 * t.hf, y, xu, y});
+    }
 }
 
 // The detail's frame clear of the height dimension at the left of a rectangle or a ledge beam,

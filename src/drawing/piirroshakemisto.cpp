@@ -136,6 +136,34 @@ const std::vector<Piirroshakemisto::Jakso>& Piirroshakemisto::erilliset() {
     return erilliset_;
 }
 
+std::vector<Rajat> Piirroshakemisto::erillistenRajat() {
+    kirjauksetAjan();
+    std::vector<Rajat> v;
+    const std::vector<DrawOp>& ops = lista_.ops();
+    const std::vector<Muste>& m = muste();
+    for (const Jakso& e : erilliset_) {
+        const std::size_t loppu = std::min(e.loppu, ops.size());
+        // One still being drawn is not yet in anyone's way.
+        if (e.loppu == static_cast<std::size_t>(-1) || e.alku >= loppu) continue;
+        Rajat r = Rajat::tyhjat();
+        auto i = std::lower_bound(m.begin(), m.end(), e.alku, [](const Muste& a, std::size_t op) { return a.op < op; });
+        for (; i != m.end() && i->op < loppu; ++i) {
+            Rajat q;
+            q.minX = i->minX;
+            q.minY = i->minY;
+            q.maxX = i->maxX;
+            q.maxY = i->maxY;
+            r.lisaa(q);
+        }
+        for (std::size_t j = e.alku; j < loppu; ++j) {
+            Tekstiala t;
+            if (tekstinAla(lista_, ops[j], t)) r.lisaa(Rajat(t));
+        }
+        if (r.minX <= r.maxX && r.minY <= r.maxY) v.push_back(r);
+    }
+    return v;
+}
+
 std::optional<std::size_t> Piirroshakemisto::avoinErillinen() {
     kirjauksetAjan();
     for (const Jakso& e : erilliset_)

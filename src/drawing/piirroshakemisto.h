@@ -120,6 +120,9 @@ public:
         std::size_t alku = 0, loppu = 0;
     };
     const std::vector<Jakso>& erilliset();
+    // The bounds of each figure apart drawn to its end, in pixels: its ink and the boxes of
+    // its texts. Nothing placed after it stands inside them.
+    std::vector<Rajat> erillistenRajat();
     // Where the figure apart being drawn now began; none while none is.
     std::optional<std::size_t> avoinErillinen();
     // The least room the ink of the rest of the picture leaves between itself and a figure

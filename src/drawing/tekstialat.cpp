@@ -146,7 +146,7 @@ bool aanRivilla(const Tekstiala& a, const Tekstiala& b, double osuus, double ask
     const Px u = a.suunta;
     const auto an = projektio(a, -u.y, u.x), bn = projektio(b, -u.y, u.x);
     const double yhteinen = std::min(an[1], bn[1]) - std::max(an[0], bn[0]);
-    if (yhteinen < osuus * std::min(an[1] - an[0], bn[1] - bn[0])) return false;
+    if (yhteinen <= 0 || yhteinen < osuus * std::min(an[1] - an[0], bn[1] - bn[0])) return false;
     const auto au = projektio(a, u.x, u.y), bu = projektio(b, u.x, u.y);
     rako = std::max(bu[0] - au[1], au[0] - bu[1]);
     return rako < askel;
@@ -155,25 +155,29 @@ bool aanRivilla(const Tekstiala& a, const Tekstiala& b, double osuus, double ask
 }  // namespace
 
 bool luetaanYhtena(const Tekstiala& a, const Tekstiala& b, double& rako, double& askel) {
-    // A formula symbol is followed by its value on purpose; two printed texts are the
-    // program's own columns.
     using L = Tekstiala::Laji;
-    if (a.laji == L::Merkki || b.laji == L::Merkki || (a.laji == L::Teksti && b.laji == L::Teksti)) return false;
+    // A stroke-font figure against anything: a formula symbol is followed by its printed
+    // value on purpose, and two printed texts are the program's own columns, but a figure
+    // beside a symbol reads on into it ("200" and an epsilon just after it, "200e").
+    if (a.laji != L::Kirjoitus && b.laji != L::Kirjoitus) return false;
+    // One of them on the other's line, or in its column for figures reading upwards: across
+    // the writing direction they share any of their height, so that a figure set aside by
+    // most of a glyph still reads on ("35" under an upright "200", "20035"); a printed
+    // text's box holds its font's whole height, of which a figure beside it shares a quarter.
+    const double kOsuus = a.laji == L::Teksti || b.laji == L::Teksti ? 0.25 : 0;
     if (std::abs(a.kulma - b.kulma) > 0.01) {
-        // Two figures written different ways: one that stands on the other's line, closer
-        // than an advance to its end, reads on from it ("103" with an upright "180" just
-        // after it reads "1803").
-        if (a.laji != L::Kirjoitus || b.laji != L::Kirjoitus) return false;
-        askel = a.askel;
-        if (aanRivilla(a, b, 0.5, askel, rako)) return true;
-        askel = b.askel;
-        return aanRivilla(b, a, 0.5, askel, rako);
+        // Written different ways: one that stands on the other's line, closer than an
+        // advance to its end, reads on from it ("103" with an upright "180" just after it
+        // reads "1803"). A printed text is not read across a figure's turned line.
+        if (a.laji == L::Teksti || b.laji == L::Teksti) return false;
+        askel = a.laji == L::Kirjoitus ? a.askel : b.askel;
+        if (aanRivilla(a, b, kOsuus, askel, rako)) return true;
+        askel = b.laji == L::Kirjoitus ? b.askel : a.askel;
+        return aanRivilla(b, a, kOsuus, askel, rako);
     }
-    // A printed text's box holds its font's whole height: a figure beside a quarter of it
-    // stands on its line. A printed text beside a figure: the figure's advance.
-    const double osuus = a.laji == L::Teksti || b.laji == L::Teksti ? 0.25 : 0.5;
-    askel = a.laji == L::Teksti ? b.askel : b.laji == L::Teksti ? a.askel : std::min(a.askel, b.askel);
-    return aanRivilla(a, b, osuus, askel, rako);
+    // The figure's advance; of two figures the smaller.
+    askel = a.laji != L::Kirjoitus ? b.askel : b.laji != L::Kirjoitus ? a.askel : std::min(a.askel, b.askel);
+    return aanRivilla(a, b, kOsuus, askel, rako);
 }
 
 double vasenReunus(const Surface& kuva) {
@@ -203,6 +207,15 @@ bool omallaJannalla(const Tekstiala& luku, const Janna& oma, const std::vector<J
         if (std::min(c1, v1) - std::max(c0, v0) > kVara) return false;
     }
     return true;
+}
+
+bool jannanSuoralla(Px a, Px b, const Janna& janna) {
+    const double dx = janna.b.x - janna.a.x, dy = janna.b.y - janna.a.y;
+    const double n = std::hypot(dx, dy);
+    if (!(n > 0)) return false;
+    auto sivuun = [&](Px p) { return std::abs((p.x - janna.a.x) * dy - (p.y - janna.a.y) * dx) / n; };
+    constexpr double kVara = 0.5;
+    return sivuun(a) <= kVara && sivuun(b) <= kVara;
 }
 
 Piirtoala piirtoala(const Kuva& kuva) {
@@ -245,8 +258,7 @@ bool voivatLukeaYhtena(const Rajat& a, double askel, const Rajat& b) {
 
 // Whether the kinds of two texts let them read as one number at all.
 bool lajitVoivatLukeaYhtena(const Tekstiala& a, const Tekstiala& b) {
-    using L = Tekstiala::Laji;
-    return a.laji != L::Merkki && b.laji != L::Merkki && (a.laji != L::Teksti || b.laji != L::Teksti);
+    return a.laji == Tekstiala::Laji::Kirjoitus || b.laji == Tekstiala::Laji::Kirjoitus;
 }
 
 bool samaKohta(const Tekstiala& a, const Tekstiala& b) {
@@ -404,8 +416,16 @@ struct Vapautus {
 
 Siirto vapaaPaikka(const Kuva& kuva, const std::function<void(Surface&, double dx, double dy)>& piirra) {
     Piirroshakemisto& hakemisto = kuva.hakemisto();
-    const std::vector<Tekstiala>& piirretyt = hakemisto.tekstit();
-    const std::vector<Rajat>& rajat = hakemisto.rajat();
+    // The texts of the picture, and the bounds of each figure apart (a stirrup's detail) as a
+    // box of its own: a label stands neither on a text nor inside such a figure.
+    std::vector<Tekstiala> piirretyt = hakemisto.tekstit();
+    std::vector<Rajat> rajat = hakemisto.rajat();
+    for (const Rajat& r : hakemisto.erillistenRajat()) {
+        Tekstiala e;
+        e.kulmat = {Px{r.minX, r.minY}, Px{r.maxX, r.minY}, Px{r.maxX, r.maxY}, Px{r.minX, r.maxY}};
+        rajat.emplace_back(e);
+        piirretyt.push_back(std::move(e));
+    }
     const Piirtoala alue = piirtoala(kuva);
     // The label drawn on a sketch of the picture: its size, scale, font, print position and
     // separator. The sketch is kept from label to label, so that its list keeps its room, and
@@ -516,8 +536,8 @@ Siirto vapaaPaikka(const Kuva& kuva, const std::function<void(Surface&, double d
             lahella.clear();
             for (std::size_t j = 0; j < piirretyt.size(); ++j) {
                 const Rajat& rb = rajat[j];
-                const double ero = std::max({rb.minX - kaikki.maxX, kaikki.minX - rb.maxX, rb.minY - kaikki.maxY,
-                                             kaikki.minY - rb.maxY});
+                const double ero = std::max(
+                    {rb.minX - kaikki.maxX, kaikki.minX - rb.maxX, rb.minY - kaikki.maxY, kaikki.minY - rb.maxY});
                 if (!(ero > ulottuma + piirretyt[j].askel + (rb.maxX - rb.minX) + (rb.maxY - rb.minY) + 2))
                     lahella.push_back(j);
             }
@@ -530,9 +550,9 @@ Siirto vapaaPaikka(const Kuva& kuva, const std::function<void(Surface&, double d
                     // same place again is not in its way.
                     double rako = 0, askel = 0;
                     const bool paalla = voivatPeittaa(ra, rajat[j]) && paallekkain(a, b) > kSallittu;
-                    if (!paalla && !(lajitVoivatLukeaYhtena(a, b) &&
-                                     voivatLukeaYhtena(ra, std::max(a.askel, b.askel), rajat[j]) &&
-                                     luetaanYhtena(a, b, rako, askel)))
+                    if (!paalla &&
+                        !(lajitVoivatLukeaYhtena(a, b) && voivatLukeaYhtena(ra, std::max(a.askel, b.askel), rajat[j]) &&
+                          luetaanYhtena(a, b, rako, askel)))
                         continue;
                     if (samaKohta(a, b)) continue;
                     const double m = uy > 0   ? b.maxY() - a.minY()
@@ -541,7 +561,8 @@ Siirto vapaaPaikka(const Kuva& kuva, const std::function<void(Surface&, double d
                                               : a.maxX() - b.minX() + askel;
                     matka = std::max(matka, m);
                 }
-                muste.kay(a, [&](const Musteesteet::Este& e) { matka = std::max(matka, Musteesteet::ohi(a, e, ux, uy)); });
+                muste.kay(a,
+                          [&](const Musteesteet::Este& e) { matka = std::max(matka, Musteesteet::ohi(a, e, ux, uy)); });
             }
             for (const Tekstiala& a : oma)
                 if (a.minY() < kReunus || a.maxY() > alue.ala - kReunus ||
@@ -644,6 +665,18 @@ struct Esteet {
     // keep its room from.
     Piirroshakemisto& hakemisto;
     std::optional<std::size_t> erillinen;
+    // Whether a line or an outline other than the figure's own dimension line (oma) comes
+    // within kViivanVara of the box; fills are left to muste.
+    bool viivanLahella(const Tekstiala& ala, const std::optional<Janna>& oma) const {
+        const std::vector<Muste>& muste = hakemisto.muste();
+        for (const std::size_t i : hakemisto.osumat(ala.kulmat, kViivanVara)) {
+            const Muste& v = muste[i];
+            if (v.laji == Muste::Laji::Alue || v.laji == Muste::Laji::Kiekko) continue;
+            if (oma && v.laji == Muste::Laji::Viiva && jannanSuoralla(v.a, v.b, *oma)) continue;
+            return true;
+        }
+        return false;
+    }
     // Whether the box comes nearer than that room to the ink drawn before the figure apart.
     bool erillisenTiella(const Tekstiala& ala) const {
         if (!erillinen) return false;
@@ -656,6 +689,35 @@ struct Esteet {
 
 Janna jannaKuvassa(const ScaleSnapshot& s, const Jana& j) {
     return {Px{s.toDeviceX(j.ax), s.toDeviceY(j.ay)}, Px{s.toDeviceX(j.bx), s.toDeviceY(j.by)}};
+}
+
+// A figure too long for its span that had to stand beyond the span's end on its line gets
+// its own leader, so that it reads as its span's: the dimension line drawn on from that end
+// to the figure's far end, in pixels. None for a figure over its span or stepped off its
+// line (which stands over its span's middle).
+std::optional<std::array<Px, 2>> johto(const Tekstiala& ala, const Janna& j) {
+    const double pituus = std::hypot(j.b.x - j.a.x, j.b.y - j.a.y);
+    if (!(pituus > 0.5) || !std::isfinite(pituus)) return std::nullopt;
+    const Px u{(j.b.x - j.a.x) / pituus, (j.b.y - j.a.y) / pituus}, n{-u.y, u.x};
+    const auto pituudelta = projektio(ala, u.x, u.y), poikki = projektio(ala, n.x, n.y);
+    const double a0 = pituudelta[0] - (j.a.x * u.x + j.a.y * u.y), a1 = pituudelta[1] - (j.a.x * u.x + j.a.y * u.y);
+    // Only a figure longer than its span.
+    if (a1 - a0 <= pituus) return std::nullopt;
+    // Beside the line: not stepped off it by more than its own height.
+    const double q0 = poikki[0] - (j.a.x * n.x + j.a.y * n.y), q1 = poikki[1] - (j.a.x * n.x + j.a.y * n.y);
+    if (std::min(std::abs(q0), std::abs(q1)) > q1 - q0 && q0 * q1 > 0) return std::nullopt;
+    const double keski = (a0 + a1) / 2;
+    auto kohta = [&](double t) { return Px{j.a.x + t * u.x, j.a.y + t * u.y}; };
+    if (keski > pituus) return std::array<Px, 2>{kohta(pituus), kohta(a1)};
+    if (keski < 0) return std::array<Px, 2>{kohta(0), kohta(a0)};
+    return std::nullopt;
+}
+
+// The leader's band, as wide as its pen and the room a figure keeps from a line, as a box.
+Tekstiala johdonAla(const std::array<Px, 2>& j) {
+    Tekstiala t;
+    t.kulmat = kaista(j[0], j[1], 0.5 + kViivanVara);
+    return t;
 }
 
 // Where the figure stands, and whether it is clear there: where no move helps, its reference
@@ -680,6 +742,11 @@ Paikka paikka(const Luku& luku, Esteet& esteet, const Piirtoala& alue, const Sca
     if (ala.minY() < kReunus) kanta.y += (reuna - ala.minY()) * uy;
     else if (ala.maxY() > alue.ala - kReunus) kanta.y -= (ala.maxY() - alue.ala + reuna) * uy;
     auto kohta = [&](double siirto) { return Px{kanta.x + siirto * c, kanta.y + siirto * sn}; };
+    // A dimension figure's own line, which it may stand beside.
+    const std::optional<Janna> oma = m.janna ? std::optional<Janna>(jannaKuvassa(s, m.viiva)) : std::nullopt;
+    // First a place that keeps that room from every line but its own; where there is none,
+    // one that only stays off them.
+    bool tarkka = true;
     auto vapaaKohdassa = [&](Px p) {
         if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
         if (!luku.laatikko(s, p, ala)) return true;
@@ -699,40 +766,61 @@ Paikka paikka(const Luku& luku, Esteet& esteet, const Piirtoala& alue, const Sca
             }
             return false;
         };
+        // Its leader, where it gets one, runs clear of every text as well.
+        if (oma) {
+            if (const std::optional<std::array<Px, 2>> j = johto(ala, *oma)) {
+                const Tekstiala johdin = johdonAla(*j);
+                const Rajat rj(johdin);
+                for (const std::vector<Tekstiala>* tekstit : {&esteet.piirretyt, static_cast<const std::vector<Tekstiala>*>(&esteet.sijoitetut)})
+                    for (const Tekstiala& e : *tekstit)
+                        if (voivatPeittaa(rj, Rajat(e)) && paallekkain(johdin, e) > 0) return false;
+            }
+        }
         return (!m.janna || omallaJannalla(ala, jannaKuvassa(s, m.viiva), esteet.jannat)) &&
                !tiella(esteet.piirretyt, esteet.piirrettyjenRajat) &&
                !tiella(esteet.sijoitetut, esteet.sijoitettujenRajat) && !esteet.muste.tiella(ala) &&
-               !esteet.erillisenTiella(ala);
+               !esteet.erillisenTiella(ala) && !(tarkka && oma && esteet.viivanLahella(ala, oma));
     };
     auto vapaa = [&](double siirto) { return vapaaKohdassa(kohta(siirto)); };
-    if (vapaa(0)) return {kanta};
-    // The moves to try, least first: outside the span (or along the line) on either side, a
-    // quarter of an advance further each time, up to four advances; for a figure that fits
-    // its span, also to the middle of it.
-    const Kirjoitusala& k = luku.k;
-    const double pykala = 100 * m.koko / 4;
-    const double jalkeen = m.janna ? m.jannaLoppu + pykala - k.alku * m.koko : pykala;
-    const double ennen = m.janna ? m.jannaAlku - pykala - k.loppu * m.koko : -pykala;
-    std::vector<double> siirrot;
-    // A figure that fits its span may also stand in its middle.
-    if (m.janna && !luku.kapeaJanna())
-        siirrot.push_back((m.jannaAlku + m.jannaLoppu - (k.alku + k.loppu) * m.koko) / 2);
-    for (int i = 0; i <= 16; ++i) {
-        siirrot.push_back(jalkeen + i * pykala);
-        siirrot.push_back(ennen - i * pykala);
-    }
-    std::stable_sort(siirrot.begin(), siirrot.end(), [](double a, double b) { return std::abs(a) < std::abs(b); });
-    for (const double siirto : siirrot)
-        if (vapaa(siirto)) return {kohta(siirto)};
-    // A figure with no room along its line (a span too narrow for it between neighbours):
-    // over the middle of its span, stepped off the line on the side it stands on by quarter
-    // advances, up to four, clear of the extension lines at its span's ends.
-    if (m.janna) {
-        const double keski = (m.jannaAlku + m.jannaLoppu - (k.alku + k.loppu) * m.koko) / 2;
-        const double puoli = (m.x - m.viiva.ax) * -sn + (m.y - m.viiva.ay) * c < 0 ? -1 : 1;
-        for (int i = 1; i <= 16; ++i) {
-            const Px p{m.x + keski * c - puoli * i * pykala * sn, m.y + keski * sn + puoli * i * pykala * c};
-            if (vapaaKohdassa(p)) return {p};
+    for (const bool t : {true, false}) {
+        tarkka = t;
+        if (vapaa(0)) return {kanta};
+        // The moves to try, least first: outside the span (or along the line) on either side, a
+        // quarter of an advance further each time, up to four advances; for a figure that fits
+        // its span, also to the middle of it.
+        const Kirjoitusala& k = luku.k;
+        const double pykala = 100 * m.koko / 4;
+        const double jalkeen = m.janna ? m.jannaLoppu + pykala - k.alku * m.koko : pykala;
+        const double ennen = m.janna ? m.jannaAlku - pykala - k.loppu * m.koko : -pykala;
+        std::vector<double> siirrot;
+        // A figure that fits its span may also stand in its middle.
+        if (m.janna && !luku.kapeaJanna())
+            siirrot.push_back((m.jannaAlku + m.jannaLoppu - (k.alku + k.loppu) * m.koko) / 2);
+        for (int i = 0; i <= 16; ++i) {
+            siirrot.push_back(jalkeen + i * pykala);
+            siirrot.push_back(ennen - i * pykala);
+        }
+        std::stable_sort(siirrot.begin(), siirrot.end(), [](double a, double b) { return std::abs(a) < std::abs(b); });
+        for (const double siirto : siirrot)
+            if (vapaa(siirto)) return {kohta(siirto)};
+        // A figure with no room along its line (a span too narrow for it between neighbours):
+        // over the middle of its span, stepped off the line by quarter advances, up to four on
+        // the side it stands on and six on the other, clear of the extension lines at its
+        // span's ends.
+        if (m.janna) {
+            const double keski = (m.jannaAlku + m.jannaLoppu - (k.alku + k.loppu) * m.koko) / 2;
+            const double puoli = (m.x - m.viiva.ax) * -sn + (m.y - m.viiva.ay) * c < 0 ? -1 : 1;
+            // Nearest first; on the other side of the line where its own is taken (the web's
+            // figure of a ledge beam, boxed in between the section and its line).
+            // (Crossing over, the figure passes its line and the ends of its extension lines
+            // first, so that side looks further.)
+            for (int i = 1; i <= 24; ++i) {
+                for (const double sivu : {puoli, -puoli}) {
+                    if (sivu == puoli && i > 16) continue;
+                    const Px p{m.x + keski * c - sivu * i * pykala * sn, m.y + keski * sn + sivu * i * pykala * c};
+                    if (vapaaKohdassa(p)) return {p};
+                }
+            }
         }
     }
     return {kanta, false};
@@ -758,7 +846,7 @@ Mittaluku mittaluvuksi(const std::string& teksti, double x, double y, double kok
 std::vector<Px> mittaluvutVapaaksi(const Kuva& kuva, const std::vector<Mittaluku>& luvut) {
     Piirroshakemisto& hakemisto = kuva.hakemisto();
     const std::vector<Tekstiala>& piirretyt = hakemisto.tekstit();
-    Esteet esteet{piirretyt, hakemisto.rajat(), Musteesteet(hakemisto, kuva.ForeColor()), {}, {}, {},
+    Esteet esteet{piirretyt, hakemisto.rajat(),         Musteesteet(hakemisto, kuva.ForeColor()), {}, {}, {},
                   hakemisto, hakemisto.avoinErillinen()};
     const Piirtoala alue = piirtoala(kuva);
     const ScaleSnapshot s = kuva.snapshot();
@@ -786,8 +874,17 @@ std::vector<Px> mittaluvutVapaaksi(const Kuva& kuva, const std::vector<Mittaluku
             paikat[i] = p.p;
             Tekstiala ala;
             if (kuvaukset[i].laatikko(s, paikat[i], ala)) {
+                // Its leader, which the figures after it keep off.
+                const std::optional<std::array<Px, 2>> j =
+                    luvut[i].janna ? johto(ala, jannaKuvassa(s, luvut[i].viiva)) : std::nullopt;
                 esteet.sijoitettujenRajat.emplace_back(ala);
                 esteet.sijoitetut.push_back(std::move(ala));
+                if (j) {
+                    Tekstiala johdin = johdonAla(*j);
+                    johdin.teksti.clear();
+                    esteet.sijoitettujenRajat.emplace_back(johdin);
+                    esteet.sijoitetut.push_back(std::move(johdin));
+                }
             }
         }
     };
@@ -830,6 +927,21 @@ double kirjoituksenLoppuX(Ohjelma& o, const std::string& teksti, double x, doubl
 
 }  // namespace
 
+namespace {
+
+void johtoviiva(Kuva& kuva, const std::string& teksti, Px p, double koko, double kulma, const Jana& jana) {
+    const ScaleSnapshot s = kuva.snapshot();
+    Tekstiala ala;
+    if (!kirjoituksenLaatikko(s, teksti, p.x, p.y, koko, kulma, ala)) return;
+    const std::optional<std::array<Px, 2>> j = johto(ala, jannaKuvassa(s, jana));
+    if (!j) return;
+    auto kayttaja = [&](Px q) { return Px{q.x / s.pixelsPerUnitX + s.left, q.y / s.pixelsPerUnitY + s.top}; };
+    const Px a = kayttaja((*j)[0]), b = kayttaja((*j)[1]);
+    kuva.Line(a.x, a.y, b.x, b.y);
+}
+
+}  // namespace
+
 void Mittaluvut::luku(const std::string& teksti, double x, double y, double koko, double kulma,
                       const std::optional<Jana>& jana, double* jaettu) {
     if (!piirretaan_) {
@@ -857,6 +969,7 @@ void Mittaluvut::luku(const std::string& teksti, double x, double y, double koko
     }
     kirjoitaKuvaan(px, py);
     if (jaettu) *jaettu = kirjoituksenLoppuX(o_, teksti, x, y, koko, kulma);
+    if (jana) johtoviiva(o_.Kuva(), teksti, p, koko, kulma, *jana);
 }
 
 void Mittaluvut::sijoita() {

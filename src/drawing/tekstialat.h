@@ -89,11 +89,14 @@ bool kirjoituksenLaatikko(const platform::ScaleSnapshot& s, const std::string& t
 // The least depth by which the two boxes overlap, over the axes of their sides; 0 or less
 // when they are apart.
 double paallekkain(const Tekstiala& a, const Tekstiala& b);
-// Two stroke-font figures, or a figure and a printed text, written one way on one line (their
-// lines share at least half the lower one's height, a quarter where one is a printed text) whose ink lies closer than one character's
-// advance of the figure: they read as one number ("0,0009" against "700"). A formula symbol
-// and the value printed after it, and two printed texts, are not. rako is the gap between
-// their ink along the line, askel the advance, in pixels.
+// A stroke-font figure and another text that read as one number: one stands on the other's
+// line (across its writing direction they share any of their height, a quarter of a printed
+// text's: a figure reading upwards in another's column reads on from it even set aside by
+// most of a glyph) less than one character's advance of the figure from its end, whatever
+// way each is written ("0,0009" against "700", "35" under an upright "200", "200" against
+// an epsilon). A formula symbol and the value printed after it, and two printed texts, are
+// not; nor a printed text across a turned figure's line. rako is the gap between their ink
+// along the line, askel the advance, in pixels.
 bool luetaanYhtena(const Tekstiala& a, const Tekstiala& b, double& rako, double& askel);
 
 class Kuva;
@@ -155,25 +158,37 @@ struct Janna {
 // itself and its own, so that it reads as its own span's and no neighbour's (beyond the
 // chain's end, or in a stretch the chain leaves undimensioned).
 bool omallaJannalla(const Tekstiala& luku, const Janna& oma, const std::vector<Janna>& muut);
+// Whether the segment from a to b lies on the line of the span (both its ends within half a
+// pixel of it): a dimension figure's own dimension line, which it stands beside.
+bool jannanSuoralla(Px a, Px b, const Janna& janna);
+// The least room a dimension figure leaves between itself and a line or an outline it does not
+// belong to (any but its own dimension line), in pixels: a figure touching an extension line
+// reads as struck by it.
+inline constexpr double kViivanVara = 0.5;
 // The figure with the span it dimensions, given on its line.
 Mittaluku mittaluvuksi(const std::string& teksti, double x, double y, double koko, double kulma,
                        const std::optional<Jana>& jana);
 
 // Where each figure is written, in order, among what the picture shows. A figure keeps its
 // reference point where it is clear there: inside the drawing area kReunus from its edge,
-// clear of every text and line on the picture and of the figures placed before it, on a line
-// it shares with another figure at least one character's advance from it, and by its own
-// span on its chain (omallaJannalla, the chains being the spans of these figures on one
-// line); a figure written while a figure apart is drawn (a stirrup's detail) also keeps
-// Piirroshakemisto::kErillisenVara from the ink drawn before it. Otherwise it moves the
-// least that makes it clear: in by as much where it would leave the window at a side, and
-// along its line, a figure with a span to just outside it (beyond its end or before its
-// start) and on outwards, or to the middle of a span it fits, one without a span either
-// way; a figure with no room along its line, over its span's middle and off the line on
-// the side it stands on. Where no move helps, it keeps its place. The figures that fit
-// their spans are placed first; those whose span is narrower than they are give way to
-// them, but where one of them finds no place, the figures that had to leave their own spans
-// look again after it.
+// clear of every text and line on the picture and of the figures placed before it, a
+// dimension figure kViivanVara from every line but its own dimension line, neither on the
+// line nor in the column of another figure or a formula symbol within one character's
+// advance of it (luetaanYhtena), and by its own span on its chain (omallaJannalla, the
+// chains being the spans of these figures on one line); a figure written while a figure
+// apart is drawn (a stirrup's detail) also keeps Piirroshakemisto::kErillisenVara from the
+// ink drawn before it. Otherwise it moves the least that makes it clear: in by as much where
+// it would leave the window at a side, and along its line, a figure with a span to just
+// outside it (beyond its end or before its start) and on outwards, or to the middle of a
+// span it fits, one without a span either way; a figure with no room along its line, over
+// its span's middle and off the line, on the side it stands on or, further, on the other.
+// A figure wider than its span that stands beyond the span's end gets its leader, the
+// dimension line drawn on under it, which must cross no text either and which the figures
+// after it keep off. Where no place keeps the room from the lines, the nearest that only
+// stays off them; where no move helps, it keeps its place. The figures that fit their spans
+// are placed first; those whose span is narrower than they are give way to them, but where
+// one of them finds no place, the figures that had to leave their own spans look again
+// after it.
 std::vector<Px> mittaluvutVapaaksi(const Kuva& kuva, const std::vector<Mittaluku>& luvut);
 
 // A dimension as its figure's text; none for a length beyond what a number holds (a size

@@ -322,13 +322,16 @@ TEST_F(LoppuosaTest, TBeamSlabEdgeDetailsByTheEdgeBoxes) {
         // telaR + Dw = 80 + 15 + 8, is dimensioned under it as the ledge beam's is, first:
         // "> 103" SH/40 under the dimension line, which starts SH/100 left of the stirrup and
         // lies SH/100 below the flange's height: x (-420 - 27) 1.02 = -455.94, y y0 + 0.5 180
-        // + 27 + 67.5. "110" is longer than the stirrup is high (55): it starts a quarter of
+        // + 27 + 67.5; there its head would touch the ends of the lap's extension lines, so it
+        // stands a quarter of an advance beyond the line's end, -447 + 105.5 + 11.25, its
+        // ink a step (45) after its point: -375.25, the line drawn on under it as its leader.
+        // "110" is longer than the stirrup is high (55): it starts a quarter of
         // an advance (11.25) left of the stirrup and above its top, and the detail stands
         // lower, so that it keeps below the shear lines.
         {1,
          1,
          {"B -420 -505.309589041096 715 110 10 15 2 x0=-420 y0=-505.309589041096 mk=0.5",
-          "kirjoita \"> 103\" -455.94 -320.809589041096" + koko + "0 1",
+          "kirjoita \"> 103\" -375.25 -320.809589041096" + koko + "0 1",
           "kirjoita \"110\" -431.25 -478.309589041096" + koko + "-1.5707 1",
           "kirjoita \"1430\" -45 -488.309589041096" + koko + "0 1", T}},
         {1,

@@ -2,9 +2,10 @@
 // rectangles, T- and L-beams, ledge beams and slab strips of ordinary proportions (start-up
 // materials, R60 and XC3), every text of the picture lies inside the drawing area, no two
 // run into each other and no line, arc or fill strikes one or hides it, after the calculate
-// press, after each press of the diagram switch and in the side view. The table names a
-// section for each way the pictures ran texts together, out of the window or under a line
-// or a fill; a grid then spans the ordinary proportions of every type.
+// press, on the printed page, after each press of the diagram switch and in the side view.
+// The table names a section for each way the pictures ran texts together, out of the
+// window or under a line or a fill; a grid then spans the ordinary proportions of every
+// type.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -129,10 +130,27 @@ struct Asettelu : morvik::testing::OhjelmaFixture {
         for (const std::string& v : morvik::testing::asettelunViat(k)) s += std::string("\n  ") + nakyma + ": " + v;
         return s;
     }
-    // The picture after the press, after each press of the diagram switch, and the side view.
+    // The picture on paper: the window's copy as it is made, its buttons hidden.
+    std::string paperilla() {
+        morvik::Kuva& k = o().Kuva();
+        std::string s;
+        bool tehty = false;
+        screenCopies.failNext = [&] {
+            s = viat(k, "the printed page");
+            tehty = true;
+            return false;
+        };
+        boxes.queue(platform::MsgAnswer::OK);
+        app().userClick(k.Command1);
+        screenCopies.failNext = nullptr;
+        return tehty ? s : "\n  the printed page: no copy was made";
+    }
+    // The picture after the press, on paper, after each press of the diagram switch, and the
+    // side view.
     std::string kaikkiNakymat() {
         morvik::Kuva& k = o().Kuva();
         std::string s = viat(k, "after the press");
+        s += paperilla();
         app().userClick(k.Command2);
         s += viat(k, "the service view");
         app().userClick(k.Command2);
@@ -249,6 +267,88 @@ TEST_F(Asettelu, TheCheckSeesSpansFiguresApartAndTheEdge) {
     }
 }
 
+// The check on a picture of its own, for what a figure may not stand against: an upright
+// figure in another's column half a glyph aside ("35" under "200" reads "35200"), a figure
+// just before a formula symbol ("200" and epsilon), a dimension figure touching a line that
+// is not its dimension line (an extension line on its foot), and a text inside a figure
+// apart. Their twins an advance further, a figure a few pixels from the line and beside
+// its own dimension line, and a text beside the figure apart are no faults.
+TEST_F(Asettelu, TheCheckSeesColumnsSymbolsTouchingLinesAndTextsInADetail) {
+    kaynnista(',');
+    morvik::Kuva& k = o().Kuva();
+    const double px = 1000.0 / k.clientPixelWidth();
+    auto viat = [&] { return morvik::testing::asettelunViat(k); };
+    auto jokin = [&](const char* alku, const char* sisalla) {
+        const std::vector<std::string> v = viat();
+        return std::any_of(v.begin(), v.end(), [&](const std::string& x) {
+            return x.rfind(alku, 0) == 0 && x.find(sisalla) != std::string::npos;
+        });
+    };
+    auto tyhja = [&] {
+        k.Cls();
+        k.Scale(0, 0, 1000, 1000);
+    };
+    auto luku = [&](const char* teksti, double x, double y, double kulma) { kirjoita(o(), k, teksti, x, y, 0.3, kulma, 1); };
+    auto ala = [&](const char* teksti, double x, double y, double kulma) {
+        Tekstiala a;
+        EXPECT_TRUE(kirjoituksenLaatikko(k.snapshot(), teksti, x, y, 0.3, kulma, a));
+        return a;
+    };
+    // Upright "200" above, "35" below it in its column, set aside by half a glyph; 2 pixels
+    // between their ink, then more than an advance.
+    for (const double rako : {2.0, 40.0}) {
+        tyhja();
+        luku("200", 500, 400, -1.57);
+        const Tekstiala a = ala("200", 500, 400, -1.57), b = ala("35", 0, 0, -1.57);
+        const double leveys = a.maxX() - a.minX();
+        // "35" starts rako pixels below the foot of "200", half its width to the right.
+        const double x = (a.minX() + leveys / 2 - b.minX()) * px, y = (a.maxY() + rako - b.minY()) * px;
+        luku("35", x, y, -1.57);
+        EXPECT_EQ(jokin("figure \"200\"", "read as one") || jokin("figure \"35\"", "read as one"), rako == 2.0)
+            << rako << ::testing::PrintToString(viat());
+    }
+    // "200" level, the epsilon of a strain label a third of a pixel after its end, then
+    // more than an advance after it.
+    for (const double rako : {0.3, 40.0}) {
+        tyhja();
+        luku("200", 300, 500, 0);
+        const Tekstiala a = ala("200", 300, 500, 0);
+        Tekstiala e;
+        ASSERT_TRUE(kirjoituksenLaatikko(k.snapshot(), "\xCE\xB5" "c=", 0, 495, 0.3, 0, e));
+        kaavamerkki(k, kEpsilonC, (a.maxX() + rako - e.minX()) * px, 495, 0.3, 0);
+        EXPECT_EQ(jokin("figure \"200\"", "read as one"), rako == 0.3) << rako << ::testing::PrintToString(viat());
+    }
+    // A dimension figure of the span 100..400 on the line y = 520, standing on it; an
+    // extension line from below that ends a third of a pixel under its foot, then four
+    // pixels under it. Its own dimension line is no fault.
+    for (const double rako : {0.3, 4.0}) {
+        tyhja();
+        k.Line(100, 520, 400, 520);
+        const Tekstiala a = ala("180", 200, 515, 0);
+        k.Line(250, 600, 250, (a.maxY() + rako) * px);
+        k.hakemisto().mittaTulossa(Px{100 / px, 520 / px}, Px{400 / px, 520 / px}, k.hakemisto().uusiMitoitus());
+        luku("180", 200, 515, 0);
+        EXPECT_EQ(jokin("figure \"180\"", "touches the line"), rako == 0.3) << rako << ::testing::PrintToString(viat());
+        if (rako == 4.0) {
+            EXPECT_EQ(viat(), std::vector<std::string>{});
+        }
+    }
+    // A text printed inside a figure apart's U, then beside it.
+    for (const double x : {150.0, 400.0}) {
+        tyhja();
+        {
+            const Erillinen erillinen(k.hakemisto());
+            k.Line(300, 100, 100, 100);
+            k.Line(100, 100, 100, 300);
+            k.Line(100, 300, 300, 300);
+        }
+        k.setCurrentX(x);
+        k.setCurrentY(180);
+        k.Print("x= 91");
+        EXPECT_EQ(jokin("the figure apart", "stands within it"), x == 150.0) << x << ::testing::PrintToString(viat());
+    }
+}
+
 // Lines printed together where one line runs down the whole picture through their place and
 // another across it through their middle: no move along one axis clears them, so they go
 // beside the upright line and down or up from there, and read clear.
@@ -354,6 +454,37 @@ const Leikkaus kLeikkaukset[] = {
     {"t_300x550_500_700_hf200_reunat", Laji::TPalkki, 300, 550, 16, 8, 200, 500, 700, 0, 0, 0, false, true, true},
     // With stirrups of 10 the lap is 130 (100 + 20 + 10), as the flange stirrup is high.
     {"t_300x550_500_700_hf200_reunat_t10", Laji::TPalkki, 300, 550, 16, 10, 200, 500, 700, 0, 0, 0, false, true, true},
+    // One flange end a slab edge with a short overhang: the edge stirrup's detail lay on the
+    // flange and its dimensions ("400" read as a span of the flange's chain, its legs struck
+    // the top cover's figure and line). Long overhangs leave it its place.
+    {"l_300x800_0_500_reuna", Laji::TPalkki, 300, 800, 20, 8, 200, 0, 500, 0, 0, 0, false, false, true, 450, false, 200},
+    {"l_300x750_400_0_reuna", Laji::TPalkki, 300, 750, 20, 8, 220, 400, 0, 0, 0, 0, false, true, false, 400, false, 200},
+    {"l_250x600_400_0_reuna", Laji::TPalkki, 250, 600, 20, 8, 150, 400, 0, 0, 0, 0, false, true, false, 300, false, 200},
+    {"l_300x800_0_800_reuna", Laji::TPalkki, 300, 800, 20, 8, 200, 0, 800, 0, 0, 0, false, false, true, 450, false, 200},
+    {"l_300x800_0_1200_reuna", Laji::TPalkki, 300, 800, 20, 8, 200, 0, 1200, 0, 0, 0, false, false, true, 450, false, 200},
+    {"l_200x500_300_0_reuna", Laji::TPalkki, 200, 500, 16, 8, 120, 300, 0, 0, 0, 0, false, true, false},
+    // Ledge beams with ledges of 120 to 500: the ledge height's figure, too long for its span
+    // between the bottom cover's lines, stood past the chain's end over the bottom cover's
+    // upright "35" and read "35200".
+    {"leuka_1000x800_150_150_h200", Laji::Leukapalkki, 1000, 800, 20, 8, 0, 0, 0, 150, 150, 200, false, false, false, 900,
+     false, 600},
+    {"leuka_800x600_200_200_h150", Laji::Leukapalkki, 800, 600, 20, 8, 0, 0, 0, 200, 200, 150, false, false, false, 900,
+     false, 600},
+    {"leuka_400x700_150_150_h120", Laji::Leukapalkki, 400, 700, 20, 8, 0, 0, 0, 150, 150, 120},
+    {"leuka_500x900_300_300_h500", Laji::Leukapalkki, 500, 900, 25, 10, 0, 0, 0, 300, 300, 500},
+    // Narrow webs under wide flanges or between ledges: the web's figure, wider than its span,
+    // ran past both extension lines ("200" on the epsilon, "200e"; "220" crossed by one) or
+    // stood between them touching both ("180"; "160" against the ledge's "300", "300160").
+    {"t_200x1200_2000_2000", Laji::TPalkki, 200, 1200, 25, 10, 150, 2000, 2000, 0, 0, 0, false, false, false, 1200,
+     false, 400},
+    {"t_220x1000_1500_1500", Laji::TPalkki, 220, 1000, 25, 10, 150, 1500, 1500, 0, 0, 0, false, false, false, 1200,
+     false, 400},
+    {"t_180x900_1500_1500", Laji::TPalkki, 180, 900, 25, 10, 150, 1500, 1500, 0, 0, 0, false, false, false, 1200, false,
+     400},
+    {"leuka_180x2000_300_300_h500", Laji::Leukapalkki, 180, 2000, 25, 10, 0, 0, 0, 300, 300, 500, false, false, false, 1200,
+     false, 400},
+    {"leuka_160x1800_300_300_h400", Laji::Leukapalkki, 160, 1800, 25, 10, 0, 0, 0, 300, 300, 400, false, false, false, 1200,
+     false, 400},
 };
 // clang-format on
 

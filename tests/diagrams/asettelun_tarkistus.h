@@ -11,14 +11,18 @@
 //    to its edge;
 //  - two boxes that overlap by more than the tolerance (the least depth by which one would
 //    have to move out of the other);
-//  - two stroke-font figures written one way on one line whose ink lies closer than the
-//    writer's advance of one character, or written two ways, one on the other's line that
-//    close to its end (they read as one number: "103" and an upright "180", "1803");
+//  - a stroke-font figure and another text that read as one number (luetaanYhtena): one on
+//    the other's line, or in its column, closer than the writer's advance of one character
+//    to its end, whatever way each is written ("103" and an upright "180", "1803"; "35"
+//    under an upright "200", "35200"; "200" against an epsilon, "200e");
+//  - a dimension figure that touches a line or an outline it does not belong to, any but
+//    its own dimension line, within kViivanVara (an extension line on its foot);
 //  - a dimension figure off its own span (omallaJannalla): in a neighbour's span on its
 //    dimension line, or with one between it and its own, by the spans its drawing noted;
 //  - a line, arc, outline or fill of the picture that comes within kErillisenVara of a
 //    figure standing apart (a stirrup's detail, as its drawing noted it): of its lines or
-//    of the boxes of its texts;
+//    of the boxes of its texts; and a text of the rest of the picture wholly within the
+//    bounds of its lines;
 //  - a line, arc, circle, dot or box outline that reaches into a box by more than the
 //    tolerance (the least depth by which the band of its pen would have to move out of the
 //    box), wherever it was drawn, before the text or after it;
@@ -269,11 +273,68 @@ inline void erillisetVialla(const morvik::Kuva& kuva, const std::vector<Mustejal
             else std::snprintf(luku, sizeof luku, " comes within %.1f px of it", -lahin);
             vika += (osumia == 1 ? "" : ";") + std::string(" the ") + j.kuvaus + luku;
         }
+        // A text of the rest of the picture wholly within the bounds of its lines (a label
+        // inside the U of an edge stirrup's detail) stands on the figure: the first of them.
+        Rajat viivat = Rajat::tyhjat();
+        for (const Mustejalki& j : m)
+            if (j.op >= e.alku && j.op < e.loppu) {
+                Rajat r;
+                r.minX = j.minX;
+                r.minY = j.minY;
+                r.maxX = j.maxX;
+                r.maxY = j.maxY;
+                viivat.lisaa(r);
+            }
+        for (std::size_t i = 0; i < ops.size(); ++i) {
+            Tekstiala t;
+            if ((i >= e.alku && i < e.loppu) || !tekstinAla(lista, ops[i], t) || t.minX() < viivat.minX ||
+                t.maxX() > viivat.maxX || t.minY() < viivat.minY || t.maxY() > viivat.maxY)
+                continue;
+            vika += (osumia++ == 0 ? "" : ";") + std::string(" the ") + kuvaus(t) + " stands within it";
+            break;
+        }
         if (osumia == 0) continue;
         if (osumia > 3) vika += "; and " + std::to_string(osumia - 3) + " more";
         char alue[96];
         std::snprintf(alue, sizeof alue, "the figure apart at (%.1f,%.1f)-(%.1f,%.1f):", x0, y0, x1, y1);
         viat.push_back(alue + vika);
+    }
+}
+
+// The dimension figures that touch a line or an outline drawn before them that they do not
+// belong to: any line but their own dimension line within kViivanVara of their box (the
+// diagram's lines drawn after keep off the texts by the strike test), and not so deep in it that the
+// figure is said to be struck (an extension line ending on a figure's foot, "180" between
+// the faces of a narrow web). Each figure once, at the first such line.
+inline void koskevatViivaa(const morvik::Kuva& kuva, double toleranssi, std::vector<std::string>& viat) {
+    const platform::DisplayList& lista = kuva.displayList();
+    const std::vector<platform::DrawOp>& ops = lista.ops();
+    Piirroshakemisto& h = kuva.hakemisto();
+    const std::vector<Piirroshakemisto::Mitta> mitat = h.mitat();
+    char luku[120];
+    for (const Piirroshakemisto::Mitta& m : mitat) {
+        Tekstiala t;
+        if (m.op >= ops.size() || ops[m.op].kind != platform::OpKind::Annotation || !tekstinAla(lista, ops[m.op], t))
+            continue;
+        const std::vector<std::size_t> lahella = h.osumat(t.kulmat, kViivanVara);
+        const std::vector<Muste>& muste = h.muste();
+        for (const std::size_t i : lahella) {
+            const Muste& v = muste[i];
+            // What was drawn before it, among which its place was chosen.
+            if (v.op > m.op || v.laji == Muste::Laji::Alue || v.laji == Muste::Laji::Kiekko) continue;
+            if (v.laji == Muste::Laji::Viiva && jannanSuoralla(v.a, v.b, Janna{m.a, m.b})) continue;
+            if (v.laji == Muste::Laji::Viiva) {
+                const std::array<Px, 4> k = kaista(v.a, v.b, v.puolileveys);
+                const double d = syvyys(Kulmat(t.kulmat), k);
+                if (d > toleranssi) continue;
+                std::snprintf(luku, sizeof luku, " touches the line %s-%s, %.1f px from it, under %.1f", piste(v.a).c_str(),
+                              piste(v.b).c_str(), std::max(0.0, -d), kViivanVara);
+            } else {
+                std::snprintf(luku, sizeof luku, " touches the circle about %s", piste(v.a).c_str());
+            }
+            viat.push_back(kuvaus(t) + luku);
+            break;
+        }
     }
 }
 
@@ -297,6 +358,7 @@ inline std::vector<std::string> asettelunViat(const morvik::Kuva& kuva, double t
         }
     }
     yksityiskohdat::jannatVialla(kuva, viat);
+    yksityiskohdat::koskevatViivaa(kuva, toleranssi, viat);
     for (std::size_t i = 0; i < v.size(); ++i) {
         for (std::size_t j = i + 1; j < v.size(); ++j) {
             const double d = paallekkain(v[i], v[j]);
