@@ -426,6 +426,11 @@ void poikkileikkaustyyppi(Ohjelma& o) {
             } else {
                 t.DristI = static_cast<std::int16_t>(r);
             }
+        } else {
+            // No upper layer is designed now: a crossing-bar size from a run when the box was
+            // ticked (unticked since by picking the slab again, which no focus change follows)
+            // must not thin the bottom cover shown or drawn.
+            t.DristI = 0;
         }
     }
 }

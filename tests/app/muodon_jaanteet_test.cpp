@@ -142,5 +142,37 @@ TEST_F(MuodonJaanteetTest, ALedgeBeamWithLedgesOfNoHeightIsTheRectangleOfItsWeb)
     EXPECT_FALSE(dz().Syottokotelo[11].Visible());
 }
 
+
+// The upper layer of a two-way slab, designed over crossing T20, then the slab picked again
+// (which unticks the box by code, with no focus change to clear the crossing size) and
+// calculated: a slab with no upper layer, as a fresh one is. The crossing 20 mm once stayed
+// and the bottom cover box read 35 - 20 = 15, the picture drawing a crossing layer that the
+// run no longer designs.
+TEST_F(MuodonJaanteetTest, ASlabAfterItsUpperLayerHasNoCrossingBars) {
+    auto laatta = [this](const std::function<void()>& ennen) {
+        kaynnistaAlusta();
+        app().userClick(dz().Picture4);
+        ennen();
+        boxes.clearShown();
+        ok();
+        paina();
+        return nakyma();
+    };
+    const std::vector<std::string> tuore = laatta([] {});
+    EXPECT_EQ(dz().Text13.Text(), "35");
+
+    const std::vector<std::string> ylakerroksen = laatta([this] {
+        app().userClick(dz().CheckSuLi);
+        valitse(dz().ComboSuLi, "20");
+        ok();
+        paina();
+        ASSERT_EQ(t().DristI, 20);
+        app().userClick(dz().Picture4);
+        ASSERT_EQ(dz().CheckSuLi.Value(), 0);
+    });
+    EXPECT_EQ(t().DristI, 0);
+    EXPECT_EQ(ylakerroksen, tuore);
+}
+
 }  // namespace
 }  // namespace morvik::testing
