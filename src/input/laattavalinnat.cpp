@@ -3,6 +3,7 @@
 #include "state/ohjelma.h"
 #include "input/devezavi.h"
 #include "platform/text/numbers.h"
+#include "state/tyyppi.h"
 
 namespace morvik {
 
@@ -14,13 +15,18 @@ void Devezavi::Check3_Click() {
 }
 
 void Devezavi::muuta_jakoteksti() {
-    if (Check3.Value() == 1)
-        Tankoluku_label[0].Caption = "Tankoja kpl" + signBlank(ohjelma_.tila.tankolukuV);
-    else
-        Tankoluku_label[0].Caption = "Tankojako k/k";
+    // No count: the one in the state is the last calculation's, of another width kind or
+    // section type.
+    tankolukuOtsikko();
     // The given count or spacing no longer means what it did; the next calculation
     // enables the box again.
     Syottokotelo[17].setEnabled(false);
+}
+
+void Devezavi::tankolukuOtsikko() {
+    if (ohjelma_.tila.poikkileikkaus() != Tyyppi::Laatta) Tankoluku_label[0].Caption = " Pääterästankoja kpl";
+    else if (Check3.Value() == 1) Tankoluku_label[0].Caption = "Tankoja kpl";
+    else Tankoluku_label[0].Caption = "Tankojako k/k";
 }
 
 void Devezavi::CheckSuLi_Click() {
