@@ -586,6 +586,10 @@ void Devezavi::Laskentakasky_Click() {
     t.syototLuettu = false;
     t.keskeytysSelitys = keskeytyksenSelitys(Keskeytys::EiRatkaisua);
     tuloksetPoistettu_ = false;
+    // The bar count of box 17's label and the notes of the panel are an earlier run's until
+    // this one writes its own: a run refused or without a design leaves neither.
+    tankolukuOtsikko();
+    Ohjelokero_pois();
     kuva.Show();
     // The picture window comes up, but the keyboard stays where the user was working:
     // a stop puts the cursor into a box here, and typing must not go to the picture.

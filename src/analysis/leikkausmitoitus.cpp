@@ -34,10 +34,18 @@ double asw(double VEd, std::int16_t z, float fywd, float cot) {
 std::int16_t kulmaAsteina(float cot) { return platform::nearestInt16(std::atan(1.0 / cot) * 360 / 6.28); }
 
 // Area of the laid-out tension bars of the main bar size, or nothing when the index
-// names no slot of the record.
+// names no slot of the record. A wide strip's is its steel per metre at the spacing its
+// bars are named by, A · 1000 / s: the layout lays the metre's last, partial bar whole,
+// and only its share of it lies in the metre. A beam's and a narrow slab's bars are
+// whole bars, as laid.
 bool laidOutArea(const Suunnittelutila& t, double& ala) {
     const double i = t.tankoIndeksi;
     if (!(i >= 1 && i <= Tankosijoittelu::kKokoja) || i != std::floor(i)) return false;
+    if (t.poikkileikkaus() == Tyyppi::Laatta && t.laattatyyppi == "Leveä") {
+        if (!(t.tankojako > 0)) return false;
+        ala = t.tankoA[static_cast<std::size_t>(i)] * 1000 / t.tankojako;
+        return std::isfinite(ala);
+    }
     ala = t.tankosijoittelu.AsTaulu(static_cast<int>(i));
     return true;
 }

@@ -207,8 +207,9 @@ bool osuustanko(const Suunnittelutila& t, double n);
 std::int32_t laitettuTerasala(const Suunnittelutila& t);
 
 // The depth of the tension steel the layout of the bar index holds: the centroid of the
-// bars' areas (a slab's share bar with its share) at the depths of their rows, the outer
-// bars of the bottom row where the stirrup's bend did not lift them. 0 without bars.
+// bars' areas (a slab's share bar with its share) at the exact depths of their rows, as
+// the covers, the stirrup and the row pitch give them (one row: that row's depth to the
+// fraction). 0 without bars.
 double laitetunTeraksenSyvyys(const Suunnittelutila& t);
 
 // A wide strip's bars at the centre spacing s into tankoluku and viimeisenTangonOsuus:

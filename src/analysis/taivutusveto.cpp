@@ -144,7 +144,9 @@ Loppu sijoitaTangoittain(Suunnittelutila& t, const Asettelu& a, double x, double
 
             // The bar's depth is the whole millimetre the record holds; it serves
             // the compression-zone test, the strain and the moment sum alike.
-            if (!ts.asetaYTanko(k, rivi, tanko, t.y0 + t.mk * a.syvyys(t, rivi))) return Loppu::EiMahdu;
+            const double yTarkka = t.y0 + t.mk * a.syvyys(t, rivi);
+            if (!ts.asetaYTanko(k, rivi, tanko, yTarkka)) return Loppu::EiMahdu;
+            ts.asetaYRivi(k, rivi, yTarkka);
             const double y = ts.yTanko(k, rivi, tanko);
             if (y <= x) {
                 t.rasitusaste = 1;
@@ -237,11 +239,13 @@ Loppu sijoitaRiveittain(Suunnittelutila& t, const Asettelu& a, double x, double 
     // after its last bar counted (yTankoja of them with a depth stored), the force and
     // the depth.
     int rivi = 1, rivissa = 0;
+    double yTarkka = 0;  // the row's depth to the fraction
     auto kirjaa = [&](int yTankoja, std::int16_t yRivi) {
         p.AsTaulu = a.A * t.tankolukuV;
         p.rivitKoko = static_cast<std::int16_t>(rivi);
         p.nRivi[static_cast<std::size_t>(rivi)] = static_cast<std::int16_t>(rivissa);
         std::fill_n(p.yTanko[static_cast<std::size_t>(rivi)].begin() + 1, yTankoja, yRivi);
+        if (yTankoja > 0) p.yRivi[static_cast<std::size_t>(rivi)] = yTarkka;
         t.Fs = Fs;
         if (dAsetettu) t.dTanko = t.dTanko2 = dT;
     };
@@ -251,7 +255,8 @@ Loppu sijoitaRiveittain(Suunnittelutila& t, const Asettelu& a, double x, double 
         rivissa = 0;
         if (mahtuvat > 0) {
             std::int16_t yRivi = 0;
-            const bool yMahtuu = storeInt16(yRivi, t.y0 + t.mk * a.syvyys(t, rivi));
+            yTarkka = t.y0 + t.mk * a.syvyys(t, rivi);
+            const bool yMahtuu = storeInt16(yRivi, yTarkka);
             const double y = yRivi;
             // The row's first bar: counted, then its depth stored and tested.
             t.tankolukuV = t.tankolukuV + 1;
@@ -564,21 +569,16 @@ double laitetunTeraksenSyvyys(const Suunnittelutila& t) {
     if (!(ki >= 1 && ki <= Tankosijoittelu::kKokoja) || ki != std::floor(ki)) return 0;
     const int k = static_cast<int>(ki);
     const double A = t.tankoA[static_cast<std::size_t>(k)];
-    // The bend's lift is for the drawing: the bars sit at their row's depth, as the
-    // calculation and the service state take them.
-    auto rivinSyvyys = [](double y, double tallenne) {
-        std::int16_t v = 0;
-        return storeInt16(v, tallenne) ? static_cast<double>(v) : y;
-    };
+    // Every bar at its row's depth as the layout worked it out, not the whole millimetre
+    // its coordinate keeps for the drawing (a T25 row at 499.5 is not at 500), nor lifted
+    // by the stirrup's bend, which is for the drawing too.
     double ala = 0, momentti = 0;
     int n = 0;
     const int riveja = std::min<int>(ts.rivitKoko(k), Tankosijoittelu::kKoordinaattirivit);
     for (int rivi = 1; rivi <= riveja; ++rivi) {
         const int rivissa = std::min<int>(ts.nRivi(k, rivi), Tankosijoittelu::kRivinTankoja);
+        const double y = ts.yRivi(k, rivi);
         for (int tanko = 1; tanko <= rivissa; ++tanko) {
-            double y = ts.yTanko(k, rivi, tanko);
-            if (rivi == 1 && tanko == 1) y = rivinSyvyys(y, t.yTankoTalteen);
-            else if (rivi == 1 && tanko == rivissa) y = rivinSyvyys(y, t.yTankoTalteen2);
             const double Aeff = osuustanko(t, ++n) ? A * t.viimeisenTangonOsuus : A;
             ala += Aeff;
             momentti += Aeff * y;

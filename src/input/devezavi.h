@@ -148,6 +148,10 @@ public:
     // A wide slab is designed on a strip one metre wide, whatever box 16 held when the
     // narrow-slab box was ticked off: the box is set to 1000 as its leaving rule sets it.
     void metrinKaista();
+    // The label of box 17 as the section type and the slab's width kind on the screen give
+    // it before a calculation has found a count or spacing: " Pääterästankoja kpl" for a
+    // beam, "Tankojako k/k" for a wide slab, "Tankoja kpl" for a member of given width.
+    void tankolukuOtsikko();
     void CheckSuLi_Click();
     void CheckSuLi_LostFocus();
     void Tankojaon_arvio(double& D);
@@ -155,6 +159,8 @@ public:
     // ---- Help and start-up texts ----
     void Aloitustekstit();
     void Ohjelokero_esille();
+    // The panel's notes withdrawn: emptied and hidden, as before any calculation.
+    void Ohjelokero_pois();
     void Ohjelokero_Click();
     void fontboldpois();
 

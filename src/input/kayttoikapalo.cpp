@@ -18,7 +18,7 @@ void Devezavi::ComboKayttoika_Click() {
     static_cast<void>(muutoksenTarkistus(ComboKayttoika));
     const std::string& k = ComboKayttoika.Text();
     if (k == "10" || k == "10-25" || k == "15-30" || k == "50" || k == "100") t.kayttoika = k;
-    suojabNimLaskenta(ohjelma_);
+    suojabNimLaskenta(ohjelma_, Mitoista::Syotteista);
 }
 
 void Devezavi::LabelKayttoika_Click() { ohjelma_.Kayttoaikaohje().Show(); }

@@ -4,6 +4,7 @@
 #include "input/devezavi.h"
 #include "state/moduuli1.h"
 #include "platform/text/numbers.h"
+#include "state/tyyppi.h"
 
 namespace morvik {
 
@@ -16,10 +17,9 @@ void Devezavi::Check3_Click() {
 }
 
 void Devezavi::muuta_jakoteksti() {
-    if (Check3.Value() == 1)
-        Tankoluku_label[0].Caption = "Tankoja kpl" + signBlank(ohjelma_.tila.tankolukuV);
-    else
-        Tankoluku_label[0].Caption = "Tankojako k/k";
+    // No count: the one in the state is the last calculation's, of another width kind or
+    // section type.
+    tankolukuOtsikko();
     // The given count or spacing no longer means what it did; the next calculation
     // enables the box again.
     Syottokotelo[17].setEnabled(false);
@@ -27,6 +27,12 @@ void Devezavi::muuta_jakoteksti() {
 
 void Devezavi::metrinKaista() {
     if (Check3.Value() == 0 && Desimaaliluku(Syottokotelo[16].Text()) != 1000) Syottokotelo[16].setText("1000");
+}
+
+void Devezavi::tankolukuOtsikko() {
+    if (ohjelma_.tila.poikkileikkaus() != Tyyppi::Laatta) Tankoluku_label[0].Caption = " Pääterästankoja kpl";
+    else if (Check3.Value() == 1) Tankoluku_label[0].Caption = "Tankoja kpl";
+    else Tankoluku_label[0].Caption = "Tankojako k/k";
 }
 
 void Devezavi::CheckSuLi_Click() {

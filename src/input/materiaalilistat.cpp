@@ -64,7 +64,7 @@ void Devezavi::Bet_lokero_Click() {
     t.betoniluokka = Bet_lokero.Text();
     if (auto fck = fckLuokasta(Bet_lokero.Text())) t.fckLuokka = *fck;
     // The covers depend on the strength class.
-    suojabNimLaskenta(ohjelma_);
+    suojabNimLaskenta(ohjelma_, Mitoista::Syotteista);
 }
 
 void Devezavi::Bet_lokero_LostFocus() {

@@ -47,7 +47,7 @@ void Devezavi::MitPoLoYmp_Click() {
     // Withdrawn when a face's tolerance changed, before the covers give box 5 the
     // effective depth of the new covers.
     static_cast<void>(muutoksenTarkistus(MitPoLoYmp));
-    suojabNimLaskenta(ohjelma_);
+    suojabNimLaskenta(ohjelma_, Mitoista::Syotteista);
 }
 
 // A typed text has been applied as its pick or refused before this runs (the list's

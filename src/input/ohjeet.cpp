@@ -169,6 +169,11 @@ void Devezavi::Ohjelokero_esille() {
     Ohjelokero.setVisible(true);
 }
 
+void Devezavi::Ohjelokero_pois() {
+    Ohjelokero.Cls();
+    Ohjelokero.setVisible(false);
+}
+
 void Devezavi::Ohjelokero_Click() { Aloitustekstit(); }
 
 void Devezavi::fontboldpois() {

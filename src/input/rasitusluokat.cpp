@@ -78,8 +78,8 @@ void Devezavi::Ras_lokero1_Click() {
     // Withdrawn when a face's class changed, before the covers give box 5 the effective
     // depth of the new covers.
     static_cast<void>(muutoksenTarkistus(Ras_lokero1));
-    suojabminLaskenta(ohjelma_);
-    suojabNimLaskenta(ohjelma_);
+    suojabminLaskenta(ohjelma_, Mitoista::Syotteista);
+    suojabNimLaskenta(ohjelma_, Mitoista::Syotteista);
 
     // The matching option of the exposure windows. An option that is not yet chosen
     // runs its own Click, which writes the same class again: the faces and covers end

@@ -89,7 +89,6 @@ void valitseTyyppi(Devezavi& dz, Tyyppi tyyppi) {
             k[20].setText("24");
             k[21].setText("24");
             k[9].setText("20");
-            dz.Tankoluku_label[0].Caption = "Tankojako k/k";
             break;
     }
 
@@ -129,6 +128,8 @@ void valitseTyyppi(Devezavi& dz, Tyyppi tyyppi) {
     o.Kuva().Hide();
     k[17].setText("");
     k[17].setEnabled(false);
+    // The count or spacing the label gave was the last calculation's, of another type.
+    dz.tankolukuOtsikko();
     // The slab keeps the effective depth it wrote into box 5.
     dz.tuloksetPois(*valittu);
     if (laatta) {

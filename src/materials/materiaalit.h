@@ -50,11 +50,17 @@ inline const Pintaluokka* pintaluokanRivi(std::string_view teksti) {
 // finite. The caller then stops and tells the user. On true every output is written.
 [[nodiscard]] bool betelu(Ohjelma& o);
 
+// Where the covers take the bar and stirrup sizes and the height from: the design state, as
+// a calculation has just read it from the inputs, or the lists and boxes on the screen, for
+// what an input handler shows between calculations (the state then holds the last
+// calculation's, which may be of another bar or section).
+enum class Mitoista { Tilasta, Syotteista };
+
 // Minimum cover of each face from its class box, raised to the bar criterion.
-void suojabminLaskenta(Ohjelma& o);
+void suojabminLaskenta(Ohjelma& o, Mitoista mista = Mitoista::Tilasta);
 // Nominal covers from the minimum covers, the allowances, service life and strength;
 // writes the cover boxes and d (or dLaatta) and a into input boxes 5 and 0.
-void suojabNimLaskenta(Ohjelma& o);
+void suojabNimLaskenta(Ohjelma& o, Mitoista mista = Mitoista::Tilasta);
 
 // Tells the user, in at most one message box, when the concrete class is below the
 // indicative minimum class of a face's exposure class.

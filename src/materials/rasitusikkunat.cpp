@@ -39,8 +39,8 @@ void rasitusluokanValinta(Ohjelma& o, const std::string& luokka) {
     // A class from a window changes covers, d and a just as the list does, so the results
     // go the same way, before the covers give box 5 the effective depth of the new ones.
     if (dz.syotteet() != ennen) dz.muuttuiMuualta(dz.Ras_lokero1);
-    suojabminLaskenta(o);
-    suojabNimLaskenta(o);
+    suojabminLaskenta(o, Mitoista::Syotteista);
+    suojabNimLaskenta(o, Mitoista::Syotteista);
 }
 
 // ---------------------------------------------------------------- Rasitusluokat

@@ -28,15 +28,46 @@ bool karbonatisoituminen(const std::string& k) { return k == "XC2" || k == "XC3"
 bool kloridit(const std::string& k) { return k == "XD1" || k == "XD2"; }
 
 
+// The sizes the covers and the depths are worked out from.
+struct Mitat {
+    double D, Dw, H, hLaatta;
+};
+
+// From the state, or as the calculation would read them from the screen: the sizes of the
+// lists (none read is the calculation's 8 and 6 mm), the heights' magnitudes. What cannot
+// be read as a finite number keeps the state's value.
+Mitat mitat(Ohjelma& o, Mitoista mista) {
+    const Suunnittelutila& t = o.tila;
+    Mitat m{t.D, t.Dw, t.H, t.hLaatta};
+    if (mista == Mitoista::Tilasta) return m;
+    Devezavi& dz = o.Devezavi();
+    auto luettu = [](double v, double muuten) { return std::isfinite(v) ? v : muuten; };
+    const double D = Desimaaliluku(dz.Combo_paater_D.Text());
+    const double Dw = Desimaaliluku(dz.Combo_haan_koko.Text());
+    m.D = luettu(D > 0 ? D : 8, t.D);
+    m.Dw = luettu(Dw > 0 ? Dw : 6, t.Dw);
+    // A height box without a height yet (at start-up, before the sketch fills it) previews
+    // with the state's.
+    auto korkeus = [&](int kotelo, double muuten) {
+        const double h = std::abs(Desimaaliluku(dz.Syottokotelo[kotelo].Text()));
+        return std::isfinite(h) && h > 0 ? h : muuten;
+    };
+    m.H = korkeus(4, t.H);
+    m.hLaatta = korkeus(15, t.hLaatta);
+    return m;
+}
+
 // Bar criterion: every bar needs at least its own diameter of cover. A slab is covered
 // to the main bar. A beam is covered to the stirrup, which must leave the main bar D and
 // still give the stirrup its own diameter: a stirrup as thick as half the bar or more
 // decides, however small D - Dw is.
-double cminB(const Suunnittelutila& t) { return t.poikkileikkaus() == Tyyppi::Laatta ? t.D : std::max(t.D - t.Dw, t.Dw); }
+double cminB(const Suunnittelutila& t, const Mitat& m) {
+    return t.poikkileikkaus() == Tyyppi::Laatta ? m.D : std::max(m.D - m.Dw, m.Dw);
+}
 
 }  // namespace
 
-void suojabminLaskenta(Ohjelma& o) {
+void suojabminLaskenta(Ohjelma& o, Mitoista mista) {
     Suunnittelutila& t = o.tila;
     Devezavi& dz = o.Devezavi();
     t.rasitusluokkaAlap = dz.Text3.Text();
@@ -48,17 +79,18 @@ void suojabminLaskenta(Ohjelma& o) {
     if (auto c = cminDur(dz.Text4.Text())) t.cMinSivu2 = *c;
     if (auto c = cminDur(dz.Text2.Text())) t.cMinSivu1 = *c;
     if (auto c = cminDur(dz.Text3.Text())) t.cMinAla = static_cast<float>(*c);
-    const double b = cminB(t);
+    const double b = cminB(t, mitat(o, mista));
     if (t.cMinAla < b) t.cMinAla = nearestSingle(b);
     if (t.cMinYla < b) t.cMinYla = b;
     if (t.cMinSivu1 < b) t.cMinSivu1 = b;
     if (t.cMinSivu2 < b) t.cMinSivu2 = b;
 }
 
-void suojabNimLaskenta(Ohjelma& o) {
+void suojabNimLaskenta(Ohjelma& o, Mitoista mista) {
     Suunnittelutila& t = o.tila;
     Devezavi& dz = o.Devezavi();
     const char sep = o.locale().decimalSeparator;
+    const Mitat m = mitat(o, mista);
 
     // Allowances; the right one is held as a whole millimetre. A value beyond the
     // 16-bit range keeps the nearest one in range rather than the last one.
@@ -89,7 +121,7 @@ void suojabNimLaskenta(Ohjelma& o) {
     // a face below its bar criterion plus its allowance: there the cover is set by
     // the bar, which a stronger concrete does not make any thinner.
     if (t.fckLuokka > 30) {
-        const double b = cminB(t);
+        const double b = cminB(t, m);
         const double alaRaja = nearestInt16(b + t.dcdev) + (ylaLaatta ? t.DristI : 0);
         const double ylaRaja = b + t.dcdevYla;
         const double vasRaja = b + t.dcdevSivu1;
@@ -120,12 +152,15 @@ void suojabNimLaskenta(Ohjelma& o) {
     if (std::isfinite(d)) t.d = d;
     if (std::isfinite(dLaatta)) t.dLaatta = dLaatta;
     if (std::isfinite(a)) t.a = a;
+    // The boxes show the depths of the sizes the covers were worked out for: between
+    // calculations those on the screen, which the state takes at the next calculation.
     const bool laatta = t.poikkileikkaus() == Tyyppi::Laatta;
+    const double dNaytto = laatta ? m.hLaatta - t.cAla - m.D / 2 : m.H - t.cAla - m.Dw - m.D / 2;
+    const double aNaytto = t.cYla + m.Dw + m.D / 2;
     // While the results stand (a pick that changed nothing), box 5 keeps the depth of
     // their bars.
-    if (std::isfinite(laatta ? dLaatta : d) && !dz.tuloksetVoimassa())
-        dz.Syottokotelo[5].setText(defaultText(laatta ? t.dLaatta : t.d, sep));
-    if (std::isfinite(a)) dz.Syottokotelo[0].setText(defaultText(t.a, sep));
+    if (std::isfinite(dNaytto) && !dz.tuloksetVoimassa()) dz.Syottokotelo[5].setText(defaultText(dNaytto, sep));
+    if (std::isfinite(aNaytto)) dz.Syottokotelo[0].setText(defaultText(aNaytto, sep));
 }
 
 }  // namespace morvik

@@ -37,10 +37,14 @@ std::int16_t Tankosijoittelu::yTanko(int i, int r, int j) const {
     return yTanko_[koko(i)][paikka(r, kKoordinaattirivit, "row")][paikka(j, kRivinTankoja, "bar")];
 }
 
+double Tankosijoittelu::yRivi(int i, int r) const { return yRivi_[koko(i)][paikka(r, kKoordinaattirivit, "row")]; }
+
 bool Tankosijoittelu::asetaNKoko(int i, double v) { return platform::storeInt16(nKoko_[koko(i)], v); }
 bool Tankosijoittelu::asetaRivitKoko(int i, double v) { return platform::storeInt16(rivitKoko_[koko(i)], v); }
 bool Tankosijoittelu::asetaJako(int i, double v) { return platform::storeSingle(jako_[koko(i)], v); }
 void Tankosijoittelu::asetaAsTaulu(int i, double v) { AsTaulu_[koko(i)] = v; }
+
+void Tankosijoittelu::asetaYRivi(int i, int r, double v) { yRivi_[koko(i)][paikka(r, kKoordinaattirivit, "row")] = v; }
 
 bool Tankosijoittelu::asetaNRivi(int i, int r, double v) {
     return platform::storeInt16(nRivi_[koko(i)][paikka(r, kRivilukuja, "row")], v);
@@ -58,7 +62,7 @@ bool Tankosijoittelu::asetaYTanko(int i, int r, int j, double v) {
 
 Tankosijoittelu::Kentat Tankosijoittelu::kentat(int i) {
     const std::size_t k = koko(i);
-    return Kentat{nKoko_[k], rivitKoko_[k], nRivi_[k], jako_[k], xTanko_[k], yTanko_[k], AsTaulu_[k]};
+    return Kentat{nKoko_[k], rivitKoko_[k], nRivi_[k], jako_[k], xTanko_[k], yTanko_[k], yRivi_[k], AsTaulu_[k]};
 }
 
 void Tankosijoittelu::nollaaRivit(int i) { nRivi_[koko(i)].fill(0); }
@@ -71,6 +75,7 @@ void Tankosijoittelu::tyhjennaPaikka(int i) {
     jako_[k] = 0;
     xTanko_[k] = {};
     yTanko_[k] = {};
+    yRivi_[k] = {};
     AsTaulu_[k] = 0;
 }
 

@@ -27,6 +27,9 @@ public:
     float jako(int i) const;
     std::int16_t xTanko(int i, int r, int j) const;
     std::int16_t yTanko(int i, int r, int j) const;
+    // The depth of row r's bars as the layout worked it out, to the fraction (a T25 row at
+    // 499.5), in the units of yTanko, which keeps it to the whole millimetre for the drawing.
+    double yRivi(int i, int r) const;
     double AsTaulu(int i) const;
 
     // False when the value does not fit a 16-bit integer (or a single); the field is
@@ -37,6 +40,7 @@ public:
     bool asetaJako(int i, double v);
     bool asetaXTanko(int i, int r, int j, double v);
     bool asetaYTanko(int i, int r, int j, double v);
+    void asetaYRivi(int i, int r, double v);
     void asetaAsTaulu(int i, double v);
 
     // nRivi of rows 1..30 of slot i to zero, as a tension layout starts.
@@ -46,6 +50,7 @@ public:
 
     using Rivit = std::array<std::int16_t, kRivilukuja + 1>;
     using Koordinaatit = std::array<std::array<std::int16_t, kRivinTankoja + 1>, kKoordinaattirivit + 1>;
+    using RivienSyvyydet = std::array<double, kKoordinaattirivit + 1>;
 
     // The fields of one bar index, for a writer that places many bars: the index is
     // checked once here (std::out_of_range as above), and the writer keeps rows and
@@ -58,6 +63,7 @@ public:
         float& jako;
         Koordinaatit& xTanko;
         Koordinaatit& yTanko;
+        RivienSyvyydet& yRivi;
         double& AsTaulu;
     };
     Kentat kentat(int i);
@@ -70,6 +76,7 @@ private:
     std::array<float, kKokoja + 1> jako_{};
     std::array<Koordinaatit, kKokoja + 1> xTanko_{};
     std::array<Koordinaatit, kKokoja + 1> yTanko_{};
+    std::array<RivienSyvyydet, kKokoja + 1> yRivi_{};
     std::array<double, kKokoja + 1> AsTaulu_{};
 };
 

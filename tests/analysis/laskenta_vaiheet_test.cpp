@@ -303,13 +303,15 @@ TEST_F(LaskentaVaiheTest, CrossingBarsOfASlabsUpperLayer) {
         EXPECT_EQ(d.ComboSuLi.Text(), c.listaJalkeen);
     }
 
-    // Without the upper layer the crossing bars are left alone.
+    // Without the upper layer there are no crossing bars, whatever size an earlier run with
+    // the box ticked left, and the list is not read.
     alusta();
     t().tyyppi = "Laatta";
     t().DristI = 3;
     dz().ComboSuLi.setText("40");
     poikkileikkaustyyppi(o());
-    EXPECT_EQ(t().DristI, 3);
+    EXPECT_EQ(t().DristI, 0);
+    EXPECT_EQ(viestit(), std::vector<std::string>{});
 }
 
 // ------------------------------------------------- smallest sizes, stages 10 to 12

@@ -51,6 +51,7 @@ struct LeikkausFixture : OhjelmaFixture {
         Tankosijoittelu& ts = s.tankosijoittelu;
         ts.asetaRivitKoko(6, 1);
         ts.asetaNRivi(6, 1, 4);
+        ts.asetaYRivi(6, 1, y);
         for (int j = 1; j <= 4; ++j) ts.asetaYTanko(6, 1, j, j == 1 || j == 4 ? y - 3 : y);
         s.yTankoTalteen = s.yTankoTalteen2 = y;
         s.dTanko = static_cast<std::int16_t>(y);

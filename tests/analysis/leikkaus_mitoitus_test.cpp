@@ -223,9 +223,7 @@ TEST_F(LeikkausmitoitusTest, ZeroDimensionsLeaveTheResultsUntouched) {
     const std::vector<std::pair<const char*, void (*)(Suunnittelutila&)>> viat = {
         {"no bars laid", [](Suunnittelutila& s) { s.tankosijoittelu.tyhjennaPaikka(6); }},
         {"bars at the top face", [](Suunnittelutila& s) {
-             s.tankosijoittelu.asetaYTanko(6, 1, 2, 0);
-             s.tankosijoittelu.asetaYTanko(6, 1, 3, 0);
-             s.yTankoTalteen = s.yTankoTalteen2 = 0;
+             s.tankosijoittelu.asetaYRivi(6, 1, 0);
          }},
         {"B", [](Suunnittelutila& s) { s.B = 0; }},
         {"z", [](Suunnittelutila& s) { s.z = 0; }},

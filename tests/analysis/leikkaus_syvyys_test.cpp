@@ -112,3 +112,94 @@ TEST_F(LeikkausSyvyysTest, SpacingAndResistanceAtTheCentroidOfTheBarsLaid) {
 }
 
 }  // namespace
+
+namespace {
+
+// One row of bars lies at the depth the covers, the stirrup and the bar give it, to the
+// fraction: T25 under 35 + 8 in a beam 555 high at 499.5, not at the 500 its coordinates
+// keep for the drawing. 0.75 x 499.5 = 374.6 is cut to 374 (500 gave 375).
+TEST_F(LeikkausSyvyysTest, OneRowAtItsExactDepth) {
+    Devezavi& d = dz();
+    d.Combo_paater_D.setText("25");
+    syota(4, "555");
+    paina();
+    const Suunnittelutila& s = t();
+    ASSERT_TRUE(s.mitoitusHyvaksytty);
+    ASSERT_EQ(rivit().size(), 1U);
+    const double dRivi = 555 - 35 - 8 - 12.5;
+    EXPECT_EQ(s.dLeikkaus, dRivi);
+    EXPECT_EQ(s.smaxHaka, 374);
+    EXPECT_EQ(rivi(9), "Max hakajako  374");
+    const double A = s.tankoA[static_cast<std::size_t>(s.tankoIndeksi)];
+    EXPECT_NEAR(s.VRdc, vrdc(s.B, dRivi, s.tankolukuV * A * s.toimivaOsuus, s.fck), 1e-4);
+}
+
+// A wide strip's steel ratio is its steel per metre at the spacing row 2 names, A x 1000 / s:
+// the layout lays the metre's last, partial bar whole, and that bar counted whole gave
+// k/k 333 of T25 1964 mm2 a metre instead of 1474.
+TEST_F(LeikkausSyvyysTest, WideStripCountsItsSteelPerMetre) {
+    struct Tapaus {
+        const char* nimi;
+        const char* D;
+        const char* h;
+        const char* MEd;
+        const char* annettu;  // the spacing given, or none for the free design
+        const char* osuus;
+        const char* VEd;
+        double d;             // from the covers: h - 35 - D / 2
+        const char* rivi2;
+        double VRdc;          // by hand, kN/m
+        bool raudoitus;       // VEd above VRd,c: shear reinforcement needed
+    };
+    const std::vector<Tapaus> tapaukset = {
+        // 491 x 1000 / 333 = 1474.5 mm2/m, half anchored: rho = 737.2 / 202500 = 0.00364,
+        // k = 1.9938; 0.12 x k x 10.92^(1/3) x 202500 = 107.5 is below v_min: 0.035 x
+        // 1.9938^1.5 x sqrt(30) x 202500 = 109.29 kN/m < VEd (118.2 with the fourth bar whole).
+        {"k/k 333, half anchored", "25", "250", "100", "333", "0,5", "115", 202.5, "T25  k/k 333", 109.29, true},
+        // All of it anchored: rho = 0.00728, 0.12 x 1.9938 x 21.85^(1/3) x 202500 = 135.44
+        // kN/m (148.9 with the fourth bar whole).
+        {"k/k 333, all anchored", "25", "250", "100", "333", "1,0", "115", 202.5, "T25  k/k 333", 135.44, false},
+        // The free design names T20 k/k 161: 314 x 1000 / 161 = 1950.3 mm2/m, rho = 975.2 /
+        // 135000 = 0.00722, k = 2; 0.12 x 2 x 21.67^(1/3) x 135000 = 90.33 kN/m < VEd 92 (94.0
+        // with seven whole bars).
+        {"free design T20", "20", "180", "92,5", nullptr, "0,5", "92", 135, "T20  k/k 161", 90.33, true},
+    };
+    for (const Tapaus& c : tapaukset) {
+        SCOPED_TRACE(c.nimi);
+        alusta();
+        Devezavi& d = dz();
+        app().userClick(d.Picture4);
+        d.Combo_paater_D.setText(c.D);
+        auto syotteet = [&] {
+            syota(15, c.h);
+            syota(6, c.MEd);
+            syota(9, c.VEd);
+            syota(18, c.osuus);
+            syota(20, "0");
+            syota(21, "0");
+        };
+        syotteet();
+        // A slab thinner than 200 that needs shear reinforcement is told so.
+        const bool viesti = c.raudoitus && std::stod(c.h) < 200;
+        if (viesti) ok();
+        paina();
+        if (c.annettu) {
+            syotteet();
+            syota(17, c.annettu);
+            paina();
+        }
+        EXPECT_EQ(viestit().size(), viesti ? 1U : 0U);
+        const Suunnittelutila& s = t();
+        ASSERT_TRUE(s.mitoitusHyvaksytty);
+        ASSERT_EQ(rivi(2), c.rivi2);
+        EXPECT_EQ(s.dLeikkaus, c.d);
+        const double A = s.tankoA[static_cast<std::size_t>(s.tankoIndeksi)];
+        const double odotus = vrdc(1000, c.d, A * 1000 / s.tankojako * s.toimivaOsuus, s.fck);
+        EXPECT_NEAR(s.VRdc, odotus, 1e-4 * odotus);
+        EXPECT_NEAR(s.VRdc, c.VRdc, 0.005);
+        EXPECT_EQ(s.AswMit > 0, c.raudoitus);
+        EXPECT_EQ(rivi(7) == "Asw= 0", !c.raudoitus);
+    }
+}
+
+}  // namespace

@@ -675,7 +675,8 @@ TEST_F(TyypitTest, NarrowSlabRatioIsCut) {
 // ---- Failed and unsearchable sections -------------------------------------------------------
 
 // A moment beyond the capacity: the rows and the notes of the section before are blanked,
-// its label and box 17 stay, the focus is not moved; a slab keeps its grey lines. The
+// its label goes back to what box 17 takes for the type (the count of the run before is no
+// count of this run's), box 17 stays, the focus is not moved; a slab keeps its grey lines. The
 // help panel says why (a wide slab's spacing of 4 mm was not used either, and says so).
 // The section calculated again with its own moment has its rows and notes back.
 TEST_F(TyypitTest, FailedSearchByType) {
@@ -709,7 +710,9 @@ TEST_F(TyypitTest, FailedSearchByType) {
         }
         EXPECT_EQ(nootit(), selitys);
         EXPECT_TRUE(dz().Ohjelokero.Visible());
-        EXPECT_EQ(dz().Tankoluku_label[0].Caption, kuvateksti);
+        EXPECT_NE(kuvateksti.find('('), std::string::npos);
+        // The member of finite width is one of the state only: the screen's slab is wide.
+        EXPECT_EQ(dz().Tankoluku_label[0].Caption, tyyppiNo <= 3 ? " Pääterästankoja kpl" : "Tankojako k/k");
         EXPECT_EQ(dz().Syottokotelo[17].Text(), "4");
         EXPECT_EQ(app().focusedControl(), &dz().Laskentakasky);
         // No report: the picture holds at most the section's caption.

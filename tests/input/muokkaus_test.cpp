@@ -642,20 +642,23 @@ TEST_F(MuokkausTest, WarningPrintsAtTheSamePlaceAndRestoresColourAndSize) {
 
 // ---------------------------------------------------------------- slab options
 
+// The label names what box 17 takes for the width kind ticked, without a count: the one in
+// the state is the last calculation's, of another width kind or type.
 TEST_F(MuokkausTest, Check3RelabelsTheBarCount) {
     kaynnista();
     Devezavi& d = dz();
+    app().userClick(d.Picture4);
     Label& l = d.Tankoluku_label[0];
     d.Tulostuskotelo[0].setText("x");
     d.Syottokotelo[17].setEnabled(true);
     d.Check3.setValue(1);
-    EXPECT_EQ(l.Caption, "Tankoja kpl 0");
+    EXPECT_EQ(l.Caption, "Tankoja kpl");
     EXPECT_FALSE(d.Syottokotelo[17].Enabled());
     d.Check3.setValue(0);
     EXPECT_EQ(l.Caption, "Tankojako k/k");
     ohjelma->tila.tankolukuV = 4;
     d.Check3.setValue(1);
-    EXPECT_EQ(l.Caption, "Tankoja kpl 4");
+    EXPECT_EQ(l.Caption, "Tankoja kpl");
     EXPECT_EQ(d.Tulostuskotelo[0].Text(), "x");  // no stale warning
 }
 

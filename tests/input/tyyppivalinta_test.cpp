@@ -165,9 +165,10 @@ TEST_F(TyyppivalintaTest, SlabBlanksResultsAfterTheWarningAndBeamsKeepItsActions
     for (auto [i, teksti] : toimet) EXPECT_EQ(d.Syottokotelo[i].Text(), teksti) << "box " << i;
     EXPECT_EQ(d.Tankoluku_label[0].Caption, "Tankojako k/k");
 
+    // A beam's label: the slab's spacing is no beam's.
     app().userClick(d.Picture3);
     for (auto [i, teksti] : toimet) EXPECT_EQ(d.Syottokotelo[i].Text(), teksti) << "box " << i;
-    EXPECT_EQ(d.Tankoluku_label[0].Caption, "Tankojako k/k");
+    EXPECT_EQ(d.Tankoluku_label[0].Caption, " Pääterästankoja kpl");
     for (int i : {9, 10, 11}) EXPECT_FALSE(d.Tulostuskotelo[i].Visible()) << "row " << i;
     EXPECT_EQ(d.Tulostuskotelo[0].Text(), "Uudista laskenta!");
     EXPECT_EQ(d.Syottokotelo[5].Text(), "");
