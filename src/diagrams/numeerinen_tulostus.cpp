@@ -160,7 +160,7 @@ bool Devezavi::Numeerinen_tulostus() {
         arvo("Raudoituksen vaikutusalueen pinta-ala Ace [mm2]=", 70, t.Ace);
         rivi({"- " + t.tyhjaTeksti + " --"});
         arvo("Laskettu puristuspinnan korkeus x käyttötilassa [mm]=", 70, muoto(t.xHalk, "fixed"));
-        arvo("Laskettu sisäinen momenttivarsi z käyttötilassa [mm]=", 70, muoto(t.zV, "fixed"));
+        arvo("Laskettu sisäinen momenttivarsi z käyttötilassa [mm]=", 70, muoto(t.zHalk, "fixed"));
         arvo("Laskettu halkeamamomentti Mr [kNm]=", 70, muoto(t.MrHalk / 1000000, "Fixed"));
         arvo("Laskettu vetoraud. jänn. käyttötilassa Sigmas [MN/m2]=", 70, muoto(t.sigmaSHalk, "Fixed"));
         arvo("Laskettu raudoituksen venyma käyttötilassa=", 70, muoto(t.epsSm, "##.#######"));
@@ -172,14 +172,16 @@ bool Devezavi::Numeerinen_tulostus() {
     if (t.taipumaLaskettu == 1) {
         rivi({"  "});
         rivi({"********* 1-aukkoisen palkin likim. taipuma ************"});
-        arvo("Käyttötilan momentti Mk[kNm]=", 50, muoto(t.Mk, "Fixed"));
-        arvo("Puristuster. et. reunasta [mm]", 50, signBlank(t.a));
-        arvo("Palkin vetoteräsmäärä [mm2]", 50, muoto(t.As, "fixed"));
-        arvo("Palkin puristusteräsala [mm2] ", 50, muoto(t.Asp, "fixed"));
+        // The window's own values, which the main results never are.
+        const Suunnittelutila::Taipumanarvot& v = t.taipuma;
+        arvo("Käyttötilan momentti Mk[kNm]=", 50, muoto(v.Mk, "Fixed"));
+        arvo("Puristuster. et. reunasta [mm]", 50, signBlank(v.a));
+        arvo("Palkin vetoteräsmäärä [mm2]", 50, muoto(v.As, "fixed"));
+        arvo("Palkin puristusteräsala [mm2] ", 50, muoto(v.Asp, "fixed"));
         arvo("Virumaluku ", 50, signBlank(t.viruma));
         arvo("Kutistuma promillea ", 50, signBlank(t.kutistuma));
-        arvo("Pysyvän kuorman suht osuus ", 50, signBlank(t.MkpMk));
-        arvo("Halkeamamomentti ", 50, muoto(t.Mr, "fixed"));
+        arvo("Pysyvän kuorman suht osuus ", 50, signBlank(v.MkpMk));
+        arvo("Halkeamamomentti ", 50, muoto(v.Mr, "fixed"));
         arvo("EI halkeillut poikkil ", 50, muoto(t.EIhalk, "fixed"));
         arvo("EI id  ", 50, muoto(t.EIid, "fixed"));
         arvo("EI efektiivinen ", 50, muoto(t.EIef, "fixed"));

@@ -270,8 +270,9 @@ void Halkeama::Laskehalk_nappula_Click() {
         }
     }
 
-    // Spacing of the bars of one metre that give As.
-    t.tankojako = Int(0.785 * 1000 * D * D / As);
+    // Spacing of the bars of one metre that give As: the window's own, the main
+    // calculation's spacing stays that of its bars.
+    t.tankojakoHalk = Int(0.785 * 1000 * D * D / As);
 
     // A typed Ace is kept within 0.8 .. 1.2 of the estimate.
     t.Ace = Desimaaliluku(Ace_lokero.Text());
@@ -288,12 +289,12 @@ void Halkeama::Laskehalk_nappula_Click() {
     // An empty Ace on a one-metre strip: 15 bar diameters of width per bar, at most
     // the whole strip.
     if (Desimaaliluku(Ace_lokero.Text()) == 0 && b == 1000) {
-        if (!(t.tankojako > 0)) {
+        if (!(t.tankojakoHalk > 0)) {
             pysaytys(kKielto);
             return;
         }
         const double hce = (h - d) + 7.5 * D;
-        const double A1 = hce * 15 * D * (1000 / t.tankojako);
+        const double A1 = hce * 15 * D * (1000 / t.tankojakoHalk);
         const double A2 = hce * b;
         t.Ace = A1 > A2 ? Int(A2) : Int(A1);
         Ace_lokero.setText(laatikkoon(t.Ace, a.decimalSeparator()));
@@ -342,12 +343,13 @@ void Halkeama::Laskehalk_nappula_Click() {
         return;
     }
     t.xHalk = tulos->x;
-    t.zV = tulos->z;
+    // The window's own lever arm; the bending's stays the bending's.
+    t.zHalk = tulos->z;
     t.MrHalk = tulos->Mr;
     t.sigmaSHalk = tulos->sigmaS;
     t.epsSm = tulos->epsSm;
     t.wkBY = tulos->wk;
-    tuloslohko(As, D, t.Ace, t.xHalk, t.zV, t.MrHalk, t.sigmaSHalk, t.epsSm, t.wkBY);
+    tuloslohko(As, D, t.Ace, t.xHalk, t.zHalk, t.MrHalk, t.sigmaSHalk, t.epsSm, t.wkBY);
 
     // The focus back to the box the user worked in last.
     switch (aktiivinenKoteloHalk) {

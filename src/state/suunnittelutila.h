@@ -287,6 +287,24 @@ struct Suunnittelutila {
     float jannemitta = 0;             // span, mm
     double viruma = 0;                // creep coefficient
     double kutistuma = 0;             // free shrinkage strain, per mille
+    // The window's own copy of the values it shares names with the main window: what it was
+    // opened with and what its last "&Laske" read, the material values of its own strength and
+    // its cracking moment. The window computes, shows and prints these; no result of the main
+    // window reads them, and the window writes none of the main window's.
+    struct Taipumanarvot {
+        float fckLuokka = 0;          // MPa
+        double MEd = 0;               // box 1 as opened; the service moment of an empty box 2, kNm
+        double Mk = 0;                // kNm
+        double B = 0, H = 0, d = 0;   // mm
+        double a = 0;                 // depth of the compression steel, mm
+        double As = 0, Asp = 0;       // mm2
+        double MkpMk = 0;             // long-term share
+        std::int32_t Ec = 0;          // MPa
+        double fctk = 0;              // MPa
+        double nSuhde = 0;            // Es / Ec
+        double Mr = 0;                // cracking moment, kNm
+    };
+    Taipumanarvot taipuma;
     // Results of its last calculation (stiffnesses MN m2, curvature 1/m, deflections mm).
     double yPainop = 0;               // centroid of the uncracked section below the compressed face, mm
     double EIid = 0, EIhalk = 0, EIef = 0;
@@ -302,6 +320,10 @@ struct Suunnittelutila {
     double Asv = 0;                   // tension steel, mm2
     double cMin = 0;                  // minimum cover, mm
     double xHalk = 0;                 // neutral-axis depth of the cracked section, mm
+    // The window's own lever arm and bar spacing: the main calculation's zV and tankojako
+    // stay its own.
+    float zHalk = 0;                  // lever arm, mm
+    double tankojakoHalk = 0;         // spacing of the bars of one metre that give Asv, mm
     double MrHalk = 0;                // cracking moment, N mm
     double sigmaSHalk = 0;            // steel stress under Mk, MPa
     float epsSm = 0;                  // mean steel strain

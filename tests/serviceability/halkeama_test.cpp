@@ -146,12 +146,17 @@ TEST_F(HalkeamaFixture, TheWorkedExampleInBothLocales) {
         t().tunnus = "Palkki P1";
         avaa();
         w().cvahimm_lokero.setText("30");
+        // The window's lever arm and spacing are its own: the bending's stay as they were.
+        const float zV = t().zV;
+        const double tankojako = t().tankojako;
         laske();
         EXPECT_TRUE(boxes.shown().empty());
         EXPECT_EQ(t().halkeamaLaskettu, 1);
-        EXPECT_EQ(t().tankojako, 249);
+        EXPECT_EQ(t().tankojakoHalk, 249);
         EXPECT_NEAR(t().xHalk, 105.75, 0.005);
-        EXPECT_NEAR(t().zV, 414.75, 0.005);
+        EXPECT_NEAR(t().zHalk, 414.75, 0.005);
+        EXPECT_EQ(t().zV, zV);
+        EXPECT_EQ(t().tankojako, tankojako);
         EXPECT_NEAR(t().MrHalk / 1e6, 43.14, 0.005);
         EXPECT_NEAR(t().sigmaSHalk, 299.89, 0.005);
         EXPECT_NEAR(t().epsSm, 0.0013681, 0.00000005);
