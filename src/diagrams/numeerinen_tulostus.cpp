@@ -141,9 +141,11 @@ bool Devezavi::Numeerinen_tulostus() {
         rivi({"  "});
         rivi({"************** Halkeaman ominaisleveys ***************"});
         rivi({t.tyhjaTeksti});
-        arvo("Käyttötilan momentti Mk [kNm]= ", 70, muoto(t.Mk, "Fixed"));
-        rivi({"Teräslaatu/teräslaatua vastaava kerroin kw   ", PrintArg::Tab(70), formatText(t.terasLaatu, "#######"),
-              "  ", muoto(t.kw, "##.###")});
+        // What the window computed from: the main calculation it was opened on.
+        const Suunnittelutila::Halkeamanarvot& oma = t.halkeama;
+        arvo("Käyttötilan momentti Mk [kNm]= ", 70, muoto(oma.Mk, "Fixed"));
+        rivi({"Teräslaatu/teräslaatua vastaava kerroin kw   ", PrintArg::Tab(70), formatText(oma.terasLaatu, "#######"),
+              "  ", muoto(oma.kw, "##.###")});
         const char* asvSelite = "Toimiva vetoteräspinta-ala Asv [mm2]=";
         if (t.palkki == 0) {
             // The spacing that gives Asv per metre with bars of this size; there is none

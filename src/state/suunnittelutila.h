@@ -314,6 +314,20 @@ struct Suunnittelutila {
     std::string tyhjaTeksti, tyonLuokka;
 
     // ---- Crack-width window of the older national method ----
+    // What the window was opened with from the main window's last calculation, beside the
+    // width, height and depth below: it computes from these, as its read-only boxes show
+    // them, until it is opened again, whatever the main window calculates meanwhile.
+    struct Halkeamanarvot {
+        bool avattu = false;          // opened on a finished calculation
+        double Mk = 0;                // service moment, kNm
+        std::string terasLaatu;       // steel grade
+        float kw = 0;                 // its steel-type factor
+        std::int32_t Es = 0, Ec = 0;  // MPa
+        double fctk = 0;              // MPa
+        double AsLaskettu = 0;        // tension steel the design laid out, mm2
+        std::string tunnus;           // element identifier
+    };
+    Halkeamanarvot halkeama;
     double Ace = 0, AceArvio = 0;     // effective concrete area used and its estimate, mm2
     double bHalk = 0, hHalk = 0, dHalk = 0;  // width, height and effective depth used, mm
     double paaterKoko = 0;            // bar diameter, mm

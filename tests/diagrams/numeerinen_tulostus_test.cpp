@@ -307,7 +307,8 @@ TEST_F(RaporttiFixture, TheCrackBlockGivesTheSlabItsSpacing) {
         s.halkeamaLaskettu = 1;
         s.Asv = c.Asv;
         s.paaterKoko = 16;
-        s.kw = 0.085f;
+        s.halkeama.terasLaatu = "A500HW";
+        s.halkeama.kw = 0.085f;
         s.wkBY = 0.2125f;
         s.epsSm = 0.00123456f;
         s.MrHalk = 45678901;
