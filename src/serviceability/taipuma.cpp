@@ -167,6 +167,8 @@ void Taipuma::laatikotTilasta() {
     Syottokotelo[10].setText(signBlank(t.viruma, sep));
     Syottokotelo[11].setText(signBlank(t.kutistuma, sep));
     Syottokotelo[12].setText(signBlank(t.MkpMk != 0 ? t.MkpMk : t.taipuma.MkpMk, sep));
+    for (std::size_t i = 0; i < avauksenTekstit_.size(); ++i)
+        avauksenTekstit_[i] = Syottokotelo[static_cast<int>(i)].Text();
 }
 
 void Taipuma::tuloksetTyhjiksi() {
@@ -199,14 +201,15 @@ void Taipuma::Command1_Click() {
         "Halk momentti  ", "EI halkeill    ", "EI id          ", "EI ef          ", "x(mm)          ",
         "",                "f kimm         ", "f kimm +viruma ", "f kok          ", "Vrt L/250     ",
     };
-    // The depth shown is the service-state depth of the main calculation, and only
-    // when that calculation found one: an earlier section's depth must not pass for it.
+    // The depth shown is the service-state depth of the main calculation, and only when that
+    // calculation found one and the window computed its section: another section's depth
+    // must not pass for this one's.
     const std::array<std::string, 10> arvot = {
         kokonaisena(t.taipuma.Mr),
         kokonaisena(t.EIhalk),
         kokonaisena(t.EIid),
         kokonaisena(t.EIef),
-        t.kayttotilaLaskettu ? kokonaisena(t.xKt) : std::string(),
+        t.taipuma.xTiedossa ? kokonaisena(t.taipuma.xKt) : std::string(),
         "",
         millimetreina(t.fKimm),
         millimetreina(t.fViruma),
@@ -265,6 +268,13 @@ bool Taipuma::Taipuman_laskenta() {
 
     // A size that is none is refused by name, before anything is read or written back.
     if (!mitatKelpaavat()) return false;
+
+    // The main calculation's service-state depth belongs to its own section, steel and
+    // moment: beside figures of any other it would be another section's.
+    bool paaikkunanLeikkaus = t.kayttotilaLaskettu;
+    for (int i : {0, 2, 4, 5, 6, 8, 9})
+        paaikkunanLeikkaus = paaikkunanLeikkaus &&
+                             luku(i) == Desimaaliluku(avauksenTekstit_[static_cast<std::size_t>(i)]);
 
     // Read in the order 0, 2, 3 .. 12, into the window's own copy: nothing the main window
     // reads is written here.
@@ -336,6 +346,8 @@ bool Taipuma::Taipuman_laskenta() {
     }
     // The inputs and the results of one run, kept together for the column and the reports.
     v.Mr = r->Mr;
+    v.xTiedossa = paaikkunanLeikkaus;
+    v.xKt = paaikkunanLeikkaus ? t.xKt : 0;
     t.taipuma = v;
     t.jannemitta = L;
     t.viruma = viruma;
@@ -499,9 +511,9 @@ bool Taipuma::Taipumatulostus() {
     arvo(23, "EI halkeillut poikkil ", signBlank(Int(t.EIhalk)));
     arvo(24, "EI id  ", signBlank(Int(t.EIid)));
     arvo(25, "EI efektiivinen ", signBlank(Int(t.EIef)));
-    // As in the window: the depth only when the last calculation found the service state.
-    if (t.kayttotilaLaskettu)
-        arvo(26, "Puristuspuolen kork X (mm) ", signBlank(Int(t.xKt)));
+    // As in the window: the depth only beside the main calculation's own section.
+    if (v.xTiedossa)
+        arvo(26, "Puristuspuolen kork X (mm) ", signBlank(Int(v.xKt)));
     else
         rivi(26, {"Puristuspuolen kork X (mm) "});
     rivi(27, {});

@@ -53,6 +53,8 @@ private:
     Ohjelma& ohjelma_;
     // The box texts the results shown were computed from; none while no result is shown.
     std::array<std::string, 13> laskennanTekstit_;
+    // The box texts the opener wrote from the main calculation.
+    std::array<std::string, 13> avauksenTekstit_;
     bool tuloksetNakyvissa_ = false;
     // The span, width, height and depth: each a positive number within its box's largest.
     // False after the refusal, which names the box and puts the cursor in it.

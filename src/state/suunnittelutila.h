@@ -303,6 +303,10 @@ struct Suunnittelutila {
         double fctk = 0;              // MPa
         double nSuhde = 0;            // Es / Ec
         double Mr = 0;                // cracking moment, kNm
+        // The service-state depth of the main calculation, shown beside the window's figures
+        // only while the window computes that calculation's section, steel and moment.
+        bool xTiedossa = false;
+        double xKt = 0;               // mm
     };
     Taipumanarvot taipuma;
     // Results of its last calculation (stiffnesses MN m2, curvature 1/m, deflections mm).

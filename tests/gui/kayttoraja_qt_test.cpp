@@ -51,8 +51,8 @@ TEST_F(LaskentaFixture, DeflectionWindowOpensFromTheMainWindowAndCalculates) {
     EXPECT_EQ(w.Syottokotelo[2].Text(), "100");
     click(adapter->widgetFor(w.Command1));
     settle();
-    const std::string x = ohjelma->tila.kayttotilaLaskettu ? std::string(1, ' ').append(std::to_string(static_cast<int>(ohjelma->tila.xKt))) : "";
-    EXPECT_EQ(w.Text2.Text(), " 56\r\n 34\r\n 145\r\n 54\r\n" + x + "\r\n\r\n 7\r\n 10\r\n 12\r\n 24\r\n");
+    // Not the main calculation's moment, steel or depth: no service depth of that one beside it.
+    EXPECT_EQ(w.Text2.Text(), " 56\r\n 34\r\n 145\r\n 54\r\n\r\n\r\n 7\r\n 10\r\n 12\r\n 24\r\n");
     EXPECT_TRUE(ikkuna->grab().toImage().save(pngPath("taipuma.png")));
 
     // A change in the real box withdraws the results at once: a key, then a paste.

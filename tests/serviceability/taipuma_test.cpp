@@ -248,17 +248,39 @@ TEST_F(TaipumaFixture, TheWorkedExampleColumnsAndWhatLaskeWritesBack) {
              {"nSuhde", t().nSuhde, ennen.nSuhde}, {"fcd", t().fcd, ennen.fcd}})
         EXPECT_EQ(nyt, oli) << nimi;
 
-    // The worked example itself, with and without a service state of this run.
-    kirjoita(kEsimerkki);
+    // The worked example itself, opened on a main calculation of its section, steel and
+    // moment, with and without a service state of that calculation.
+    t().fckLuokka = 30;
+    t().Mk = 100;
+    t().dTanko = 500;
+    t().As = 1000;
     t().kayttotilaLaskettu = true;
     t().xKt = 123.9;
+    avaa();
+    kirjoita(kEsimerkki);
     laske();
     EXPECT_EQ(w().Text2.Text(), " 56\r\n 34\r\n 145\r\n 54\r\n 123\r\n\r\n 7\r\n 10\r\n 12\r\n 24\r\n");
     EXPECT_EQ(w().Text3.Text(), "=\r\n=\r\n=\r\n=\r\n=\r\n \r\n=\r\n=\r\n=\r\n=\r\n");
     EXPECT_EQ(w().Text1.Text(),
               "Halk momentti  \r\nEI halkeill    \r\nEI id          \r\nEI ef          \r\nx(mm)          \r\n\r\n"
               "f kimm         \r\nf kimm +viruma \r\nf kok          \r\nVrt L/250     \r\n");
+    // Another section, steel or moment than the main calculation's: its depth is left out.
+    for (const auto& [i, teksti] : std::vector<std::pair<int, const char*>>{
+             {0, "35"}, {2, "101"}, {4, "301"}, {5, "551"}, {6, "499"}, {8, "1001"}, {9, "1"}}) {
+        SCOPED_TRACE(i);
+        kirjoita(kEsimerkki);
+        kirjoita({{i, teksti}});
+        laske();
+        const std::string& s2 = w().Text2.Text();
+        EXPECT_NE(s2.find("\r\n\r\n\r\n"), std::string::npos) << s2;
+    }
+    // The creep, the shrinkage, the span and the long-term share leave it standing.
+    kirjoita(kEsimerkki);
+    kirjoita({{3, "7000"}, {10, "2"}, {11, "0,3"}, {12, "0,5"}});
+    laske();
+    EXPECT_NE(w().Text2.Text().find(" 54\r\n 123\r\n"), std::string::npos);
     // No service state in the last calculation: the depth is left out, never an older one.
+    kirjoita(kEsimerkki);
     t().kayttotilaLaskettu = false;
     laske();
     EXPECT_EQ(w().Text2.Text(), " 56\r\n 34\r\n 145\r\n 54\r\n\r\n\r\n 7\r\n 10\r\n 12\r\n 24\r\n");
@@ -607,7 +629,8 @@ struct TaipumaTulosteFixture : TaipumaFixture {
 // The window and its report show each deflection rounded to the nearest millimetre, the
 // same figure (fKimm 6.835, fViruma 9.862, fKok 11.734 give 7, 10, 12); L/250 stays cut.
 TEST_F(TaipumaTulosteFixture, TheReportAndTheWindowRoundTheDeflectionsAlike) {
-    EXPECT_EQ(w().Text2.Text(), " 56\r\n 34\r\n 145\r\n 54\r\n 180\r\n\r\n 7\r\n 10\r\n 12\r\n 24\r\n");
+    // The worked example is not the main calculation's section: no depth of that one beside it.
+    EXPECT_EQ(w().Text2.Text(), " 56\r\n 34\r\n 145\r\n 54\r\n\r\n\r\n 7\r\n 10\r\n 12\r\n 24\r\n");
     ok();
     w().Taipuman_tulostuskysely();
     ASSERT_EQ(tulostin.documents.size(), 1u);
@@ -623,11 +646,30 @@ TEST_F(TaipumaTulosteFixture, TheReportAndTheWindowRoundTheDeflectionsAlike) {
     EXPECT_EQ(rivi("Vrt L/250"), "  print (150,1384) \"Vrt L/250  =\"");
     EXPECT_NE(rivi("\" 24\"").find(",1384)"), std::string::npos) << rivi("\" 24\"");
     EXPECT_FALSE(o().TulostusKaynnissa().Visible());
-    // The service-state depth stands beside its label only when this run found it.
+    // The service-state depth stands beside its label only as the window showed it: a later
+    // main calculation's does not reach the report.
     EXPECT_EQ(rivi("\"Puristuspuolen kork X (mm) \""), "  print (150,1125) \"Puristuspuolen kork X (mm) \"");
-    EXPECT_EQ(rivi(",1125) \" 123\""), "");
+    auto syvyydet = [this] {
+        int n = 0;
+        for (const std::string& r : sivu()) n += r.find(",1125) \"") != std::string::npos;
+        return n;
+    };
+    EXPECT_EQ(syvyydet(), 1);
     t().kayttotilaLaskettu = true;
     t().xKt = 123.9;
+    ok();
+    tulostin.documents.clear();
+    w().Taipuman_tulostuskysely();
+    EXPECT_EQ(syvyydet(), 1);
+    // Computed on the main calculation's own section, the report prints its depth.
+    t().fckLuokka = 30;
+    t().Mk = 100;
+    t().dTanko = 500;
+    t().As = 1000;
+    avaa();
+    kirjoita(kEsimerkki);
+    laske();
+    tulostin.documents.clear();
     ok();
     w().Taipuman_tulostuskysely();
     EXPECT_NE(rivi(",1125) \" 123\""), "");
