@@ -187,8 +187,10 @@ bool Devezavi::Numeerinen_tulostus() {
         arvo("EI halkeillut poikkil ", 50, muoto(t.EIhalk, "fixed"));
         arvo("EI id  ", 50, muoto(t.EIid, "fixed"));
         arvo("EI efektiivinen ", 50, muoto(t.EIef, "fixed"));
-        // The window keeps its cracked depth to itself: this is the design state's x.
-        arvo("Puristuspuolen kork x[mm] ", 50, muoto(t.x, "fixed"));
+        // The depth the window showed: the main calculation's service depth beside its own
+        // section, none beside another (the bending's x would be another run's figure).
+        if (v.xTiedossa) arvo("Puristuspuolen kork x[mm] ", 50, muoto(v.xKt, "fixed"));
+        else rivi({"Puristuspuolen kork x[mm] "});
         rivi({"--------------------------"});
         rivi({"Taipumaosuudet [mm]:"});
         arvo("f kimmoinen  ", 50, muoto(t.fKimm, "fixed"));
