@@ -22,11 +22,9 @@ using namespace morvik_gui;
 TEST_F(LaskentaFixture, DeflectionWindowOpensFromTheMainWindowAndCalculates) {
     poimi(dz().Combo_paater_D, "20");
     laske();
-    click(adapter->widgetFor(dz().Command3));
-    settle();
-    morvik::Taipuma& w = ohjelma->Taipuma();
-    QWidget* ikkuna = adapter->clientWidget(w);
+    QWidget* ikkuna = avaaTaipuma();
     ASSERT_NE(ikkuna, nullptr);
+    morvik::Taipuma& w = ohjelma->Taipuma();
     EXPECT_TRUE(ikkuna->window()->isVisible());
     EXPECT_EQ(ikkuna->window()->windowTitle().toStdString(),
               " Morvik-3 v.1.2 Morvik-2:n mukainen yksinkertainen likimääräislaskenta (vertaileva)");

@@ -173,11 +173,9 @@ TEST_F(SuomiFixture, TheDeflectionWindowLeavesTheDesignAndChecksItsBoxes) {
     const std::vector<std::string> kuvaIlman = kuvanTekstit();
 
     laske();
-    click(adapter->widgetFor(dz().Command3));
-    settle();
-    morvik::Taipuma& w = ohjelma->Taipuma();
-    QWidget* ikkuna = adapter->clientWidget(w);
+    QWidget* ikkuna = avaaTaipuma();
     ASSERT_NE(ikkuna, nullptr);
+    morvik::Taipuma& w = ohjelma->Taipuma();
     auto kotelo = [&](int i) { return qobject_cast<QLineEdit*>(adapter->widgetFor(w.Syottokotelo[i])); };
     auto kirjoitaIkkunaan = [&](int i, const char* teksti) {
         click(kotelo(i));
