@@ -243,6 +243,15 @@ bool Taipuma::mitatKelpaavat() {
         Syottokotelo[kotelo].SetFocus();
         return false;
     };
+    // A number beyond what the program can hold would read as 0: the moment box would take
+    // the ultimate moment in its place, a steel area or the creep would count as none.
+    for (int i : {0, 2, 7, 8, 9, 10, 11, 12}) {
+        if (luettuDesimaaliluku(Syottokotelo[i].Text()).kind == LeadingNumber::Kind::OutOfRange) {
+            std::string nimi = Label1[i].Caption;
+            while (!nimi.empty() && nimi.back() == ' ') nimi.pop_back();
+            return kielto(i, "Luku on liian suuri: \"" + nimi + "\".");
+        }
+    }
     for (const Mittalaatikko& m : mitat) {
         const LeadingNumber luku = luettuDesimaaliluku(Syottokotelo[m.kotelo].Text());
         if (luku.kind == LeadingNumber::Kind::None) {

@@ -56,8 +56,9 @@ private:
     // The box texts the opener wrote from the main calculation.
     std::array<std::string, 13> avauksenTekstit_;
     bool tuloksetNakyvissa_ = false;
-    // The span, width, height and depth: each a positive number within its box's largest.
-    // False after the refusal, which names the box and puts the cursor in it.
+    // No number beyond what the program can hold, and the span, width, height and depth each a
+    // positive number within its box's largest. False after the refusal, which names the box
+    // and puts the cursor in it.
     [[nodiscard]] bool mitatKelpaavat();
 };
 

@@ -465,6 +465,10 @@ TEST_F(TaipumaFixture, SizesThatAreNoneAreRefusedByName) {
         {6, "", "Anna tehollinen korkeus D millimetreinä."},
         {6, "0", "Tehollisen korkeuden D on oltava positiivinen millimäärä."},
         {6, "550,5", "Tehollinen korkeus D ei voi olla suurempi kuin korkeus H."},
+        // Beyond what the program holds, which would read as 0 (the moment as MEd, no creep).
+        {2, "1E400", "Luku on liian suuri: \"Käyttötilan momentti (kNm)\"."},
+        {10, "80001E308", "Luku on liian suuri: \"Virumaluku\"."},
+        {12, "-1E999", "Luku on liian suuri: \"Pys kuorm osuus (esim 0.6)\"."},
     };
     for (const Tapaus& c : tapaukset) {
         SCOPED_TRACE(std::to_string(c.kotelo) + " \"" + c.teksti + "\"");
@@ -474,19 +478,21 @@ TEST_F(TaipumaFixture, SizesThatAreNoneAreRefusedByName) {
         ASSERT_EQ(t().taipumaLaskettu, 1);
         const double fKok = t().fKok;
         const Suunnittelutila::Taipumanarvot oma = t().taipuma;
-        kirjoita({{c.kotelo, c.teksti}, {2, "120,0"}});
+        kirjoita({{9, "12,0"}, {c.kotelo, c.teksti}});
         boxes.clearShown();
         ok();
         laske();
         ASSERT_EQ(viestit().size(), 1u);
         EXPECT_EQ(viestit()[0], c.viesti);
         EXPECT_EQ(w().Syottokotelo[c.kotelo].Text(), c.teksti);
-        EXPECT_EQ(w().Syottokotelo[2].Text(), "120,0");
+        if (c.kotelo != 9) {
+            EXPECT_EQ(w().Syottokotelo[9].Text(), "12,0");
+        }
         EXPECT_EQ(app().focusedControl(), &w().Syottokotelo[c.kotelo]);
         EXPECT_EQ(w().Text2.Text(), "");
         EXPECT_EQ(t().taipumaLaskettu, 0);
         EXPECT_EQ(t().fKok, fKok);
-        EXPECT_EQ(t().taipuma.Mk, oma.Mk);
+        EXPECT_EQ(t().taipuma.Asp, oma.Asp);
         EXPECT_EQ(t().taipuma.B, oma.B);
     }
     // The largest of each box is taken.
