@@ -141,9 +141,11 @@ bool Devezavi::Numeerinen_tulostus() {
         rivi({"  "});
         rivi({"************** Halkeaman ominaisleveys ***************"});
         rivi({t.tyhjaTeksti});
-        arvo("Käyttötilan momentti Mk [kNm]= ", 70, muoto(t.Mk, "Fixed"));
-        rivi({"Teräslaatu/teräslaatua vastaava kerroin kw   ", PrintArg::Tab(70), formatText(t.terasLaatu, "#######"),
-              "  ", muoto(t.kw, "##.###")});
+        // What the window computed from: the main calculation it was opened on.
+        const Suunnittelutila::Halkeamanarvot& oma = t.halkeama;
+        arvo("Käyttötilan momentti Mk [kNm]= ", 70, muoto(oma.Mk, "Fixed"));
+        rivi({"Teräslaatu/teräslaatua vastaava kerroin kw   ", PrintArg::Tab(70), formatText(oma.terasLaatu, "#######"),
+              "  ", muoto(oma.kw, "##.###")});
         const char* asvSelite = "Toimiva vetoteräspinta-ala Asv [mm2]=";
         if (t.palkki == 0) {
             // The spacing that gives Asv per metre with bars of this size; there is none
@@ -160,7 +162,7 @@ bool Devezavi::Numeerinen_tulostus() {
         arvo("Raudoituksen vaikutusalueen pinta-ala Ace [mm2]=", 70, t.Ace);
         rivi({"- " + t.tyhjaTeksti + " --"});
         arvo("Laskettu puristuspinnan korkeus x käyttötilassa [mm]=", 70, muoto(t.xHalk, "fixed"));
-        arvo("Laskettu sisäinen momenttivarsi z käyttötilassa [mm]=", 70, muoto(t.zV, "fixed"));
+        arvo("Laskettu sisäinen momenttivarsi z käyttötilassa [mm]=", 70, muoto(t.zHalk, "fixed"));
         arvo("Laskettu halkeamamomentti Mr [kNm]=", 70, muoto(t.MrHalk / 1000000, "Fixed"));
         arvo("Laskettu vetoraud. jänn. käyttötilassa Sigmas [MN/m2]=", 70, muoto(t.sigmaSHalk, "Fixed"));
         arvo("Laskettu raudoituksen venyma käyttötilassa=", 70, muoto(t.epsSm, "##.#######"));
@@ -172,19 +174,23 @@ bool Devezavi::Numeerinen_tulostus() {
     if (t.taipumaLaskettu == 1) {
         rivi({"  "});
         rivi({"********* 1-aukkoisen palkin likim. taipuma ************"});
-        arvo("Käyttötilan momentti Mk[kNm]=", 50, muoto(t.Mk, "Fixed"));
-        arvo("Puristuster. et. reunasta [mm]", 50, signBlank(t.a));
-        arvo("Palkin vetoteräsmäärä [mm2]", 50, muoto(t.As, "fixed"));
-        arvo("Palkin puristusteräsala [mm2] ", 50, muoto(t.Asp, "fixed"));
+        // The window's own values, which the main results never are.
+        const Suunnittelutila::Taipumanarvot& v = t.taipuma;
+        arvo("Käyttötilan momentti Mk[kNm]=", 50, muoto(v.Mk, "Fixed"));
+        arvo("Puristuster. et. reunasta [mm]", 50, signBlank(v.a));
+        arvo("Palkin vetoteräsmäärä [mm2]", 50, muoto(v.As, "fixed"));
+        arvo("Palkin puristusteräsala [mm2] ", 50, muoto(v.Asp, "fixed"));
         arvo("Virumaluku ", 50, signBlank(t.viruma));
         arvo("Kutistuma promillea ", 50, signBlank(t.kutistuma));
-        arvo("Pysyvän kuorman suht osuus ", 50, signBlank(t.MkpMk));
-        arvo("Halkeamamomentti ", 50, muoto(t.Mr, "fixed"));
+        arvo("Pysyvän kuorman suht osuus ", 50, signBlank(v.MkpMk));
+        arvo("Halkeamamomentti ", 50, muoto(v.Mr, "fixed"));
         arvo("EI halkeillut poikkil ", 50, muoto(t.EIhalk, "fixed"));
         arvo("EI id  ", 50, muoto(t.EIid, "fixed"));
         arvo("EI efektiivinen ", 50, muoto(t.EIef, "fixed"));
-        // The window keeps its cracked depth to itself: this is the design state's x.
-        arvo("Puristuspuolen kork x[mm] ", 50, muoto(t.x, "fixed"));
+        // The depth the window showed: the main calculation's service depth beside its own
+        // section, none beside another (the bending's x would be another run's figure).
+        if (v.xTiedossa) arvo("Puristuspuolen kork x[mm] ", 50, muoto(v.xKt, "fixed"));
+        else rivi({"Puristuspuolen kork x[mm] "});
         rivi({"--------------------------"});
         rivi({"Taipumaosuudet [mm]:"});
         arvo("f kimmoinen  ", 50, muoto(t.fKimm, "fixed"));

@@ -34,6 +34,17 @@ void Devezavi::Halkeamaikkunan_avaus() {
         ohjelma_.app().MsgBox("Laske poikkileikkaus ensin!");
         return;
     }
+    // The window's own copy of what it computes from.
+    Suunnittelutila::Halkeamanarvot& oma = t.halkeama;
+    oma.avattu = true;
+    oma.Mk = t.Mk;
+    oma.terasLaatu = t.terasLaatu;
+    oma.kw = t.kw;
+    oma.Es = t.Es;
+    oma.Ec = t.Ec;
+    oma.fctk = t.fctk;
+    oma.AsLaskettu = *AsTaulu;
+    oma.tunnus = t.tunnus;
     morvik::Halkeama& ikkuna = ohjelma_.Halkeama();
     ikkuna.Show();
     ikkuna.Laskettu_varoitus.Caption = "Halkeaman leveys laskematta. LASKE!";

@@ -64,15 +64,44 @@ struct Materiaaliarvot {
 
 }  // namespace
 
+std::optional<Betoniarvot> betoninArvot(float fck, const Betoniarvot& edelliset) {
+    // 0.21 fck^(2/3) has no real value for a negative fck, and 0 gives no concrete.
+    if (!std::isfinite(fck) || !(fck > 0)) return std::nullopt;
+    Betoniarvot b = edelliset;
+    b.fctkKaava = 0.21 * std::pow(static_cast<double>(fck), 2.0 / 3.0);
+    b.fctk = b.fctkKaava;
+    // Table values; another strength keeps Ec, Ecm and fctm as given.
+    if (fck == 25) {
+        b.Ec = 31000;
+        b.Ecm = 31000;
+        b.fctm = 2.6f;
+        b.fctk = 1.8;
+    }
+    if (fck == 30) {
+        b.Ec = 33000;
+        b.Ecm = 33000;
+        b.fctm = 2.9f;
+        b.fctk = 2.03;
+    }
+    if (fck == 35) {
+        b.Ec = 34000;
+        b.Ecm = 34000;
+        b.fctm = 3.2f;
+        b.fctk = 2.25;
+    }
+    // Never a division by a modulus that no class has set.
+    if (b.Ec <= 0) return std::nullopt;
+    b.nSuhde = static_cast<double>(kTeraksenKimmomoduuli) / b.Ec;
+    if (!std::isfinite(b.fctk) || !std::isfinite(b.nSuhde)) return std::nullopt;
+    return b;
+}
+
 bool betelu(Ohjelma& o) {
     Suunnittelutila& t = o.tila;
     Devezavi& dz = o.Devezavi();
     // Everything is worked out apart and written back only when every value is sound,
     // so a failed run leaves the last good values for whoever reads them.
     Materiaaliarvot u{};
-    u.Ec = t.Ec;
-    u.Ecm = t.Ecm;
-    u.fctm = t.fctm;
     const float fckLuokka = t.fckLuokka;
     auto ok = [](double v) { return std::isfinite(v); };
 
@@ -86,46 +115,32 @@ bool betelu(Ohjelma& o) {
     // Partial factors, read into singles; the formulas use the rounded values.
     if (!osavarmuusluku(dz.ComboTerOsav.Text(), u.gammaS)) return false;
     if (!osavarmuusluku(dz.ComboBetOsav.Text(), u.gammaC)) return false;
-    // 0.21 fck^(2/3) has no real value for a negative fck, and 0 gives no concrete.
-    if (!ok(fckLuokka) || !(fckLuokka > 0)) return false;
-
     // From the strength just set, not from the copy of the last run.
+    Betoniarvot edelliset;
+    edelliset.Ec = t.Ec;
+    edelliset.Ecm = t.Ecm;
+    edelliset.fctm = t.fctm;
+    const auto betoni = betoninArvot(fckLuokka, edelliset);
+    if (!betoni) return false;
+
     u.fcd = fckLuokka * 0.85 / u.gammaC;
-    u.fctk = 0.21 * std::pow(static_cast<double>(fckLuokka), 2.0 / 3.0);
     u.fck = fckLuokka;
     // Division in double, then held as singles.
     if (!platform::storeSingle(u.fyd, static_cast<double>(u.fyk) / u.gammaS)) return false;
     if (!platform::storeSingle(u.fywd, static_cast<double>(u.fywk) / u.gammaS)) return false;
-    // Always from the formula value: the table below overwrites fctk only after.
-    u.fctd = u.fctk / u.gammaC;
-    // Table values; another strength keeps Ec, Ecm and fctm of the last run.
-    if (u.fck == 25) {
-        u.Ec = 31000;
-        u.Ecm = 31000;
-        u.fctm = 2.6f;
-        u.fctk = 1.8;
-    }
-    if (u.fck == 30) {
-        u.Ec = 33000;
-        u.Ecm = 33000;
-        u.fctm = 2.9f;
-        u.fctk = 2.03;
-    }
-    if (u.fck == 35) {
-        u.Ec = 34000;
-        u.Ecm = 34000;
-        u.fctm = 3.2f;
-        u.fctk = 2.25;
-    }
-    // Never a division by a modulus that no class has set.
-    if (u.Ec <= 0) return false;
+    // Always from the formula value, never the table's.
+    u.fctd = betoni->fctkKaava / u.gammaC;
+    u.fctk = betoni->fctk;
+    u.Ec = betoni->Ec;
+    u.Ecm = betoni->Ecm;
+    u.fctm = betoni->fctm;
     u.Es = kTeraksenKimmomoduuli;
-    u.nSuhde = static_cast<double>(kTeraksenKimmomoduuli) / u.Ec;
+    u.nSuhde = betoni->nSuhde;
     // Balanced and limit x/d; fyk / 200 is the yield strain in per mille, in floating point.
     if (!platform::storeSingle(u.xTasapainoSuhde, 3.5 / (3.5 + u.fyk / 200.0))) return false;
     if (!platform::storeSingle(u.xRajaSuhde, 1.25 * u.xTasapainoSuhde)) return false;
 
-    if (!ok(u.fcd) || !ok(u.fctk) || !ok(u.fctd) || !ok(u.nSuhde)) return false;
+    if (!ok(u.fcd) || !ok(u.fctd)) return false;
 
     t.fyk = u.fyk;
     t.fywk = u.fywk;

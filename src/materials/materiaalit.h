@@ -5,6 +5,7 @@
 // reading and writing its design state and the main window's controls.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "state/ohjelma.h"
@@ -39,6 +40,20 @@ inline const Pintaluokka* pintaluokanRivi(std::string_view teksti) {
         if (r.luokka == teksti) return &r;
     return nullptr;
 }
+
+// The concrete's modulus and tensile strength from its strength fck, by the rules every
+// calculation uses: fctk,0.05 = 0.21 fck^(2/3), and for fck 25, 30 and 35 MPa the table's Ecm,
+// fctm and fctk,0.05; any other strength keeps the modulus and fctm it is given. Nothing for
+// an fck that is 0 or less or not finite, a modulus of 0 to divide by, or a value that is not
+// finite.
+struct Betoniarvot {
+    std::int32_t Ec = 0, Ecm = 0;
+    float fctm = 0;
+    double fctk = 0;       // fctk,0.05, the table's where it has one
+    double fctkKaava = 0;  // 0.21 fck^(2/3) whatever the table says
+    double nSuhde = 0;     // Es / Ec
+};
+[[nodiscard]] std::optional<Betoniarvot> betoninArvot(float fck, const Betoniarvot& edelliset);
 
 // Design values of steel and concrete from `terasLaatu`, `fckLuokka` and the texts of
 // the two partial-factor lists.

@@ -188,7 +188,10 @@ void Halkeama::Form_Load() {
 }
 
 void Halkeama::Form_Click() {
-    const auto A = laskettuTankoala(ohjelma_.tila);
+    // The area the window was opened with, which its boxes belong to.
+    const Suunnittelutila::Halkeamanarvot& oma = ohjelma_.tila.halkeama;
+    const std::optional<double> A =
+        oma.avattu ? std::optional<double>(oma.AsLaskettu) : laskettuTankoala(ohjelma_.tila);
     if (!A) return;
     // The provided area again, undoing an edited one; written without the sign place.
     const char sep = app().decimalSeparator();
@@ -216,13 +219,15 @@ void Halkeama::Laskehalk_nappula_Click() {
     Application& a = app();
     Show();
 
-    // The steel area may not fall below what the bending design laid out.
-    const auto AsTaulu = laskettuTankoala(t);
-    if (!AsTaulu) {
+    // The window computes from what it was opened with: a later calculation of the main
+    // window is not what its boxes show.
+    const Suunnittelutila::Halkeamanarvot& oma = t.halkeama;
+    if (!oma.avattu) {
         pysaytys("Laske poikkileikkaus ensin!");
         return;
     }
-    const double AsLaskettu = Int(*AsTaulu);
+    // The steel area may not fall below what the bending design laid out.
+    const double AsLaskettu = Int(oma.AsLaskettu);
     if (Desimaaliluku(Asv_lokero.Text()) < AsLaskettu) {
         a.MsgBox("Annettu teräsmäärä pienempi kuin palkin/laatan mitoituksessa laskettu!", MsgButtons::OK,
                  std::string("Tarkista teräspinta-ala"));
@@ -232,19 +237,10 @@ void Halkeama::Laskehalk_nappula_Click() {
     t.halkeamaLaskettu = 1;
     Laskettu_varoitus.Caption = kLaskettu;
     Tulosta_nappi.setEnabled(true);
-    kohdelokero.setText(t.tunnus);
+    kohdelokero.setText(oma.tunnus);
     htulostuslaatikko.Cls();
 
-    // Geometry of the last calculation, never the read-only boxes.
-    if (t.poikkileikkaus() == Tyyppi::Laatta) {
-        t.bHalk = t.bLaatta;
-        t.hHalk = t.hLaatta;
-        t.dHalk = t.dLaatta;
-    } else {
-        t.bHalk = t.B;
-        t.hHalk = t.H;
-        t.dHalk = t.d;
-    }
+    // The geometry the opener took from the last calculation, as the read-only boxes show it.
     const double b = t.bHalk, h = t.hHalk, d = t.dHalk;
     const double D = Desimaaliluku(Paater_koko_lokero.Text());
     const double As = Desimaaliluku(Asv_lokero.Text());
@@ -263,15 +259,16 @@ void Halkeama::Laskehalk_nappula_Click() {
     }
 
     // Every divisor of what follows must be positive.
-    for (double v : {D, As, t.Mk, static_cast<double>(t.kw), static_cast<double>(t.Ec), t.AceArvio, b, d}) {
+    for (double v : {D, As, oma.Mk, static_cast<double>(oma.kw), static_cast<double>(oma.Ec), t.AceArvio, b, d}) {
         if (!(v > 0)) {
             pysaytys(kKielto);
             return;
         }
     }
 
-    // Spacing of the bars of one metre that give As.
-    t.tankojako = Int(0.785 * 1000 * D * D / As);
+    // Spacing of the bars of one metre that give As: the window's own, the main
+    // calculation's spacing stays that of its bars.
+    t.tankojakoHalk = Int(0.785 * 1000 * D * D / As);
 
     // A typed Ace is kept within 0.8 .. 1.2 of the estimate.
     t.Ace = Desimaaliluku(Ace_lokero.Text());
@@ -288,12 +285,12 @@ void Halkeama::Laskehalk_nappula_Click() {
     // An empty Ace on a one-metre strip: 15 bar diameters of width per bar, at most
     // the whole strip.
     if (Desimaaliluku(Ace_lokero.Text()) == 0 && b == 1000) {
-        if (!(t.tankojako > 0)) {
+        if (!(t.tankojakoHalk > 0)) {
             pysaytys(kKielto);
             return;
         }
         const double hce = (h - d) + 7.5 * D;
-        const double A1 = hce * 15 * D * (1000 / t.tankojako);
+        const double A1 = hce * 15 * D * (1000 / t.tankojakoHalk);
         const double A2 = hce * b;
         t.Ace = A1 > A2 ? Int(A2) : Int(A1);
         Ace_lokero.setText(laatikkoon(t.Ace, a.decimalSeparator()));
@@ -331,23 +328,24 @@ void Halkeama::Laskehalk_nappula_Click() {
     s.As = As;
     s.cMin = cMin;
     s.Ace = t.Ace;
-    s.Mk = t.Mk;
-    s.kw = t.kw;
-    s.Es = t.Es;
-    s.Ec = t.Ec;
-    s.fctk = t.fctk;
+    s.Mk = oma.Mk;
+    s.kw = oma.kw;
+    s.Es = oma.Es;
+    s.Ec = oma.Ec;
+    s.fctk = oma.fctk;
     const auto tulos = halkeamanLaskenta(s);
     if (!tulos) {
         pysaytys(kKielto);
         return;
     }
     t.xHalk = tulos->x;
-    t.zV = tulos->z;
+    // The window's own lever arm; the bending's stays the bending's.
+    t.zHalk = tulos->z;
     t.MrHalk = tulos->Mr;
     t.sigmaSHalk = tulos->sigmaS;
     t.epsSm = tulos->epsSm;
     t.wkBY = tulos->wk;
-    tuloslohko(As, D, t.Ace, t.xHalk, t.zV, t.MrHalk, t.sigmaSHalk, t.epsSm, t.wkBY);
+    tuloslohko(As, D, t.Ace, t.xHalk, t.zHalk, t.MrHalk, t.sigmaSHalk, t.epsSm, t.wkBY);
 
     // The focus back to the box the user worked in last.
     switch (aktiivinenKoteloHalk) {
@@ -367,7 +365,7 @@ void Halkeama::tuloslohko(double As, double D, double Ace, double x, float z, do
     const std::string viiva = "--------------------- " + t.tyhjaTeksti + " -----------------------------";
     p.Print({"Halkeaman ominaisleveyden laskennan tulokset"});
     p.Print({viiva});
-    p.Print({"Teräslaatu/kerroin kw      ", t.terasLaatu, PrintArg::Zone(), t.kw});
+    p.Print({"Teräslaatu/kerroin kw      ", t.halkeama.terasLaatu, PrintArg::Zone(), t.halkeama.kw});
     if (t.bHalk == 1000)
         p.Print({"Toimiva vetoteräspinta-ala Asv [mm2]=", Int(As), "    ", "( ", "T", D, " k", Int(785 * D * D / As),
                  " )"});

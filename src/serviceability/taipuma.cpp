@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "input/mittakotelot.h"
 #include "materials/materiaalit.h"
 #include "platform/text/numbers.h"
 #include "platform/ui/keys.h"
@@ -44,6 +45,19 @@ constexpr std::array<Syottorivi, 13> kSyottorivit = {{
 
 constexpr const char* kKieltoviesti = "Taipumaa ei voitu laskea. Tarkista lähtöarvot!";
 
+// The longest span the window takes, mm: beyond any simply supported span of a reinforced
+// concrete member, and short of what would make the estimate's figures meaningless.
+constexpr double kSuurinJannemitta = 30000;
+
+// A box of the window that must hold a size: its name at the head of a sentence and in the
+// genitive, and the largest size it takes (the main window's for the section's sizes).
+struct Mittalaatikko {
+    int kotelo;
+    const char* nimi;
+    const char* genetiivi;
+    double suurin;
+};
+
 // A whole number cut downwards, in the sign-blank form of the result column.
 std::string kokonaisena(double v) { return signBlank(Int(v)); }
 
@@ -80,6 +94,8 @@ Taipuma::Taipuma(Ohjelma& o)
         t.onKeyDown = [this, i](int& code, int shift) { Syottokotelo_KeyDown(i, code, shift); };
         t.onKeyPress = [this, i](int& ascii) { Syottokotelo_KeyPress(i, ascii); };
         t.onLostFocus = [this, i] { Syottokotelo_LostFocus(i); };
+        t.onUserEdit = [this, i] { Syottokotelo_UserEdit(i); };
+        t.onEditWithoutFocus = [this, i](const std::string&) { Syottokotelo_UserEdit(i); };
     }
     Command1.Move(4560, 240, 2895, 975);
     Command1.Caption = "&Laske";
@@ -112,21 +128,24 @@ Taipuma::Taipuma(Ohjelma& o)
 void Taipuma::Form_Load() {
     Suunnittelutila& t = ohjelma_.tila;
     Caption = t.lyhytNimi;
-    // Defaults only where the shared value was never set; a and the long-term share
-    // reach the main window this way too.
+    // Defaults only where the value was never set. The depth of the compression steel and
+    // the long-term share are the main window's: their defaults are the window's own, shown
+    // where the main window has none, and never reach the main window.
     if (t.viruma == 0) t.viruma = 3;
-    if (t.a == 0) t.a = 50;
     if (t.jannemitta == 0) t.jannemitta = 6000;
     if (t.kutistuma == 0) t.kutistuma = 0.25;
-    if (t.MkpMk == 0) t.MkpMk = 0.6;
+    t.taipuma.a = 50;
+    t.taipuma.MkpMk = 0.6;
     laatikotTilasta();
 }
 
 void Taipuma::laatikotTilasta() {
-    const Suunnittelutila& t = ohjelma_.tila;
+    Suunnittelutila& t = ohjelma_.tila;
     const char sep = app().decimalSeparator();
     auto laatikko = [sep](auto v) { return laatikkoon(v, sep); };
     const bool laatta = t.poikkileikkaus() == Tyyppi::Laatta;
+    // Box 1 is shown only; an empty box 2 takes the moment it shows.
+    t.taipuma.MEd = t.MEd;
     Syottokotelo[0].setText(signBlank(t.fckLuokka, sep));
     Syottokotelo[1].setText(laatikko(t.MEd));
     Syottokotelo[2].setText(laatikko(Int(t.Mk)));
@@ -140,31 +159,40 @@ void Taipuma::laatikotTilasta() {
         Syottokotelo[6].setText(laatikko(t.kansienTehollinenKorkeus()));
     else
         Syottokotelo[6].setText(laatikko(t.dTanko));
-    Syottokotelo[7].setText(laatikko(t.a));
+    Syottokotelo[7].setText(laatikko(t.a != 0 ? t.a : t.taipuma.a));
     // A slab starts from the steel its bending named (a wide strip's per metre).
     Syottokotelo[8].setText(laatikko(laatta ? static_cast<double>(t.AsvKt) : Int(t.As)));
     // The compression steel is never taken from the main calculation.
     Syottokotelo[9].setText(signBlank(0LL));
     Syottokotelo[10].setText(signBlank(t.viruma, sep));
     Syottokotelo[11].setText(signBlank(t.kutistuma, sep));
-    Syottokotelo[12].setText(signBlank(t.MkpMk, sep));
+    Syottokotelo[12].setText(signBlank(t.MkpMk != 0 ? t.MkpMk : t.taipuma.MkpMk, sep));
+    for (std::size_t i = 0; i < avauksenTekstit_.size(); ++i)
+        avauksenTekstit_[i] = Syottokotelo[static_cast<int>(i)].Text();
 }
 
 void Taipuma::tuloksetTyhjiksi() {
     Text1.setText("");
     Text3.setText("");
     Text2.setText("");
+    tuloksetNakyvissa_ = false;
+    ohjelma_.tila.taipumaLaskettu = 0;
+}
+
+void Taipuma::Syottokotelo_UserEdit(int Index) {
+    if (!tuloksetNakyvissa_) return;
+    if (Syottokotelo[Index].Text() == laskennanTekstit_[static_cast<std::size_t>(Index)]) return;
+    tuloksetTyhjiksi();
 }
 
 void Taipuma::Command1_Click() {
     Suunnittelutila& t = ohjelma_.tila;
+    // No column may keep numbers of an earlier run beside the inputs just typed, and the
+    // reports must not take them for this run's: a refused run leaves the columns empty.
+    tuloksetTyhjiksi();
     t.taipumaLaskettu = 1;
     if (!Taipuman_laskenta()) {
-        // No column may keep numbers of an earlier run beside the inputs just typed,
-        // and the reports must not take them for this run's.
         t.taipumaLaskettu = 0;
-        tuloksetTyhjiksi();
-        app().MsgBox(kKieltoviesti);
         return;
     }
     t.rivinvaihto = "\r\n";
@@ -173,14 +201,15 @@ void Taipuma::Command1_Click() {
         "Halk momentti  ", "EI halkeill    ", "EI id          ", "EI ef          ", "x(mm)          ",
         "",                "f kimm         ", "f kimm +viruma ", "f kok          ", "Vrt L/250     ",
     };
-    // The depth shown is the service-state depth of the main calculation, and only
-    // when that calculation found one: an earlier section's depth must not pass for it.
+    // The depth shown is the service-state depth of the main calculation, and only when that
+    // calculation found one and the window computed its section: another section's depth
+    // must not pass for this one's.
     const std::array<std::string, 10> arvot = {
-        kokonaisena(t.Mr),
+        kokonaisena(t.taipuma.Mr),
         kokonaisena(t.EIhalk),
         kokonaisena(t.EIid),
         kokonaisena(t.EIef),
-        t.kayttotilaLaskettu ? kokonaisena(t.xKt) : std::string(),
+        t.taipuma.xTiedossa ? kokonaisena(t.taipuma.xKt) : std::string(),
         "",
         millimetreina(t.fKimm),
         millimetreina(t.fViruma),
@@ -196,80 +225,145 @@ void Taipuma::Command1_Click() {
     Text1.setText(s1);
     Text3.setText(s3);
     Text2.setText(s2);
+    // The results stand until the user changes a box from what they were computed from.
+    for (std::size_t i = 0; i < laskennanTekstit_.size(); ++i)
+        laskennanTekstit_[i] = Syottokotelo[static_cast<int>(i)].Text();
+    tuloksetNakyvissa_ = true;
+}
+
+bool Taipuma::mitatKelpaavat() {
+    const std::array<Mittalaatikko, 4> mitat = {{
+        {3, "Jännemitta L", "Jännemitan L", kSuurinJannemitta},
+        {4, "Leveys B", "Leveyden B", suurinKoko(3)},
+        {5, "Korkeus H", "Korkeuden H", suurinKoko(4)},
+        {6, "Tehollinen korkeus D", "Tehollisen korkeuden D", suurinKoko(4)},
+    }};
+    auto kielto = [this](int kotelo, const std::string& viesti) {
+        app().MsgBox(viesti);
+        Syottokotelo[kotelo].SetFocus();
+        return false;
+    };
+    // A number beyond what the program can hold would read as 0: the moment box would take
+    // the ultimate moment in its place, a steel area or the creep would count as none.
+    for (int i : {0, 2, 7, 8, 9, 10, 11, 12}) {
+        if (luettuDesimaaliluku(Syottokotelo[i].Text()).kind == LeadingNumber::Kind::OutOfRange) {
+            std::string nimi = Label1[i].Caption;
+            while (!nimi.empty() && nimi.back() == ' ') nimi.pop_back();
+            return kielto(i, "Luku on liian suuri: \"" + nimi + "\".");
+        }
+    }
+    for (const Mittalaatikko& m : mitat) {
+        const LeadingNumber luku = luettuDesimaaliluku(Syottokotelo[m.kotelo].Text());
+        if (luku.kind == LeadingNumber::Kind::None) {
+            std::string kohde = m.nimi;
+            kohde[0] = static_cast<char>(kohde[0] - 'A' + 'a');
+            return kielto(m.kotelo, "Anna " + kohde + " millimetreinä.");
+        }
+        if (luku.kind == LeadingNumber::Kind::OutOfRange || luku.value > m.suurin)
+            return kielto(m.kotelo, std::string(m.nimi) + " saa olla enintään " +
+                                        defaultText(m.suurin, app().decimalSeparator()) + " mm.");
+        if (!(luku.value > 0))
+            return kielto(m.kotelo, std::string(m.genetiivi) + " on oltava positiivinen millimäärä.");
+    }
+    // The tension steel lies within the section.
+    if (Desimaaliluku(Syottokotelo[6].Text()) > Desimaaliluku(Syottokotelo[5].Text()))
+        return kielto(6, "Tehollinen korkeus D ei voi olla suurempi kuin korkeus H.");
+    return true;
 }
 
 bool Taipuma::Taipuman_laskenta() {
     Suunnittelutila& t = ohjelma_.tila;
     auto luku = [this](int i) { return Desimaaliluku(Syottokotelo[i].Text()); };
 
-    // Read in the order 0, 2, 3 .. 12, each substitution in that order.
+    // A size that is none is refused by name, before anything is read or written back.
+    if (!mitatKelpaavat()) return false;
+
+    // The main calculation's service-state depth belongs to its own section, steel and
+    // moment: beside figures of any other it would be another section's.
+    bool paaikkunanLeikkaus = t.kayttotilaLaskettu;
+    for (int i : {0, 2, 4, 5, 6, 8, 9})
+        paaikkunanLeikkaus = paaikkunanLeikkaus &&
+                             luku(i) == Desimaaliluku(avauksenTekstit_[static_cast<std::size_t>(i)]);
+
+    // Read in the order 0, 2, 3 .. 12, into the window's own copy: nothing the main window
+    // reads is written here.
+    Suunnittelutila::Taipumanarvot v = t.taipuma;
     const double fckLuettu = luku(0);
-    double Mk = std::abs(luku(2));
-    if (Mk == 0) Mk = t.MEd;
+    v.Mk = std::abs(luku(2));
+    if (v.Mk == 0) v.Mk = v.MEd;
     const double LLuettu = luku(3);
-    double B = luku(4);
-    if (B <= 0) B = 300;
-    double H = luku(5);
-    if (H <= 0) H = 900;
-    double d = luku(6);
-    if (d <= 0) d = H;
-    const double a = luku(7);
-    const double As = luku(8);
-    const double Asp = luku(9);
+    v.B = luku(4);
+    v.H = luku(5);
+    v.d = luku(6);
+    v.a = luku(7);
+    v.As = luku(8);
+    v.Asp = luku(9);
     const double viruma = luku(10);
     const double kutistuma = luku(11);
-    const double MkpMk = luku(12);
-    // The two singles must hold what was typed; nothing is stored until both do.
-    float fck = 0, L = 0;
-    if (!storeSingle(fck, fckLuettu) || !storeSingle(L, LLuettu)) return false;
+    v.MkpMk = luku(12);
+    // The two singles must hold what was typed; nothing is written back until both do.
+    float L = 0;
+    if (!storeSingle(v.fckLuokka, fckLuettu) || !storeSingle(L, LLuettu)) {
+        app().MsgBox(kKieltoviesti);
+        return false;
+    }
 
-    t.fckLuokka = fck;
-    t.Mk = Mk;
-    t.jannemitta = L;
-    t.B = B;
-    t.H = H;
-    t.d = d;
-    t.a = a;
-    t.As = As;
-    t.Asp = Asp;
-    t.viruma = viruma;
-    t.kutistuma = kutistuma;
-    t.MkpMk = MkpMk;
-
-    // The boxes show the values as they were taken, the substitutions included, in the
-    // separator the user types.
+    // The boxes show the values as they were taken, the empty service moment's substitute
+    // included, in the separator the user types.
     const char sep = app().decimalSeparator();
     int laatikko = 0;
     for (const std::string& teksti :
-         {signBlank(t.fckLuokka, sep), signBlank(t.MEd, sep), signBlank(t.Mk, sep), signBlank(t.jannemitta, sep),
-          signBlank(t.B, sep), signBlank(t.H, sep), signBlank(t.d, sep), signBlank(t.a, sep), signBlank(t.As, sep),
-          signBlank(t.Asp, sep), signBlank(t.viruma, sep), signBlank(t.kutistuma, sep), signBlank(t.MkpMk, sep)})
+         {signBlank(v.fckLuokka, sep), signBlank(v.MEd, sep), signBlank(v.Mk, sep), signBlank(L, sep),
+          signBlank(v.B, sep), signBlank(v.H, sep), signBlank(v.d, sep), signBlank(v.a, sep), signBlank(v.As, sep),
+          signBlank(v.Asp, sep), signBlank(viruma, sep), signBlank(kutistuma, sep), signBlank(v.MkpMk, sep)})
         Syottokotelo[laatikko++].setText(teksti);
 
-    // Material values from the strength just read; no values, no deflection.
-    if (!betelu(ohjelma_)) return false;
+    // Material values of the window's own strength, by the rules of every calculation; a
+    // strength off the table keeps the modulus of the main window's last calculation.
+    Betoniarvot edelliset;
+    edelliset.Ec = t.Ec;
+    edelliset.Ecm = t.Ecm;
+    edelliset.fctm = t.fctm;
+    const auto betoni = betoninArvot(v.fckLuokka, edelliset);
+    if (!betoni) {
+        app().MsgBox(kKieltoviesti);
+        return false;
+    }
+    v.Ec = betoni->Ec;
+    v.fctk = betoni->fctk;
+    v.nSuhde = betoni->nSuhde;
 
     Taipumalahtotiedot s;
-    s.B = t.B;
-    s.H = t.H;
-    s.d = t.d;
-    s.a = t.a;
-    s.As = t.As;
-    s.Asp = t.Asp;
-    s.n = t.nSuhde;
-    s.Ec = t.Ec;
-    s.fctk = t.fctk;
-    s.Mk = t.Mk;
-    s.L = t.jannemitta;
-    s.viruma = t.viruma;
-    s.kutistuma = t.kutistuma;
-    s.MkpMk = t.MkpMk;
+    s.B = v.B;
+    s.H = v.H;
+    s.d = v.d;
+    s.a = v.a;
+    s.As = v.As;
+    s.Asp = v.Asp;
+    s.n = v.nSuhde;
+    s.Ec = v.Ec;
+    s.fctk = v.fctk;
+    s.Mk = v.Mk;
+    s.L = L;
+    s.viruma = viruma;
+    s.kutistuma = kutistuma;
+    s.MkpMk = v.MkpMk;
     const auto r = taipumanLaskenta(s);
-    if (!r) return false;
+    if (!r) {
+        app().MsgBox(kKieltoviesti);
+        return false;
+    }
+    // The inputs and the results of one run, kept together for the column and the reports.
+    v.Mr = r->Mr;
+    v.xTiedossa = paaikkunanLeikkaus;
+    v.xKt = paaikkunanLeikkaus ? t.xKt : 0;
+    t.taipuma = v;
+    t.jannemitta = L;
+    t.viruma = viruma;
+    t.kutistuma = kutistuma;
     t.yPainop = r->yPainop;
     t.EIid = r->EIid;
     t.EIhalk = r->EIhalk;
-    t.Mr = r->Mr;
     t.EIef = r->EIef;
     t.kaarevuus = r->kaarevuus;
     t.fKimm = r->fKimm;
@@ -402,29 +496,33 @@ bool Taipuma::Taipumatulostus() {
     rivi(3, {PrintArg::Tab(50), " Pvm " + app().today()});
     rivi(4, {t.tyhjaTeksti});
     arvo(5, "Työn luokka=", t.tyonLuokka);
-    arvo(6, "Betonin lujuusluokka ", t.betoniluokka);
+    // The window's own strength: the main window's class where the window computed with that
+    // class's strength (or has not computed), else the strength it computed with.
+    const Suunnittelutila::Taipumanarvot& v = t.taipuma;
+    arvo(6, "Betonin lujuusluokka ",
+         v.fckLuokka == 0 || v.fckLuokka == t.fckLuokka ? t.betoniluokka : signBlank(v.fckLuokka));
     arvo(7, "Teräs", t.terasLaatu, 51);
-    arvo(8, "Poikkileikkauksen leveys B[mm]=", signBlank(t.B));
-    arvo(9, "Poikkileikkauksen korkeus H[mm]=", signBlank(t.H));
-    arvo(10, "Poikkileikk tehollinen kork D[mm]=", signBlank(t.d));
-    arvo(11, "Murtorajatilan momentti Mud[kNm]=", signBlank(t.MEd));
-    arvo(12, "Käyttötilan momentti Mk[kNm]=", signBlank(t.Mk));
+    arvo(8, "Poikkileikkauksen leveys B[mm]=", signBlank(v.B));
+    arvo(9, "Poikkileikkauksen korkeus H[mm]=", signBlank(v.H));
+    arvo(10, "Poikkileikk tehollinen kork D[mm]=", signBlank(v.d));
+    arvo(11, "Murtorajatilan momentti Mud[kNm]=", signBlank(v.MEd));
+    arvo(12, "Käyttötilan momentti Mk[kNm]=", signBlank(v.Mk));
     arvo(13, "1-aukkoinen vapaan jänne  L=", signBlank(t.jannemitta));
     rivi(14, {" "});
     rivi(15, {"********  Taipumatulostus  *********"});
-    arvo(16, "Puristuster et reunasta (mm)", signBlank(t.a));
-    arvo(17, "Palkin vetoteräsmäärä (mm2)", signBlank(Int(t.As)));
-    arvo(18, "Palkin puristusteräsala (mm2) ", signBlank(Int(t.Asp)));
+    arvo(16, "Puristuster et reunasta (mm)", signBlank(v.a));
+    arvo(17, "Palkin vetoteräsmäärä (mm2)", signBlank(Int(v.As)));
+    arvo(18, "Palkin puristusteräsala (mm2) ", signBlank(Int(v.Asp)));
     arvo(19, "Virumaluku ", signBlank(t.viruma));
     arvo(20, "Kutistuma promillea ", signBlank(t.kutistuma));
-    arvo(21, "Pysyvän kuorman suht osuus ", signBlank(t.MkpMk));
-    arvo(22, "Halkeamamomentti ", signBlank(Int(t.Mr)));
+    arvo(21, "Pysyvän kuorman suht osuus ", signBlank(v.MkpMk));
+    arvo(22, "Halkeamamomentti ", signBlank(Int(v.Mr)));
     arvo(23, "EI halkeillut poikkil ", signBlank(Int(t.EIhalk)));
     arvo(24, "EI id  ", signBlank(Int(t.EIid)));
     arvo(25, "EI efektiivinen ", signBlank(Int(t.EIef)));
-    // As in the window: the depth only when the last calculation found the service state.
-    if (t.kayttotilaLaskettu)
-        arvo(26, "Puristuspuolen kork X (mm) ", signBlank(Int(t.xKt)));
+    // As in the window: the depth only beside the main calculation's own section.
+    if (v.xTiedossa)
+        arvo(26, "Puristuspuolen kork X (mm) ", signBlank(Int(v.xKt)));
     else
         rivi(26, {"Puristuspuolen kork X (mm) "});
     rivi(27, {});

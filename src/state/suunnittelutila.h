@@ -287,6 +287,28 @@ struct Suunnittelutila {
     float jannemitta = 0;             // span, mm
     double viruma = 0;                // creep coefficient
     double kutistuma = 0;             // free shrinkage strain, per mille
+    // The window's own copy of the values it shares names with the main window: what it was
+    // opened with and what its last "&Laske" read, the material values of its own strength and
+    // its cracking moment. The window computes, shows and prints these; no result of the main
+    // window reads them, and the window writes none of the main window's.
+    struct Taipumanarvot {
+        float fckLuokka = 0;          // MPa
+        double MEd = 0;               // box 1 as opened; the service moment of an empty box 2, kNm
+        double Mk = 0;                // kNm
+        double B = 0, H = 0, d = 0;   // mm
+        double a = 0;                 // depth of the compression steel, mm
+        double As = 0, Asp = 0;       // mm2
+        double MkpMk = 0;             // long-term share
+        std::int32_t Ec = 0;          // MPa
+        double fctk = 0;              // MPa
+        double nSuhde = 0;            // Es / Ec
+        double Mr = 0;                // cracking moment, kNm
+        // The service-state depth of the main calculation, shown beside the window's figures
+        // only while the window computes that calculation's section, steel and moment.
+        bool xTiedossa = false;
+        double xKt = 0;               // mm
+    };
+    Taipumanarvot taipuma;
     // Results of its last calculation (stiffnesses MN m2, curvature 1/m, deflections mm).
     double yPainop = 0;               // centroid of the uncracked section below the compressed face, mm
     double EIid = 0, EIhalk = 0, EIef = 0;
@@ -296,12 +318,30 @@ struct Suunnittelutila {
     std::string tyhjaTeksti, tyonLuokka;
 
     // ---- Crack-width window of the older national method ----
+    // What the window was opened with from the main window's last calculation, beside the
+    // width, height and depth below: it computes from these, as its read-only boxes show
+    // them, until it is opened again, whatever the main window calculates meanwhile.
+    struct Halkeamanarvot {
+        bool avattu = false;          // opened on a finished calculation
+        double Mk = 0;                // service moment, kNm
+        std::string terasLaatu;       // steel grade
+        float kw = 0;                 // its steel-type factor
+        std::int32_t Es = 0, Ec = 0;  // MPa
+        double fctk = 0;              // MPa
+        double AsLaskettu = 0;        // tension steel the design laid out, mm2
+        std::string tunnus;           // element identifier
+    };
+    Halkeamanarvot halkeama;
     double Ace = 0, AceArvio = 0;     // effective concrete area used and its estimate, mm2
     double bHalk = 0, hHalk = 0, dHalk = 0;  // width, height and effective depth used, mm
     double paaterKoko = 0;            // bar diameter, mm
     double Asv = 0;                   // tension steel, mm2
     double cMin = 0;                  // minimum cover, mm
     double xHalk = 0;                 // neutral-axis depth of the cracked section, mm
+    // The window's own lever arm and bar spacing: the main calculation's zV and tankojako
+    // stay its own.
+    float zHalk = 0;                  // lever arm, mm
+    double tankojakoHalk = 0;         // spacing of the bars of one metre that give Asv, mm
     double MrHalk = 0;                // cracking moment, N mm
     double sigmaSHalk = 0;            // steel stress under Mk, MPa
     float epsSm = 0;                  // mean steel strain

@@ -22,18 +22,28 @@ std::string tarkka(T v) {
     return std::string(buf, r.ptr);
 }
 
+// A field's value as a dump shows it.
+template <class T>
+std::string muotoiltu(const T& v, bool tarkasti) {
+    if constexpr (std::is_same_v<T, std::string>) return platform::quoted(v);
+    else if constexpr (std::is_same_v<T, double> || std::is_same_v<T, float>)
+        return tarkasti ? tarkka(v) : platform::defaultText(v, '.');
+    else return platform::defaultText(static_cast<long long>(v));
+}
+
 template <class T>
 Lukija arvo(T Suunnittelutila::*kentta) {
-    return [kentta](const Suunnittelutila& t, bool tarkasti) -> std::string {
-        const T& v = t.*kentta;
-        if constexpr (std::is_same_v<T, std::string>) return platform::quoted(v);
-        else if constexpr (std::is_same_v<T, double> || std::is_same_v<T, float>)
-            return tarkasti ? tarkka(v) : platform::defaultText(v, '.');
-        else return platform::defaultText(static_cast<long long>(v));
-    };
+    return [kentta](const Suunnittelutila& t, bool tarkasti) { return muotoiltu(t.*kentta, tarkasti); };
+}
+
+// A field of the deflection window's own copy, named "taipuma.field".
+template <class T>
+Lukija taipumanArvo(T Suunnittelutila::Taipumanarvot::*kentta) {
+    return [kentta](const Suunnittelutila& t, bool tarkasti) { return muotoiltu(t.taipuma.*kentta, tarkasti); };
 }
 
 #define KENTTA(nimi) {#nimi, arvo(&Suunnittelutila::nimi)}
+#define TAIPUMAN(nimi) {"taipuma." #nimi, taipumanArvo(&Suunnittelutila::Taipumanarvot::nimi)}
 
 const std::map<std::string, Lukija>& kentat() {
     static const std::map<std::string, Lukija> taulu = {
@@ -101,15 +111,18 @@ const std::map<std::string, Lukija>& kentat() {
         // Deflection window.
         KENTTA(jannemitta), KENTTA(viruma), KENTTA(kutistuma), KENTTA(yPainop), KENTTA(EIid), KENTTA(EIhalk),
         KENTTA(EIef), KENTTA(kaarevuus), KENTTA(fKimm), KENTTA(fViruma), KENTTA(fKok), KENTTA(tyhjaTeksti),
-        KENTTA(tyonLuokka),
+        KENTTA(tyonLuokka), TAIPUMAN(fckLuokka), TAIPUMAN(MEd), TAIPUMAN(Mk), TAIPUMAN(B), TAIPUMAN(H),
+        TAIPUMAN(d), TAIPUMAN(a), TAIPUMAN(As), TAIPUMAN(Asp), TAIPUMAN(MkpMk), TAIPUMAN(Ec), TAIPUMAN(fctk),
+        TAIPUMAN(nSuhde), TAIPUMAN(Mr),
         // Crack-width window of the older national method.
         KENTTA(Ace), KENTTA(AceArvio), KENTTA(bHalk), KENTTA(hHalk), KENTTA(dHalk), KENTTA(paaterKoko),
-        KENTTA(Asv), KENTTA(cMin), KENTTA(xHalk), KENTTA(MrHalk), KENTTA(sigmaSHalk), KENTTA(epsSm),
+        KENTTA(Asv), KENTTA(cMin), KENTTA(xHalk), KENTTA(zHalk), KENTTA(tankojakoHalk), KENTTA(MrHalk), KENTTA(sigmaSHalk), KENTTA(epsSm),
         KENTTA(wkBY),
     };
     return taulu;
 }
 
+#undef TAIPUMAN
 #undef KENTTA
 
 }  // namespace

@@ -307,7 +307,8 @@ TEST_F(RaporttiFixture, TheCrackBlockGivesTheSlabItsSpacing) {
         s.halkeamaLaskettu = 1;
         s.Asv = c.Asv;
         s.paaterKoko = 16;
-        s.kw = 0.085f;
+        s.halkeama.terasLaatu = "A500HW";
+        s.halkeama.kw = 0.085f;
         s.wkBY = 0.2125f;
         s.epsSm = 0.00123456f;
         s.MrHalk = 45678901;
@@ -360,7 +361,6 @@ TEST_F(RaporttiFixture, TheDeflectionBlockPrintsTheWindowsResults) {
         {"EI halkeillut poikkil ", "34,57"},
         {"EI id  ", "145,46"},
         {"EI efektiivinen ", "54,78"},
-        {"Puristuspuolen kork x[mm] ", "123,46"},
         {"f kimmoinen +viruma ", "9,86"},
         {"f kokonais  ", "11,73"},
     };
@@ -370,6 +370,10 @@ TEST_F(RaporttiFixture, TheDeflectionBlockPrintsTheWindowsResults) {
         EXPECT_EQ(v->teksti, odotettu) << selite;
         EXPECT_NEAR(v->x, 976.4, kSarakkeella) << selite;
     }
+    // The window's moment is not the calculation's: no depth of the calculation beside it,
+    // and never the bending's x.
+    ASSERT_TRUE(etsi("Puristuspuolen kork x[mm] "));
+    EXPECT_EQ(arvo("Puristuspuolen kork x[mm] "), "--------------------------");
 }
 
 TEST_F(RaporttiFixture, CancelPrintsNothing) {

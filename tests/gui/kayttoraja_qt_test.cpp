@@ -3,6 +3,8 @@
 // printed where there is no printer.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -20,11 +22,9 @@ using namespace morvik_gui;
 TEST_F(LaskentaFixture, DeflectionWindowOpensFromTheMainWindowAndCalculates) {
     poimi(dz().Combo_paater_D, "20");
     laske();
-    click(adapter->widgetFor(dz().Command3));
-    settle();
-    morvik::Taipuma& w = ohjelma->Taipuma();
-    QWidget* ikkuna = adapter->clientWidget(w);
+    QWidget* ikkuna = avaaTaipuma();
     ASSERT_NE(ikkuna, nullptr);
+    morvik::Taipuma& w = ohjelma->Taipuma();
     EXPECT_TRUE(ikkuna->window()->isVisible());
     EXPECT_EQ(ikkuna->window()->windowTitle().toStdString(),
               " Morvik-3 v.1.2 Morvik-2:n mukainen yksinkertainen likimääräislaskenta (vertaileva)");
@@ -49,18 +49,54 @@ TEST_F(LaskentaFixture, DeflectionWindowOpensFromTheMainWindowAndCalculates) {
     EXPECT_EQ(w.Syottokotelo[2].Text(), "100");
     click(adapter->widgetFor(w.Command1));
     settle();
-    const std::string x = ohjelma->tila.kayttotilaLaskettu ? std::string(1, ' ').append(std::to_string(static_cast<int>(ohjelma->tila.xKt))) : "";
-    EXPECT_EQ(w.Text2.Text(), " 56\r\n 34\r\n 145\r\n 54\r\n" + x + "\r\n\r\n 7\r\n 10\r\n 12\r\n 24\r\n");
+    // Not the main calculation's moment, steel or depth: no service depth of that one beside it.
+    EXPECT_EQ(w.Text2.Text(), " 56\r\n 34\r\n 145\r\n 54\r\n\r\n\r\n 7\r\n 10\r\n 12\r\n 24\r\n");
     EXPECT_TRUE(ikkuna->grab().toImage().save(pngPath("taipuma.png")));
 
-    // "Sulje" hides it; opening again writes the boxes from the shared state.
+    // A change in the real box withdraws the results at once: a key, then a paste.
+    auto* jannemitta = qobject_cast<QLineEdit*>(adapter->widgetFor(w.Syottokotelo[3]));
+    click(jannemitta);
+    key(jannemitta, Qt::Key_End);
+    key(jannemitta, Qt::Key_Backspace);
+    settle();
+    EXPECT_EQ(w.Syottokotelo[3].Text(), " 600");
+    EXPECT_EQ(w.Text2.Text(), "");
+    EXPECT_TRUE(qobject_cast<QPlainTextEdit*>(adapter->widgetFor(w.Text2)) == nullptr ||
+                qobject_cast<QPlainTextEdit*>(adapter->widgetFor(w.Text2))->toPlainText().isEmpty());
+    click(adapter->widgetFor(w.Command1));
+    settle();
+    ASSERT_FALSE(w.Text2.Text().empty());
+    QApplication::clipboard()->setText(QStringLiteral("8000"));
+    click(jannemitta);
+    key(jannemitta, Qt::Key_A, QStringLiteral("\x01"), Qt::ControlModifier);
+    key(jannemitta, Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
+    settle();
+    EXPECT_EQ(w.Syottokotelo[3].Text(), "8000");
+    EXPECT_EQ(w.Text2.Text(), "");
+
+    // A span that is none is refused by name, the box keeps what was typed and has the cursor.
+    boxes.clearShown();
+    boxes.queue(platform::MsgAnswer::OK);
+    click(jannemitta);
+    key(jannemitta, Qt::Key_A, QStringLiteral("\x01"), Qt::ControlModifier);
+    for (QChar ch : QStringLiteral("1E400")) key(jannemitta, 0, QString(ch));
+    click(adapter->widgetFor(w.Command1));
+    settle();
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].text, "Jännemitta L saa olla enintään 30000 mm.");
+    EXPECT_EQ(jannemitta->text(), QStringLiteral("1E400"));
+    EXPECT_EQ(ohjelma->app().focusedControl(), &w.Syottokotelo[3]);
+    EXPECT_TRUE(jannemitta->hasFocus());
+
+    // "Sulje" hides it; opening again writes the boxes from the main calculation, whose
+    // service moment is still its own.
     click(adapter->widgetFor(w.Command2));
     settle();
     EXPECT_FALSE(ikkuna->window()->isVisible());
     click(adapter->widgetFor(dz().Command3));
     settle();
     EXPECT_TRUE(ikkuna->window()->isVisible());
-    EXPECT_EQ(laatikko2->text(), QStringLiteral(" 100"));
+    EXPECT_EQ(laatikko2->text(), QStringLiteral(" 150"));
     EXPECT_EQ(qobject_cast<QLineEdit*>(adapter->widgetFor(w.Syottokotelo[6]))->text(), QStringLiteral(" 497"));
 }
 

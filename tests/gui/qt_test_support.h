@@ -270,6 +270,12 @@ struct LaskentaFixture : ProgramFixture {
     QString rivi(int i) {
         return qobject_cast<QLineEdit*>(adapter->widgetFor(dz().Tulostuskotelo[i]))->text();
     }
+    // "T&aipuma" clicked as a user does: the deflection window's client widget.
+    QWidget* avaaTaipuma() {
+        click(adapter->widgetFor(dz().Command3));
+        settle();
+        return adapter->clientWidget(ohjelma->Taipuma());
+    }
     // The texts printed on the picture window, quoted as the display list shows them.
     std::vector<std::string> kuvanTekstit() {
         std::vector<std::string> v;

@@ -16,6 +16,7 @@
 #include "gui/qt_test_support.h"
 #include "state/moduuli1.h"
 #include "qt/app_setup.h"
+#include "serviceability/taipuma.h"
 
 namespace {
 
@@ -146,6 +147,77 @@ TEST_F(SuomiFixture, SizesThatAreNoSizesAreRefusedAndNoBoxOverflows) {
     EXPECT_EQ(rivi(1).left(3), QStringLiteral("As="));
     mahtuvat(-1);
     kuvat("suomi_kulma_korjattu");
+}
+
+// The deflection window on a Finnish desktop, as a user drives it: the start-up rectangle
+// calculated, the window opened from "T&aipuma", B 600, H 900 and D 841 typed into its real
+// boxes, "&Laske", closed, and the picture's diagram switch pressed twice: the main window's
+// column and picture are those of the run without the window. Then a span that is none,
+// refused by name with the box as typed, and a key that withdraws the results.
+TEST_F(SuomiFixture, TheDeflectionWindowLeavesTheDesignAndChecksItsBoxes) {
+    auto kytkin = [this] {
+        for (int i = 0; i < 2; ++i) {
+            click(adapter->widgetFor(ohjelma->Kuva().Command2));
+            settle();
+        }
+    };
+    auto sarake = [this] {
+        std::vector<QString> v;
+        for (int i = 0; i <= 17; ++i) v.push_back(rivi(i));
+        return v;
+    };
+    laske();
+    ASSERT_EQ(rivi(1), QStringLiteral("As=   1038"));
+    kytkin();
+    const std::vector<QString> ilman = sarake();
+    const std::vector<std::string> kuvaIlman = kuvanTekstit();
+
+    laske();
+    QWidget* ikkuna = avaaTaipuma();
+    ASSERT_NE(ikkuna, nullptr);
+    morvik::Taipuma& w = ohjelma->Taipuma();
+    auto kotelo = [&](int i) { return qobject_cast<QLineEdit*>(adapter->widgetFor(w.Syottokotelo[i])); };
+    auto kirjoitaIkkunaan = [&](int i, const char* teksti) {
+        click(kotelo(i));
+        key(kotelo(i), Qt::Key_A, QStringLiteral("\x01"), Qt::ControlModifier);
+        for (QChar ch : QString::fromUtf8(teksti)) key(kotelo(i), 0, QString(ch));
+        settle();
+    };
+    EXPECT_EQ(kotelo(12)->text(), QStringLiteral(" ,73"));
+    kirjoitaIkkunaan(4, "600");
+    kirjoitaIkkunaan(5, "900");
+    kirjoitaIkkunaan(6, "841");
+    click(adapter->widgetFor(w.Command1));
+    settle();
+    EXPECT_TRUE(boxes.shown().empty());
+    EXPECT_EQ(kotelo(6)->text(), QStringLiteral(" 841"));
+    EXPECT_EQ(ohjelma->tila.taipuma.d, 841);
+    EXPECT_FALSE(w.Text2.Text().empty());
+    EXPECT_TRUE(ikkuna->grab().toImage().save(pngPath("suomi_taipuma_600x900.png")));
+    click(adapter->widgetFor(w.Command2));
+    settle();
+    kytkin();
+    EXPECT_EQ(sarake(), ilman);
+    EXPECT_EQ(kuvanTekstit(), kuvaIlman);
+    kuvat("suomi_taipuman_jalkeen");
+
+    // A span beyond what the window takes: refused by name, the box as typed, the cursor in it.
+    click(adapter->widgetFor(dz().Command3));
+    settle();
+    click(adapter->widgetFor(w.Command1));
+    settle();
+    ASSERT_FALSE(w.Text2.Text().empty());
+    boxes.clearShown();
+    boxes.queue(MsgAnswer::OK);
+    kirjoitaIkkunaan(3, "80001E308");
+    EXPECT_EQ(w.Text2.Text(), "");
+    click(adapter->widgetFor(w.Command1));
+    settle();
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].text, "Jännemitta L saa olla enintään 30000 mm.");
+    EXPECT_EQ(kotelo(3)->text(), QStringLiteral("80001E308"));
+    EXPECT_TRUE(kotelo(3)->hasFocus());
+    EXPECT_TRUE(ikkuna->grab().toImage().save(pngPath("suomi_taipuma_jannemitta_hylatty.png")));
 }
 
 }  // namespace

@@ -146,12 +146,17 @@ TEST_F(HalkeamaFixture, TheWorkedExampleInBothLocales) {
         t().tunnus = "Palkki P1";
         avaa();
         w().cvahimm_lokero.setText("30");
+        // The window's lever arm and spacing are its own: the bending's stay as they were.
+        const float zV = t().zV;
+        const double tankojako = t().tankojako;
         laske();
         EXPECT_TRUE(boxes.shown().empty());
         EXPECT_EQ(t().halkeamaLaskettu, 1);
-        EXPECT_EQ(t().tankojako, 249);
+        EXPECT_EQ(t().tankojakoHalk, 249);
         EXPECT_NEAR(t().xHalk, 105.75, 0.005);
-        EXPECT_NEAR(t().zV, 414.75, 0.005);
+        EXPECT_NEAR(t().zHalk, 414.75, 0.005);
+        EXPECT_EQ(t().zV, zV);
+        EXPECT_EQ(t().tankojako, tankojako);
         EXPECT_NEAR(t().MrHalk / 1e6, 43.14, 0.005);
         EXPECT_NEAR(t().sigmaSHalk, 299.89, 0.005);
         EXPECT_NEAR(t().epsSm, 0.0013681, 0.00000005);
@@ -244,19 +249,29 @@ TEST_F(HalkeamaFixture, ImplausibleGeometryStopsTheRun) {
 TEST_F(HalkeamaFixture, InputsThatGiveNoCrackWidthAreRefused) {
     struct Rivi {
         const char* nimi;
-        std::function<void(HalkeamaFixture&)> muuta;  // after opening
+        std::function<void(HalkeamaFixture&)> muuta;  // after a calculation in the window
+    };
+    // A value of the main calculation counts once the window is opened on it.
+    auto avattuna = [](std::function<void(Suunnittelutila&)> aseta) {
+        return [aseta](HalkeamaFixture& f) {
+            aseta(f.t());
+            f.avaa();
+            f.w().cvahimm_lokero.setText("30");
+        };
     };
     const Rivi rivit[] = {
         {"bar diameter 0", [](HalkeamaFixture& f) { f.w().Paater_koko_lokero.setText("0"); }},
-        {"service moment 0", [](HalkeamaFixture& f) { f.t().Mk = 0; }},
-        {"kw 0", [](HalkeamaFixture& f) { f.t().kw = 0; }},
-        {"Ec 0", [](HalkeamaFixture& f) { f.t().Ec = 0; }},
+        {"service moment 0", avattuna([](Suunnittelutila& t) { t.Mk = 0; })},
+        {"kw 0", avattuna([](Suunnittelutila& t) { t.kw = 0; })},
+        {"Ec 0", avattuna([](Suunnittelutila& t) { t.Ec = 0; })},
         {"no estimate", [](HalkeamaFixture& f) { f.t().AceArvio = 0; }},
-        {"width 0", [](HalkeamaFixture& f) { f.t().B = 0; }},
-        {"depth 0", [](HalkeamaFixture& f) { f.t().d = 0; }},
+        {"width 0", avattuna([](Suunnittelutila& t) { t.B = 0; })},
+        {"depth 0", avattuna([](Suunnittelutila& t) { t.d = 0; })},
         {"spacing 0 on a metre strip",
          [](HalkeamaFixture& f) {
              f.t().B = 1000;
+             f.avaa();
+             f.w().cvahimm_lokero.setText("30");
              f.w().Paater_koko_lokero.setText("1");
              f.w().Ace_lokero.setText("");
          }},
@@ -279,6 +294,35 @@ TEST_F(HalkeamaFixture, InputsThatGiveNoCrackWidthAreRefused) {
             EXPECT_EQ(b->Text().find_first_of("NI"), std::string::npos) << b->Text();
         EXPECT_TRUE(lohko().empty());
     }
+}
+
+// The window computes from the calculation it was opened on, as its boxes show it: a main
+// calculation since, of another section and moment, changes none of its figures until the
+// window is opened again.
+TEST_F(HalkeamaFixture, TheWindowComputesFromWhatItWasOpenedWith) {
+    avaa();
+    w().cvahimm_lokero.setText("30");
+    t().Mk = 200;
+    t().B = 600;
+    t().d = 400;
+    t().kw = 0.17f;
+    t().tankosijoittelu.asetaAsTaulu(5, 1608);
+    t().tunnus = "P2";
+    laske();
+    EXPECT_TRUE(boxes.shown().empty());
+    EXPECT_EQ(t().bHalk, 300);
+    EXPECT_NEAR(t().sigmaSHalk, 299.89, 0.005);
+    EXPECT_NEAR(t().wkBY, 0.262, 0.0005);
+    EXPECT_EQ(w().Asv_lokero.Text(), " 804");
+    EXPECT_EQ(w().kohdelokero.Text(), "Tunnus:");
+    // Opened again, it takes the new calculation.
+    avaa();
+    w().cvahimm_lokero.setText("30");
+    laske();
+    EXPECT_EQ(t().bHalk, 600);
+    EXPECT_EQ(w().Asv_lokero.Text(), " 1608");
+    EXPECT_EQ(w().kohdelokero.Text(), "P2");
+    EXPECT_NEAR(t().sigmaSHalk, 200e6 / (t().zHalk * 1608), 0.005);
 }
 
 TEST_F(HalkeamaFixture, TheSteelAreaIsRaisedToTheLaidOutArea) {

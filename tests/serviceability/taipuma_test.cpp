@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "analysis/taivutus_fixture.h"
@@ -147,17 +149,25 @@ TEST_F(TaipumaFixture, ASlabShowsItsOwnWidthAndThickness) {
     EXPECT_EQ(w().Syottokotelo[5].Text(), " 220");
 }
 
-TEST_F(TaipumaFixture, DefaultsApplyOnceAtTheFirstOpening) {
+// The window's defaults are its own: shown where the main window has no value, never
+// written into the main window's.
+TEST_F(TaipumaFixture, DefaultsAreTheWindowsOwn) {
     t().a = 0;
+    t().MkpMk = 0;
     avaa();
-    EXPECT_EQ(t().a, 50);
     EXPECT_EQ(w().Syottokotelo[7].Text(), " 50");
-    t().a = 0;
+    EXPECT_EQ(w().Syottokotelo[12].Text(), " ,6");
+    EXPECT_EQ(w().Syottokotelo[3].Text(), " 6000");
+    EXPECT_EQ(t().a, 0);
+    EXPECT_EQ(t().MkpMk, 0);
     app().userClick(w().Command2);
     EXPECT_FALSE(w().Visible());
+    // The main window's own values, once it has them.
+    t().a = 49;
+    t().MkpMk = 0.73;
     avaa();
-    EXPECT_EQ(t().a, 0);
-    EXPECT_EQ(w().Syottokotelo[7].Text(), " 0");
+    EXPECT_EQ(w().Syottokotelo[7].Text(), " 49");
+    EXPECT_EQ(w().Syottokotelo[12].Text(), " ,73");
     // The title-bar box hides the window as "Sulje" does.
     app().userClose(w());
     EXPECT_FALSE(w().Visible());
@@ -178,7 +188,7 @@ TEST_F(TaipumaFixture, LaskeGivesTheStiffnessesAndDeflections) {
         {"Asp 1000", {{9, "1000"}}, 154.17, 35.37, 58.63, .2015, 59.31, 6.313, 7.349, 8.098, " 100"},
         {"fck 28", {{0, "28"}}, 145.46, 34.57, 54.08, .1582, 52.11, 7.185, 10.367, 12.239, " 100"},
         {"box 2 empty", {{2, ""}}, 145.46, 34.57, 56.70, .02313, 37.13, 20.07, 28.95, 30.82, " 199"},
-        {"B -5, d 0", {{4, "-5"}, {6, "0"}}, 149.51, 42.53, 58.60, .2012, 64.06, 5.845, 8.331, 10.033, " 100"},
+        {"B 400, d 480", {{4, "400"}, {6, "480"}}, 189.87, 33.22, 73.43, .3960, 95.25, 3.931, 5.493, 7.443, " 100"},
     };
     auto desimaalit = [](double v) {
         // Four significant figures, or the decimals the worked example gives.
@@ -194,15 +204,16 @@ TEST_F(TaipumaFixture, LaskeGivesTheStiffnessesAndDeflections) {
         EXPECT_EQ(t().taipumaLaskettu, 1);
         lahella(t().EIid, r.EIid, 2, "EIid");
         lahella(t().EIhalk, r.EIhalk, 2, "EIhalk");
-        lahella(t().Mr, r.Mr, 2, "Mr");
+        lahella(t().taipuma.Mr, r.Mr, 2, "Mr");
         lahella(t().EIef, r.EIef, desimaalit(r.EIef), "EIef");
         lahella(t().fKimm, r.fKimm, desimaalit(r.fKimm), "fKimm");
         lahella(t().fViruma, r.fViruma, desimaalit(r.fViruma), "fViruma");
         lahella(t().fKok, r.fKok, r.fKok > 10 && r.fKok < 13 ? 3 : desimaalit(r.fKok), "fKok");
+        const Suunnittelutila::Taipumanarvot& v = t().taipuma;
         Taipumalahtotiedot s;
-        s.B = t().B; s.H = t().H; s.d = t().d; s.a = t().a; s.As = t().As; s.Asp = t().Asp;
-        s.n = t().nSuhde; s.Ec = t().Ec; s.fctk = t().fctk; s.Mk = t().Mk; s.L = t().jannemitta;
-        s.viruma = t().viruma; s.kutistuma = t().kutistuma; s.MkpMk = t().MkpMk;
+        s.B = v.B; s.H = v.H; s.d = v.d; s.a = v.a; s.As = v.As; s.Asp = v.Asp;
+        s.n = v.nSuhde; s.Ec = v.Ec; s.fctk = v.fctk; s.Mk = v.Mk; s.L = t().jannemitta;
+        s.viruma = t().viruma; s.kutistuma = t().kutistuma; s.MkpMk = v.MkpMk;
         const auto p = taipumanLaskenta(s);
         ASSERT_TRUE(p);
         lahella(p->k, r.k, desimaalit(r.k), "k");
@@ -215,28 +226,61 @@ TEST_F(TaipumaFixture, LaskeGivesTheStiffnessesAndDeflections) {
 TEST_F(TaipumaFixture, TheWorkedExampleColumnsAndWhatLaskeWritesBack) {
     avaa();
     kirjoita(kEsimerkki);
-    kirjoita({{4, "-5"}, {6, "0"}});
+    kirjoita({{4, "400mm"}, {6, "480,0"}, {2, ""}});
+    const Suunnittelutila ennen = t();
     laske();
-    // Substitutions and parsed forms are shown in the boxes, and are the shared state.
-    EXPECT_EQ(w().Syottokotelo[4].Text(), " 300");
-    EXPECT_EQ(w().Syottokotelo[6].Text(), " 550");
+    // The parsed forms and the empty moment's substitute are shown in the boxes, and are the
+    // window's own: the main window's values stay as its calculation left them.
+    EXPECT_EQ(w().Syottokotelo[4].Text(), " 400");
+    EXPECT_EQ(w().Syottokotelo[6].Text(), " 480");
+    EXPECT_EQ(w().Syottokotelo[2].Text(), " 199");
     EXPECT_EQ(w().Syottokotelo[12].Text(), " ,6");
     EXPECT_EQ(w().Syottokotelo[11].Text(), " ,25");
-    EXPECT_EQ(t().B, 300);
-    EXPECT_EQ(t().d, 550);
-    EXPECT_EQ(t().MkpMk, 0.6);
+    EXPECT_EQ(t().taipuma.B, 400);
+    EXPECT_EQ(t().taipuma.d, 480);
+    EXPECT_EQ(t().taipuma.Mk, 199);
+    EXPECT_EQ(t().taipuma.MkpMk, 0.6);
+    for (const auto& [nimi, nyt, oli] : std::vector<std::tuple<const char*, double, double>>{
+             {"B", t().B, ennen.B}, {"H", t().H, ennen.H}, {"d", t().d, ennen.d}, {"a", t().a, ennen.a},
+             {"As", t().As, ennen.As}, {"Asp", t().Asp, ennen.Asp}, {"Mk", t().Mk, ennen.Mk},
+             {"MkpMk", t().MkpMk, ennen.MkpMk}, {"fckLuokka", t().fckLuokka, ennen.fckLuokka},
+             {"Mr", t().Mr, ennen.Mr}, {"Ec", t().Ec, ennen.Ec}, {"fctk", t().fctk, ennen.fctk},
+             {"nSuhde", t().nSuhde, ennen.nSuhde}, {"fcd", t().fcd, ennen.fcd}})
+        EXPECT_EQ(nyt, oli) << nimi;
 
-    // The worked example itself, with and without a service state of this run.
-    kirjoita(kEsimerkki);
+    // The worked example itself, opened on a main calculation of its section, steel and
+    // moment, with and without a service state of that calculation.
+    t().fckLuokka = 30;
+    t().Mk = 100;
+    t().dTanko = 500;
+    t().As = 1000;
     t().kayttotilaLaskettu = true;
     t().xKt = 123.9;
+    avaa();
+    kirjoita(kEsimerkki);
     laske();
     EXPECT_EQ(w().Text2.Text(), " 56\r\n 34\r\n 145\r\n 54\r\n 123\r\n\r\n 7\r\n 10\r\n 12\r\n 24\r\n");
     EXPECT_EQ(w().Text3.Text(), "=\r\n=\r\n=\r\n=\r\n=\r\n \r\n=\r\n=\r\n=\r\n=\r\n");
     EXPECT_EQ(w().Text1.Text(),
               "Halk momentti  \r\nEI halkeill    \r\nEI id          \r\nEI ef          \r\nx(mm)          \r\n\r\n"
               "f kimm         \r\nf kimm +viruma \r\nf kok          \r\nVrt L/250     \r\n");
+    // Another section, steel or moment than the main calculation's: its depth is left out.
+    for (const auto& [i, teksti] : std::vector<std::pair<int, const char*>>{
+             {0, "35"}, {2, "101"}, {4, "301"}, {5, "551"}, {6, "499"}, {8, "1001"}, {9, "1"}}) {
+        SCOPED_TRACE(i);
+        kirjoita(kEsimerkki);
+        kirjoita({{i, teksti}});
+        laske();
+        const std::string& s2 = w().Text2.Text();
+        EXPECT_NE(s2.find("\r\n\r\n\r\n"), std::string::npos) << s2;
+    }
+    // The creep, the shrinkage, the span and the long-term share leave it standing.
+    kirjoita(kEsimerkki);
+    kirjoita({{3, "7000"}, {10, "2"}, {11, "0,3"}, {12, "0,5"}});
+    laske();
+    EXPECT_NE(w().Text2.Text().find(" 54\r\n 123\r\n"), std::string::npos);
     // No service state in the last calculation: the depth is left out, never an older one.
+    kirjoita(kEsimerkki);
     t().kayttotilaLaskettu = false;
     laske();
     EXPECT_EQ(w().Text2.Text(), " 56\r\n 34\r\n 145\r\n 54\r\n\r\n\r\n 7\r\n 10\r\n 12\r\n 24\r\n");
@@ -253,20 +297,18 @@ TEST_F(TaipumaFixture, RunsThatCannotGiveADeflectionAreRefused) {
         {"negative compression steel", {{9, "-1"}}},
         {"no moment at all", {{2, ""}}, 0},
         {"strength beyond a single", {{0, "1E39"}}},
-        {"span beyond a single", {{3, "1E39"}}},
-        {"depth beyond 16 bits", {{5, "1E8"}, {6, "1E8"}}},
         {"root of a negative number", {{9, "1000"}, {7, "-1E7"}}},
-        {"centroid below the section", {{5, "100"}, {6, "50000"}, {8, "100000"}}},
         {"strength 0", {{0, "0"}}},
     };
     for (const Rivi& r : rivit) {
         SCOPED_TRACE(r.nimi);
+        // An empty box 2 takes the ultimate moment box 1 was opened with.
+        t().MEd = r.MEd;
         avaa();
         kirjoita(kEsimerkki);
         laske();
         ASSERT_EQ(t().taipumaLaskettu, 1);
         const double fKimmEnnen = t().fKimm;
-        t().MEd = r.MEd;
         kirjoita(r.muutokset);
         ok();
         boxes.clearShown();
@@ -288,17 +330,18 @@ TEST_F(TaipumaFixture, RunsThatCannotGiveADeflectionAreRefused) {
 TEST_F(TaipumaFixture, AValueThatDoesNotFitStoresNothing) {
     avaa();
     kirjoita(kEsimerkki);
-    kirjoita({{3, "1E39"}, {4, "444"}});
+    kirjoita({{0, "1E39"}, {4, "444"}});
     ok();
     laske();
-    EXPECT_NE(t().B, 444);
+    EXPECT_NE(t().taipuma.B, 444);
     EXPECT_EQ(w().Syottokotelo[4].Text(), "444");
 }
 
-TEST_F(TaipumaFixture, MaterialValuesThatCannotBeFoundRefuseTheRun) {
+TEST_F(TaipumaFixture, TheWindowsMaterialValuesAreItsOwn) {
     // An unreadable partial factor in the main window: the calculation stops at the
-    // material values and leaves "T&aipuma" off; the window opened before it is still
-    // there.
+    // material values and leaves "T&aipuma" off. The window opened before it computes from
+    // its own strength, which needs no partial factor, and writes no material value of the
+    // main window.
     avaa();
     dz().ComboTerOsav.setText("x");
     boxes.clearShown();
@@ -306,10 +349,206 @@ TEST_F(TaipumaFixture, MaterialValuesThatCannotBeFoundRefuseTheRun) {
     paina();
     ASSERT_FALSE(dz().Command3.Enabled());
     kirjoita(kEsimerkki);
-    ok();
+    kirjoita({{0, "25"}});
+    const Suunnittelutila ennen = t();
+    boxes.clearShown();
     laske();
-    EXPECT_EQ(viestit().back(), "Taipumaa ei voitu laskea. Tarkista lähtöarvot!");
-    EXPECT_EQ(t().taipumaLaskettu, 0);
+    EXPECT_TRUE(boxes.shown().empty());
+    EXPECT_EQ(t().taipumaLaskettu, 1);
+    EXPECT_EQ(t().taipuma.Ec, 31000);
+    EXPECT_EQ(t().taipuma.fctk, 1.8);
+    EXPECT_EQ(t().Ec, ennen.Ec);
+    EXPECT_EQ(t().fctk, ennen.fctk);
+    EXPECT_EQ(t().fckLuokka, ennen.fckLuokka);
+    EXPECT_EQ(t().fck, ennen.fck);
+}
+
+// What the main window shows of its design: every result row, the notes, the picture (the
+// report on it included) and the picture's note box.
+std::vector<std::string> paaikkunanTulokset(Ohjelma& o) {
+    std::vector<std::string> v;
+    for (int i : o.Devezavi().Tulostuskotelo.indexes()) v.push_back(o.Devezavi().Tulostuskotelo[i].Text());
+    for (const std::string& r : o.Devezavi().Ohjelokero.dump()) v.push_back(r);
+    for (const std::string& r : o.Kuva().dump()) v.push_back(r);
+    v.push_back(o.Kuva().Text1.Text());
+    return v;
+}
+
+// The start-up rectangle calculated, the deflection window opened, "&Laske" pressed (on the
+// values it opened with, and on B 600, H 900, D 841), the window closed, and the diagram
+// switch pressed twice, which runs the bending again from the design state: the main window
+// shows what the same run without the deflection window shows, row for row and line for
+// line of the picture. The window's figures are those of its own values.
+TEST_F(TaipumaFixture, TheWindowNeverChangesTheDesign) {
+    auto kytkin = [this] {
+        app().userClick(o().Kuva().Command2);
+        app().userClick(o().Kuva().Command2);
+    };
+    auto kaynnistaJaLaske = [this] {
+        alusta();
+        dz().Combo_paater_D.setText("12");
+        paina();
+        ASSERT_EQ(rivi(1), "As=   1038");
+    };
+    kaynnistaJaLaske();
+    kytkin();
+    const std::vector<std::string> ilman = paaikkunanTulokset(o());
+    ASSERT_EQ(dz().Tulostuskotelo[1].Text(), "As=   1038");
+
+    for (const bool muutettu : {false, true}) {
+        SCOPED_TRACE(muutettu ? "B 600, H 900, D 841" : "the values it opened with");
+        kaynnistaJaLaske();
+        avaa();
+        if (muutettu) {
+            for (const auto& [i, teksti] : std::vector<std::pair<int, const char*>>{{4, "600"}, {5, "900"}, {6, "841"}}) {
+                app().userClick(w().Syottokotelo[i]);
+                w().Syottokotelo[i].setText("");
+                app().userType(teksti);
+            }
+        }
+        laske();
+        ASSERT_EQ(t().taipumaLaskettu, 1);
+        // The deflection of the window's own section.
+        Taipumalahtotiedot s;
+        s.B = muutettu ? 600 : 300;
+        s.H = muutettu ? 900 : 550;
+        s.d = muutettu ? 841 : t().dTanko;
+        s.a = t().a;
+        s.As = platform::Int(t().As);
+        s.n = 200000.0 / 33000;
+        s.Ec = 33000;
+        s.fctk = 2.03;
+        s.Mk = platform::Int(t().Mk);
+        s.L = 6000;
+        s.viruma = 3;
+        s.kutistuma = 0.25;
+        s.MkpMk = t().MkpMk;
+        const auto oma = taipumanLaskenta(s);
+        ASSERT_TRUE(oma);
+        EXPECT_EQ(t().fKok, oma->fKok);
+        EXPECT_EQ(t().taipuma.Mr, oma->Mr);
+        EXPECT_EQ(w().Text2.Text().substr(0, w().Text2.Text().find("\r\n")), " " + std::to_string(static_cast<int>(platform::Int(oma->Mr))));
+        app().userClick(w().Command2);
+        kytkin();
+        EXPECT_EQ(paaikkunanTulokset(o()), ilman);
+        // The window's figures stay those of its own values.
+        EXPECT_EQ(t().fKok, oma->fKok);
+    }
+}
+
+// A span, width, height or depth that is no positive size within its box's largest is
+// refused by name, with the cursor in the box; nothing is written back, nothing computed,
+// and the columns stay empty.
+TEST_F(TaipumaFixture, SizesThatAreNoneAreRefusedByName) {
+    struct Tapaus {
+        int kotelo;
+        const char* teksti;
+        const char* viesti;
+    };
+    const Tapaus tapaukset[] = {
+        {3, "0", "Jännemitan L on oltava positiivinen millimäärä."},
+        {3, "", "Anna jännemitta L millimetreinä."},
+        {3, "1E400", "Jännemitta L saa olla enintään 30000 mm."},
+        {3, "80001E308", "Jännemitta L saa olla enintään 30000 mm."},
+        {3, "1E308", "Jännemitta L saa olla enintään 30000 mm."},
+        {3, "30001", "Jännemitta L saa olla enintään 30000 mm."},
+        {3, "-6000", "Jännemitan L on oltava positiivinen millimäärä."},
+        {3, "L=6000", "Anna jännemitta L millimetreinä."},
+        {4, "1E308", "Leveys B saa olla enintään 5000 mm."},
+        {4, "-5", "Leveyden B on oltava positiivinen millimäärä."},
+        {4, "", "Anna leveys B millimetreinä."},
+        {4, "0", "Leveyden B on oltava positiivinen millimäärä."},
+        {5, "1E400", "Korkeus H saa olla enintään 5000 mm."},
+        {5, "5000,5", "Korkeus H saa olla enintään 5000 mm."},
+        {5, "-0", "Korkeuden H on oltava positiivinen millimäärä."},
+        {6, "80001E308", "Tehollinen korkeus D saa olla enintään 5000 mm."},
+        {6, "", "Anna tehollinen korkeus D millimetreinä."},
+        {6, "0", "Tehollisen korkeuden D on oltava positiivinen millimäärä."},
+        {6, "550,5", "Tehollinen korkeus D ei voi olla suurempi kuin korkeus H."},
+        // Beyond what the program holds, which would read as 0 (the moment as MEd, no creep).
+        {2, "1E400", "Luku on liian suuri: \"Käyttötilan momentti (kNm)\"."},
+        {10, "80001E308", "Luku on liian suuri: \"Virumaluku\"."},
+        {12, "-1E999", "Luku on liian suuri: \"Pys kuorm osuus (esim 0.6)\"."},
+    };
+    for (const Tapaus& c : tapaukset) {
+        SCOPED_TRACE(std::to_string(c.kotelo) + " \"" + c.teksti + "\"");
+        avaa();
+        kirjoita(kEsimerkki);
+        laske();
+        ASSERT_EQ(t().taipumaLaskettu, 1);
+        const double fKok = t().fKok;
+        const Suunnittelutila::Taipumanarvot oma = t().taipuma;
+        kirjoita({{9, "12,0"}, {c.kotelo, c.teksti}});
+        boxes.clearShown();
+        ok();
+        laske();
+        ASSERT_EQ(viestit().size(), 1u);
+        EXPECT_EQ(viestit()[0], c.viesti);
+        EXPECT_EQ(w().Syottokotelo[c.kotelo].Text(), c.teksti);
+        if (c.kotelo != 9) {
+            EXPECT_EQ(w().Syottokotelo[9].Text(), "12,0");
+        }
+        EXPECT_EQ(app().focusedControl(), &w().Syottokotelo[c.kotelo]);
+        EXPECT_EQ(w().Text2.Text(), "");
+        EXPECT_EQ(t().taipumaLaskettu, 0);
+        EXPECT_EQ(t().fKok, fKok);
+        EXPECT_EQ(t().taipuma.Asp, oma.Asp);
+        EXPECT_EQ(t().taipuma.B, oma.B);
+    }
+    // The largest of each box is taken.
+    avaa();
+    kirjoita(kEsimerkki);
+    kirjoita({{3, "30000"}, {4, "5000"}, {5, "5000"}, {6, "5000"}});
+    boxes.clearShown();
+    laske();
+    EXPECT_TRUE(boxes.shown().empty());
+    EXPECT_EQ(t().taipumaLaskettu, 1);
+    EXPECT_EQ(w().Syottokotelo[3].Text(), " 30000");
+}
+
+// The results go at the first change of a box, by a typed key, a paste into the box with the
+// cursor and the middle button's paste into another; a box only visited keeps them.
+TEST_F(TaipumaFixture, TheResultsGoAtTheFirstChange) {
+    const std::vector<std::pair<const char*, std::function<void()>>> muutokset = {
+        {"a key", [this] {
+             app().userClick(w().Syottokotelo[3]);
+             app().userKey(platform::keys::End, 0, std::nullopt);
+             app().userType("0");
+         }},
+        {"a paste", [this] {
+             app().userClick(w().Syottokotelo[3]);
+             app().userTextEdited(w().Syottokotelo[3], "8000");
+         }},
+        {"Delete", [this] {
+             app().userClick(w().Syottokotelo[9]);
+             app().userTextEdited(w().Syottokotelo[9], "");
+         }},
+        {"the middle button", [this] {
+             app().userClick(w().Syottokotelo[2]);
+             app().userTextEdited(w().Syottokotelo[5], " 550600");
+             EXPECT_EQ(app().focusedControl(), &w().Syottokotelo[2]);
+         }},
+    };
+    for (const auto& [nimi, muuta] : muutokset) {
+        SCOPED_TRACE(nimi);
+        avaa();
+        kirjoita(kEsimerkki);
+        laske();
+        ASSERT_EQ(w().Text2.Text().rfind(" 56\r\n", 0), 0u);
+        // Visiting boxes and moving in them changes nothing.
+        app().userClick(w().Syottokotelo[4]);
+        app().userKey(platform::keys::Home, 0, std::nullopt);
+        app().userTab();
+        app().userClick(w().Syottokotelo[12]);
+        app().userTextEdited(w().Syottokotelo[12], w().Syottokotelo[12].Text());
+        ASSERT_FALSE(w().Text2.Text().empty());
+        ASSERT_EQ(t().taipumaLaskettu, 1);
+        muuta();
+        EXPECT_EQ(w().Text1.Text(), "");
+        EXPECT_EQ(w().Text2.Text(), "");
+        EXPECT_EQ(w().Text3.Text(), "");
+        EXPECT_EQ(t().taipumaLaskettu, 0);
+    }
 }
 
 struct TaipumaTuore : OhjelmaFixture {};
@@ -321,13 +560,13 @@ TEST_F(TaipumaTuore, AStrengthWithoutAModulusRefusesTheRun) {
     Taipuma& w = o().Taipuma();
     for (const auto& [i, s] : kEsimerkki) w.Syottokotelo[i].setText(s);
     w.Syottokotelo[0].setText("28");
+    const double a = t().a;
     ok();
     app().userClick(w.Command1);
     ASSERT_FALSE(viestit().empty());
     EXPECT_EQ(viestit().back(), "Taipumaa ei voitu laskea. Tarkista lähtöarvot!");
     EXPECT_EQ(t().Ec, 0);
-    // The first opening of a fresh program gave the compression steel its default.
-    EXPECT_EQ(t().a, 50);
+    EXPECT_EQ(t().a, a);
 }
 
 TEST_F(TaipumaFixture, F1ShowsTheHelpOfTheBoxWhateverTheShiftState) {
@@ -396,7 +635,8 @@ struct TaipumaTulosteFixture : TaipumaFixture {
 // The window and its report show each deflection rounded to the nearest millimetre, the
 // same figure (fKimm 6.835, fViruma 9.862, fKok 11.734 give 7, 10, 12); L/250 stays cut.
 TEST_F(TaipumaTulosteFixture, TheReportAndTheWindowRoundTheDeflectionsAlike) {
-    EXPECT_EQ(w().Text2.Text(), " 56\r\n 34\r\n 145\r\n 54\r\n 180\r\n\r\n 7\r\n 10\r\n 12\r\n 24\r\n");
+    // The worked example is not the main calculation's section: no depth of that one beside it.
+    EXPECT_EQ(w().Text2.Text(), " 56\r\n 34\r\n 145\r\n 54\r\n\r\n\r\n 7\r\n 10\r\n 12\r\n 24\r\n");
     ok();
     w().Taipuman_tulostuskysely();
     ASSERT_EQ(tulostin.documents.size(), 1u);
@@ -412,11 +652,30 @@ TEST_F(TaipumaTulosteFixture, TheReportAndTheWindowRoundTheDeflectionsAlike) {
     EXPECT_EQ(rivi("Vrt L/250"), "  print (150,1384) \"Vrt L/250  =\"");
     EXPECT_NE(rivi("\" 24\"").find(",1384)"), std::string::npos) << rivi("\" 24\"");
     EXPECT_FALSE(o().TulostusKaynnissa().Visible());
-    // The service-state depth stands beside its label only when this run found it.
+    // The service-state depth stands beside its label only as the window showed it: a later
+    // main calculation's does not reach the report.
     EXPECT_EQ(rivi("\"Puristuspuolen kork X (mm) \""), "  print (150,1125) \"Puristuspuolen kork X (mm) \"");
-    EXPECT_EQ(rivi(",1125) \" 123\""), "");
+    auto syvyydet = [this] {
+        int n = 0;
+        for (const std::string& r : sivu()) n += r.find(",1125) \"") != std::string::npos;
+        return n;
+    };
+    EXPECT_EQ(syvyydet(), 1);
     t().kayttotilaLaskettu = true;
     t().xKt = 123.9;
+    ok();
+    tulostin.documents.clear();
+    w().Taipuman_tulostuskysely();
+    EXPECT_EQ(syvyydet(), 1);
+    // Computed on the main calculation's own section, the report prints its depth.
+    t().fckLuokka = 30;
+    t().Mk = 100;
+    t().dTanko = 500;
+    t().As = 1000;
+    avaa();
+    kirjoita(kEsimerkki);
+    laske();
+    tulostin.documents.clear();
     ok();
     w().Taipuman_tulostuskysely();
     EXPECT_NE(rivi(",1125) \" 123\""), "");
