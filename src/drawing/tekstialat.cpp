@@ -403,10 +403,13 @@ struct Vapautus {
 }  // namespace
 
 Siirto vapaaPaikka(const Kuva& kuva, const std::function<void(Surface&, double dx, double dy)>& piirra) {
-    Piirroshakemisto& hakemisto = kuva.hakemisto();
+    return vapaaPaikka(kuva, kuva.hakemisto(), piirtoala(kuva), piirra);
+}
+
+Siirto vapaaPaikka(const Surface& kuva, Piirroshakemisto& hakemisto, const Piirtoala& alue,
+                   const std::function<void(Surface&, double dx, double dy)>& piirra) {
     const std::vector<Tekstiala>& piirretyt = hakemisto.tekstit();
     const std::vector<Rajat>& rajat = hakemisto.rajat();
-    const Piirtoala alue = piirtoala(kuva);
     // The label drawn on a sketch of the picture: its size, scale, font, print position and
     // separator. The sketch is kept from label to label, so that its list keeps its room, and
     // is set back to a new surface's state for each (a label drawn while another is sought

@@ -97,6 +97,7 @@ double paallekkain(const Tekstiala& a, const Tekstiala& b);
 bool luetaanYhtena(const Tekstiala& a, const Tekstiala& b, double& rako, double& askel);
 
 class Kuva;
+class Piirroshakemisto;
 
 // The least room a text of the picture leaves between itself and the edge of the drawing
 // area, in pixels: nothing is written flush against the window's side or the note box.
@@ -124,6 +125,9 @@ struct Siirto {
     double dx = 0, dy = 0;
 };
 Siirto vapaaPaikka(const Kuva& kuva, const std::function<void(platform::Surface&, double dx, double dy)>& piirra);
+// The same on any surface, among what its index holds, inside the area given.
+Siirto vapaaPaikka(const platform::Surface& pinta, Piirroshakemisto& hakemisto, const Piirtoala& alue,
+                   const std::function<void(platform::Surface&, double dx, double dy)>& piirra);
 // Lines printed one under the other from (x, y), each from x (without x, each where the
 // print position stands), placed together by vapaaPaikka and printed on kuva.
 void rivitVapaaseen(Kuva& kuva, std::optional<double> x, double y,
