@@ -1,6 +1,7 @@
 // The boxes of a picture's texts, from its display list.
 #include "drawing/tekstialat.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <unordered_map>
@@ -176,6 +177,18 @@ bool luetaanYhtena(const Tekstiala& a, const Tekstiala& b, double& rako, double&
     return aanRivilla(a, b, osuus, askel, rako);
 }
 
+bool vierekkainRivilla(const Tekstiala& a, const Tekstiala& b, double& rako) {
+    // Level boxes only: a figure written at an angle is left to luetaanYhtena.
+    if (std::abs(a.suunta.y) > 1e-3 || std::abs(b.suunta.y) > 1e-3 || a.suunta.x < 0 || b.suunta.x < 0) return false;
+    const double yhteinen = std::min(a.maxY(), b.maxY()) - std::max(a.minY(), b.minY());
+    if (yhteinen < 0.5 * std::min(a.maxY() - a.minY(), b.maxY() - b.minY())) return false;
+    const Tekstiala& vasen = a.minX() <= b.minX() ? a : b;
+    const Tekstiala& oikea = a.minX() <= b.minX() ? b : a;
+    rako = oikea.minX() - vasen.maxX();
+    if (rako < 0 || rako >= kVieriVali) return false;
+    return !(vasen.laji == Tekstiala::Laji::Merkki && oikea.laji == Tekstiala::Laji::Teksti);
+}
+
 double vasenReunus(const Surface& kuva) {
     return kuva.ScaleLeft() + (kReunus + 1) * kuva.ScaleWidth() / kuva.clientPixelWidth();
 }
@@ -255,6 +268,17 @@ bool samaKohta(const Tekstiala& a, const Tekstiala& b) {
         if (std::abs(a.kulmat[i].x - b.kulmat[i].x) > 0.01 || std::abs(a.kulmat[i].y - b.kulmat[i].y) > 0.01)
             return false;
     return true;
+}
+
+// How far a box of the bounds a must move along one of the window's axes to leave the
+// reserved room v.
+double varauksenOhi(const Rajat& a, const Rajat& v, double ux, double uy) {
+    return uy > 0 ? v.maxY - a.minY : uy < 0 ? a.maxY - v.minY : ux > 0 ? v.maxX - a.minX : a.maxX - v.minX;
+}
+
+// Whether a box of the bounds r reaches into the room reserved for texts printed later.
+bool varatulla(const std::vector<Rajat>& varaukset, const Rajat& r) {
+    return std::any_of(varaukset.begin(), varaukset.end(), [&](const Rajat& v) { return voivatPeittaa(r, v); });
 }
 
 // The ink a label keeps clear of: every line, arc, outline and dot drawn but the strokes of
@@ -485,6 +509,7 @@ Siirto vapaaPaikka(const Surface& kuva, Piirroshakemisto& hakemisto, const Piirt
     // the right or the left, along one axis, as often as it must; the least of those moves
     // that keeps it in the area, down before up before right before left where two are equal.
     Musteesteet muste(hakemisto, kuva.ForeColor());
+    const std::vector<Rajat> varaukset = hakemisto.varaukset();
     // The label's boxes at s, moved as a whole: the texts of a label moved by (dx, dy) are
     // those at s shifted by as many pixels.
     std::vector<Tekstiala> pohja;
@@ -533,9 +558,10 @@ Siirto vapaaPaikka(const Surface& kuva, Piirroshakemisto& hakemisto, const Piirt
                     // same place again is not in its way.
                     double rako = 0, askel = 0;
                     const bool paalla = voivatPeittaa(ra, rajat[j]) && paallekkain(a, b) > kSallittu;
-                    if (!paalla && !(lajitVoivatLukeaYhtena(a, b) &&
-                                     voivatLukeaYhtena(ra, std::max(a.askel, b.askel), rajat[j]) &&
-                                     luetaanYhtena(a, b, rako, askel)))
+                    if (!paalla && vierekkainRivilla(a, b, rako)) askel = kVieriVali;
+                    else if (!paalla && !(lajitVoivatLukeaYhtena(a, b) &&
+                                          voivatLukeaYhtena(ra, std::max(a.askel, b.askel), rajat[j]) &&
+                                          luetaanYhtena(a, b, rako, askel)))
                         continue;
                     if (samaKohta(a, b)) continue;
                     const double m = uy > 0   ? b.maxY() - a.minY()
@@ -545,6 +571,8 @@ Siirto vapaaPaikka(const Surface& kuva, Piirroshakemisto& hakemisto, const Piirt
                     matka = std::max(matka, m);
                 }
                 muste.kay(a, [&](const Musteesteet::Este& e) { matka = std::max(matka, Musteesteet::ohi(a, e, ux, uy)); });
+                for (const Rajat& v : varaukset)
+                    if (voivatPeittaa(ra, v)) matka = std::max(matka, varauksenOhi(ra, v, ux, uy));
             }
             for (const Tekstiala& a : oma)
                 if (a.minY() < kReunus || a.maxY() > alue.ala - kReunus ||
@@ -647,6 +675,8 @@ struct Esteet {
     // keep its room from.
     Piirroshakemisto& hakemisto;
     std::optional<std::size_t> erillinen;
+    // The room reserved for texts printed later.
+    std::vector<Rajat> varaukset;
     // Whether the box comes nearer than that room to the ink drawn before the figure apart.
     bool erillisenTiella(const Tekstiala& ala) const {
         if (!erillinen) return false;
@@ -696,7 +726,8 @@ Paikka paikka(const Luku& luku, Esteet& esteet, const Piirtoala& alue, const Sca
                 const Tekstiala& e = tekstit[j];
                 if (((voivatPeittaa(r, rajat[j]) && paallekkain(ala, e) > kSallittu) ||
                      (lajitVoivatLukeaYhtena(ala, e) && voivatLukeaYhtena(r, ala.askel, rajat[j]) &&
-                      luetaanYhtena(ala, e, rako, askel))) &&
+                      luetaanYhtena(ala, e, rako, askel)) ||
+                     vierekkainRivilla(ala, e, rako)) &&
                     !samaKohta(ala, e))
                     return true;
             }
@@ -705,7 +736,7 @@ Paikka paikka(const Luku& luku, Esteet& esteet, const Piirtoala& alue, const Sca
         return (!m.janna || omallaJannalla(ala, jannaKuvassa(s, m.viiva), esteet.jannat)) &&
                !tiella(esteet.piirretyt, esteet.piirrettyjenRajat) &&
                !tiella(esteet.sijoitetut, esteet.sijoitettujenRajat) && !esteet.muste.tiella(ala) &&
-               !esteet.erillisenTiella(ala);
+               !esteet.erillisenTiella(ala) && !varatulla(esteet.varaukset, r);
     };
     auto vapaa = [&](double siirto) { return vapaaKohdassa(kohta(siirto)); };
     if (vapaa(0)) return {kanta};
@@ -762,7 +793,7 @@ std::vector<Px> mittaluvutVapaaksi(const Kuva& kuva, const std::vector<Mittaluku
     Piirroshakemisto& hakemisto = kuva.hakemisto();
     const std::vector<Tekstiala>& piirretyt = hakemisto.tekstit();
     Esteet esteet{piirretyt, hakemisto.rajat(), Musteesteet(hakemisto, kuva.ForeColor()), {}, {}, {},
-                  hakemisto, hakemisto.avoinErillinen()};
+                  hakemisto, hakemisto.avoinErillinen(), hakemisto.varaukset()};
     const Piirtoala alue = piirtoala(kuva);
     const ScaleSnapshot s = kuva.snapshot();
     for (const Mittaluku& m : luvut)

@@ -95,6 +95,13 @@ double paallekkain(const Tekstiala& a, const Tekstiala& b);
 // and the value printed after it, and two printed texts, are not. rako is the gap between
 // their ink along the line, askel the advance, in pixels.
 bool luetaanYhtena(const Tekstiala& a, const Tekstiala& b, double& rako, double& askel);
+// Two level texts of any kind, printed or written or a formula symbol, on one line (their
+// lines share at least half the lower one's height) whose boxes lie along it closer than
+// kVieriVali: they run together ("1921" and "a= 49" read "1921a= 49", "16,4 MPa" and "εc="
+// read "MPaεc"). A formula symbol with a text just after it is that symbol and its value.
+// rako is the gap between the boxes along the line, in pixels.
+inline constexpr double kVieriVali = 3;
+bool vierekkainRivilla(const Tekstiala& a, const Tekstiala& b, double& rako);
 
 class Kuva;
 class Piirroshakemisto;

@@ -129,10 +129,24 @@ struct Asettelu : morvik::testing::OhjelmaFixture {
         for (const std::string& v : morvik::testing::asettelunViat(k)) s += std::string("\n  ") + nakyma + ": " + v;
         return s;
     }
-    // The picture after the press, after each press of the diagram switch, and the side view.
+    // The picture as the screen copy prints it, without the buttons, on paper.
+    std::string painettu(morvik::Kuva& k) {
+        std::string s;
+        screenCopies.failNext = [&] {
+            s = viat(k, "the printed page");
+            return false;
+        };
+        boxes.queue(platform::MsgAnswer::OK);
+        app().userClick(k.Command1);
+        screenCopies.failNext = nullptr;
+        return s;
+    }
+    // The picture after the press and on paper, after each press of the diagram switch, and
+    // the side view.
     std::string kaikkiNakymat() {
         morvik::Kuva& k = o().Kuva();
         std::string s = viat(k, "after the press");
+        s += painettu(k);
         app().userClick(k.Command2);
         s += viat(k, "the service view");
         app().userClick(k.Command2);
@@ -354,11 +368,51 @@ const Leikkaus kLeikkaukset[] = {
     {"t_300x550_500_700_hf200_reunat", Laji::TPalkki, 300, 550, 16, 8, 200, 500, 700, 0, 0, 0, false, true, true},
     // With stirrups of 10 the lap is 130 (100 + 20 + 10), as the flange stirrup is high.
     {"t_300x550_500_700_hf200_reunat_t10", Laji::TPalkki, 300, 550, 16, 10, 200, 500, 700, 0, 0, 0, false, true, true},
+    // Uncommon proportions. A wide low rectangle: its bar line's area ran into the depth
+    // column ("1921a= 49"). Thick strips: the concrete stress ran into the strain ("MPaεc").
+    {"suorakaide_1600x250", Laji::Suorakaide, 1600, 250, 12, 8, 0, 0, 0, 0, 0, 0, false, false, false, 150, false, 300},
+    {"suorakaide_5000x550", Laji::Suorakaide, 5000, 550, 16},
+    {"laatta_2000", Laji::Laatta, 1000, 2000, 32, 8, 0, 0, 0, 0, 0, 0, false, false, false, 5000},
+    {"laatta_1800", Laji::Laatta, 1000, 1800, 32, 8, 0, 0, 0, 0, 0, 0, false, false, false, 4500},
+    // Ledge beams without ledges, and with a high ledge and wide ones.
+    {"leuka_300x800_0_0", Laji::Leukapalkki, 300, 800, 16, 8, 0, 0, 0, 0, 0, 200},
+    {"leuka_350x700_600_600_hl250", Laji::Leukapalkki, 350, 700, 25, 8, 0, 0, 0, 600, 600, 250, false, false, false,
+     500, false, 350},
+    // A shallow T-beam under a thick flange.
+    {"t_180x400_250_250_hf300", Laji::TPalkki, 180, 400, 16, 8, 300, 250, 250, 0, 0, 0, false, false, false, 100},
 };
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Leikkaukset, AsetteluTest, ::testing::ValuesIn(kLeikkaukset),
                          [](const ::testing::TestParamInfo<Leikkaus>& i) { return std::string(i.param.nimi); });
+
+// T-beams as deep as their flanges are wide reach up to the report's lines at the top: the
+// concrete strain stood under "Toteutusluokka…", the top cover's figure and the concrete
+// stress under the flange joint's "Oikea … mm2/metrille", which are printed after them. Each
+// figure and label now keeps out of the room the report takes, after the press and on paper.
+// (What is left in these pictures is the guideline spans' block at the bottom: the web
+// width's chain takes its rows, and the window has no free place of its size.)
+TEST_F(Asettelu, DeepTBeamsKeepOutOfTheReport) {
+    const Leikkaus syvat[] = {
+        {"t_260x2000_900_900", Laji::TPalkki, 260, 2000, 32, 8, 160, 900, 900, 0, 0, 0, false, false, false, 3000, false,
+         900},
+        {"t_300x1800_800_800", Laji::TPalkki, 300, 1800, 32, 8, 200, 800, 800, 0, 0, 0, false, false, false, 2500, false,
+         900},
+    };
+    for (const Leikkaus& l : syvat) {
+        SCOPED_TRACE(l.nimi);
+        ASSERT_TRUE(laske(l));
+        morvik::Kuva& k = o().Kuva();
+        std::vector<std::string> v = morvik::testing::asettelunViat(k);
+        const std::string paperilla = painettu(k);
+        std::erase_if(v, [](const std::string& x) {
+            return x.find("Ohjeelliset") != std::string::npos || x.find("kun laskettavana") != std::string::npos;
+        });
+        EXPECT_EQ(v, std::vector<std::string>{});
+        for (const char* rivi : {"Toteutusluokka", "mm2/metrille", "Murtorajatilan", "VEd/ripustettu"})
+            EXPECT_EQ(paperilla.find(rivi), std::string::npos) << rivi << paperilla;
+    }
+}
 
 // Every type over a grid of its ordinary proportions, with bars and stirrups from the small
 // sizes to the large: each section whose actions give a design reads cleanly in every view.
