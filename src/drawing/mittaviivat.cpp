@@ -38,6 +38,7 @@ void Poikkileikkauksen_mittajanojen_piirto(Ohjelma& o) {
     // its place, clear of the lines and of each other; the second writes the figures in their
     // order.
     Mittaluvut luvut(o);
+    luvut.viivoistaErilleen();
     auto viiva = [&kuva, &luvut](double x1, double y1, double x2, double y2) {
         if (!luvut.piirretaan()) kuva.Line(x1, y1, x2, y2);
     };

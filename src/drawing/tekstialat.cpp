@@ -233,6 +233,10 @@ namespace {
 constexpr double kSallittu = 0.5;
 // A label moved past a text stands this far from it.
 constexpr double kRako = 1;
+// A figure of a section's dimension chains stands this far from every line but its own
+// dimension line and the extension lines of its span, where it finds such a place: a figure
+// touching a line reads as struck through ("35" with its foot on the flange's width line).
+constexpr double kViivanVara = 1;
 
 // Whether two boxes may overlap by more than kSallittu. The depth paallekkain gives is the
 // least overlap of their projections over the axes of their sides, which is the least over
@@ -288,7 +292,12 @@ bool varatulla(const std::vector<Rajat>& varaukset, const Rajat& r) {
 // a polygon about it, a circle's outline bands along it.
 class Musteesteet {
 public:
-    Musteesteet(Piirroshakemisto& h, Color tekstinVari) : h_(h), vaaleus_(vaaleus(toRgb(tekstinVari))) {}
+    // raja: how far the ink may reach into the box before it is in the way; less than 0, the
+    // room the box keeps from it, but for the lines of oma, which may reach kSallittu into it.
+    Musteesteet(Piirroshakemisto& h, Color tekstinVari, double raja = kSallittu)
+        : h_(h), vaaleus_(vaaleus(toRgb(tekstinVari))), raja_(raja) {}
+    // A figure's own dimension line: the line along it and those across it at its ends.
+    std::optional<Janna> oma;
 
     // What reaches into a box: a convex polygon, and where the box and the item are both
     // rectangles square to the window (a level text and a level or upright line), their
@@ -307,11 +316,13 @@ public:
         const bool suora = suorakulmio(a, ra);
         const std::vector<Muste>& muste = h_.muste();
         const std::vector<Px>& kulmat = h_.kulmat();
-        h_.musteLahella(a.kulmat, osumat_);
+        if (raja_ < 0) osumat_ = h_.osumat(a.kulmat, -raja_);
+        else h_.musteLahella(a.kulmat, osumat_);
         for (const std::size_t i : osumat_) {
             const Muste& m = muste[i];
+            const double raja = m.laji == Muste::Laji::Viiva && omaa(m) ? kSallittu : raja_;
             auto tarkista = [&](Kulmat p) {
-                if (syvyys(laatikko, p) <= kSallittu) return;
+                if (syvyys(laatikko, p) <= raja) return;
                 Este e;
                 e.kulmat = p;
                 f(e);
@@ -326,7 +337,7 @@ public:
                         e.rajat.minY = m.minY;
                         e.rajat.maxY = m.maxY;
                         if (std::min(std::min(ra.maxX - e.rajat.minX, e.rajat.maxX - ra.minX),
-                                     std::min(ra.maxY - e.rajat.minY, e.rajat.maxY - ra.minY)) > kSallittu)
+                                     std::min(ra.maxY - e.rajat.minY, e.rajat.maxY - ra.minY)) > raja)
                             f(e);
                         break;
                     }
@@ -396,8 +407,25 @@ private:
         return k;
     }
 
+    // A line on the own span's line, or across it through one of its ends.
+    bool omaa(const Muste& m) const {
+        if (!oma) return false;
+        const Px a = oma->a, b = oma->b;
+        const double n = std::hypot(b.x - a.x, b.y - a.y);
+        const double l = std::hypot(m.b.x - m.a.x, m.b.y - m.a.y);
+        if (n == 0 || l == 0) return false;
+        const Px u{(b.x - a.x) / n, (b.y - a.y) / n};
+        const Px v{(m.b.x - m.a.x) / l, (m.b.y - m.a.y) / l};
+        if (std::abs(u.x * v.y - u.y * v.x) < 0.01) return std::abs((m.a.x - a.x) * u.y - (m.a.y - a.y) * u.x) < 1;
+        if (std::abs(u.x * v.x + u.y * v.y) > 0.01) return false;
+        for (const Px e : {a, b})
+            if (std::abs((m.a.x - e.x) * u.x + (m.a.y - e.y) * u.y) < 1) return true;
+        return false;
+    }
+
     Piirroshakemisto& h_;
     double vaaleus_;
+    double raja_;
     std::vector<std::size_t> osumat_;
 };
 
@@ -668,6 +696,10 @@ struct Esteet {
     const std::vector<Tekstiala>& piirretyt;
     const std::vector<Rajat>& piirrettyjenRajat;
     Musteesteet muste;
+    // The same keeping kViivanVara from the ink, where the figures keep it, and whether the
+    // search asks it.
+    std::optional<Musteesteet> musteVaralla;
+    bool varalla = false;
     std::vector<Tekstiala> sijoitetut;
     std::vector<Rajat> sijoitettujenRajat;
     std::vector<Janna> jannat;
@@ -697,7 +729,7 @@ struct Paikka {
     Px p;
     bool vapaa = true;
 };
-Paikka paikka(const Luku& luku, Esteet& esteet, const Piirtoala& alue, const ScaleSnapshot& s) {
+Paikka paikkaKerran(const Luku& luku, Esteet& esteet, const Piirtoala& alue, const ScaleSnapshot& s) {
     const Mittaluku& m = luku.m;
     const double c = std::cos(m.kulma), sn = std::sin(m.kulma);
     Tekstiala ala;
@@ -735,7 +767,7 @@ Paikka paikka(const Luku& luku, Esteet& esteet, const Piirtoala& alue, const Sca
         };
         return (!m.janna || omallaJannalla(ala, jannaKuvassa(s, m.viiva), esteet.jannat)) &&
                !tiella(esteet.piirretyt, esteet.piirrettyjenRajat) &&
-               !tiella(esteet.sijoitetut, esteet.sijoitettujenRajat) && !esteet.muste.tiella(ala) &&
+               !tiella(esteet.sijoitetut, esteet.sijoitettujenRajat) && !(esteet.varalla ? *esteet.musteVaralla : esteet.muste).tiella(ala) &&
                !esteet.erillisenTiella(ala) && !varatulla(esteet.varaukset, r);
     };
     auto vapaa = [&](double siirto) { return vapaaKohdassa(kohta(siirto)); };
@@ -772,6 +804,17 @@ Paikka paikka(const Luku& luku, Esteet& esteet, const Piirtoala& alue, const Sca
     return {kanta, false};
 }
 
+// Where the figures keep kViivanVara from the lines, the nearest place that does; where
+// there is none, the nearest that is clear of them.
+Paikka paikka(const Luku& luku, Esteet& esteet, const Piirtoala& alue, const ScaleSnapshot& s) {
+    if (!esteet.musteVaralla) return paikkaKerran(luku, esteet, alue, s);
+    esteet.varalla = true;
+    esteet.musteVaralla->oma = luku.m.janna ? std::optional<Janna>(jannaKuvassa(s, luku.m.viiva)) : std::nullopt;
+    const Paikka p = paikkaKerran(luku, esteet, alue, s);
+    esteet.varalla = false;
+    return p.vapaa ? p : paikkaKerran(luku, esteet, alue, s);
+}
+
 }  // namespace
 
 Mittaluku mittaluvuksi(const std::string& teksti, double x, double y, double koko, double kulma,
@@ -789,11 +832,12 @@ Mittaluku mittaluvuksi(const std::string& teksti, double x, double y, double kok
     return m;
 }
 
-std::vector<Px> mittaluvutVapaaksi(const Kuva& kuva, const std::vector<Mittaluku>& luvut) {
+std::vector<Px> mittaluvutVapaaksi(const Kuva& kuva, const std::vector<Mittaluku>& luvut, bool viivoistaErillaan) {
     Piirroshakemisto& hakemisto = kuva.hakemisto();
     const std::vector<Tekstiala>& piirretyt = hakemisto.tekstit();
-    Esteet esteet{piirretyt, hakemisto.rajat(), Musteesteet(hakemisto, kuva.ForeColor()), {}, {}, {},
-                  hakemisto, hakemisto.avoinErillinen(), hakemisto.varaukset()};
+    Esteet esteet{piirretyt, hakemisto.rajat(), Musteesteet(hakemisto, kuva.ForeColor()), std::nullopt, false, {}, {},
+                  {}, hakemisto, hakemisto.avoinErillinen(), hakemisto.varaukset()};
+    if (viivoistaErillaan) esteet.musteVaralla.emplace(hakemisto, kuva.ForeColor(), -kViivanVara);
     const Piirtoala alue = piirtoala(kuva);
     const ScaleSnapshot s = kuva.snapshot();
     for (const Mittaluku& m : luvut)
@@ -894,7 +938,7 @@ void Mittaluvut::luku(const std::string& teksti, double x, double y, double koko
 }
 
 void Mittaluvut::sijoita() {
-    paikat_ = mittaluvutVapaaksi(o_.Kuva(), luvut_);
+    paikat_ = mittaluvutVapaaksi(o_.Kuva(), luvut_, viivoistaErillaan_);
     mitoitus_ = o_.Kuva().hakemisto().uusiMitoitus();
     piirretaan_ = true;
     seuraava_ = 0;

@@ -185,7 +185,11 @@ Mittaluku mittaluvuksi(const std::string& teksti, double x, double y, double kok
 // their spans are placed first; those whose span is narrower than they are give way to
 // them, but where one of them finds no place, the figures that had to leave their own spans
 // look again after it.
-std::vector<Px> mittaluvutVapaaksi(const Kuva& kuva, const std::vector<Mittaluku>& luvut);
+// Where viivoistaErillaan, each figure takes the nearest such place that also keeps a pixel
+// from every line but its own dimension line and its span's extension lines, where it finds
+// one.
+std::vector<Px> mittaluvutVapaaksi(const Kuva& kuva, const std::vector<Mittaluku>& luvut,
+                                   bool viivoistaErillaan = false);
 
 // A dimension as its figure's text; none for a length beyond what a number holds (a size
 // typed near the largest number doubled): a figure never reads "Inf".
@@ -209,6 +213,8 @@ class Mittaluvut {
 public:
     explicit Mittaluvut(Ohjelma& o, Kirjoittaja kirjoittaja = {}) : o_(o), kirjoittaja_(std::move(kirjoittaja)) {}
     bool piirretaan() const { return piirretaan_; }
+    // The figures keep a pixel from the lines they do not belong to (mittaluvutVapaaksi).
+    void viivoistaErilleen() { viivoistaErillaan_ = true; }
     void luku(const std::string& teksti, double x, double y, double koko, double kulma,
               const std::optional<Jana>& jana, double* jaettu = nullptr);
     // A number in the writer's text form of its own type. The second run writes the text the
@@ -242,6 +248,7 @@ private:
     std::vector<Px> paikat_;
     std::size_t seuraava_ = 0;
     std::size_t mitoitus_ = 0;
+    bool viivoistaErillaan_ = false;
 };
 
 // One figure written alone where mittaluvutVapaaksi places it among what is drawn already.

@@ -16,6 +16,7 @@
 #include "app/ohjelma_fixture.h"
 #include "diagrams/asettelun_tarkistus.h"
 #include "diagrams/kuva.h"
+#include "drawing/ohitus.h"
 #include "drawing/piirroshakemisto.h"
 #include "drawing/tekstialat.h"
 #include "input/devezavi.h"
@@ -411,6 +412,33 @@ TEST_F(Asettelu, DeepTBeamsKeepOutOfTheReport) {
         EXPECT_EQ(v, std::vector<std::string>{});
         for (const char* rivi : {"Toteutusluokka", "mm2/metrille", "Murtorajatilan", "VEd/ripustettu"})
             EXPECT_EQ(paperilla.find(rivi), std::string::npos) << rivi << paperilla;
+    }
+}
+
+// The top cover's figure of a T-beam stands upright above its span, over the flange-width
+// line of the chain across the top: its foot stood on that line. It keeps a pixel from it
+// and from every level line.
+TEST_F(Asettelu, TheTopCoverFigureClearOfTheFlangeWidthLine) {
+    const Leikkaus tpalkit[] = {
+        {"t_300x500_300_300", Laji::TPalkki, 300, 500, 20, 8, 100, 300, 300, 0, 0, 0, false, false, false, 250},
+        {"t_180x400_250_250_hf300", Laji::TPalkki, 180, 400, 16, 8, 300, 250, 250, 0, 0, 0, false, false, false, 100},
+    };
+    for (const Leikkaus& l : tpalkit) {
+        SCOPED_TRACE(l.nimi);
+        ASSERT_TRUE(laske(l));
+        const platform::DisplayList& lista = o().Kuva().displayList();
+        // The upright figures left of the section, highest first: the top cover's.
+        std::vector<Tekstiala> pystyt;
+        for (const Tekstiala& a : tekstienAlat(lista))
+            if (a.laji == Tekstiala::Laji::Kirjoitus && a.teksti == "35" && std::abs(a.suunta.x) < 0.01)
+                pystyt.push_back(a);
+        ASSERT_FALSE(pystyt.empty());
+        const Tekstiala& ylin =
+            *std::min_element(pystyt.begin(), pystyt.end(), [](const Tekstiala& a, const Tekstiala& b) { return a.minY() < b.minY(); });
+        for (const morvik::testing::Mustejalki& j : morvik::testing::jaljet(lista)) {
+            if (j.tayte || j.maxY - j.minY > 3 || j.maxX - j.minX < 3) continue;  // level lines only
+            EXPECT_LE(syvyys(Kulmat(ylin.kulmat), j.kulmat), -1) << j.kuvaus;
+        }
     }
 }
 
