@@ -710,11 +710,19 @@ struct Esteet {
         }
         return false;
     }
-    // Whether the box comes nearer than that room to the ink drawn before the figure apart.
-    bool erillisenTiella(const Tekstiala& ala) const {
+    // Whether the box comes nearer than that room to the ink drawn before the figure apart;
+    // or, for a figure of its own (oma, its span), whether such ink lies between the box and
+    // the span: a figure apart's figure that steps over the section's lines ("≥ 73" above
+    // the flange of a T-beam, its hook's detail below) reads as the section's.
+    bool erillisenTiella(const Tekstiala& ala, const std::optional<Janna>& oma) const {
         if (!erillinen) return false;
         const std::vector<Muste>& muste = hakemisto.muste();
         for (const std::size_t i : hakemisto.osumat(ala.kulmat, Piirroshakemisto::kErillisenVara))
+            if (muste[i].op < *erillinen) return true;
+        if (!oma) return false;
+        const Px keski{(ala.kulmat[0].x + ala.kulmat[2].x) / 2, (ala.kulmat[0].y + ala.kulmat[2].y) / 2};
+        const Px jannalla{(oma->a.x + oma->b.x) / 2, (oma->a.y + oma->b.y) / 2};
+        for (const std::size_t i : hakemisto.osumat(kaista(keski, jannalla, 0.5)))
             if (muste[i].op < *erillinen) return true;
         return false;
     }
@@ -813,7 +821,7 @@ Paikka paikka(const Luku& luku, Esteet& esteet, const Piirtoala& alue, const Sca
         return (!m.janna || omallaJannalla(ala, jannaKuvassa(s, m.viiva), esteet.jannat)) &&
                !tiella(esteet.piirretyt, esteet.piirrettyjenRajat) &&
                !tiella(esteet.sijoitetut, esteet.sijoitettujenRajat) && !esteet.muste.tiella(ala) &&
-               !esteet.erillisenTiella(ala) && !varatulla(esteet.varaukset, r) &&
+               !esteet.erillisenTiella(ala, oma) && !varatulla(esteet.varaukset, r) &&
                !(tarkka && oma && esteet.viivanLahella(ala, oma));
     };
     auto vapaa = [&](double siirto) { return vapaaKohdassa(kohta(siirto)); };

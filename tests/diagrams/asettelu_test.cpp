@@ -559,6 +559,35 @@ TEST_F(Asettelu, TheTopCoverFigureClearOfTheFlangeWidthLine) {
     }
 }
 
+// A stirrup detail moved clear of a shallow T-beam's thick flange keeps its figures with it:
+// the hook's "≥ 73" walked up its line past the flange's lines and stood above them, where
+// it reads as the section's. No line of the section drawn before the detail lies between a
+// figure of the detail and the span it dimensions.
+TEST_F(Asettelu, TheDetailsFiguresStayOnTheDetailsSide) {
+    const Leikkaus l{"t_180x400_250_250_hf300", Laji::TPalkki, 180, 400, 16, 8, 300, 250, 250, 0, 0, 0, false, false,
+                     false, 100};
+    ASSERT_TRUE(laske(l));
+    morvik::Kuva& k = o().Kuva();
+    const platform::DisplayList& lista = k.displayList();
+    Piirroshakemisto& h = k.hakemisto();
+    const std::vector<Piirroshakemisto::Mitta> mitat = h.mitat();
+    const std::vector<Piirroshakemisto::Jakso> erilliset = h.erilliset();
+    const std::vector<Muste>& muste = h.muste();
+    int koukkuja = 0;
+    for (const Piirroshakemisto::Jakso& e : erilliset) {
+        for (const Piirroshakemisto::Mitta& m : mitat) {
+            Tekstiala t;
+            if (m.op < e.alku || m.op >= e.loppu || !tekstinAla(lista, lista.ops()[m.op], t)) continue;
+            if (t.teksti.starts_with(">")) ++koukkuja;
+            const Px keski{(t.kulmat[0].x + t.kulmat[2].x) / 2, (t.kulmat[0].y + t.kulmat[2].y) / 2};
+            const Px jannalla{(m.a.x + m.b.x) / 2, (m.a.y + m.b.y) / 2};
+            for (const std::size_t i : h.osumat(kaista(keski, jannalla, 0.5)))
+                EXPECT_GE(muste[i].op, e.alku) << t.teksti << " across the section's ink to its span";
+        }
+    }
+    EXPECT_EQ(koukkuja, 1);
+}
+
 // Every type over a grid of its ordinary proportions, with bars and stirrups from the small
 // sizes to the large: each section whose actions give a design reads cleanly in every view.
 TEST_F(Asettelu, OrdinaryProportions) {
