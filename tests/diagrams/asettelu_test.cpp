@@ -588,6 +588,42 @@ TEST_F(Asettelu, TheDetailsFiguresStayOnTheDetailsSide) {
     EXPECT_EQ(koukkuja, 1);
 }
 
+// The ledge stirrup's width stands under the stirrup, clear below its bottom leg: with wide
+// ledges the small detail brought the figure's top up to the leg, and it stood past the
+// bend, reading on from the leg ("1480").
+TEST_F(Asettelu, TheLedgeStirrupsWidthUnderItsBottomLeg) {
+    const Leikkaus l{"leuka_350x700_600_600_hl250", Laji::Leukapalkki, 350, 700, 25, 8, 0, 0, 0, 600, 600, 250,
+                     false, false, false, 500, false, 350};
+    ASSERT_TRUE(laske(l));
+    morvik::Kuva& k = o().Kuva();
+    const platform::DisplayList& lista = k.displayList();
+    const std::vector<Piirroshakemisto::Jakso> erilliset = k.hakemisto().erilliset();
+    ASSERT_FALSE(erilliset.empty());
+    // The ledge stirrup's detail is the last figure apart; its longest level line is a leg.
+    const Piirroshakemisto::Jakso& e = erilliset.back();
+    const morvik::testing::Mustejalki* alin = nullptr;
+    double pisin = 0;
+    const std::vector<morvik::testing::Mustejalki> jaljet = morvik::testing::jaljet(lista);
+    for (const morvik::testing::Mustejalki& j : jaljet) {
+        if (j.op < e.alku || j.op >= e.loppu || j.tayte || j.maxY - j.minY > 3) continue;
+        const double pituus = j.maxX - j.minX;
+        if (pituus > pisin + 1 || (pituus > pisin - 1 && alin && j.minY > alin->minY)) {
+            pisin = std::max(pisin, pituus);
+            alin = &j;
+        }
+    }
+    ASSERT_NE(alin, nullptr);
+    bool loytyi = false;
+    for (const Tekstiala& a : tekstienAlat(lista)) {
+        if (a.laji != Tekstiala::Laji::Kirjoitus || a.teksti != "1480") continue;
+        loytyi = true;
+        EXPECT_GE(a.minY(), alin->maxY + 1) << morvik::testing::kuvaus(a);
+        EXPECT_GE(a.minX(), alin->minX) << morvik::testing::kuvaus(a);
+        EXPECT_LE(a.maxX(), alin->maxX) << morvik::testing::kuvaus(a);
+    }
+    EXPECT_TRUE(loytyi);
+}
+
 // Every type over a grid of its ordinary proportions, with bars and stirrups from the small
 // sizes to the large: each section whose actions give a design reads cleanly in every view.
 TEST_F(Asettelu, OrdinaryProportions) {
