@@ -6,6 +6,9 @@
 // With --windows the PNG holds both windows side by side on black, as the README shows them:
 // the frame with its menu and the main window inside it, and the picture window's client area.
 // scripts/readme-picture.sh renders the README's picture so.
+//   morvik3-kuvapng --graafeja SCENARIO.scn OUT.png
+// With --graafeja the PNG holds the fire-graph window's client area instead (the scenario
+// opens it with a click of Kuva.Command3).
 // The scenario's output goes to standard output, then the faults the layout check finds in
 // the picture (see tests/diagrams/asettelun_tarkistus.h), one "fault:" line each. A screen
 // copy the scenario prints (click
@@ -27,6 +30,7 @@
 #include "app/ikkunat.h"
 #include "diagrams/asettelun_tarkistus.h"
 #include "diagrams/kuva.h"
+#include "materials/graafeja.h"
 #include "qt/adapter.h"
 #include "qt/app_setup.h"
 #include "qt/services.h"
@@ -73,9 +77,10 @@ QImage ikkunatRinnakkain(const QImage& kehys, const QImage& kuva) {
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     const bool ikkunat = !args.empty() && args.front() == "--windows";
-    if (ikkunat) args.erase(args.begin());
+    const bool graafit = !args.empty() && args.front() == "--graafeja";
+    if (ikkunat || graafit) args.erase(args.begin());
     if (args.size() != 2) {
-        std::fprintf(stderr, "usage: morvik3-kuvapng [--windows] SCENARIO.scn OUT.png\n");
+        std::fprintf(stderr, "usage: morvik3-kuvapng [--windows | --graafeja] SCENARIO.scn OUT.png\n");
         return 2;
     }
     const std::string& skenaario = args[0];
@@ -106,7 +111,12 @@ int main(int argc, char** argv) {
     if (!ajo.ohjelma) return rc ? rc : 1;
     ajo.adapter->sync();
     QApplication::processEvents();
-    QWidget* w = ajo.adapter->clientWidget(ajo.ohjelma->Kuva());
+    if (graafit && !ajo.ohjelma->Graafeja.loaded()) {
+        std::fprintf(stderr, "the scenario left no fire-graph window to copy\n");
+        return 1;
+    }
+    QWidget* w = graafit ? ajo.adapter->clientWidget(ajo.ohjelma->Graafeja())
+                         : ajo.adapter->clientWidget(ajo.ohjelma->Kuva());
     QMainWindow* kehys = ajo.adapter->frameWindow();
     if (!w || (ikkunat && !kehys)) {
         std::fprintf(stderr, "the scenario left no %s to copy\n", w ? "frame window" : "picture window");

@@ -8,6 +8,7 @@
 #include "analysis/taivutus.h"
 #include "diagrams/kuva.h"
 #include "drawing/leikkauspiirros.h"
+#include "drawing/piirroshakemisto.h"
 #include "input/devezavi.h"
 
 namespace morvik {
@@ -19,6 +20,8 @@ void Kuva::Command2_Click() {
     if (!t.mitoitusHyvaksytty) return;
 
     Cls();
+    // The service view prints no report; the ultimate one reserves its room again.
+    hakemisto().varaa({});
     laskennanKehysKayttoon(ohjelma_);
     t.piirraKayttotila = true;
     if (Command2.Caption == kMurtorajatilanTeksti) {

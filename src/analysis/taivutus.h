@@ -243,6 +243,10 @@ void Taivutuspuristustuloksia(Ohjelma& o);
 // each by the section type of the design state.
 void palkinRaportti(Ohjelma& o);
 void palkinHuomautukset(Ohjelma& o);
+// The room the beam's report takes at the top of the picture window (its materials and
+// moments at the right, its shear lines at the left), reserved before the figures and labels
+// it is printed over later are placed; none for a slab, whose report goes elsewhere.
+void palkinRaportinTila(Ohjelma& o);
 // The rectangle's, kept by their names.
 void suorakaiteenRaportti(Ohjelma& o);
 void suorakaiteenHuomautukset(Ohjelma& o);

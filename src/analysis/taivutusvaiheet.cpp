@@ -12,8 +12,10 @@
 #include "analysis/taivutus.h"
 #include "diagrams/kuva.h"
 #include "drawing/leikkauspiirros.h"
+#include "drawing/piirroshakemisto.h"
 #include "drawing/tekstialat.h"
 #include "input/devezavi.h"
+#include "platform/draw/font_metrics.h"
 
 namespace morvik {
 
@@ -91,6 +93,7 @@ void kohdistus(Ohjelma& o, std::initializer_list<int> kotelot) {
 void palkinViimeistely(Ohjelma& o, void (*kaavio)(Ohjelma&, const double&), void (*kaksonen)(Ohjelma&), double b,
                        std::initializer_list<int> kotelot) {
     Suunnittelutila& t = o.tila;
+    palkinRaportinTila(o);
     // The bars, the web's side bars and the top corner bars before the diagram, whose labels
     // keep clear of them.
     tankojenpiirto(o, t.tankoIndeksi);
@@ -267,38 +270,56 @@ const Palkkiasu& asu(const Suunnittelutila& t) {
     return kSuorakaide;
 }
 
+// The report's first block, materials and moments, a line each; the first, second and fifth
+// hold results of the run (the capacity, the steel stress, the crack width).
+constexpr std::size_t kMateriaaliRiveja = 7;
+constexpr bool kTuloksia[kMateriaaliRiveja] = {true, true, false, false, true, false, false};
+std::vector<std::vector<PrintArg>> materiaaliRivit(Ohjelma& o, const Palkkiasu& a) {
+    const Suunnittelutila& t = o.tila;
+    const char sep = o.locale().decimalSeparator;
+    auto plain = [sep](double v) { return defaultText(v, sep); };
+    const std::string alku = a.alku;
+    std::vector<std::vector<PrintArg>> r;
+    r.push_back({alku + "Murtorajatilan mitoitusarvo MEd=" + formatNumber(t.MEd, "####.#", sep) + " kNm" + "  (" +
+                 " Laskettu kapasiteetti " + defaultText(t.MRd, sep) + a.A1loppu});
+    r.push_back({"Käyttörajatilan mitoitusarvot MEk/MEkp=" + formatNumber(t.Mk, "####.#", sep) + " " +
+                 formatNumber(t.Mkp, "####.#", sep) + " Teräsjännitys=" + vaiheet::teraksenJannitys(o)});
+    r.push_back({alku + t.betoniluokka + " " + formatNumber(t.fcd, "00.0", sep) + " " + t.terasLaatu + " " +
+                     formatNumber(t.fyd, "####", sep) + " ",
+                 t.gammaC, "/",
+                 defaultText(t.gammaS, sep) + "  KI " + t.kayttoika + "v" + " RL voya " + t.rasitusluokkaVasp + " " +
+                     t.rasitusluokkaOikp + " " + t.rasitusluokkaYlap + " " + t.rasitusluokkaAlap + " " +
+                     t.rasitusluokkaXF});
+    const std::string poikkeamat = " M_poikk voya " + plain(t.dcdevSivu1) + " " + defaultText(t.dcdevSivu2) + " " +
+                                   plain(t.dcdevYla) + " " + plain(t.dcdev) + " mm";
+    if (a.raekokoKohtana) r.push_back({alku + "Kiviaineksen maksimi raekoko ", t.raekoko, poikkeamat});
+    else r.push_back({alku + "Kiviaineksen maksimi raekoko " + defaultText(t.raekoko) + poikkeamat});
+    r.push_back({alku + a.A5 + vaiheet::halkeamanLeveys(o)});
+    r.push_back({alku + "Edellytetty palonkesto " + t.paloluokka + " " + " palkin jatkuvuus " + t.tuenta});
+    r.push_back({"Toteutusluokka (työmaalla valmist. rakenne) ", t.toteutusluokka, "  Toleranssiluokka ",
+                 t.toleranssiluokka});
+    return r;
+}
+
+// The left edge of the report's first block.
+double materiaalienVasen(const Surface& k, const Palkkiasu& a) {
+    const double L0 = k.ScaleLeft() + a.vasenOsuus * k.ScaleWidth();
+    return a.vasenRajattu && !(L0 > 0) ? 0 : L0;
+}
+
 void raportti(Ohjelma& o, const Palkkiasu& a) {
     const Suunnittelutila& t = o.tila;
     morvik::Kuva& k = o.Kuva();
     const char sep = o.locale().decimalSeparator;
     auto plain = [sep](double v) { return defaultText(v, sep); };
-    const std::string alku = a.alku;
 
     // Materials and moments.
-    const double L0 = k.ScaleLeft() + a.vasenOsuus * k.ScaleWidth();
-    const double L = a.vasenRajattu && !(L0 > 0) ? 0 : L0;
+    const double L = materiaalienVasen(k, a);
     k.setCurrentY(k.ScaleTop() + 0.05 * k.ScaleHeight());
-    auto rivi = [&](std::initializer_list<PrintArg> osat) {
+    for (const std::vector<PrintArg>& r : materiaaliRivit(o, a)) {
         k.setCurrentX(L);
-        k.Print(osat);
-    };
-    rivi({alku + "Murtorajatilan mitoitusarvo MEd=" + formatNumber(t.MEd, "####.#", sep) + " kNm" + "  (" +
-          " Laskettu kapasiteetti " + defaultText(t.MRd, sep) + a.A1loppu});
-    rivi({"Käyttörajatilan mitoitusarvot MEk/MEkp=" + formatNumber(t.Mk, "####.#", sep) + " " +
-          formatNumber(t.Mkp, "####.#", sep) + " Teräsjännitys=" + vaiheet::teraksenJannitys(o)});
-    rivi({alku + t.betoniluokka + " " + formatNumber(t.fcd, "00.0", sep) + " " + t.terasLaatu + " " +
-              formatNumber(t.fyd, "####", sep) + " ",
-          t.gammaC, "/",
-          defaultText(t.gammaS, sep) + "  KI " + t.kayttoika + "v" + " RL voya " + t.rasitusluokkaVasp + " " +
-              t.rasitusluokkaOikp + " " + t.rasitusluokkaYlap + " " + t.rasitusluokkaAlap + " " + t.rasitusluokkaXF});
-    const std::string poikkeamat = " M_poikk voya " + plain(t.dcdevSivu1) + " " + defaultText(t.dcdevSivu2) + " " +
-                                   plain(t.dcdevYla) + " " + plain(t.dcdev) + " mm";
-    if (a.raekokoKohtana) rivi({alku + "Kiviaineksen maksimi raekoko ", t.raekoko, poikkeamat});
-    else rivi({alku + "Kiviaineksen maksimi raekoko " + defaultText(t.raekoko) + poikkeamat});
-    rivi({alku + a.A5 + vaiheet::halkeamanLeveys(o)});
-    rivi({alku + "Edellytetty palonkesto " + t.paloluokka + " " + " palkin jatkuvuus " + t.tuenta});
-    rivi({"Toteutusluokka (työmaalla valmist. rakenne) ", t.toteutusluokka, "  Toleranssiluokka ",
-          t.toleranssiluokka});
+        k.Print(r);
+    }
 
     // Guideline spans, the four lines together below what they would cover; without
     // spans of this run's service state no heading either.
@@ -359,6 +380,69 @@ void huomautukset(Ohjelma& o, const Palkkiasu& a) {
 }
 
 }  // namespace
+
+// The room the report's first block and its shear lines take, in client pixels, in the
+// picture's scale as it stands: both from 5 % of the height down, a line a row. A line of the
+// first block that holds no result of the run is as wide as it will be printed; one that
+// holds one, whose figures are not known before the run, reaches to the window's right edge,
+// and so do the shear lines (at most eight: the flange joint's two with them) to the first
+// block's column.
+std::vector<Rajat> raportinAlat(Ohjelma& o, const Surface& k) {
+    const Palkkiasu& a = asu(o.tila);
+    Surface luonnos(SurfaceKind::PictureBox);
+    luonnos.setRecordsTextsOnly(true);
+    luonnos.setClientPixels(k.clientPixelWidth(), k.clientPixelHeight());
+    luonnos.setLocale(k.locale());
+    luonnos.Scale(k.ScaleLeft(), k.ScaleTop(), k.ScaleLeft() + k.ScaleWidth(), k.ScaleTop() + k.ScaleHeight());
+    luonnos.setFontName(k.FontName());
+    luonnos.setFontSize(k.FontSize());
+    luonnos.setFontBold(k.FontBold());
+    luonnos.setFontItalic(k.FontItalic());
+    const ScaleSnapshot s = luonnos.snapshot();
+    const double L = materiaalienVasen(luonnos, a), yla = luonnos.ScaleTop() + 0.05 * luonnos.ScaleHeight();
+    const double rivi = luonnos.TextHeight("0");
+    auto ala = [&s](double x1, double y1, double x2, double y2) {
+        Rajat r;
+        r.minX = s.toDeviceX(x1);
+        r.maxX = s.toDeviceX(x2);
+        r.minY = s.toDeviceY(y1);
+        r.maxY = s.toDeviceY(y2);
+        if (r.minX > r.maxX) std::swap(r.minX, r.maxX);
+        if (r.minY > r.maxY) std::swap(r.minY, r.maxY);
+        return r;
+    };
+    std::vector<Rajat> v;
+    const std::vector<std::vector<PrintArg>> rivit = materiaaliRivit(o, a);
+    const double oikea = luonnos.ScaleLeft() + luonnos.ScaleWidth();
+    for (std::size_t i = 0; i < rivit.size(); ++i) {
+        const double y = yla + static_cast<double>(i) * rivi;
+        if (kTuloksia[i]) {
+            v.push_back(ala(L, y, oikea, y + rivi));
+            continue;
+        }
+        luonnos.Cls();
+        luonnos.setCurrentX(L);
+        luonnos.setCurrentY(y);
+        luonnos.Print(rivit[i]);
+        Rajat r = Rajat::tyhjat();
+        for (const Tekstiala& t : tekstienAlat(luonnos.displayList())) r.lisaa(Rajat(t));
+        if (r.minX <= r.maxX) v.push_back(r);
+    }
+    const double C = luonnos.ScaleLeft() + 0.05 * luonnos.ScaleWidth();
+    const int leikkausrivit = 6 + (a.liitos ? 2 : 0);
+    v.push_back(ala(C, yla, L, yla + leikkausrivit * rivi));
+    return v;
+}
+
+void palkinRaportinTila(Ohjelma& o) {
+    morvik::Kuva& k = o.Kuva();
+    const Tyyppi tyyppi = o.tila.poikkileikkaus();
+    if (tyyppi == Tyyppi::Laatta || tyyppi == Tyyppi::Muu) {
+        k.hakemisto().varaa({});
+        return;
+    }
+    k.hakemisto().varaa([&o, &k] { return raportinAlat(o, k); });
+}
 
 void palkinRaportti(Ohjelma& o) { raportti(o, asu(o.tila)); }
 void palkinHuomautukset(Ohjelma& o) { huomautukset(o, asu(o.tila)); }

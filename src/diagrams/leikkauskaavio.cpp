@@ -12,6 +12,7 @@
 
 #include "diagrams/kuva.h"
 #include "drawing/leikkauspiirros.h"
+#include "drawing/piirroshakemisto.h"
 #include "drawing/tekstialat.h"
 #include "input/devezavi.h"
 #include "platform/draw/color.h"
@@ -149,6 +150,7 @@ void Devezavi::Leikkauskaavio() {
     morvik::Kuva& kuva = ohjelma_.Kuva();
     kuva.Show();
     kuva.Cls();
+    kuva.hakemisto().varaa({});
     const double h = t.H;
     // Without a section there is no scale to draw in.
     if (!(t.B > 0 && h > 0)) return;
@@ -206,6 +208,7 @@ void Devezavi::Leikkauskaavio_laatta() {
     morvik::Kuva& kuva = ohjelma_.Kuva();
     kuva.Show();
     kuva.Cls();
+    kuva.hakemisto().varaa({});
     kuva.Text1.setText("");
     const double h = t.hLaatta;
     if (!(t.bLaatta > 0 && h > 0)) return;

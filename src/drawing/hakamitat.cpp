@@ -134,7 +134,14 @@ void Hakamittojen_tulostus_B(Ohjelma& o) {
     const Limitys lapi = limityksenViivat(o, t.x0, t.y0, t.hLeuka, t.hakaSuoraB, R);
 
     if (t.poikkileikkaus() == Tyyppi::Leukapalkki) {
-        const double y = t.y0 + mk * t.hLeuka + t.H / 75;
+        // Below the stirrup; where the picture's scale brings its top up to the bottom leg
+        // (the figure standing on the leg read on from it), three pixels below the leg.
+        double y = t.y0 + mk * t.hLeuka + t.H / 75;
+        const Kirjoitusala k = kirjoituksenAla(defaultText(W, o.locale().decimalSeparator));
+        const double korkeus = o.Kuva().clientPixelHeight();
+        const double pikseli = korkeus > 0 ? a.SH / korkeus : 0;
+        const double pohja = t.y0 + mk * (t.hLeuka - t.cAla - t.cYla) + 3 * pikseli;
+        if (!k.tyhja && y + ts * k.yla < pohja) y = pohja - ts * k.yla;
         mittaluku(o, W, t.x0 + mk * (t.B + t.bLeuka1 + t.bLeuka2) / 3, y, ts, 0, Jana{t.x0, y, t.x0 + mk * W, y},
                   &t.x);
     }

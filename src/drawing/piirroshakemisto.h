@@ -21,6 +21,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <utility>
@@ -143,6 +144,13 @@ public:
     void mittaTulossa(Px a, Px b, std::size_t mitoitus);
     // A number for a new dimensioning.
     std::size_t uusiMitoitus() { return ++mitoituksia_; }
+    // The room that texts printed later will take (a report printed over the picture after
+    // its figures and labels), in client pixels as the surface stands when it is asked for:
+    // the placements keep what they place out of it as out of a text. It outlives a clearing
+    // of the list; whoever draws replaces it (an empty function: none).
+    using Varaaja = std::function<std::vector<Rajat>()>;
+    void varaa(Varaaja v) { varaaja_ = std::move(v); }
+    std::vector<Rajat> varaukset() const { return varaaja_ ? varaaja_() : std::vector<Rajat>{}; }
 
     static constexpr double kVyo = 16;
 
@@ -186,6 +194,7 @@ private:
     const platform::DisplayList& lista_;
     std::uint64_t lineage_ = 0;
     std::vector<Sijoitus> sijoitukset_;
+    Varaaja varaaja_;
     std::uint64_t pidennetty_ = 0;
 
     // The texts and the operations read for them.

@@ -1,6 +1,7 @@
 // The boxes of a picture's texts, from its display list.
 #include "drawing/tekstialat.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <unordered_map>
@@ -180,6 +181,18 @@ bool luetaanYhtena(const Tekstiala& a, const Tekstiala& b, double& rako, double&
     return aanRivilla(a, b, kOsuus, askel, rako);
 }
 
+bool vierekkainRivilla(const Tekstiala& a, const Tekstiala& b, double& rako) {
+    // Level boxes only: a figure written at an angle is left to luetaanYhtena.
+    if (std::abs(a.suunta.y) > 1e-3 || std::abs(b.suunta.y) > 1e-3 || a.suunta.x < 0 || b.suunta.x < 0) return false;
+    const double yhteinen = std::min(a.maxY(), b.maxY()) - std::max(a.minY(), b.minY());
+    if (yhteinen < 0.5 * std::min(a.maxY() - a.minY(), b.maxY() - b.minY())) return false;
+    const Tekstiala& vasen = a.minX() <= b.minX() ? a : b;
+    const Tekstiala& oikea = a.minX() <= b.minX() ? b : a;
+    rako = oikea.minX() - vasen.maxX();
+    if (rako < 0 || rako >= kVieriVali) return false;
+    return !(vasen.laji == Tekstiala::Laji::Merkki && oikea.laji == Tekstiala::Laji::Teksti);
+}
+
 double vasenReunus(const Surface& kuva) {
     return kuva.ScaleLeft() + (kReunus + 1) * kuva.ScaleWidth() / kuva.clientPixelWidth();
 }
@@ -267,6 +280,17 @@ bool samaKohta(const Tekstiala& a, const Tekstiala& b) {
         if (std::abs(a.kulmat[i].x - b.kulmat[i].x) > 0.01 || std::abs(a.kulmat[i].y - b.kulmat[i].y) > 0.01)
             return false;
     return true;
+}
+
+// How far a box of the bounds a must move along one of the window's axes to leave the
+// reserved room v.
+double varauksenOhi(const Rajat& a, const Rajat& v, double ux, double uy) {
+    return uy > 0 ? v.maxY - a.minY : uy < 0 ? a.maxY - v.minY : ux > 0 ? v.maxX - a.minX : a.maxX - v.minX;
+}
+
+// Whether a box of the bounds r reaches into the room reserved for texts printed later.
+bool varatulla(const std::vector<Rajat>& varaukset, const Rajat& r) {
+    return std::any_of(varaukset.begin(), varaukset.end(), [&](const Rajat& v) { return voivatPeittaa(r, v); });
 }
 
 // The ink a label keeps clear of: every line, arc, outline and dot drawn but the strokes of
@@ -415,7 +439,11 @@ struct Vapautus {
 }  // namespace
 
 Siirto vapaaPaikka(const Kuva& kuva, const std::function<void(Surface&, double dx, double dy)>& piirra) {
-    Piirroshakemisto& hakemisto = kuva.hakemisto();
+    return vapaaPaikka(kuva, kuva.hakemisto(), piirtoala(kuva), piirra);
+}
+
+Siirto vapaaPaikka(const Surface& kuva, Piirroshakemisto& hakemisto, const Piirtoala& alue,
+                   const std::function<void(Surface&, double dx, double dy)>& piirra) {
     // The texts of the picture, and the bounds of each figure apart (a stirrup's detail) as a
     // box of its own: a label stands neither on a text nor inside such a figure.
     std::vector<Tekstiala> piirretyt = hakemisto.tekstit();
@@ -426,7 +454,6 @@ Siirto vapaaPaikka(const Kuva& kuva, const std::function<void(Surface&, double d
         rajat.emplace_back(e);
         piirretyt.push_back(std::move(e));
     }
-    const Piirtoala alue = piirtoala(kuva);
     // The label drawn on a sketch of the picture: its size, scale, font, print position and
     // separator. The sketch is kept from label to label, so that its list keeps its room, and
     // is set back to a new surface's state for each (a label drawn while another is sought
@@ -502,6 +529,7 @@ Siirto vapaaPaikka(const Kuva& kuva, const std::function<void(Surface&, double d
     // the right or the left, along one axis, as often as it must; the least of those moves
     // that keeps it in the area, down before up before right before left where two are equal.
     Musteesteet muste(hakemisto, kuva.ForeColor());
+    const std::vector<Rajat> varaukset = hakemisto.varaukset();
     // The label's boxes at s, moved as a whole: the texts of a label moved by (dx, dy) are
     // those at s shifted by as many pixels.
     std::vector<Tekstiala> pohja;
@@ -550,9 +578,10 @@ Siirto vapaaPaikka(const Kuva& kuva, const std::function<void(Surface&, double d
                     // same place again is not in its way.
                     double rako = 0, askel = 0;
                     const bool paalla = voivatPeittaa(ra, rajat[j]) && paallekkain(a, b) > kSallittu;
-                    if (!paalla &&
-                        !(lajitVoivatLukeaYhtena(a, b) && voivatLukeaYhtena(ra, std::max(a.askel, b.askel), rajat[j]) &&
-                          luetaanYhtena(a, b, rako, askel)))
+                    if (!paalla && vierekkainRivilla(a, b, rako)) askel = kVieriVali;
+                    else if (!paalla && !(lajitVoivatLukeaYhtena(a, b) &&
+                                          voivatLukeaYhtena(ra, std::max(a.askel, b.askel), rajat[j]) &&
+                                          luetaanYhtena(a, b, rako, askel)))
                         continue;
                     if (samaKohta(a, b)) continue;
                     const double m = uy > 0   ? b.maxY() - a.minY()
@@ -563,6 +592,8 @@ Siirto vapaaPaikka(const Kuva& kuva, const std::function<void(Surface&, double d
                 }
                 muste.kay(a,
                           [&](const Musteesteet::Este& e) { matka = std::max(matka, Musteesteet::ohi(a, e, ux, uy)); });
+                for (const Rajat& v : varaukset)
+                    if (voivatPeittaa(ra, v)) matka = std::max(matka, varauksenOhi(ra, v, ux, uy));
             }
             for (const Tekstiala& a : oma)
                 if (a.minY() < kReunus || a.maxY() > alue.ala - kReunus ||
@@ -665,6 +696,8 @@ struct Esteet {
     // keep its room from.
     Piirroshakemisto& hakemisto;
     std::optional<std::size_t> erillinen;
+    // The room reserved for texts printed later.
+    std::vector<Rajat> varaukset;
     // Whether a line or an outline other than the figure's own dimension line (oma) comes
     // within kViivanVara of the box; fills are left to muste.
     bool viivanLahella(const Tekstiala& ala, const std::optional<Janna>& oma) const {
@@ -677,11 +710,19 @@ struct Esteet {
         }
         return false;
     }
-    // Whether the box comes nearer than that room to the ink drawn before the figure apart.
-    bool erillisenTiella(const Tekstiala& ala) const {
+    // Whether the box comes nearer than that room to the ink drawn before the figure apart;
+    // or, for a figure of its own (oma, its span), whether such ink lies between the box and
+    // the span: a figure apart's figure that steps over the section's lines ("≥ 73" above
+    // the flange of a T-beam, its hook's detail below) reads as the section's.
+    bool erillisenTiella(const Tekstiala& ala, const std::optional<Janna>& oma) const {
         if (!erillinen) return false;
         const std::vector<Muste>& muste = hakemisto.muste();
         for (const std::size_t i : hakemisto.osumat(ala.kulmat, Piirroshakemisto::kErillisenVara))
+            if (muste[i].op < *erillinen) return true;
+        if (!oma) return false;
+        const Px keski{(ala.kulmat[0].x + ala.kulmat[2].x) / 2, (ala.kulmat[0].y + ala.kulmat[2].y) / 2};
+        const Px jannalla{(oma->a.x + oma->b.x) / 2, (oma->a.y + oma->b.y) / 2};
+        for (const std::size_t i : hakemisto.osumat(kaista(keski, jannalla, 0.5)))
             if (muste[i].op < *erillinen) return true;
         return false;
     }
@@ -760,7 +801,8 @@ Paikka paikka(const Luku& luku, Esteet& esteet, const Piirtoala& alue, const Sca
                 const Tekstiala& e = tekstit[j];
                 if (((voivatPeittaa(r, rajat[j]) && paallekkain(ala, e) > kSallittu) ||
                      (lajitVoivatLukeaYhtena(ala, e) && voivatLukeaYhtena(r, ala.askel, rajat[j]) &&
-                      luetaanYhtena(ala, e, rako, askel))) &&
+                      luetaanYhtena(ala, e, rako, askel)) ||
+                     vierekkainRivilla(ala, e, rako)) &&
                     !samaKohta(ala, e))
                     return true;
             }
@@ -779,7 +821,8 @@ Paikka paikka(const Luku& luku, Esteet& esteet, const Piirtoala& alue, const Sca
         return (!m.janna || omallaJannalla(ala, jannaKuvassa(s, m.viiva), esteet.jannat)) &&
                !tiella(esteet.piirretyt, esteet.piirrettyjenRajat) &&
                !tiella(esteet.sijoitetut, esteet.sijoitettujenRajat) && !esteet.muste.tiella(ala) &&
-               !esteet.erillisenTiella(ala) && !(tarkka && oma && esteet.viivanLahella(ala, oma));
+               !esteet.erillisenTiella(ala, oma) && !varatulla(esteet.varaukset, r) &&
+               !(tarkka && oma && esteet.viivanLahella(ala, oma));
     };
     auto vapaa = [&](double siirto) { return vapaaKohdassa(kohta(siirto)); };
     for (const bool t : {true, false}) {
@@ -821,6 +864,38 @@ Paikka paikka(const Luku& luku, Esteet& esteet, const Piirtoala& alue, const Sca
                     if (vapaaKohdassa(p)) return {p};
                 }
             }
+            // Still none that keeps its room from the lines: the places along the line again,
+            // across it on the other side, nearest first, before any that touches a line (the
+            // bottom cover's "35" of a ledge beam, its column below the span taken by the
+            // ledge height's figure and its chain's end by the ledge widths' line).
+            if (tarkka) {
+                std::vector<std::pair<double, double>> ristiin;
+                for (const double siirto : siirrot)
+                    for (int i = 1; i <= 24; ++i) ristiin.emplace_back(siirto, i * pykala);
+                std::stable_sort(ristiin.begin(), ristiin.end(), [](const auto& a, const auto& b) {
+                    return std::hypot(a.first, a.second) < std::hypot(b.first, b.second);
+                });
+                // Wholly across the line's run: beyond the span's end, where the line is not
+                // drawn, a figure over it would be struck by its leader.
+                auto tuolla = [&](const Tekstiala& a, double alkuun) {
+                    const Janna j = *oma;
+                    const double n = std::hypot(j.b.x - j.a.x, j.b.y - j.a.y);
+                    return std::all_of(a.kulmat.begin(), a.kulmat.end(), [&](Px k) {
+                        return ((k.x - j.a.x) * (j.b.y - j.a.y) - (k.y - j.a.y) * (j.b.x - j.a.x)) / n * alkuun <=
+                               -(0.5 + kViivanVara);
+                    });
+                };
+                Tekstiala alussa;
+                if (oma && luku.laatikko(s, kanta, alussa)) {
+                    const Px kp{(alussa.kulmat[0].x + alussa.kulmat[2].x) / 2, (alussa.kulmat[0].y + alussa.kulmat[2].y) / 2};
+                    const double alkuun = (kp.x - oma->a.x) * (oma->b.y - oma->a.y) - (kp.y - oma->a.y) * (oma->b.x - oma->a.x);
+                    for (const auto& [siirto, sivuun] : ristiin) {
+                        const Px q = kohta(siirto);
+                        const Px p{q.x + puoli * sivuun * sn, q.y - puoli * sivuun * c};
+                        if (vapaaKohdassa(p) && tuolla(ala, alkuun > 0 ? 1 : -1)) return {p};
+                    }
+                }
+            }
         }
     }
     return {kanta, false};
@@ -846,8 +921,15 @@ Mittaluku mittaluvuksi(const std::string& teksti, double x, double y, double kok
 std::vector<Px> mittaluvutVapaaksi(const Kuva& kuva, const std::vector<Mittaluku>& luvut) {
     Piirroshakemisto& hakemisto = kuva.hakemisto();
     const std::vector<Tekstiala>& piirretyt = hakemisto.tekstit();
-    Esteet esteet{piirretyt, hakemisto.rajat(),         Musteesteet(hakemisto, kuva.ForeColor()), {}, {}, {},
-                  hakemisto, hakemisto.avoinErillinen()};
+    Esteet esteet{piirretyt,
+                  hakemisto.rajat(),
+                  Musteesteet(hakemisto, kuva.ForeColor()),
+                  {},
+                  {},
+                  {},
+                  hakemisto,
+                  hakemisto.avoinErillinen(),
+                  hakemisto.varaukset()};
     const Piirtoala alue = piirtoala(kuva);
     const ScaleSnapshot s = kuva.snapshot();
     for (const Mittaluku& m : luvut)

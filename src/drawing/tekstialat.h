@@ -98,8 +98,16 @@ double paallekkain(const Tekstiala& a, const Tekstiala& b);
 // not; nor a printed text across a turned figure's line. rako is the gap between their ink
 // along the line, askel the advance, in pixels.
 bool luetaanYhtena(const Tekstiala& a, const Tekstiala& b, double& rako, double& askel);
+// Two level texts of any kind, printed or written or a formula symbol, on one line (their
+// lines share at least half the lower one's height) whose boxes lie along it closer than
+// kVieriVali: they run together ("1921" and "a= 49" read "1921a= 49", "16,4 MPa" and "εc="
+// read "MPaεc"). A formula symbol with a text just after it is that symbol and its value.
+// rako is the gap between the boxes along the line, in pixels.
+inline constexpr double kVieriVali = 3;
+bool vierekkainRivilla(const Tekstiala& a, const Tekstiala& b, double& rako);
 
 class Kuva;
+class Piirroshakemisto;
 
 // The least room a text of the picture leaves between itself and the edge of the drawing
 // area, in pixels: nothing is written flush against the window's side or the note box.
@@ -127,6 +135,9 @@ struct Siirto {
     double dx = 0, dy = 0;
 };
 Siirto vapaaPaikka(const Kuva& kuva, const std::function<void(platform::Surface&, double dx, double dy)>& piirra);
+// The same on any surface, among what its index holds, inside the area given.
+Siirto vapaaPaikka(const platform::Surface& pinta, Piirroshakemisto& hakemisto, const Piirtoala& alue,
+                   const std::function<void(platform::Surface&, double dx, double dy)>& piirra);
 // Lines printed one under the other from (x, y), each from x (without x, each where the
 // print position stands), placed together by vapaaPaikka and printed on kuva.
 void rivitVapaaseen(Kuva& kuva, std::optional<double> x, double y,
@@ -174,7 +185,9 @@ Mittaluku mittaluvuksi(const std::string& teksti, double x, double y, double kok
 // clear of every text and line on the picture and of the figures placed before it, a
 // dimension figure kViivanVara from every line but its own dimension line, neither on the
 // line nor in the column of another figure or a formula symbol within one character's
-// advance of it (luetaanYhtena), and by its own span on its chain (omallaJannalla, the
+// advance of it (luetaanYhtena), nor kVieriVali or less beside a level text on its line
+// (vierekkainRivilla), out of the room the picture reserves for texts printed later
+// (Piirroshakemisto::varaukset), and by its own span on its chain (omallaJannalla, the
 // chains being the spans of these figures on one line); a figure written while a figure
 // apart is drawn (a stirrup's detail) also keeps Piirroshakemisto::kErillisenVara from the
 // ink drawn before it. Otherwise it moves the least that makes it clear: in by as much where

@@ -17,6 +17,7 @@
 #include "app/ohjelma_fixture.h"
 #include "diagrams/asettelun_tarkistus.h"
 #include "diagrams/kuva.h"
+#include "drawing/ohitus.h"
 #include "drawing/piirroshakemisto.h"
 #include "drawing/tekstialat.h"
 #include "input/devezavi.h"
@@ -485,11 +486,143 @@ const Leikkaus kLeikkaukset[] = {
      false, 400},
     {"leuka_160x1800_300_300_h400", Laji::Leukapalkki, 160, 1800, 25, 10, 0, 0, 0, 300, 300, 400, false, false, false, 1200,
      false, 400},
+    // Uncommon proportions. A wide low rectangle: its bar line's area ran into the depth
+    // column ("1921a= 49"). Thick strips: the concrete stress ran into the strain ("MPaεc").
+    {"suorakaide_1600x250", Laji::Suorakaide, 1600, 250, 12, 8, 0, 0, 0, 0, 0, 0, false, false, false, 150, false, 300},
+    {"suorakaide_5000x550", Laji::Suorakaide, 5000, 550, 16},
+    {"laatta_2000", Laji::Laatta, 1000, 2000, 32, 8, 0, 0, 0, 0, 0, 0, false, false, false, 5000},
+    {"laatta_1800", Laji::Laatta, 1000, 1800, 32, 8, 0, 0, 0, 0, 0, 0, false, false, false, 4500},
+    // Ledge beams without ledges, and with a high ledge and wide ones.
+    {"leuka_300x800_0_0", Laji::Leukapalkki, 300, 800, 16, 8, 0, 0, 0, 0, 0, 200},
+    {"leuka_350x700_600_600_hl250", Laji::Leukapalkki, 350, 700, 25, 8, 0, 0, 0, 600, 600, 250, false, false, false,
+     500, false, 350},
+    // A shallow T-beam under a thick flange.
+    {"t_180x400_250_250_hf300", Laji::TPalkki, 180, 400, 16, 8, 300, 250, 250, 0, 0, 0, false, false, false, 100},
 };
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Leikkaukset, AsetteluTest, ::testing::ValuesIn(kLeikkaukset),
                          [](const ::testing::TestParamInfo<Leikkaus>& i) { return std::string(i.param.nimi); });
+
+// T-beams as deep as their flanges are wide reach up to the report's lines at the top: the
+// concrete strain stood under "Toteutusluokka…", the top cover's figure and the concrete
+// stress under the flange joint's "Oikea … mm2/metrille", which are printed after them. Each
+// figure and label now keeps out of the room the report takes, after the press and on paper.
+// (What is left in these pictures is the guideline spans' block at the bottom: the web
+// width's chain takes its rows, and the window has no free place of its size.)
+TEST_F(Asettelu, DeepTBeamsKeepOutOfTheReport) {
+    const Leikkaus syvat[] = {
+        {"t_260x2000_900_900", Laji::TPalkki, 260, 2000, 32, 8, 160, 900, 900, 0, 0, 0, false, false, false, 3000, false,
+         900},
+        {"t_300x1800_800_800", Laji::TPalkki, 300, 1800, 32, 8, 200, 800, 800, 0, 0, 0, false, false, false, 2500, false,
+         900},
+    };
+    for (const Leikkaus& l : syvat) {
+        SCOPED_TRACE(l.nimi);
+        ASSERT_TRUE(laske(l));
+        morvik::Kuva& k = o().Kuva();
+        std::vector<std::string> v = morvik::testing::asettelunViat(k);
+        const std::string naPaperilla = paperilla();
+        std::erase_if(v, [](const std::string& x) {
+            return x.find("Ohjeelliset") != std::string::npos || x.find("kun laskettavana") != std::string::npos;
+        });
+        EXPECT_EQ(v, std::vector<std::string>{});
+        for (const char* rivi : {"Toteutusluokka", "mm2/metrille", "Murtorajatilan", "VEd/ripustettu"})
+            EXPECT_EQ(naPaperilla.find(rivi), std::string::npos) << rivi << naPaperilla;
+    }
+}
+
+// The top cover's figure of a T-beam stands upright above its span, over the flange-width
+// line of the chain across the top: its foot stood on that line. It keeps a pixel from it
+// and from every level line.
+TEST_F(Asettelu, TheTopCoverFigureClearOfTheFlangeWidthLine) {
+    const Leikkaus tpalkit[] = {
+        {"t_300x500_300_300", Laji::TPalkki, 300, 500, 20, 8, 100, 300, 300, 0, 0, 0, false, false, false, 250},
+        {"t_180x400_250_250_hf300", Laji::TPalkki, 180, 400, 16, 8, 300, 250, 250, 0, 0, 0, false, false, false, 100},
+    };
+    for (const Leikkaus& l : tpalkit) {
+        SCOPED_TRACE(l.nimi);
+        ASSERT_TRUE(laske(l));
+        const platform::DisplayList& lista = o().Kuva().displayList();
+        // The upright figures left of the section, highest first: the top cover's.
+        std::vector<Tekstiala> pystyt;
+        for (const Tekstiala& a : tekstienAlat(lista))
+            if (a.laji == Tekstiala::Laji::Kirjoitus && a.teksti == "35" && std::abs(a.suunta.x) < 0.01)
+                pystyt.push_back(a);
+        ASSERT_FALSE(pystyt.empty());
+        const Tekstiala& ylin =
+            *std::min_element(pystyt.begin(), pystyt.end(), [](const Tekstiala& a, const Tekstiala& b) { return a.minY() < b.minY(); });
+        for (const morvik::testing::Mustejalki& j : morvik::testing::jaljet(lista)) {
+            if (j.tayte || j.maxY - j.minY > 3 || j.maxX - j.minX < 3) continue;  // level lines only
+            EXPECT_LE(syvyys(Kulmat(ylin.kulmat), j.kulmat), -1) << j.kuvaus;
+        }
+    }
+}
+
+// A stirrup detail moved clear of a shallow T-beam's thick flange keeps its figures with it:
+// the hook's "≥ 73" walked up its line past the flange's lines and stood above them, where
+// it reads as the section's. No line of the section drawn before the detail lies between a
+// figure of the detail and the span it dimensions.
+TEST_F(Asettelu, TheDetailsFiguresStayOnTheDetailsSide) {
+    const Leikkaus l{"t_180x400_250_250_hf300", Laji::TPalkki, 180, 400, 16, 8, 300, 250, 250, 0, 0, 0, false, false,
+                     false, 100};
+    ASSERT_TRUE(laske(l));
+    morvik::Kuva& k = o().Kuva();
+    const platform::DisplayList& lista = k.displayList();
+    Piirroshakemisto& h = k.hakemisto();
+    const std::vector<Piirroshakemisto::Mitta> mitat = h.mitat();
+    const std::vector<Piirroshakemisto::Jakso> erilliset = h.erilliset();
+    const std::vector<Muste>& muste = h.muste();
+    int koukkuja = 0;
+    for (const Piirroshakemisto::Jakso& e : erilliset) {
+        for (const Piirroshakemisto::Mitta& m : mitat) {
+            Tekstiala t;
+            if (m.op < e.alku || m.op >= e.loppu || !tekstinAla(lista, lista.ops()[m.op], t)) continue;
+            if (t.teksti.starts_with(">")) ++koukkuja;
+            const Px keski{(t.kulmat[0].x + t.kulmat[2].x) / 2, (t.kulmat[0].y + t.kulmat[2].y) / 2};
+            const Px jannalla{(m.a.x + m.b.x) / 2, (m.a.y + m.b.y) / 2};
+            for (const std::size_t i : h.osumat(kaista(keski, jannalla, 0.5)))
+                EXPECT_GE(muste[i].op, e.alku) << t.teksti << " across the section's ink to its span";
+        }
+    }
+    EXPECT_EQ(koukkuja, 1);
+}
+
+// The ledge stirrup's width stands under the stirrup, clear below its bottom leg: with wide
+// ledges the small detail brought the figure's top up to the leg, and it stood past the
+// bend, reading on from the leg ("1480").
+TEST_F(Asettelu, TheLedgeStirrupsWidthUnderItsBottomLeg) {
+    const Leikkaus l{"leuka_350x700_600_600_hl250", Laji::Leukapalkki, 350, 700, 25, 8, 0, 0, 0, 600, 600, 250,
+                     false, false, false, 500, false, 350};
+    ASSERT_TRUE(laske(l));
+    morvik::Kuva& k = o().Kuva();
+    const platform::DisplayList& lista = k.displayList();
+    const std::vector<Piirroshakemisto::Jakso> erilliset = k.hakemisto().erilliset();
+    ASSERT_FALSE(erilliset.empty());
+    // The ledge stirrup's detail is the last figure apart; its longest level line is a leg.
+    const Piirroshakemisto::Jakso& e = erilliset.back();
+    const morvik::testing::Mustejalki* alin = nullptr;
+    double pisin = 0;
+    const std::vector<morvik::testing::Mustejalki> jaljet = morvik::testing::jaljet(lista);
+    for (const morvik::testing::Mustejalki& j : jaljet) {
+        if (j.op < e.alku || j.op >= e.loppu || j.tayte || j.maxY - j.minY > 3) continue;
+        const double pituus = j.maxX - j.minX;
+        if (pituus > pisin + 1 || (pituus > pisin - 1 && alin && j.minY > alin->minY)) {
+            pisin = std::max(pisin, pituus);
+            alin = &j;
+        }
+    }
+    ASSERT_NE(alin, nullptr);
+    bool loytyi = false;
+    for (const Tekstiala& a : tekstienAlat(lista)) {
+        if (a.laji != Tekstiala::Laji::Kirjoitus || a.teksti != "1480") continue;
+        loytyi = true;
+        EXPECT_GE(a.minY(), alin->maxY + 1) << morvik::testing::kuvaus(a);
+        EXPECT_GE(a.minX(), alin->minX) << morvik::testing::kuvaus(a);
+        EXPECT_LE(a.maxX(), alin->maxX) << morvik::testing::kuvaus(a);
+    }
+    EXPECT_TRUE(loytyi);
+}
 
 // Every type over a grid of its ordinary proportions, with bars and stirrups from the small
 // sizes to the large: each section whose actions give a design reads cleanly in every view.

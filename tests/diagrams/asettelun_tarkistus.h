@@ -15,6 +15,8 @@
 //    the other's line, or in its column, closer than the writer's advance of one character
 //    to its end, whatever way each is written ("103" and an upright "180", "1803"; "35"
 //    under an upright "200", "35200"; "200" against an epsilon, "200e");
+//  - two level texts of any kind on one line closer than kVieriVali (vierekkainRivilla):
+//    they run together ("1921" and "a= 49", "1921a= 49");
 //  - a dimension figure that touches a line or an outline it does not belong to, any but
 //    its own dimension line, within kViivanVara (an extension line on its foot);
 //  - a dimension figure off its own span (omallaJannalla): in a neighbour's span on its
@@ -338,6 +340,40 @@ inline void koskevatViivaa(const morvik::Kuva& kuva, double toleranssi, std::vec
     }
 }
 
+// Two level texts on one line that run together (vierekkainRivilla): "1921" with "a= 49"
+// after it, "16,4 MPa" with "εc=". The pieces of one printed line (a text printed where the
+// one before it in the list left the print position) are one text, and so is a text drawn
+// twice at one place.
+inline void vierekkaisetVialla(const platform::DisplayList& lista, std::vector<std::string>& viat) {
+    const std::vector<platform::DrawOp>& ops = lista.ops();
+    struct Ala {
+        std::size_t op;
+        Tekstiala t;
+    };
+    std::vector<Ala> alat;
+    for (std::size_t i = 0; i < ops.size(); ++i) {
+        Tekstiala t;
+        if (tekstinAla(lista, ops[i], t)) alat.push_back({i, std::move(t)});
+    }
+    auto jatkoa = [&](const Ala& a, const Ala& b) {
+        const platform::DrawOp& x = ops[a.op];
+        const platform::DrawOp& y = ops[b.op];
+        if (x.kind != platform::OpKind::Text || y.kind != platform::OpKind::Text || x.y1 != y.y1) return false;
+        for (std::size_t k = a.op + 1; k < b.op; ++k)
+            if (ops[k].kind == platform::OpKind::Text || ops[k].kind == platform::OpKind::Annotation) return false;
+        return true;
+    };
+    char luku[80];
+    for (std::size_t i = 0; i < alat.size(); ++i)
+        for (std::size_t j = i + 1; j < alat.size(); ++j) {
+            double rako = 0;
+            if (alat[i].t == alat[j].t || !vierekkainRivilla(alat[i].t, alat[j].t, rako)) continue;
+            if (jatkoa(alat[i], alat[j])) continue;
+            std::snprintf(luku, sizeof luku, " %.1f px apart on one line, under %.0f", rako, kVieriVali);
+            viat.push_back(kuvaus(alat[i].t) + " and " + kuvaus(alat[j].t) + " run together:" + luku);
+        }
+}
+
 }  // namespace yksityiskohdat
 
 // Every fault of the picture's layout, one line each; none when it reads cleanly.
@@ -359,6 +395,7 @@ inline std::vector<std::string> asettelunViat(const morvik::Kuva& kuva, double t
     }
     yksityiskohdat::jannatVialla(kuva, viat);
     yksityiskohdat::koskevatViivaa(kuva, toleranssi, viat);
+    yksityiskohdat::vierekkaisetVialla(lista, viat);
     for (std::size_t i = 0; i < v.size(); ++i) {
         for (std::size_t j = i + 1; j < v.size(); ++j) {
             const double d = paallekkain(v[i], v[j]);

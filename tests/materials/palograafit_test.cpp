@@ -2,11 +2,15 @@
 // zones, the window's switch, and the picture window's button that opens them.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "app/ohjelma_fixture.h"
 #include "diagrams/kuva.h"
+#include "drawing/ohitus.h"
+#include "drawing/tekstialat.h"
 #include "input/devezavi.h"
 #include "materials/graafeja.h"
 
@@ -142,6 +146,46 @@ TEST_F(PalograafitTest, TheSlabMarkerByItsSupportKind) {
     t().laattatyyppiPalo = -1;
     dz().PaloGrafLaatta();
     EXPECT_EQ(viivat().size(), 26u + 17);
+}
+
+// The class labels of the slab graph stand in their rows, at the left of the graph, clear of
+// the step lines of pen 3 (the next classes' steps stand where the longer labels reach: R90's
+// crossed "REI 60 hs min= 80 ", R180's "REI 120 hs min= 120") and of each other and the axis
+// figures.
+TEST_F(PalograafitTest, TheSlabLabelsClearOfTheSteps) {
+    t().aPaloL = 20;
+    t().laattatyyppiPalo = 0;
+    dz().PaloGrafLaatta();
+    const DisplayList& lista = g().displayList();
+    std::vector<std::array<Px, 4>> askeleet;
+    for (const DrawOp& op : lista.ops()) {
+        const DrawState& tila = lista.stateOf(op);
+        if (op.kind != OpKind::Line || tila.drawWidth != 3 || op.x1 != op.x2 || op.color != QBColor(0)) continue;
+        const ScaleSnapshot& s = tila.scale;
+        // Its squared ends lie on the level lines that bound the rows.
+        const double p = tila.penWidthPx() / 2;
+        const double y1 = s.toDeviceY(op.y1), y2 = s.toDeviceY(op.y2), suunta = y2 > y1 ? 1 : -1;
+        askeleet.push_back(kaista({s.toDeviceX(op.x1), y1 + suunta * p}, {s.toDeviceX(op.x2), y2 - suunta * p}, p));
+    }
+    ASSERT_EQ(askeleet.size(), 10u);
+    const std::vector<Tekstiala> tekstit = tekstienAlat(lista);
+    int nimia = 0;
+    for (const DrawOp& op : lista.ops()) {
+        Tekstiala a;
+        if (op.kind != OpKind::Text || op.text.rfind("REI ", 0) != 0 || !tekstinAla(lista, op, a)) continue;
+        SCOPED_TRACE(op.text);
+        ++nimia;
+        // In its row (a + 5 of its class), at the left of the graph.
+        EXPECT_EQ(std::fmod(op.y1, 5.0f), 0.0f);
+        EXPECT_GT(op.x1, -2);
+        EXPECT_LT(op.x1, 2);
+        for (const std::array<Px, 4>& k : askeleet) EXPECT_LE(syvyys(Kulmat(a.kulmat), k), 0.5);
+        for (const Tekstiala& b : tekstit)
+            if (b.teksti != a.teksti) {
+                EXPECT_LE(paallekkain(a, b), 0.5) << b.teksti;
+            }
+    }
+    EXPECT_EQ(nimia, 6);
 }
 
 // The picture window's button chooses the graph by the type and the continuity; the

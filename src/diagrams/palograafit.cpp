@@ -3,9 +3,13 @@
 // class, and the slab's a by support kind as a step line a class. Each marks where the
 // last calculation left the section. The lines are the tables' columns, fixed here; the
 // graphs compute nothing that anything else reads.
+#include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
+#include "drawing/piirroshakemisto.h"
+#include "drawing/tekstialat.h"
 #include "input/devezavi.h"
 #include "materials/graafeja.h"
 #include "state/ohjelma.h"
@@ -103,6 +107,56 @@ void nimet(Surface& g, const std::vector<Luokka>& luokat) {
     for (const Luokka& l : luokat) teksti(g, l.nimenKohta.x, l.nimenKohta.y, l.nimi);
 }
 
+// A drawing that stands for the graph while its labels are placed.
+class Luonnos : public Surface {
+public:
+    Luonnos() : Surface(SurfaceKind::PictureBox) {}
+};
+
+// The slab's class labels, each in its row between the level lines, where it keeps clear of
+// the steps and of the texts already on the graph, or else at the nearest place that does:
+// the steps of the next classes stand close beside the left of the graph, where the longer
+// labels reach. The level lines are the row's own bounds (a label's box is nearly as high as
+// the row), so the place is sought on a sketch of the graph's steps and texts alone.
+void nimetVapaaseen(Graafeja& g, const std::vector<Luokka>& luokat) {
+    g.setFontSize(16);
+    Luonnos luonnos;
+    luonnos.setClientPixels(g.clientPixelWidth(), g.clientPixelHeight());
+    luonnos.setLocale(g.locale());
+    luonnos.Scale(g.ScaleLeft(), g.ScaleTop(), g.ScaleLeft() + g.ScaleWidth(), g.ScaleTop() + g.ScaleHeight());
+    luonnos.setFontName(g.FontName());
+    luonnos.setFontSize(g.FontSize());
+    // Each step from level line to level line, without the pen's square ends, which lie on
+    // those lines.
+    luonnos.setDrawWidth(3);
+    const double paa = 1.5 * std::abs(g.ScaleHeight()) / g.clientPixelHeight();
+    for (const Luokka& l : luokat)
+        for (std::size_t i = 1; i < l.viiva.size(); ++i) {
+            const Kohta a = l.viiva[i - 1], b = l.viiva[i];
+            if (a.x != b.x) continue;
+            const double suunta = b.y > a.y ? 1 : -1;
+            luonnos.Line(a.x, a.y + suunta * paa, b.x, b.y - suunta * paa);
+        }
+    for (const DrawOp& op : g.displayList().ops()) {
+        if (op.kind != OpKind::Text) continue;
+        luonnos.setFontSize(g.displayList().stateOf(op).fontSize);
+        teksti(luonnos, op.x1, op.y1, op.text);
+    }
+    luonnos.setFontSize(g.FontSize());
+    Piirroshakemisto hakemisto(luonnos.displayList());
+    double ala = g.clientPixelHeight();
+    for (const Control* c : {static_cast<const Control*>(&g.Command1), static_cast<const Control*>(&g.sulje_lomake)})
+        if (c->Visible()) ala = std::min(ala, c->pixelRect().y);
+    for (const Luokka& l : luokat) {
+        auto piirra = [&l](Surface& s, double dx, double dy) {
+            teksti(s, l.nimenKohta.x + dx, l.nimenKohta.y + dy, l.nimi);
+        };
+        const Siirto siirto = vapaaPaikka(luonnos, hakemisto, {g.clientPixelWidth(), ala}, piirra);
+        piirra(luonnos, siirto.dx, siirto.dy);
+        piirra(g, siirto.dx, siirto.dy);
+    }
+}
+
 // The marker: up from the width axis to a, left to the a axis, and an arrow head there.
 void merkki(Surface& g, double x, double a, double karki, double kanta) {
     g.Line(x, 0, x, a);
@@ -190,7 +244,7 @@ void Devezavi::PaloGrafLaatta() {
         teksti(g, -5, v + 1, v);
         teksti(g, 100, v + 1, v);
     }
-    nimet(g, laatanLuokat());
+    nimetVapaaseen(g, laatanLuokat());
 
     g.setFontSize(8);
     g.setForeColor(QBColor(9));
