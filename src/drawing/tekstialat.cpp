@@ -193,6 +193,20 @@ bool vierekkainRivilla(const Tekstiala& a, const Tekstiala& b, double& rako) {
     return !(vasen.laji == Tekstiala::Laji::Merkki && oikea.laji == Tekstiala::Laji::Teksti);
 }
 
+bool pinossa(const Tekstiala& a, const Tekstiala& b, double& rako, double& vali) {
+    using L = Tekstiala::Laji;
+    if ((a.laji == L::Kirjoitus) == (b.laji == L::Kirjoitus)) return false;
+    if (std::abs(a.suunta.y) > 1e-3 || std::abs(b.suunta.y) > 1e-3 || a.suunta.x < 0 || b.suunta.x < 0) return false;
+    if (std::min(a.maxX(), b.maxX()) - std::max(a.minX(), b.minX()) <= 0) return false;
+    const Tekstiala& luku = a.laji == L::Kirjoitus ? a : b;
+    const double v = kPinoVali * (luku.maxY() - luku.minY());
+    const double r = std::max(b.minY() - a.maxY(), a.minY() - b.maxY());
+    if (r < 0 || r >= v) return false;
+    rako = r;
+    vali = v;
+    return true;
+}
+
 double vasenReunus(const Surface& kuva) {
     return kuva.ScaleLeft() + (kReunus + 1) * kuva.ScaleWidth() / kuva.clientPixelWidth();
 }
@@ -573,19 +587,21 @@ Siirto vapaaPaikka(const Surface& kuva, Piirroshakemisto& hakemisto, const Piirt
                 const Rajat ra(a);
                 for (const std::size_t j : lahella) {
                     const Tekstiala& b = piirretyt[j];
-                    // Over it, or on its line so near a figure that the two read as one number:
-                    // past it, and along the line an advance beyond it; the same drawn at the
-                    // same place again is not in its way.
-                    double rako = 0, askel = 0;
+                    // Over it, on its line so near a figure that the two read as one number, or
+                    // just over or under a figure in its column: past it, along the line an
+                    // advance beyond it, up or down the column's gap beyond it; the same drawn
+                    // at the same place again is not in its way.
+                    double rako = 0, askel = 0, vali = 0;
                     const bool paalla = voivatPeittaa(ra, rajat[j]) && paallekkain(a, b) > kSallittu;
                     if (!paalla && vierekkainRivilla(a, b, rako)) askel = kVieriVali;
-                    else if (!paalla && !(lajitVoivatLukeaYhtena(a, b) &&
-                                          voivatLukeaYhtena(ra, std::max(a.askel, b.askel), rajat[j]) &&
-                                          luetaanYhtena(a, b, rako, askel)))
+                    else if (!paalla && !pinossa(a, b, rako, vali) &&
+                             !(lajitVoivatLukeaYhtena(a, b) &&
+                               voivatLukeaYhtena(ra, std::max(a.askel, b.askel), rajat[j]) &&
+                               luetaanYhtena(a, b, rako, askel)))
                         continue;
                     if (samaKohta(a, b)) continue;
-                    const double m = uy > 0   ? b.maxY() - a.minY()
-                                     : uy < 0 ? a.maxY() - b.minY()
+                    const double m = uy > 0   ? b.maxY() + vali - a.minY()
+                                     : uy < 0 ? a.maxY() - b.minY() + vali
                                      : ux > 0 ? b.maxX() + askel - a.minX()
                                               : a.maxX() - b.minX() + askel;
                     matka = std::max(matka, m);

@@ -105,6 +105,13 @@ bool luetaanYhtena(const Tekstiala& a, const Tekstiala& b, double& rako, double&
 // rako is the gap between the boxes along the line, in pixels.
 inline constexpr double kVieriVali = 3;
 bool vierekkainRivilla(const Tekstiala& a, const Tekstiala& b, double& rako);
+// A level stroke-font figure and a level text of another kind, a symbol or a printed line,
+// one over the other in one column: they share some of their width, and the gap between
+// their boxes is less than a quarter of the figure's height (kPinoVali of it). The figure
+// reads as a line of the label's ("≥ 103" just over "σc=16,9 MPa"). rako is the gap, in
+// pixels; vali the least gap that keeps them apart.
+inline constexpr double kPinoVali = 0.25;
+bool pinossa(const Tekstiala& a, const Tekstiala& b, double& rako, double& vali);
 
 class Kuva;
 class Piirroshakemisto;

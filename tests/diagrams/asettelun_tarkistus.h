@@ -17,6 +17,8 @@
 //    under an upright "200", "35200"; "200" against an epsilon, "200e");
 //  - two level texts of any kind on one line closer than kVieriVali (vierekkainRivilla):
 //    they run together ("1921" and "a= 49", "1921a= 49");
+//  - a level figure and a level text of another kind in one column, one over the other
+//    closer than a quarter of the figure's height (pinossa): "≥ 103" just over "σc=16,9 MPa";
 //  - a dimension figure that touches a line or an outline it does not belong to, any but
 //    its own dimension line, within kViivanVara (an extension line on its foot);
 //  - a dimension figure off its own span (omallaJannalla): in a neighbour's span on its
@@ -406,6 +408,9 @@ inline std::vector<std::string> asettelunViat(const morvik::Kuva& kuva, double t
             } else if (luetaanYhtena(v[i], v[j], rako, askel)) {
                 std::snprintf(luku, sizeof luku, " %.1f px apart, under an advance of %.1f", rako, askel);
                 viat.push_back(kuvaus(v[i]) + " and " + kuvaus(v[j]) + " read as one:" + luku);
+            } else if (double vali = 0; pinossa(v[i], v[j], rako, vali)) {
+                std::snprintf(luku, sizeof luku, " %.1f px apart, under %.1f", rako, vali);
+                viat.push_back(kuvaus(v[i]) + " and " + kuvaus(v[j]) + " stand in one column:" + luku);
             }
         }
     }
