@@ -67,13 +67,17 @@ void Poikkileikkauksen_piirto_laattapalkki(Ohjelma& o) {
     }
 
     // A square window: on a high section centred on the web's axis, on a wide one with
-    // margins of 0.4 W beside the flange.
+    // margins of 0.4 W beside the flange. A section within a tenth of its flange's width of
+    // being as high as wide is framed no tighter than one as high as wide (2 H): at 1.8 W its
+    // bottom came so near the window's foot that the chains under it and the guideline spans
+    // printed below them had no room apart, and a web 2000 deep under a flange 2060 wide got
+    // a larger picture than one under a flange 1990 wide.
     double S = 0;
     if (H >= W) {
         S = 2 * H;
         kuva.Scale(bf1 + B / 2 - S / 2, -0.5 * H, bf1 + B / 2 + S / 2, H + 0.5 * H);
     } else {
-        S = 1.8 * W;
+        S = std::max(1.8 * W, 2 * H);
         kuva.Scale(-0.4 * W, H / 2 - S / 2, S - 0.4 * W, H / 2 + S / 2);
     }
     kehyksenArvot(o, 0);

@@ -486,6 +486,15 @@ const Leikkaus kLeikkaukset[] = {
      false, 400},
     {"leuka_160x1800_300_300_h400", Laji::Leukapalkki, 160, 1800, 25, 10, 0, 0, 0, 300, 300, 400, false, false, false, 1200,
      false, 400},
+    // T-beams as deep as their flanges are wide: the concrete strain stood under
+    // "Toteutusluokka…", the top cover's figure and the concrete stress under the flange
+    // joint's "Oikea … mm2/metrille", printed after them. At the foot the web width's chain
+    // took the guideline spans' rows and the block had no free place of its size: a section
+    // nearly as high as its flange is wide was framed tighter than one as high as wide.
+    {"t_260x2000_900_900", Laji::TPalkki, 260, 2000, 32, 8, 160, 900, 900, 0, 0, 0, false, false, false, 3000, false,
+     900},
+    {"t_300x1800_800_800", Laji::TPalkki, 300, 1800, 32, 8, 200, 800, 800, 0, 0, 0, false, false, false, 2500, false,
+     900},
     // Uncommon proportions. A wide low rectangle: its bar line's area ran into the depth
     // column ("1921a= 49"). Thick strips: the concrete stress ran into the strain ("MPaεc").
     {"suorakaide_1600x250", Laji::Suorakaide, 1600, 250, 12, 8, 0, 0, 0, 0, 0, 0, false, false, false, 150, false, 300},
@@ -503,34 +512,6 @@ const Leikkaus kLeikkaukset[] = {
 
 INSTANTIATE_TEST_SUITE_P(Leikkaukset, AsetteluTest, ::testing::ValuesIn(kLeikkaukset),
                          [](const ::testing::TestParamInfo<Leikkaus>& i) { return std::string(i.param.nimi); });
-
-// T-beams as deep as their flanges are wide reach up to the report's lines at the top: the
-// concrete strain stood under "Toteutusluokka…", the top cover's figure and the concrete
-// stress under the flange joint's "Oikea … mm2/metrille", which are printed after them. Each
-// figure and label now keeps out of the room the report takes, after the press and on paper.
-// (What is left in these pictures is the guideline spans' block at the bottom: the web
-// width's chain takes its rows, and the window has no free place of its size.)
-TEST_F(Asettelu, DeepTBeamsKeepOutOfTheReport) {
-    const Leikkaus syvat[] = {
-        {"t_260x2000_900_900", Laji::TPalkki, 260, 2000, 32, 8, 160, 900, 900, 0, 0, 0, false, false, false, 3000, false,
-         900},
-        {"t_300x1800_800_800", Laji::TPalkki, 300, 1800, 32, 8, 200, 800, 800, 0, 0, 0, false, false, false, 2500, false,
-         900},
-    };
-    for (const Leikkaus& l : syvat) {
-        SCOPED_TRACE(l.nimi);
-        ASSERT_TRUE(laske(l));
-        morvik::Kuva& k = o().Kuva();
-        std::vector<std::string> v = morvik::testing::asettelunViat(k);
-        const std::string naPaperilla = paperilla();
-        std::erase_if(v, [](const std::string& x) {
-            return x.find("Ohjeelliset") != std::string::npos || x.find("kun laskettavana") != std::string::npos;
-        });
-        EXPECT_EQ(v, std::vector<std::string>{});
-        for (const char* rivi : {"Toteutusluokka", "mm2/metrille", "Murtorajatilan", "VEd/ripustettu"})
-            EXPECT_EQ(naPaperilla.find(rivi), std::string::npos) << rivi << naPaperilla;
-    }
-}
 
 // The top cover's figure of a T-beam stands upright above its span, over the flange-width
 // line of the chain across the top: its foot stood on that line. It keeps a pixel from it
