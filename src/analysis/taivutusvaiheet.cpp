@@ -3,6 +3,7 @@
 // positions, words and lines, held in one table.
 #include "analysis/taivutusvaiheet.h"
 
+#include <array>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "analysis/leikkaus.h"
 #include "analysis/taivutus.h"
+#include "diagrams/kaaviot.h"
 #include "diagrams/kuva.h"
 #include "drawing/leikkauspiirros.h"
 #include "drawing/piirroshakemisto.h"
@@ -434,6 +436,33 @@ std::vector<Rajat> raportinAlat(Ohjelma& o, const Surface& k) {
     return v;
 }
 
+// The room below the section's bottom face that the head of the steel force arrow may take
+// (a section only a few pixels deep: a wide flat rectangle), in client pixels: the diagram
+// draws it after the figures, and a figure there is struck by a barb. The resultant is not
+// known before the bars are laid; it stands no deeper than the centre of the bottom row,
+// where the arrow's head is taken. None where the head stays within the section's depth.
+std::optional<Rajat> teraksenNuolenAlla(const Ohjelma& o, const Surface& k) {
+    const Suunnittelutila& t = o.tila;
+    const std::optional<std::array<double, 4>> a = teraksenNuolenKarki(t, k.ScaleHeight(), palkinRivinSyvyys(t, t.D, 1));
+    if (!a) return std::nullopt;
+    const ScaleSnapshot s = k.snapshot();
+    Rajat r;
+    r.minX = s.toDeviceX((*a)[0]);
+    r.maxX = s.toDeviceX((*a)[2]);
+    r.minY = s.toDeviceY(t.H);
+    r.maxY = s.toDeviceY((*a)[3]);
+    if (r.minX > r.maxX) std::swap(r.minX, r.maxX);
+    if (!(r.maxY > r.minY) || !std::isfinite(r.minX) || !std::isfinite(r.maxX)) return std::nullopt;
+    // A figure keeps a couple of pixels from the barbs' ends, which point at it: the reserved
+    // rooms are tested with half a pixel's tolerance, and a barb ending a pixel off a figure
+    // reads as a stroke of it.
+    constexpr double kVara = 2.5;
+    r.minX -= kVara;
+    r.maxX += kVara;
+    r.maxY += kVara;
+    return r;
+}
+
 void palkinRaportinTila(Ohjelma& o) {
     morvik::Kuva& k = o.Kuva();
     const Tyyppi tyyppi = o.tila.poikkileikkaus();
@@ -441,7 +470,11 @@ void palkinRaportinTila(Ohjelma& o) {
         k.hakemisto().varaa({});
         return;
     }
-    k.hakemisto().varaa([&o, &k] { return raportinAlat(o, k); });
+    k.hakemisto().varaa([&o, &k] {
+        std::vector<Rajat> v = raportinAlat(o, k);
+        if (const std::optional<Rajat> r = teraksenNuolenAlla(o, k)) v.push_back(*r);
+        return v;
+    });
 }
 
 void palkinRaportti(Ohjelma& o) { raportti(o, asu(o.tila)); }

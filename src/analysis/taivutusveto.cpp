@@ -53,7 +53,7 @@ struct Asettelu {
 
     // Depth of a bar centre of a row, before the corner shift.
     double syvyys(const Suunnittelutila& t, int rivi) const {
-        return laatta ? laatanRivinSyvyys(t, D, rivi) : t.H - (t.cAla + t.Dw + D / 2 + (rivi - 1) * t.rivivali);
+        return laatta ? laatanRivinSyvyys(t, D, rivi) : palkinRivinSyvyys(t, D, rivi);
     }
 };
 

@@ -12,6 +12,7 @@
 #include "diagrams/kaaviot.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <functional>
@@ -283,6 +284,22 @@ void nuolet(Ohjelma& o, const Nuolet& n) {
     }
 }
 
+// The box round the steel arrow's head as nuolet draws it, (x1, y1, x2, y2): the tip and
+// its two barbs, Lb back from it and Lb above and below its level.
+std::array<double, 4> teraksenKarki(const Nuolet& n, double SH) {
+    const double La = SH / 20, Lb = SH / 70;
+    const double xt = n.xe + La, ys = n.teras;
+    std::array<double, 4> r{xt - Lb, ys - Lb, xt, ys + Lb};
+    if (n.suorakaiteen) {
+        // The lower barb starts again from the tip as set.
+        r[0] = std::min(r[0], n.karki.x - Lb);
+        r[2] = std::max(r[2], n.karki.x);
+        r[1] = std::min(r[1], n.karki.y);
+        r[3] = std::max(ys, n.karki.y + Lb);
+    }
+    return r;
+}
+
 void momentit(Ohjelma& o, double jakaja) {
     const Suunnittelutila& t = o.tila;
     morvik::Kuva& kuva = o.Kuva();
@@ -342,6 +359,25 @@ std::function<Piste(const Surface&)> kohdassa(double x, double y) {
 // Where the last text line left the print position.
 Piste tulostuskohta(const Surface& k) { return {k.CurrentX(), k.CurrentY()}; }
 
+// The force arrows of each beam's diagrams, the concrete's resultant at depth ac and the
+// steel's at ds. The T-beam's stand at the bare depths from the window's origin.
+Nuolet suorakaiteenNuolet(const Suunnittelutila& t, double SH, double ac, double ds) {
+    return {true, t.x0 + t.mk * t.B, t.y0 + t.mk * ac, t.y0 + t.mk * ds, kiintea(t.B + SH / 20, ds),
+            kiintea(t.B, t.H)};
+}
+Nuolet tPalkinNuolet(const Suunnittelutila& t, double ac, double ds) {
+    return {false, t.x0 + t.B, ac, ds, {}, kiintea(t.x0 + t.B, t.H)};
+}
+Nuolet leukapalkinNuolet(const Suunnittelutila& t, double SH, double ac, double ds) {
+    const double oikea = t.x0 + t.B + t.bLeuka2;
+    return {true,
+            t.x0 + t.mk * (t.B + t.bLeuka2),
+            t.y0 + t.mk * ac,
+            t.y0 + t.mk * ds,
+            kiintea(oikea + SH / 20, ds),
+            kiintea(oikea, t.H)};
+}
+
 // ---- The rectangle ----------------------------------------------------------------------
 
 Kaavio suorakaide(Ohjelma& o, double x, bool kayttotila) {
@@ -381,8 +417,7 @@ Kaavio suorakaide(Ohjelma& o, double x, bool kayttotila) {
         k.kahdenTangon = true;
     }
     k.viivanSyvyys = t.d;
-    k.nuolet = {true,         k.xe, t.y0 + t.mk * t.ac, t.y0 + t.mk * t.dTanko2, kiintea(b + SH / 20, t.dTanko2),
-                kiintea(b, h)};
+    k.nuolet = suorakaiteenNuolet(t, SH, t.ac, t.dTanko2);
     return k;
 }
 
@@ -438,7 +473,7 @@ Kaavio tPalkki(Ohjelma& o, double x, bool kayttotila) {
         k.kahdenTangon = true;
     }
     k.viivanSyvyys = t.d;
-    k.nuolet = {false, t.x0 + b, t.ac, static_cast<double>(t.dTanko), {}, kiintea(t.x0 + b, h)};
+    k.nuolet = tPalkinNuolet(t, t.ac, t.dTanko);
     return k;
 }
 
@@ -479,12 +514,7 @@ Kaavio leukapalkki(Ohjelma& o, double x, bool kayttotila) {
         k.kahdenTangon = true;
     }
     k.viivanSyvyys = t.d;
-    k.nuolet = {true,
-                k.xe,
-                t.y0 + t.mk * t.ac,
-                t.y0 + t.mk * t.dTanko2,
-                kiintea(oikea + SH / 20, t.dTanko2),
-                kiintea(oikea, t.H)};
+    k.nuolet = leukapalkinNuolet(t, SH, t.ac, t.dTanko2);
     return k;
 }
 
@@ -537,6 +567,25 @@ bool raudoitusPiirrettavissa(const Suunnittelutila& t) {
 }
 
 }  // namespace
+
+std::optional<std::array<double, 4>> teraksenNuolenKarki(const Suunnittelutila& tila, double SH, double ds) {
+    // The frame the diagrams are drawn in: the section's, its origin moved to the web's left
+    // face (a T-beam) or the left ledge's outer face, where the stirrups' drawing leaves it.
+    Suunnittelutila t = tila;
+    t.x0 = t.poikkileikkaus() == Tyyppi::Laattapalkki  ? t.bf1
+           : t.poikkileikkaus() == Tyyppi::Leukapalkki ? t.bLeuka1
+                                                        : 0;
+    t.y0 = 0;
+    t.mk = 1;
+    switch (t.poikkileikkaus()) {
+        case Tyyppi::Suorakaide: return teraksenKarki(suorakaiteenNuolet(t, SH, 0, ds), SH);
+        case Tyyppi::Laattapalkki: return teraksenKarki(tPalkinNuolet(t, 0, ds), SH);
+        case Tyyppi::Leukapalkki: return teraksenKarki(leukapalkinNuolet(t, SH, 0, ds), SH);
+        case Tyyppi::Laatta:
+        case Tyyppi::Muu: break;
+    }
+    return std::nullopt;
+}
 
 void kaavionOtsikko(Ohjelma& o) {
     Suunnittelutila& t = o.tila;

@@ -13,6 +13,9 @@
 // A diagram whose depth x, width or fcd is not above 0 (the slab's ultimate one: whose
 // Int(x) is below 1) returns without drawing and writes nothing: its scales would divide
 // by zero. The callers reach them only after an accepted state, where this never holds.
+#include <array>
+#include <optional>
+
 #include "state/ohjelma.h"
 
 namespace morvik {
@@ -22,6 +25,11 @@ void Puristuspinnan_piirto_suorakaide(Ohjelma& o, const double& x);
 void Puristuspinnan_piirto_laattapalkki(Ohjelma& o, const double& x);
 void Puristuspinnan_piirto_leukapalkki(Ohjelma& o, const double& x);
 void Puristuspinnan_piirto_laatta(Ohjelma& o, const double& x);
+
+// The room the head of the steel force arrow of a beam's ultimate diagram takes, its tip and
+// barbs, with the steel's resultant at depth ds: (x1, y1, x2, y2) in the picture units of the
+// section's frame (its top left at the origin), SH the picture's height. None for a slab strip.
+std::optional<std::array<double, 4>> teraksenNuolenKarki(const Suunnittelutila& t, double SH, double ds);
 
 // The caption every diagram starts with: the member identifier at the top left, unless
 // the outline of the same calculation has just written it.

@@ -229,6 +229,11 @@ int kaistanPiirrettavatTangot(double jako);
 inline double laatanRivinSyvyys(const Suunnittelutila& t, double D, int rivi) {
     return t.hLaatta - (t.cAla + D / 2 + (rivi - 1) * t.rivivali);
 }
+// The depth below the top face of a beam's row `rivi` of bars of diameter D inside stirrups,
+// mm: the bottom row at the cover and the stirrup, each row above it a row pitch higher.
+inline double palkinRivinSyvyys(const Suunnittelutila& t, double D, int rivi) {
+    return t.H - (t.cAla + t.Dw + D / 2 + (rivi - 1) * t.rivivali);
+}
 // The bend's shift sc of the bottom row's outer bars of bar index k, 0.16 (telaD28 - D).
 inline double kulmasiirto(const Suunnittelutila& t, int k) {
     return 0.16 * (t.telaD28 - t.tankoD[static_cast<std::size_t>(k)]);

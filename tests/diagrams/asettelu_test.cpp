@@ -499,6 +499,11 @@ const Leikkaus kLeikkaukset[] = {
     // column ("1921a= 49"). Thick strips: the concrete stress ran into the strain ("MPaεc").
     {"suorakaide_1600x250", Laji::Suorakaide, 1600, 250, 12, 8, 0, 0, 0, 0, 0, 0, false, false, false, 150, false, 300},
     {"suorakaide_5000x550", Laji::Suorakaide, 5000, 550, 16},
+    // Under the start-up's moment with T12 the steel arrow's lower barb, drawn after the
+    // figures, reached below the section's bottom face onto the right cover's "35" beyond
+    // its span.
+    {"suorakaide_5000x550_t12", Laji::Suorakaide, 5000, 550, 12, 8, 0, 0, 0, 0, 0, 0, false, false, false, 199, false,
+     300},
     {"laatta_2000", Laji::Laatta, 1000, 2000, 32, 8, 0, 0, 0, 0, 0, 0, false, false, false, 5000},
     {"laatta_1800", Laji::Laatta, 1000, 1800, 32, 8, 0, 0, 0, 0, 0, 0, false, false, false, 4500},
     // Ledge beams without ledges, and with a high ledge and wide ones.
