@@ -383,6 +383,22 @@ void huomautukset(Ohjelma& o, const Palkkiasu& a) {
 
 }  // namespace
 
+namespace {
+
+// The box from (x1, y1) to (x2, y2) in picture units, in client pixels.
+Rajat alaKuvassa(const ScaleSnapshot& s, double x1, double y1, double x2, double y2) {
+    Rajat r;
+    r.minX = s.toDeviceX(x1);
+    r.maxX = s.toDeviceX(x2);
+    r.minY = s.toDeviceY(y1);
+    r.maxY = s.toDeviceY(y2);
+    if (r.minX > r.maxX) std::swap(r.minX, r.maxX);
+    if (r.minY > r.maxY) std::swap(r.minY, r.maxY);
+    return r;
+}
+
+}  // namespace
+
 // The room the report's first block and its shear lines take, in client pixels, in the
 // picture's scale as it stands: both from 5 % of the height down, a line a row. A line of the
 // first block that holds no result of the run is as wide as it will be printed; one that
@@ -403,23 +419,13 @@ std::vector<Rajat> raportinAlat(Ohjelma& o, const Surface& k) {
     const ScaleSnapshot s = luonnos.snapshot();
     const double L = materiaalienVasen(luonnos, a), yla = luonnos.ScaleTop() + 0.05 * luonnos.ScaleHeight();
     const double rivi = luonnos.TextHeight("0");
-    auto ala = [&s](double x1, double y1, double x2, double y2) {
-        Rajat r;
-        r.minX = s.toDeviceX(x1);
-        r.maxX = s.toDeviceX(x2);
-        r.minY = s.toDeviceY(y1);
-        r.maxY = s.toDeviceY(y2);
-        if (r.minX > r.maxX) std::swap(r.minX, r.maxX);
-        if (r.minY > r.maxY) std::swap(r.minY, r.maxY);
-        return r;
-    };
     std::vector<Rajat> v;
     const std::vector<std::vector<PrintArg>> rivit = materiaaliRivit(o, a);
     const double oikea = luonnos.ScaleLeft() + luonnos.ScaleWidth();
     for (std::size_t i = 0; i < rivit.size(); ++i) {
         const double y = yla + static_cast<double>(i) * rivi;
         if (kTuloksia[i]) {
-            v.push_back(ala(L, y, oikea, y + rivi));
+            v.push_back(alaKuvassa(s, L, y, oikea, y + rivi));
             continue;
         }
         luonnos.Cls();
@@ -432,9 +438,11 @@ std::vector<Rajat> raportinAlat(Ohjelma& o, const Surface& k) {
     }
     const double C = luonnos.ScaleLeft() + 0.05 * luonnos.ScaleWidth();
     const int leikkausrivit = 6 + (a.liitos ? 2 : 0);
-    v.push_back(ala(C, yla, L, yla + leikkausrivit * rivi));
+    v.push_back(alaKuvassa(s, C, yla, L, yla + leikkausrivit * rivi));
     return v;
 }
+
+namespace {
 
 // The room below the section's bottom face that the head of the steel force arrow may take
 // (a section only a few pixels deep: a wide flat rectangle), in client pixels: the diagram
@@ -444,15 +452,10 @@ std::vector<Rajat> raportinAlat(Ohjelma& o, const Surface& k) {
 std::optional<Rajat> teraksenNuolenAlla(const Ohjelma& o, const Surface& k) {
     const Suunnittelutila& t = o.tila;
     const std::optional<std::array<double, 4>> a = teraksenNuolenKarki(t, k.ScaleHeight(), palkinRivinSyvyys(t, t.D, 1));
-    if (!a) return std::nullopt;
-    const ScaleSnapshot s = k.snapshot();
-    Rajat r;
-    r.minX = s.toDeviceX((*a)[0]);
-    r.maxX = s.toDeviceX((*a)[2]);
-    r.minY = s.toDeviceY(t.H);
-    r.maxY = s.toDeviceY((*a)[3]);
-    if (r.minX > r.maxX) std::swap(r.minX, r.maxX);
-    if (!(r.maxY > r.minY) || !std::isfinite(r.minX) || !std::isfinite(r.maxX)) return std::nullopt;
+    // Nothing of it below the bottom face: none.
+    if (!a || !((*a)[3] > t.H)) return std::nullopt;
+    Rajat r = alaKuvassa(k.snapshot(), (*a)[0], t.H, (*a)[2], (*a)[3]);
+    if (!std::isfinite(r.minX) || !std::isfinite(r.maxX)) return std::nullopt;
     // A figure keeps a couple of pixels from the barbs' ends, which point at it: the reserved
     // rooms are tested with half a pixel's tolerance, and a barb ending a pixel off a figure
     // reads as a stroke of it.
@@ -462,6 +465,8 @@ std::optional<Rajat> teraksenNuolenAlla(const Ohjelma& o, const Surface& k) {
     r.maxY += kVara;
     return r;
 }
+
+}  // namespace
 
 void palkinRaportinTila(Ohjelma& o) {
     morvik::Kuva& k = o.Kuva();

@@ -359,21 +359,25 @@ std::function<Piste(const Surface&)> kohdassa(double x, double y) {
 // Where the last text line left the print position.
 Piste tulostuskohta(const Surface& k) { return {k.CurrentX(), k.CurrentY()}; }
 
-// The force arrows of each beam's diagrams, the concrete's resultant at depth ac and the
-// steel's at ds. The T-beam's stand at the bare depths from the window's origin.
-Nuolet suorakaiteenNuolet(const Suunnittelutila& t, double SH, double ac, double ds) {
-    return {true, t.x0 + t.mk * t.B, t.y0 + t.mk * ac, t.y0 + t.mk * ds, kiintea(t.B + SH / 20, ds),
+// The force arrows of each beam's diagrams in the frame f, the concrete's resultant at depth
+// ac and the steel's at ds. The T-beam's stand at the bare depths from the window's origin.
+struct Kehys {
+    double x0 = 0, y0 = 0, mk = 1;
+};
+Kehys kehys(const Suunnittelutila& t) { return {t.x0, t.y0, t.mk}; }
+Nuolet suorakaiteenNuolet(const Suunnittelutila& t, Kehys f, double SH, double ac, double ds) {
+    return {true, f.x0 + f.mk * t.B, f.y0 + f.mk * ac, f.y0 + f.mk * ds, kiintea(t.B + SH / 20, ds),
             kiintea(t.B, t.H)};
 }
-Nuolet tPalkinNuolet(const Suunnittelutila& t, double ac, double ds) {
-    return {false, t.x0 + t.B, ac, ds, {}, kiintea(t.x0 + t.B, t.H)};
+Nuolet tPalkinNuolet(const Suunnittelutila& t, Kehys f, double ac, double ds) {
+    return {false, f.x0 + t.B, ac, ds, {}, kiintea(f.x0 + t.B, t.H)};
 }
-Nuolet leukapalkinNuolet(const Suunnittelutila& t, double SH, double ac, double ds) {
-    const double oikea = t.x0 + t.B + t.bLeuka2;
+Nuolet leukapalkinNuolet(const Suunnittelutila& t, Kehys f, double SH, double ac, double ds) {
+    const double oikea = f.x0 + t.B + t.bLeuka2;
     return {true,
-            t.x0 + t.mk * (t.B + t.bLeuka2),
-            t.y0 + t.mk * ac,
-            t.y0 + t.mk * ds,
+            f.x0 + f.mk * (t.B + t.bLeuka2),
+            f.y0 + f.mk * ac,
+            f.y0 + f.mk * ds,
             kiintea(oikea + SH / 20, ds),
             kiintea(oikea, t.H)};
 }
@@ -417,7 +421,7 @@ Kaavio suorakaide(Ohjelma& o, double x, bool kayttotila) {
         k.kahdenTangon = true;
     }
     k.viivanSyvyys = t.d;
-    k.nuolet = suorakaiteenNuolet(t, SH, t.ac, t.dTanko2);
+    k.nuolet = suorakaiteenNuolet(t, kehys(t), SH, t.ac, t.dTanko2);
     return k;
 }
 
@@ -473,7 +477,7 @@ Kaavio tPalkki(Ohjelma& o, double x, bool kayttotila) {
         k.kahdenTangon = true;
     }
     k.viivanSyvyys = t.d;
-    k.nuolet = tPalkinNuolet(t, t.ac, t.dTanko);
+    k.nuolet = tPalkinNuolet(t, kehys(t), t.ac, t.dTanko);
     return k;
 }
 
@@ -514,7 +518,7 @@ Kaavio leukapalkki(Ohjelma& o, double x, bool kayttotila) {
         k.kahdenTangon = true;
     }
     k.viivanSyvyys = t.d;
-    k.nuolet = leukapalkinNuolet(t, SH, t.ac, t.dTanko2);
+    k.nuolet = leukapalkinNuolet(t, kehys(t), SH, t.ac, t.dTanko2);
     return k;
 }
 
@@ -568,19 +572,13 @@ bool raudoitusPiirrettavissa(const Suunnittelutila& t) {
 
 }  // namespace
 
-std::optional<std::array<double, 4>> teraksenNuolenKarki(const Suunnittelutila& tila, double SH, double ds) {
+std::optional<std::array<double, 4>> teraksenNuolenKarki(const Suunnittelutila& t, double SH, double ds) {
     // The frame the diagrams are drawn in: the section's, its origin moved to the web's left
     // face (a T-beam) or the left ledge's outer face, where the stirrups' drawing leaves it.
-    Suunnittelutila t = tila;
-    t.x0 = t.poikkileikkaus() == Tyyppi::Laattapalkki  ? t.bf1
-           : t.poikkileikkaus() == Tyyppi::Leukapalkki ? t.bLeuka1
-                                                        : 0;
-    t.y0 = 0;
-    t.mk = 1;
     switch (t.poikkileikkaus()) {
-        case Tyyppi::Suorakaide: return teraksenKarki(suorakaiteenNuolet(t, SH, 0, ds), SH);
-        case Tyyppi::Laattapalkki: return teraksenKarki(tPalkinNuolet(t, 0, ds), SH);
-        case Tyyppi::Leukapalkki: return teraksenKarki(leukapalkinNuolet(t, SH, 0, ds), SH);
+        case Tyyppi::Suorakaide: return teraksenKarki(suorakaiteenNuolet(t, {}, SH, 0, ds), SH);
+        case Tyyppi::Laattapalkki: return teraksenKarki(tPalkinNuolet(t, {t.bf1}, 0, ds), SH);
+        case Tyyppi::Leukapalkki: return teraksenKarki(leukapalkinNuolet(t, {t.bLeuka1}, SH, 0, ds), SH);
         case Tyyppi::Laatta:
         case Tyyppi::Muu: break;
     }
