@@ -271,7 +271,7 @@ TEST_F(SuomiFixture, EveryPictureAfterARunLeavesTheWarningAndARefusedSlabRunKeep
     ASSERT_EQ(viestit(), kapea);
     tyyppi(dz().Picture1);
     laskeJaJata();
-    ASSERT_EQ(rivi(1), QStringLiteral("As=   1038"));
+    ASSERT_EQ(rivi(1), QStringLiteral("As=   226"));  // the slab's MEd 30 stays: As,min governs
     tyyppi(dz().Picture4);
     EXPECT_EQ(laatikko(dz().Syottokotelo[16]), QStringLiteral("500"));
     varoitus("slab of given width picked after the rectangle");
