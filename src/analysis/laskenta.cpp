@@ -148,13 +148,15 @@ bool mittakoteloidenTarkistus(Ohjelma& o) {
     const Tyyppi tyyppi = t.poikkileikkaus();
     const bool laatta = tyyppi == Tyyppi::Laatta;
     // The boxes of the section being designed: a T-beam's while its sketch is shown, since its
-    // flanges decide whether it is one; its flange thickness once an overhang makes it one.
+    // flanges decide whether it is one.
     const bool tPalkki = tyyppi == Tyyppi::Laattapalkki || k[2].Visible();
+    // Without an overhang there is no flange: its thickness may then be left empty or 0, but
+    // the box is read all the same, and what is no size or too large is refused as anywhere.
+    const bool laippa = tPalkki && (Desimaaliluku(k[2].Text()) > 0 || Desimaaliluku(k[7].Text()) > 0);
     auto mukana = [&](int i) {
         switch (i) {
-            case 1: return tPalkki && (Desimaaliluku(k[2].Text()) > 0 || Desimaaliluku(k[7].Text()) > 0);
             case 3: case 4: return !laatta;
-            case 2: case 7: return tPalkki;
+            case 1: case 2: case 7: return tPalkki;
             case 8: case 11: case 14: return tyyppi == Tyyppi::Leukapalkki;
             default: return laatta;
         }
@@ -165,8 +167,11 @@ bool mittakoteloidenTarkistus(Ohjelma& o) {
         const LeadingNumber luku = luettuDesimaaliluku(teksti);
         // Where 0 means none, so does an empty box; any other text that is no number is refused.
         const bool tyhja = teksti.find_first_not_of(" \t\n") == std::string::npos;
-        const bool eiLukua = luku.kind == LeadingNumber::Kind::None || (m.nollaEiKoko && luku.value == 0);
-        if (eiLukua && (m.tarvitaan || !tyhja)) {
+        const bool tarvitaan = m.tarvitaan && (m.kotelo != 1 || laippa);
+        // A number beyond range reads as 0 but is too large, not none.
+        const bool nolla = luku.kind == LeadingNumber::Kind::Number && luku.value == 0;
+        const bool eiLukua = luku.kind == LeadingNumber::Kind::None || (tarvitaan && m.nollaEiKoko && nolla);
+        if (eiLukua && (tarvitaan || !tyhja)) {
             std::string kohde = m.nimi;
             kohde[0] = static_cast<char>(kohde[0] - 'A' + 'a');
             return pysayta(o, "Anna " + kohde + " millimetreinä.", m.kotelo);

@@ -8,7 +8,8 @@ namespace morvik {
 
 // One size box: its index in Syottokotelo, its name at the head of a sentence, the largest
 // size it takes (mm), whether it must hold a size (where not, 0 or an empty box means
-// none), and whether 0 is no size of it (a flange of no thickness is no flange).
+// none), and whether 0 is no size of it (a flange of no thickness is no flange). The flange
+// thickness must hold one only while an overhang makes a flange.
 struct Mittakotelo {
     int kotelo;
     const char* nimi;

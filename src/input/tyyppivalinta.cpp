@@ -133,7 +133,10 @@ void valitseTyyppi(Devezavi& dz, Tyyppi tyyppi) {
     // The slab keeps the effective depth it wrote into box 5.
     dz.tuloksetPois(*valittu);
     if (laatta) {
-        dz.rivitTyhjiksi(0, 18);
+        // The column says why it is empty, as after every other picture: the warning stays in
+        // row 0 and only the row below the others is blanked as well. A slab has no stirrup
+        // minimum to show.
+        dz.rivitTyhjiksi(18, 18);
         for (int i : {9, 10, 11}) dz.Tulostuskotelo[i].setVisible(false);
     }
 }

@@ -211,19 +211,44 @@ TEST_F(KokorajatTest, ALedgeTooLowForItsStirrupIsRefused) {
     }
 }
 
-// A T-beam's flange has a thickness as its web has a width: an empty box and 0 are refused
-// as a text that is no number is, and nothing is designed; with no overhang it is no T-beam
-// and the box is not read.
-TEST_F(KokorajatTest, AFlangeOfNoThicknessIsRefused) {
-    const std::string viesti = "Anna laatan paksuus hf millimetreinä.";
+// A T-beam's flange has a thickness as its web has a width: with an overhang an empty box and
+// 0 are refused as a text that is no number is. With no overhang the section is the rectangle
+// of its web and an empty box or 0 says there is no flange, but the box is still a size box: a
+// text that is no number, or a size beyond its largest, is refused with the same message as
+// with overhangs, nothing is designed and the design state keeps the flange it had.
+TEST_F(KokorajatTest, TheFlangeThicknessIsCheckedWithAndWithoutOverhangs) {
+    const std::string anna = "Anna laatan paksuus hf millimetreinä.";
+    const std::string enintaan = "Laatan paksuus hf saa olla enintään 5000 mm.";
     struct Tapaus {
         const char* hf;
         const char* ylitys;  // both overhangs
-        bool kielletty;
+        std::string viesti;  // empty: designed
+        const char* tyyppi;  // the type designed
+        double hfSuunniteltu;
     };
-    for (const Tapaus& c : {Tapaus{"", "300", true}, Tapaus{"0", "300", true}, Tapaus{"x5", "300", true},
-                            Tapaus{"0,0", "300", true}, Tapaus{"100", "300", false}, Tapaus{"", "0", false},
-                            Tapaus{"0", "", false}}) {
+    const Tapaus tapaukset[] = {
+        {"", "300", anna, "", 0},
+        {"0", "300", anna, "", 0},
+        {"0,0", "300", anna, "", 0},
+        {"x5", "300", anna, "", 0},
+        {"1e400", "300", enintaan, "", 0},
+        {"99999", "300", enintaan, "", 0},
+        {"-99999", "300", enintaan, "", 0},
+        {"100", "300", "", "Laattapalkki", 100},
+        {"-100", "300", "", "Laattapalkki", 100},
+        {"", "0", "", "Suorakaide", 0},
+        {"0", "", "", "Suorakaide", 0},
+        {"0,0", "0", "", "Suorakaide", 0},
+        {"-100", "0", "", "Suorakaide", 100},
+        {"x5", "0", anna, "", 0},
+        {"1e400", "0", enintaan, "", 0},
+        {"99999", "0", enintaan, "", 0},
+        {"5001", "", enintaan, "", 0},
+        {"-99999", "0", enintaan, "", 0},
+        // A notch is no overhang: the box is read as with none.
+        {"x5", "-300", anna, "", 0},
+    };
+    for (const Tapaus& c : tapaukset) {
         SCOPED_TRACE(std::string("hf \"") + c.hf + "\", overhangs \"" + c.ylitys + "\"");
         boxes = platform::ScriptedMessageBoxes(false);
         alusta();
@@ -231,18 +256,23 @@ TEST_F(KokorajatTest, AFlangeOfNoThicknessIsRefused) {
         syota(1, c.hf);
         syota(2, c.ylitys);
         syota(7, c.ylitys);
-        if (c.kielletty) ok();
+        const double hfEnnen = t().hf;
+        if (!c.viesti.empty()) ok();
         paina();
-        if (!c.kielletty) {
+        if (c.viesti.empty()) {
             EXPECT_TRUE(viestit().empty());
             EXPECT_EQ(rivi(1).rfind("As=", 0), 0u) << rivi(1);
+            EXPECT_EQ(t().tyyppi, c.tyyppi);
+            EXPECT_EQ(t().hf, c.hfSuunniteltu);
             continue;
         }
-        EXPECT_EQ(viestit(), std::vector<std::string>{viesti});
+        EXPECT_EQ(viestit(), std::vector<std::string>{c.viesti});
         EXPECT_FALSE(t().mitoitusHyvaksytty);
-        EXPECT_EQ(rivi(1).find_first_not_of(' '), std::string::npos) << rivi(1);
+        for (int i = 1; i <= 17; ++i) EXPECT_EQ(rivi(i).find_first_not_of(' '), std::string::npos) << i;
         EXPECT_FALSE(o().Kuva().Command2.Enabled());
         EXPECT_EQ(app().focusedControl(), &dz().Syottokotelo[1]);
+        EXPECT_EQ(dz().Syottokotelo[1].Text(), c.hf);
+        EXPECT_EQ(t().hf, hfEnnen);
     }
 }
 

@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QColor>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QPalette>
 #include <clocale>
 #include <cstdlib>
 #include <string>
@@ -218,6 +220,67 @@ TEST_F(SuomiFixture, TheDeflectionWindowLeavesTheDesignAndChecksItsBoxes) {
     EXPECT_EQ(kotelo(3)->text(), QStringLiteral("80001E308"));
     EXPECT_TRUE(kotelo(3)->hasFocus());
     EXPECT_TRUE(ikkuna->grab().toImage().save(pngPath("suomi_taipuma_jannemitta_hylatty.png")));
+}
+
+// Each type calculated and another picture clicked, as a user does: the column says why it is
+// empty, in red at its top, also after the slab's picture. Then a member of given width
+// 500 x 200, refused for its B/H; a rectangle designed; the slab's picture clicked and the
+// calculate button pressed at once: refused again, and the warning stays in the column.
+TEST_F(SuomiFixture, EveryPictureAfterARunLeavesTheWarningAndARefusedSlabRunKeepsIt) {
+    auto varoitus = [this](const char* missa) {
+        SCOPED_TRACE(missa);
+        odotaPoistetut();
+        auto* rivi0 = qobject_cast<QLineEdit*>(adapter->widgetFor(dz().Tulostuskotelo[0]));
+        EXPECT_EQ(rivi0->palette().color(QPalette::Text), QColor(255, 0, 0));
+        EXPECT_TRUE(rivi0->isVisible());
+    };
+    laskeJaJata();
+    ASSERT_EQ(rivi(1), QStringLiteral("As=   1038"));
+    tyyppi(dz().Picture2);
+    varoitus("T-beam picked after the rectangle");
+    laskeJaJata();
+    ASSERT_EQ(rivi(1).left(3), QStringLiteral("As="));
+    tyyppi(dz().Picture3);
+    varoitus("ledge beam picked after the T-beam");
+    laskeJaJata();
+    ASSERT_EQ(rivi(1).left(3), QStringLiteral("As="));
+    tyyppi(dz().Picture4);
+    varoitus("slab picked after the ledge beam");
+    EXPECT_EQ(rivi(18), QStringLiteral(" "));
+    kuvat("suomi_laatta_valittu");
+    laskeJaJata();
+    ASSERT_EQ(rivi(1).left(3), QStringLiteral("As="));
+    tyyppi(dz().Picture1);
+    varoitus("rectangle picked after the slab");
+
+    const std::vector<std::string> kapea{"Laattana laskettaessa tulisi olla B/H>=5"};
+    auto viestit = [this] {
+        std::vector<std::string> v;
+        for (const auto& b : boxes.shown()) v.push_back(b.text);
+        return v;
+    };
+    tyyppi(dz().Picture4);
+    click(adapter->widgetFor(dz().Check3));
+    settle();
+    ASSERT_EQ(dz().Check3.Value(), 1);
+    kirjoita(16, "500");
+    kirjoita(15, "200");
+    boxes.clearShown();
+    boxes.queue(MsgAnswer::OK);
+    laskeJaJata();
+    ASSERT_EQ(viestit(), kapea);
+    tyyppi(dz().Picture1);
+    laskeJaJata();
+    ASSERT_EQ(rivi(1), QStringLiteral("As=   226"));  // the slab's MEd 30 stays: As,min governs
+    tyyppi(dz().Picture4);
+    EXPECT_EQ(laatikko(dz().Syottokotelo[16]), QStringLiteral("500"));
+    varoitus("slab of given width picked after the rectangle");
+    boxes.clearShown();
+    boxes.queue(MsgAnswer::OK);
+    laske();
+    EXPECT_EQ(viestit(), kapea);
+    varoitus("slab of given width refused");
+    kuvat("suomi_kapea_laatta_hylatty");
 }
 
 }  // namespace

@@ -433,9 +433,7 @@ TEST_F(MuokkausTest, EveryRoadWithdrawsTheResultsAtItsFirstChange) {
             EXPECT_TRUE(ohjelma->Kuva().Command2.Enabled());
             continue;
         }
-        // The slab's picture blanks row 0 too, after the warning; it stays red.
-        const bool laatanKuva = std::string(tie.nimi) == "the slab's picture";
-        EXPECT_EQ(d.Tulostuskotelo[0].Text(), laatanKuva ? " " : "Uudista laskenta!");
+        EXPECT_EQ(d.Tulostuskotelo[0].Text(), "Uudista laskenta!");
         EXPECT_EQ(d.Tulostuskotelo[0].ForeColor(), QBColor(12));
         for (int i = 1; i <= 17; ++i) EXPECT_EQ(d.Tulostuskotelo[i].Text(), " ") << "row " << i;
         EXPECT_FALSE(d.Command3.Enabled());

@@ -1,6 +1,9 @@
 // Choosing the section type by its picture.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "app/ohjelma_fixture.h"
 
 using namespace morvik;
@@ -147,12 +150,17 @@ TEST_F(TyyppivalintaTest, StoredDimensionsComeBackFromTheStateNotFromTheBoxes) {
     EXPECT_EQ(d.Syottokotelo[16].Text(), "1000");
 }
 
-TEST_F(TyyppivalintaTest, SlabBlanksResultsAfterTheWarningAndBeamsKeepItsActions) {
+// The slab's picture blanks the whole column but the warning, which stays in row 0 as after
+// every other picture.
+TEST_F(TyyppivalintaTest, SlabBlanksResultsButTheWarningAndBeamsKeepItsActions) {
     Ohjelma& o = kaynnista();
     Devezavi& d = dz();
     for (int i = 0; i <= 18; ++i) d.Tulostuskotelo[i].setText("tulos");
+    d.Tulostuskotelo[0].setForeColor(QBColor(0));
     app().userClick(d.Picture4);
-    for (int i = 0; i <= 18; ++i) EXPECT_EQ(d.Tulostuskotelo[i].Text(), " ") << "row " << i;
+    EXPECT_EQ(d.Tulostuskotelo[0].Text(), "Uudista laskenta!");
+    EXPECT_EQ(d.Tulostuskotelo[0].ForeColor(), QBColor(12));
+    for (int i = 1; i <= 18; ++i) EXPECT_EQ(d.Tulostuskotelo[i].Text(), " ") << "row " << i;
     for (int i = 0; i <= 18; ++i) EXPECT_EQ(d.Tulostuskotelo[i].Visible(), i < 9 || i > 11) << "row " << i;
     // The warning stays printed on the hidden picture window.
     const auto& kuvaOps = o.Kuva().displayList().ops();
@@ -172,6 +180,63 @@ TEST_F(TyyppivalintaTest, SlabBlanksResultsAfterTheWarningAndBeamsKeepItsActions
     for (int i : {9, 10, 11}) EXPECT_FALSE(d.Tulostuskotelo[i].Visible()) << "row " << i;
     EXPECT_EQ(d.Tulostuskotelo[0].Text(), "Uudista laskenta!");
     EXPECT_EQ(d.Syottokotelo[5].Text(), "");
+}
+
+// After a run of each type, a pick of any other picture withdraws the results in one way: the
+// warning in red in row 0, the other rows blank, the diagram switch and "Taipuma" disabled. A
+// run refused right after the pick (a member of given width thinner than B/H 5) leaves the
+// warning where it was: the column never stands empty without a word.
+TEST_F(TyyppivalintaTest, EveryPickAfterARunLeavesTheWarningAndARefusedRunKeepsIt) {
+    auto kuva = [this](int i) -> PictureBox& {
+        PictureBox* k[] = {&dz().Picture1, &dz().Picture2, &dz().Picture3, &dz().Picture4};
+        return *k[i - 1];
+    };
+    auto poistettu = [this](int viimeinen) {
+        Devezavi& d = dz();
+        EXPECT_EQ(d.Tulostuskotelo[0].Text(), "Uudista laskenta!");
+        EXPECT_EQ(d.Tulostuskotelo[0].ForeColor(), QBColor(12));
+        for (int i = 1; i <= viimeinen; ++i) EXPECT_EQ(d.Tulostuskotelo[i].Text(), " ") << "row " << i;
+        EXPECT_FALSE(d.Command3.Enabled());
+        EXPECT_FALSE(o().Kuva().Command2.Enabled());
+    };
+    for (int laskettu = 1; laskettu <= 4; ++laskettu) {
+        for (int valittu = 1; valittu <= 4; ++valittu) {
+            if (valittu == laskettu) continue;  // the same picture with its values changes nothing
+            SCOPED_TRACE("run " + std::to_string(laskettu) + ", pick " + std::to_string(valittu));
+            boxes = ScriptedMessageBoxes(false);
+            kaynnista();
+            app().userClick(kuva(laskettu));
+            paina();
+            ASSERT_TRUE(t().mitoitusHyvaksytty);
+            ASSERT_EQ(dz().Tulostuskotelo[0].Text(), "");
+            ASSERT_TRUE(dz().Command3.Enabled());
+            app().userClick(kuva(valittu));
+            poistettu(valittu == 4 ? 18 : 17);
+        }
+    }
+
+    // A member of given width 500 x 200, refused; a rectangle designed; the slab's picture
+    // brings the member back, and the run is refused again.
+    boxes = ScriptedMessageBoxes(false);
+    kaynnista();
+    Devezavi& d = dz();
+    app().userClick(d.Picture4);
+    app().userClick(d.Check3);
+    d.Syottokotelo[16].setText("500");
+    d.Syottokotelo[15].setText("200");
+    paina();
+    const std::string kapea = "Laattana laskettaessa tulisi olla B/H>=5";
+    ASSERT_EQ(viestit(), std::vector<std::string>{kapea});
+    app().userClick(d.Picture1);
+    paina();
+    ASSERT_TRUE(t().mitoitusHyvaksytty);
+    app().userClick(d.Picture4);
+    EXPECT_EQ(d.Syottokotelo[16].Text(), "500");
+    poistettu(18);
+    boxes.clearShown();
+    paina();
+    EXPECT_EQ(viestit(), std::vector<std::string>{kapea});
+    poistettu(18);
 }
 
 // After a slab calculation with the upper layer, cAla holds the crossing bars and the
