@@ -169,6 +169,7 @@ void Taipuma::laatikotTilasta() {
     Syottokotelo[12].setText(signBlank(t.MkpMk != 0 ? t.MkpMk : t.taipuma.MkpMk, sep));
     for (std::size_t i = 0; i < avauksenTekstit_.size(); ++i)
         avauksenTekstit_[i] = Syottokotelo[static_cast<int>(i)].Text();
+    avauksenXKt_ = t.kayttotilaLaskettu ? std::optional<double>(t.xKt) : std::nullopt;
 }
 
 void Taipuma::tuloksetTyhjiksi() {
@@ -278,9 +279,10 @@ bool Taipuma::Taipuman_laskenta() {
     // A size that is none is refused by name, before anything is read or written back.
     if (!mitatKelpaavat()) return false;
 
-    // The main calculation's service-state depth belongs to its own section, steel and
-    // moment: beside figures of any other it would be another section's.
-    bool paaikkunanLeikkaus = t.kayttotilaLaskettu;
+    // The service-state depth of the calculation the window was opened on belongs to that
+    // calculation's section, steel and moment: beside figures of any other it would be
+    // another section's. Whatever the main window has run since is no part of it.
+    bool paaikkunanLeikkaus = avauksenXKt_.has_value();
     for (int i : {0, 2, 4, 5, 6, 8, 9})
         paaikkunanLeikkaus = paaikkunanLeikkaus &&
                              luku(i) == Desimaaliluku(avauksenTekstit_[static_cast<std::size_t>(i)]);
@@ -318,13 +320,10 @@ bool Taipuma::Taipuman_laskenta() {
           signBlank(v.Asp, sep), signBlank(viruma, sep), signBlank(kutistuma, sep), signBlank(v.MkpMk, sep)})
         Syottokotelo[laatikko++].setText(teksti);
 
-    // Material values of the window's own strength, by the rules of every calculation; a
-    // strength off the table keeps the modulus of the main window's last calculation.
-    Betoniarvot edelliset;
-    edelliset.Ec = t.Ec;
-    edelliset.Ecm = t.Ecm;
-    edelliset.fctm = t.fctm;
-    const auto betoni = betoninArvot(v.fckLuokka, edelliset);
+    // Material values of the window's own strength alone. Only the strengths of the class
+    // table have a modulus; any other would take the modulus of whichever class the main
+    // window ran last, a figure of other inputs than the boxes', and is refused.
+    const auto betoni = betoninArvot(v.fckLuokka, Betoniarvot{});
     if (!betoni) {
         app().MsgBox(kKieltoviesti);
         return false;
@@ -356,7 +355,7 @@ bool Taipuma::Taipuman_laskenta() {
     // The inputs and the results of one run, kept together for the column and the reports.
     v.Mr = r->Mr;
     v.xTiedossa = paaikkunanLeikkaus;
-    v.xKt = paaikkunanLeikkaus ? t.xKt : 0;
+    v.xKt = paaikkunanLeikkaus ? *avauksenXKt_ : 0;
     t.taipuma = v;
     t.jannemitta = L;
     t.viruma = viruma;

@@ -4,6 +4,7 @@
 // window. It computes on its own copy of what it reads: whatever is typed here, the main
 // window's design and results stay those of the main window's inputs.
 #include <array>
+#include <optional>
 #include <string>
 
 #include "platform/ui/application.h"
@@ -55,6 +56,10 @@ private:
     std::array<std::string, 13> laskennanTekstit_;
     // The box texts the opener wrote from the main calculation.
     std::array<std::string, 13> avauksenTekstit_;
+    // That calculation's service-state depth, taken as the boxes were written: none where it
+    // found no service state. A later run of the main window has its own depth, which
+    // belongs to other inputs than these boxes'.
+    std::optional<double> avauksenXKt_;
     bool tuloksetNakyvissa_ = false;
     // No number beyond what the program can hold, and the span, width, height and depth each a
     // positive number within its box's largest. False after the refusal, which names the box

@@ -303,8 +303,9 @@ struct Suunnittelutila {
         double fctk = 0;              // MPa
         double nSuhde = 0;            // Es / Ec
         double Mr = 0;                // cracking moment, kNm
-        // The service-state depth of the main calculation, shown beside the window's figures
-        // only while the window computes that calculation's section, steel and moment.
+        // The service-state depth of the main calculation the window was opened on, shown
+        // beside the window's figures only while it computes that calculation's section,
+        // steel and moment; a later run of the main window never replaces it.
         bool xTiedossa = false;
         double xKt = 0;               // mm
     };

@@ -376,6 +376,34 @@ TEST_F(RaporttiFixture, TheDeflectionBlockPrintsTheWindowsResults) {
     EXPECT_EQ(arvo("Puristuspuolen kork x[mm] "), "--------------------------");
 }
 
+// The window left open while the main window runs another moment: its depth row and the
+// report's depth line stay those of the run it was opened on (x 172 beside Mk 150, As 1038,
+// D 491), never the later run's (MEd 120: Mk 90 on As 588, whose service depth is 139).
+TEST_F(RaporttiFixture, TheDeflectionDepthStaysThatOfTheRunTheWindowWasOpenedOn) {
+    app().userClick(dz().Command3);
+    morvik::Taipuma& w = o().Taipuma();
+    app().userClick(w.Command1);
+    ASSERT_EQ(t().taipumaLaskettu, 1);
+    const std::string sarake = w.Text2.Text();
+    ASSERT_NE(sarake.find("\r\n 172\r\n"), std::string::npos) << sarake;
+    tulosta();
+    EXPECT_EQ(arvo("Puristuspuolen kork x[mm] "), "172,00");
+
+    // Typed as a user does, so that leaving the box takes the service moments with it.
+    app().userClick(dz().Syottokotelo[6]);
+    app().userType("120");
+    paina();
+    ASSERT_TRUE(t().kayttotilaLaskettu);
+    ASSERT_EQ(t().xKt, 139);
+    ASSERT_TRUE(w.Visible());
+    app().userClick(w.Command1);
+    EXPECT_EQ(w.Text2.Text(), sarake);
+    tulosta();
+    EXPECT_EQ(arvo("Käyttötilan momentti Mk[kNm]="), "150,00");
+    EXPECT_EQ(arvo("Palkin vetoteräsmäärä [mm2]"), "1038,00");
+    EXPECT_EQ(arvo("Puristuspuolen kork x[mm] "), "172,00");
+}
+
 TEST_F(RaporttiFixture, CancelPrintsNothing) {
     boxes.queue(MsgAnswer::Cancel);
     dz().Tulosta_numeerinen();

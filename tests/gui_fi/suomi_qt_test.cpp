@@ -18,6 +18,7 @@
 #include "gui/qt_test_support.h"
 #include "state/moduuli1.h"
 #include "qt/app_setup.h"
+#include "scenario/lib/recording_printer.h"
 #include "serviceability/taipuma.h"
 
 namespace {
@@ -281,6 +282,89 @@ TEST_F(SuomiFixture, EveryPictureAfterARunLeavesTheWarningAndARefusedSlabRunKeep
     EXPECT_EQ(viestit(), kapea);
     varoitus("slab of given width refused");
     kuvat("suomi_kapea_laatta_hylatty");
+}
+
+// The deflection window left open on that desktop while the main window calculates again,
+// driven by clicks and keys. Opened on the start-up rectangle (Mk 150, As 1038, D 491) its
+// depth row reads 172; after a run with MEd 120 (whose own depth is 139) "&Laske" on the
+// unchanged boxes reads 172 again, and so does the numeric report's depth line beside Mk and As.
+// Then fck 35 typed into the window gives the same column whichever class the main window
+// runs (EI id 149, the modulus of C35/45), and fck 40, which no class has, is refused each time.
+TEST_F(SuomiFixture, TheDeflectionWindowKeepsToItsOwnBoxesWhileTheMainWindowRuns) {
+    scenario::RecordingPrinter tulostin;
+    ohjelma->app().printer().setSink(&tulostin);
+    laske();
+    ASSERT_EQ(rivi(1), QStringLiteral("As=   1038"));
+    QWidget* ikkuna = avaaTaipuma();
+    ASSERT_NE(ikkuna, nullptr);
+    morvik::Taipuma& w = ohjelma->Taipuma();
+    auto kotelo = [&](int i) { return qobject_cast<QLineEdit*>(adapter->widgetFor(w.Syottokotelo[i])); };
+    // The value column as the real box shows it, and its line i.
+    auto tulokset = [&] { return qobject_cast<QPlainTextEdit*>(adapter->widgetFor(w.Text2))->toPlainText().toStdString(); };
+    auto tulosrivi = [&](int i) { return QString::fromStdString(tulokset()).split(QLatin1Char('\n')).value(i).toStdString(); };
+    auto laskeIkkunassa = [&] {
+        click(adapter->widgetFor(w.Command1));
+        settle();
+    };
+    // The numeric report's value after a label, printed as no control prints it.
+    auto raportinArvo = [&](const std::string& selite) {
+        tulostin.documents.clear();
+        boxes.queue(MsgAnswer::OK);
+        dz().Tulosta_numeerinen();
+        std::string edellinen, arvo;
+        for (const platform::DrawOp& op : tulostin.documents.back().front().list.ops()) {
+            if (op.kind != platform::OpKind::Text) continue;
+            if (edellinen == selite) arvo = op.text;
+            edellinen = op.text;
+        }
+        return arvo;
+    };
+    EXPECT_EQ(kotelo(2)->text(), QStringLiteral(" 150"));
+    EXPECT_EQ(kotelo(8)->text(), QStringLiteral(" 1038"));
+    laskeIkkunassa();
+    const std::string avattuna = tulokset();
+    EXPECT_EQ(tulosrivi(4), " 172") << avattuna;
+    EXPECT_EQ(raportinArvo("Puristuspuolen kork x[mm] "), "172,00");
+
+    kirjoita(6, "120");
+    laske();
+    ASSERT_EQ(ohjelma->tila.xKt, 139);
+    ASSERT_TRUE(ikkuna->window()->isVisible());
+    laskeIkkunassa();
+    EXPECT_EQ(tulokset(), avattuna);
+    EXPECT_EQ(raportinArvo("Puristuspuolen kork x[mm] "), "172,00");
+    EXPECT_EQ(raportinArvo("Käyttötilan momentti Mk[kNm]="), "150,00");
+    EXPECT_EQ(raportinArvo("Palkin vetoteräsmäärä [mm2]"), "1038,00");
+    EXPECT_TRUE(ikkuna->grab().toImage().save(pngPath("suomi_taipuma_toisen_ajon_jalkeen.png")));
+
+    auto lujuus = [&](const char* fck) {
+        click(kotelo(0));
+        key(kotelo(0), Qt::Key_A, QStringLiteral("\x01"), Qt::ControlModifier);
+        for (QChar ch : QString::fromUtf8(fck)) key(kotelo(0), 0, QString(ch));
+        settle();
+    };
+    std::string fck35;
+    for (const char* luokka : {"C35/45", "C25/30", "C30/37"}) {
+        SCOPED_TRACE(luokka);
+        if (std::string(luokka) == "C25/30") boxes.queue(MsgAnswer::OK);  // the exposure class's advice
+        poimi(dz().Bet_lokero, luokka);
+        laske();
+        ASSERT_EQ(ohjelma->tila.betoniluokka, luokka);
+        lujuus("35");
+        laskeIkkunassa();
+        EXPECT_EQ(tulosrivi(2), " 149") << tulokset();  // EI id
+        if (fck35.empty()) fck35 = tulokset();
+        EXPECT_EQ(tulokset(), fck35);
+
+        lujuus("40");
+        boxes.clearShown();
+        boxes.queue(MsgAnswer::OK);
+        laskeIkkunassa();
+        ASSERT_EQ(boxes.shown().size(), 1u);
+        EXPECT_EQ(boxes.shown()[0].text, "Taipumaa ei voitu laskea. Tarkista lähtöarvot!");
+        EXPECT_EQ(tulokset(), "");
+    }
+    EXPECT_TRUE(ikkuna->grab().toImage().save(pngPath("suomi_taipuma_fck40_hylatty.png")));
 }
 
 }  // namespace

@@ -186,7 +186,6 @@ TEST_F(TaipumaFixture, LaskeGivesTheStiffnessesAndDeflections) {
         {"esimerkki", {}, 145.46, 34.57, 56.70, .1822, 54.78, 6.835, 9.862, 11.734, " 100"},
         {"Md 50", {{2, "50"}}, 145.46, 34.57, 56.70, 1, 145.46, 1.287, 1.857, 3.729, " 50"},
         {"Asp 1000", {{9, "1000"}}, 154.17, 35.37, 58.63, .2015, 59.31, 6.313, 7.349, 8.098, " 100"},
-        {"fck 28", {{0, "28"}}, 145.46, 34.57, 54.08, .1582, 52.11, 7.185, 10.367, 12.239, " 100"},
         {"box 2 empty", {{2, ""}}, 145.46, 34.57, 56.70, .02313, 37.13, 20.07, 28.95, 30.82, " 199"},
         {"B 400, d 480", {{4, "400"}, {6, "480"}}, 189.87, 33.22, 73.43, .3960, 95.25, 3.931, 5.493, 7.443, " 100"},
     };
@@ -279,11 +278,17 @@ TEST_F(TaipumaFixture, TheWorkedExampleColumnsAndWhatLaskeWritesBack) {
     kirjoita({{3, "7000"}, {10, "2"}, {11, "0,3"}, {12, "0,5"}});
     laske();
     EXPECT_NE(w().Text2.Text().find(" 54\r\n 123\r\n"), std::string::npos);
-    // No service state in the last calculation: the depth is left out, never an older one.
-    kirjoita(kEsimerkki);
+    // Opened on a calculation without a service state: the depth is left out, never an
+    // older one, and a later calculation's does not take its place.
     t().kayttotilaLaskettu = false;
+    avaa();
+    kirjoita(kEsimerkki);
     laske();
-    EXPECT_EQ(w().Text2.Text(), " 56\r\n 34\r\n 145\r\n 54\r\n\r\n\r\n 7\r\n 10\r\n 12\r\n 24\r\n");
+    const std::string ilmanSyvyytta = " 56\r\n 34\r\n 145\r\n 54\r\n\r\n\r\n 7\r\n 10\r\n 12\r\n 24\r\n";
+    EXPECT_EQ(w().Text2.Text(), ilmanSyvyytta);
+    t().kayttotilaLaskettu = true;
+    laske();
+    EXPECT_EQ(w().Text2.Text(), ilmanSyvyytta);
 }
 
 TEST_F(TaipumaFixture, RunsThatCannotGiveADeflectionAreRefused) {
@@ -299,6 +304,8 @@ TEST_F(TaipumaFixture, RunsThatCannotGiveADeflectionAreRefused) {
         {"strength beyond a single", {{0, "1E39"}}},
         {"root of a negative number", {{9, "1000"}, {7, "-1E7"}}},
         {"strength 0", {{0, "0"}}},
+        // No class has it: its modulus would be that of whichever class the main window ran.
+        {"strength off the table", {{0, "28"}}},
     };
     for (const Rivi& r : rivit) {
         SCOPED_TRACE(r.nimi);
@@ -551,10 +558,52 @@ TEST_F(TaipumaFixture, TheResultsGoAtTheFirstChange) {
     }
 }
 
+// The window's strength alone gives its modulus. Left open while the main window runs each
+// class in turn, the same boxes give the same figures: fck 35 its own Ec 34 000 (the uncracked
+// 300 x 550 with As 1038 at D 491: EIid 149.2 MN m2, where Ec 33 000 would give 145.1), and
+// fck 40, which no class has, no figures at all rather than the last class's modulus.
+TEST_F(TaipumaFixture, TheWindowsStrengthGivesTheSameFiguresWhateverClassTheMainWindowRan) {
+    dz().Combo_paater_D.setText("12");
+    paina();
+    avaa();
+    ASSERT_EQ(w().Syottokotelo[8].Text(), " 1038");
+    ASSERT_EQ(w().Syottokotelo[6].Text(), " 491");
+    std::string sarake35;
+    for (const char* luokka : {"C30/37", "C25/30", "C35/45", "C30/37"}) {
+        SCOPED_TRACE(luokka);
+        dz().Bet_lokero.setText(luokka);
+        if (std::string(luokka) == "C25/30") ok();  // below the exposure class's advice
+        paina();
+        ASSERT_EQ(t().betoniluokka, luokka);
+        ASSERT_TRUE(dz().Command3.Enabled());
+
+        kirjoita({{0, "35"}});
+        boxes.clearShown();
+        laske();
+        EXPECT_TRUE(boxes.shown().empty());
+        EXPECT_EQ(t().taipuma.Ec, 34000);
+        EXPECT_EQ(t().taipuma.fctk, 2.25);
+        const std::string& s2 = w().Text2.Text();
+        ASSERT_GE(rivit(s2).size(), 3u);
+        EXPECT_EQ(rivit(s2)[2], "\" 149\"") << s2;  // EI id
+        if (sarake35.empty()) sarake35 = s2;
+        EXPECT_EQ(s2, sarake35);
+
+        kirjoita({{0, "40"}});
+        boxes.clearShown();
+        ok();
+        laske();
+        ASSERT_EQ(viestit().size(), 1u);
+        EXPECT_EQ(viestit()[0], "Taipumaa ei voitu laskea. Tarkista lähtöarvot!");
+        EXPECT_EQ(w().Text2.Text(), "");
+        EXPECT_EQ(t().taipumaLaskettu, 0);
+    }
+}
+
 struct TaipumaTuore : OhjelmaFixture {};
 
 TEST_F(TaipumaTuore, AStrengthWithoutAModulusRefusesTheRun) {
-    // A program that never calculated has no modulus for an fck off the table.
+    // An fck off the table has no modulus, also in a program that never calculated.
     kaynnista();
     dz().Command3_Click();
     Taipuma& w = o().Taipuma();
