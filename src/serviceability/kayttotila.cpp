@@ -217,13 +217,28 @@ Kayttotilanpuute kayttotilanHaun(Ohjelma& o, const Kayttotilasaannot& s) {
         k = k / 2 >= 2 ? k / 2 : 0;
         return k > 0;
     };
-    // The block at x of the strips at their widest: no block at x or above is larger.
-    auto leveinLohko = [&](double x) {
-        Kaistaleveys leveimmat = s.kaistat;
-        if (kapeneva) leveimmat = {s.kaistat.ylaLeveys, s.kaistat.ylaLeveys, 0, Kaistaleveys::Raja::Ei};
-        double F = 0, M = 0;
-        puristuskaistat(leveimmat, 10, x, t.epsC, t.fcd, F, M);
-        return F;
+    // At a strain's first depth x1: the steel force and the block of the strips at their
+    // widest (no block at x1 or above is larger), each worked out once for the strain.
+    struct Ensin {
+        double x1 = 0;
+        bool onFs = false, onFy = false;
+        float Fs = 0;
+        double Fy = 0;
+    };
+    auto ensinFs = [&](Ensin& e) {
+        if (!e.onFs) e.Fs = vetovoima(t, tangot, e.x1);
+        e.onFs = true;
+        return e.Fs;
+    };
+    auto ensinFy = [&](Ensin& e) {
+        if (!e.onFy) {
+            Kaistaleveys leveimmat = s.kaistat;
+            if (kapeneva) leveimmat = {s.kaistat.ylaLeveys, s.kaistat.ylaLeveys, 0, Kaistaleveys::Raja::Ei};
+            double M = 0;
+            puristuskaistat(leveimmat, 10, e.x1, t.epsC, t.fcd, e.Fy, M);
+        }
+        e.onFy = true;
+        return e.Fy;
     };
     // A strain none of whose trials can carry Mk is passed over whole. An accepted trial's
     // two forces are within about 1 % of each other, and where every bar lies below the
@@ -234,17 +249,17 @@ Kayttotilanpuute kayttotilanHaun(Ohjelma& o, const Kayttotilasaannot& s) {
     // trial below the window may balance. What the trials write the next strain's trials
     // write again, the resultant's depth included, when every bar lies below the next
     // strain's first axis.
-    auto kantamaton = [&] {
+    auto kantamaton = [&](Ensin& ensin) {
         if (s.kaikkiKokeet || !laskeva) return false;
         double x0 = 0, dx = 0;
         alku(t.epsC, x0, dx);
-        const double x1 = x0 + dx;
+        const double x1 = ensin.x1;
         if (!(x1 > x0)) return false;
         const double xw = 0.5 * ySuurin + 2 * dx;
         if (!(xw < yPienin)) return false;
-        const float Fs = vetovoima(t, tangot, x1);
+        const float Fs = ensinFs(ensin);
         if (!(Fs > 0)) return false;
-        const double Fy = leveinLohko(x1);
+        const double Fy = ensinFy(ensin);
         const double F = std::max(std::min(static_cast<double>(Fs), ylaraja(x1, xw)), Fy);
         if (!(1.02 * F * ySuurin / 1000000 * (1 + 1e-6) < t.Mk)) return false;
         if (!eiValilla(xw, syvinKoe(dx))) return false;
@@ -261,8 +276,9 @@ Kayttotilanpuute kayttotilanHaun(Ohjelma& o, const Kayttotilasaannot& s) {
         const bool viimeinen = t.epsC >= 0.0035;
         double x0 = 0, dx = 0;
         alku(t.epsC, x0, dx);
-        const double x1 = x0 + dx;
-        if (!viimeinen && kantamaton()) continue;
+        Ensin ensin;
+        ensin.x1 = x0 + dx;
+        if (!viimeinen && kantamaton(ensin)) continue;
 
         // One trial at t.x: the block, the bars, the moment; true when it is the state.
         auto koe = [&]() __attribute__((always_inline)) {
@@ -289,9 +305,9 @@ Kayttotilanpuute kayttotilanHaun(Ohjelma& o, const Kayttotilasaannot& s) {
                 // Short of the balance all the way: no block above xEnsin is larger than the
                 // one at xEnsin of the strips at their widest, and the steel force there is
                 // the smallest.
-                const float Fs = vetovoima(t, tangot, xEnsin);
+                const float Fs = ensinFs(ensin);
                 if (!(Fs > 0)) return false;
-                if (leveinLohko(xEnsin) < 0.98 * static_cast<double>(Fs)) return false;
+                if (ensinFy(ensin) < 0.98 * static_cast<double>(Fs)) return false;
             }
             t.x = 0;
             int k = hyppaa(raja) ? 8 : 0;
@@ -309,7 +325,7 @@ Kayttotilanpuute kayttotilanHaun(Ohjelma& o, const Kayttotilasaannot& s) {
                 if (!s.kaikkiKokeet && laskeva && ohi(t.Fc) && (!kapeneva || eiValilla(t.x, xEnsin))) return false;
             }
         };
-        if (ylempana(x1)) return Kayttotilanpuute::Ei;
+        if (ylempana(ensin.x1)) return Kayttotilanpuute::Ei;
 
         // The window's trials, and below it where it ends short of the balance.
         t.x = x0;
