@@ -217,6 +217,29 @@ Kayttotilanpuute kayttotilanHaun(Ohjelma& o, const Kayttotilasaannot& s) {
         k = k / 2 >= 2 ? k / 2 : 0;
         return k > 0;
     };
+    // At a strain's first depth x1: the steel force and the block of the strips at their
+    // widest (no block at x1 or above is larger), each worked out once for the strain.
+    struct Ensin {
+        double x1 = 0;
+        bool onFs = false, onFy = false;
+        float Fs = 0;
+        double Fy = 0;
+    };
+    auto ensinFs = [&](Ensin& e) {
+        if (!e.onFs) e.Fs = vetovoima(t, tangot, e.x1);
+        e.onFs = true;
+        return e.Fs;
+    };
+    auto ensinFy = [&](Ensin& e) {
+        if (!e.onFy) {
+            Kaistaleveys leveimmat = s.kaistat;
+            if (kapeneva) leveimmat = {s.kaistat.ylaLeveys, s.kaistat.ylaLeveys, 0, Kaistaleveys::Raja::Ei};
+            double M = 0;
+            puristuskaistat(leveimmat, 10, e.x1, t.epsC, t.fcd, e.Fy, M);
+        }
+        e.onFy = true;
+        return e.Fy;
+    };
     // A strain none of whose trials can carry Mk is passed over whole. An accepted trial's
     // two forces are within about 1 % of each other, and where every bar lies below the
     // axis its lever arm is short of the deepest bar. The trials of the window, from its
@@ -226,20 +249,17 @@ Kayttotilanpuute kayttotilanHaun(Ohjelma& o, const Kayttotilasaannot& s) {
     // trial below the window may balance. What the trials write the next strain's trials
     // write again, the resultant's depth included, when every bar lies below the next
     // strain's first axis.
-    auto kantamaton = [&] {
+    auto kantamaton = [&](Ensin& ensin) {
         if (s.kaikkiKokeet || !laskeva) return false;
         double x0 = 0, dx = 0;
         alku(t.epsC, x0, dx);
-        const double x1 = x0 + dx;
+        const double x1 = ensin.x1;
         if (!(x1 > x0)) return false;
         const double xw = 0.5 * ySuurin + 2 * dx;
         if (!(xw < yPienin)) return false;
-        const float Fs = vetovoima(t, tangot, x1);
+        const float Fs = ensinFs(ensin);
         if (!(Fs > 0)) return false;
-        Kaistaleveys leveimmat = s.kaistat;
-        if (kapeneva) leveimmat = {s.kaistat.ylaLeveys, s.kaistat.ylaLeveys, 0, Kaistaleveys::Raja::Ei};
-        double Fy = 0, My = 0;
-        puristuskaistat(leveimmat, 10, x1, t.epsC, t.fcd, Fy, My);
+        const double Fy = ensinFy(ensin);
         const double F = std::max(std::min(static_cast<double>(Fs), ylaraja(x1, xw)), Fy);
         if (!(1.02 * F * ySuurin / 1000000 * (1 + 1e-6) < t.Mk)) return false;
         if (!eiValilla(xw, syvinKoe(dx))) return false;
@@ -254,9 +274,11 @@ Kayttotilanpuute kayttotilanHaun(Ohjelma& o, const Kayttotilasaannot& s) {
         // Only the last strain's trials are all made: a search that finds nothing
         // leaves its last trial in the state.
         const bool viimeinen = t.epsC >= 0.0035;
-        double dx = s.dx;
-        alku(t.epsC, t.x, dx);
-        if (!viimeinen && kantamaton()) continue;
+        double x0 = 0, dx = 0;
+        alku(t.epsC, x0, dx);
+        Ensin ensin;
+        ensin.x1 = x0 + dx;
+        if (!viimeinen && kantamaton(ensin)) continue;
 
         // One trial at t.x: the block, the bars, the moment; true when it is the state.
         auto koe = [&]() __attribute__((always_inline)) {
@@ -271,34 +293,43 @@ Kayttotilanpuute kayttotilanHaun(Ohjelma& o, const Kayttotilasaannot& s) {
             const double mittari = s.tasapainoBetonista ? t.Fc : static_cast<double>(t.Fs);
             return t.Fs > 0 && mittari > 0 && t.Mkt >= t.Mk && std::abs(t.Fs - t.Fc) / mittari <= 0.01;
         };
-        // The window's first trial past the balance already: the balance lies above the
-        // window (a T-beam's window starts where the steel is strained to 0.0021, and much
-        // steel near its yield strain balances a block shallower than that). The depths from
-        // near the top face up to the first trial are tried at the same steps; then the
-        // window goes on as it would have.
+        // The depths above the window's first one, from near the top face, at the same steps,
+        // before the window: much steel near its yield strain balances a block shallower than
+        // that depth (a T-beam's window starts where the steel is strained to 0.0021), and a
+        // T-beam's block is no smaller up there where more of its strips lie within the flange
+        // (a strip counts with the web alone once its lower edge is below the flange), so that
+        // a balance above may stand over a first depth short of it.
         auto ylempana = [&](double xEnsin) {
             const double raja = xEnsin - 0.5 * dx;
+            if (!s.kaikkiKokeet && laskeva) {
+                // Short of the balance all the way: no block above xEnsin is larger than the
+                // one at xEnsin of the strips at their widest, and the steel force there is
+                // the smallest.
+                const float Fs = ensinFs(ensin);
+                if (!(Fs > 0)) return false;
+                if (ensinFy(ensin) < 0.98 * static_cast<double>(Fs)) return false;
+            }
             t.x = 0;
             int k = hyppaa(raja) ? 8 : 0;
             bool kasvaa = true;
             for (;;) {
                 while (k > 0 && ohita(raja, dx, k, kasvaa)) {
                 }
+                const double edellinen = t.x;
                 t.x = t.x + dx;
-                if (!(t.x < raja)) break;
+                if (!(t.x < raja) || !(t.x > edellinen)) return false;
                 if (koe()) return true;
                 // Past the balance a deeper trial only adds concrete force (a block that
-                // does not narrow, or where none up to the first trial balances) and takes
+                // does not narrow, or where none up to the first depth balances) and takes
                 // steel force away.
-                if (!s.kaikkiKokeet && ohi(t.Fc) && (!kapeneva || eiValilla(t.x, xEnsin))) break;
+                if (!s.kaikkiKokeet && laskeva && ohi(t.Fc) && (!kapeneva || eiValilla(t.x, xEnsin))) return false;
             }
-            t.x = xEnsin;
-            return koe();
         };
+        if (ylempana(ensin.x1)) return Kayttotilanpuute::Ei;
 
         // The window's trials, and below it where it ends short of the balance.
+        t.x = x0;
         bool syva = false;
-        bool ensimmainen = true;
         int k = hyppaa(ikkunanHyppyraja) ? 8 : 0;
         bool kasvaa = true;
         for (;;) {
@@ -308,10 +339,6 @@ Kayttotilanpuute kayttotilanHaun(Ohjelma& o, const Kayttotilasaannot& s) {
             t.x = t.x + dx;
             if (!(t.x > edellinen)) return Kayttotilanpuute::EiTerasta;
             if (koe()) return Kayttotilanpuute::Ei;
-            if (ensimmainen) {
-                ensimmainen = false;
-                if (laskeva && t.x > 2 * dx && ohi(t.Fc) && ylempana(t.x)) return Kayttotilanpuute::Ei;
-            }
 
             if (syva) {
                 if (!(t.x < ySuurin)) break;

@@ -81,10 +81,11 @@ bool kayttotila(Ohjelma& o, const Kayttotilasaannot& s);
 
 // The search alone: true with the accepted state in x, epsC, Fc, ac, Mkt and the
 // tension side's values; false when no state carries Mk. The state is the first trial in
-// equilibrium that carries Mk at the lowest top strain at which one does. Each top
-// strain's depths run to about half the depth of the steel, on to the deepest bar where
-// its balance lies deeper, and from near the top face where it lies above the strain's
-// first depth.
+// equilibrium that carries Mk at the lowest top strain at which one does, and at that
+// strain the shallowest: each top strain's depths run in order from near the top face,
+// through the strain's first depth, to about half the depth of the steel, and on to the
+// deepest bar where its balance lies deeper. Trials passed over are ones that cannot be
+// accepted; the state is the one that making every trial in that order gives.
 [[nodiscard]] bool kayttotilanHaku(Ohjelma& o, const Kayttotilasaannot& s);
 // The same, with why no state was found (Kayttotilanpuute::Ei for a state).
 [[nodiscard]] Kayttotilanpuute kayttotilanHaun(Ohjelma& o, const Kayttotilasaannot& s);

@@ -483,3 +483,166 @@ TEST_F(KayttotilaTest, PassingOverChangesNoResult) {
 }
 
 }  // namespace
+
+#include "serviceability/kayttotilan_malli.h"
+
+namespace {
+
+// The service state as trying every trial in order gives it: at each top strain (summed in
+// double precision from the type's start in its steps, until one of at least 0.0035 has been
+// tried) the depths from near the top face at the strain's step up to its first depth, then
+// from the first depth on down to the deepest bar; the first trial that carries Mk with the
+// steel in tension and the forces within 1 % is the state. Each trial is the program's block
+// of ten strips and its tension side bar by bar: only which trials are made, and in which
+// order, is this loop's own.
+struct Tila {
+    bool loytyi = false;
+    double epsC = 0, x = 0, sigmaSk = 0;
+};
+Tila jarjestyksessa(Ohjelma& o, Tyyppi tyyppi) {
+
+    Suunnittelutila t = o.tila;  // a copy: the trials write into it
+    Vetotangot tangot = vetotangot(o);
+    tangot.ryhmittain = false;
+    double ySuurin = 0;
+    for (const Vetotangot::Tanko& b : tangot.tangot) ySuurin = std::max(ySuurin, b.y);
+
+    const double dI = std::nearbyint(t.d);
+    const double dS = static_cast<float>(t.dLaatta);
+    double eps = 0.0001, askel = 0.00005;
+    Kaistaleveys k{t.B, t.B, 0, Kaistaleveys::Raja::Ei};
+    if (tyyppi == Tyyppi::Laattapalkki) {
+        eps = askel = 0.00001;
+        k = {t.B + t.bf1 + t.bf2, t.B, t.hf, Kaistaleveys::Raja::AlareunaEnintaan};
+    } else if (tyyppi == Tyyppi::Leukapalkki) {
+        k = {t.B, t.B + t.bLeuka1 + t.bLeuka2, t.H - t.hLeuka, Kaistaleveys::Raja::AlareunaAlle};
+    } else if (tyyppi == Tyyppi::Laatta) {
+        askel = 0.0001;
+        k = {t.bLaatta, t.bLaatta, 0, Kaistaleveys::Raja::Ei};
+    }
+    const bool laatta = tyyppi == Tyyppi::Laatta;
+
+    auto koe = [&](double x) {
+        double Fc = 0, M = 0;
+        puristuskaistat(k, 10, x, t.epsC, t.fcd, Fc, M);
+        const float ac = static_cast<float>(M / Fc);
+        vetoKt(t, tangot, x);
+        const float z = static_cast<float>(t.dTanko - static_cast<double>(ac));
+        const double Mkt = (Fc + t.Fs) / 2 * z / 1000000;
+        const double mittari = laatta ? Fc : static_cast<double>(t.Fs);
+        if (!(t.Fs > 0 && mittari > 0 && Mkt >= t.Mk && std::abs(t.Fs - Fc) / mittari <= 0.01)) return false;
+        const double sigma = laatta ? t.Mk * 1000000 / static_cast<double>(z * static_cast<float>(t.AsvKt))
+                                    : 200000 * static_cast<double>(t.epsS1) * t.Mk / Mkt;
+            t.sigmaSk = sigma;
+        return true;
+    };
+    t.epsC = eps;
+    for (;;) {
+        t.epsC = t.epsC + askel;
+        double x0 = 0.01 * dI, dx = (0.05 * dI) / 100;
+        if (tyyppi == Tyyppi::Laattapalkki) {
+            x0 = t.epsC * dI / (t.epsC + 0.0021);
+            dx = x0 / 100;
+        } else if (laatta) {
+            x0 = 0.05 * dS;
+            dx = 0.0005 * dS;
+        }
+        const double x1 = x0 + dx;
+        for (double x = dx; x < x1 - 0.5 * dx; x = x + dx)
+            if (koe(x)) return {true, t.epsC, x, t.sigmaSk};
+        for (double x = x1;; x = x + dx) {
+            if (koe(x)) return {true, t.epsC, x, t.sigmaSk};
+            if (!(x < ySuurin)) break;
+        }
+        if (t.epsC >= 0.0035) return {};
+    }
+}
+
+struct KaikkiKokeetTest : morvik::testing::KayttotilaPainallus {};
+
+// Sections with their bars in two and three rows, pressed as the user presses them, with Mk
+// swept from 0.85 to 1.0 of the capacity the report shows: the search returns the state that
+// trying every trial in order returns, and the twin's stress is that state's. A T-beam's
+// block can be larger at a shallower depth, where one more strip lies within the flange, than
+// at the first depth of its strain's window: the search once tried the depths above only
+// where that first one was past the balance, and passed over strains that carry Mk (T 300 x
+// 600 of twelve T20 in A400H under Mk 584,25: 399,8 MPa at 0.00128 for 428,2 at 0.00124).
+TEST_F(KaikkiKokeetTest, EveryTypeFindsTheFirstTrialInOrder) {
+    using morvik::testing::Syotteet;
+    struct Poikkileikkaus {
+        std::string nimi;
+        Syotteet syotteet;
+        bool kaksiRivia = false;  // a slab's one row of bars split in two, 45 mm apart
+    };
+    std::vector<Poikkileikkaus> leikkaukset;
+    for (const char* teras : {"A400H", "A500HW", "A700HW"}) {
+        auto tPalkki = [teras](const char* B, const char* hf, const char* bf, const char* D, const char* n) {
+            return Syotteet{.kuva = 2, .D = D, .teras = teras,
+                            .kotelot = {{3, B}, {4, "600"}, {1, hf}, {2, bf}, {7, bf}, {6, "80"}, {20, "0"}, {21, "0"}},
+                            .annettu = n, .viesteja = 1};
+        };
+        const std::string t = std::string(" ") + teras;
+        leikkaukset.push_back({"T 300 x 600, 12 T20" + t, tPalkki("300", "100", "300", "20", "12")});
+        leikkaukset.push_back({"T 300 x 600, 10 T20" + t, tPalkki("300", "100", "300", "20", "10")});
+        leikkaukset.push_back({"T 200 x 600 under a thin flange, 8 T16" + t, tPalkki("200", "80", "400", "16", "8")});
+    }
+    leikkaukset.push_back({"rectangle 300 x 600, 12 T20",
+                           {.kotelot = {{4, "600"}, {6, "80"}, {20, "0"}, {21, "0"}}, .annettu = "12", .viesteja = 1}});
+    leikkaukset.push_back({"ledge beam 300 x 600, 8 T20",
+                           {.kuva = 3, .kotelot = {{4, "600"}, {6, "80"}, {20, "0"}, {21, "0"}}, .annettu = "8", .viesteja = 1}});
+    leikkaukset.push_back({"narrow slab 1000 x 200, 18 T20 in two rows",
+                           {.kuva = 4, .kapea = true,
+                            .kotelot = {{16, "1000"}, {15, "200"}, {6, "100"}, {20, "0"}, {21, "0"}}, .annettu = "18", .viesteja = 1},
+                           true});
+
+    void (*const twin[])(Ohjelma&) = {Taivutuspuristus_suorakaide_kt, Taivutuspuristus_T_palkki_kt,
+                                      Taivutuspuristus_leukapalkki_kt, taivutuspuristus_laatta_kt};
+    const Kayttotilatyyppi tyypit[] = {Kayttotilatyyppi::Suorakaide, Kayttotilatyyppi::TPalkki,
+                                       Kayttotilatyyppi::Leukapalkki, Kayttotilatyyppi::Laatta};
+    for (const Poikkileikkaus& p : leikkaukset) {
+        SCOPED_TRACE(p.nimi);
+        laske(p.syotteet);
+        Suunnittelutila& s = t();
+        ASSERT_TRUE(s.mitoitusHyvaksytty);
+        ASSERT_EQ(s.rasitusaste, 0);
+        const int k = static_cast<int>(s.tankoIndeksi);
+        Tankosijoittelu& ts = s.tankosijoittelu;
+        if (p.kaksiRivia) {
+            // The second half of the row 45 mm higher, as a row of its own.
+            const int n = ts.nRivi(k, 1), n1 = n - n / 2;
+            const double y = ts.yTanko(k, 1, 1) - 45;
+            ts.asetaRivitKoko(k, 2);
+            ts.asetaNRivi(k, 2, n - n1);
+            for (int j = n1 + 1; j <= n; ++j) {
+                ts.asetaXTanko(k, 2, j - n1, ts.xTanko(k, 1, j));
+                ts.asetaYTanko(k, 2, j - n1, y);
+            }
+            ts.asetaNRivi(k, 1, n1);
+            s.yTankoTalteen2 = ts.yTanko(k, 1, n1);
+        }
+        ASSERT_GE(ts.rivitKoko(k), 2);
+        const Tyyppi tyyppi = s.poikkileikkaus();
+        const auto i = static_cast<std::size_t>(tyyppi);
+        const double kapasiteetti = tyyppi == Tyyppi::Laatta ? s.MRdL : s.MRd;
+        for (int sadas = 85; sadas <= 100; ++sadas) {
+            SCOPED_TRACE(sadas);
+            s.Mk = kapasiteetti * sadas / 100;
+            s.Mkp = static_cast<float>(s.Mk);
+            const Tila odotus = jarjestyksessa(o(), tyyppi);
+            const bool loytyi = kayttotilanHaku(o(), kayttotilanSaannot(s, tyypit[i]));
+            ASSERT_EQ(loytyi, odotus.loytyi);
+            if (!loytyi) continue;
+            EXPECT_EQ(s.epsC, odotus.epsC);
+            EXPECT_EQ(s.x, odotus.x);
+            twin[i](o());
+            // A state the twin refuses (Mk at the capacity, the ultimate state) has no stress.
+            if (s.kayttotilaLaskettu) {
+                EXPECT_EQ(s.epsC, odotus.epsC);
+                EXPECT_EQ(s.x, odotus.x);
+                EXPECT_DOUBLE_EQ(s.sigmaSk, odotus.sigmaSk);
+            }
+        }
+    }
+}
+
+}  // namespace

@@ -185,6 +185,45 @@ TEST_F(KayttotilanHakuTest, TBeamsOfEverySteelAtTheirServiceMoments) {
     EXPECT_GT(riveja, 10);
 }
 
+// T-beams 300 x 600 (flange 100, overhangs 300 / 300) with their bars given in several rows,
+// under Mk near the capacity: the first top strain that carries Mk, whose balance lies above
+// the strain's first depth with one more strip within the flange. Before, the search passed
+// over it and read 399,8, 480,9 and 486,0 MPa for the twelve T20 of A400H (a jump of 20 % for
+// 1 % more Mk) and 430,1 MPa for the ten of A500HW. By hand for the last: at 0.0012 and
+// x = 196.92 the ten strips give Fc = 1.249 MN (five of them within the flange), the bars
+// Fs = 1.259 MN, ac = 57.39 and dTanko = 527, so Mkt = 589.01; 200000 * 0.0012 *
+// (547 - 196.92) / 196.92 = 426.67 MPa, times 586.8 / 589.01.
+TEST_F(KayttotilanHakuTest, MultiRowTBeamsAtTheFirstStrainThatCarriesMk) {
+    struct Tapaus {
+        const char* teras;
+        const char* n;
+        const char* Mk;
+        double epsC, sigmaSk;
+        const char* teksti;
+    };
+    const Tapaus tapaukset[] = {
+        {"A400H", "12", "584,25", 0.00124, 428.1967, "Teräsjännitys=428,2 MPa"},
+        {"A400H", "12", "590,4", 0.00124, 432.7040, "Teräsjännitys=432,7 MPa"},
+        {"A400H", "12", "596,55", 0.00127, 447.9545, "Teräsjännitys=448,0 MPa"},
+        {"A500HW", "10", "586,8", 0.0012, 425.0659, "Teräsjännitys=425,1 MPa"},
+    };
+    for (const Tapaus& c : tapaukset) {
+        SCOPED_TRACE(std::string(c.teras) + " " + c.n + " T20, Mk " + c.Mk);
+        laske({.kuva = 2,
+               .teras = c.teras,
+               .kotelot = {{3, "300"}, {4, "600"}, {1, "100"}, {2, "300"}, {7, "300"}, {6, "80"}, {20, "0"}, {21, "0"}},
+               .annettu = c.n,
+               .sitten = {{20, c.Mk}, {21, c.Mk}},
+               .viesteja = 1});
+        const Suunnittelutila& s = t();
+        ASSERT_TRUE(s.kayttotilaLaskettu);
+        EXPECT_GE(s.tankosijoittelu.rivitKoko(static_cast<int>(s.tankoIndeksi)), 2);
+        EXPECT_NEAR(s.epsC, c.epsC, 1e-12);
+        EXPECT_NEAR(s.sigmaSk, c.sigmaSk, 5e-4);
+        EXPECT_TRUE(sisaltaa(c.teksti));
+    }
+}
+
 // A state carried only at the crushing strain with the bottom row strained past the
 // steel's yield is the section's ultimate state: below a capacity that the bending design
 // reports higher, Mk there has no service state, and no stress is shown.
