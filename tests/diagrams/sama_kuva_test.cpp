@@ -1,8 +1,9 @@
 // The same inputs draw the same picture: every view of every section type, drawn after a
 // first press of the calculate button in a fresh program, is drawn item for item the same
-// (pen, fill, colour and font included) after a second press, and again after another
-// type was calculated and the section entered anew. A drawing that took its pen or fill
-// from what an earlier drawing left on the surface differs between such presses.
+// (pen, fill, colour and font included) after a second press, after the surfaces were left
+// with other settings, and again after another type was calculated and the section entered
+// anew. A drawing that took its pen or fill from what an earlier drawing left on the
+// surface differs between such presses.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -14,6 +15,7 @@
 #include "diagrams/kuva.h"
 #include "input/devezavi.h"
 #include "materials/graafeja.h"
+#include "platform/draw/color.h"
 #include "platform/text/numbers.h"
 
 using namespace morvik;
@@ -116,6 +118,23 @@ struct SamaKuva : morvik::testing::OhjelmaFixture, ::testing::WithParamInterface
         v.emplace_back("the fire graph", o().Graafeja().dump());
         return v;
     }
+    // Every pen, fill, colour and font setting of the surfaces the views draw on turned to
+    // what no picture starts with, as a drawing that left its settings behind leaves them.
+    void sotke() {
+        std::vector<platform::Surface*> pinnat{&o().Kuva(), &dz().PoikkLeikk};
+        if (o().Graafeja.loaded()) pinnat.push_back(&o().Graafeja());
+        for (platform::Surface* p : pinnat) {
+            p->setForeColor(platform::RGB(0, 128, 0));
+            p->setFillStyle(0);
+            p->setFillColor(platform::RGB(255, 0, 0));
+            p->setDrawWidth(3);
+            p->setDrawStyle(1);
+            p->setFontName("Courier New");
+            p->setFontSize(14);
+            p->setFontBold(true);
+            p->setFontItalic(true);
+        }
+    }
     static void sama(const Nakymat& odotettu, const Nakymat& nyt, const std::string& milloin) {
         ASSERT_EQ(odotettu.size(), nyt.size());
         for (std::size_t i = 0; i < nyt.size(); ++i) {
@@ -143,6 +162,10 @@ TEST_P(SamaKuva, EveryViewTheSameAfterEveryPress) {
     const Nakymat ekatMuut = muut();
     sama(ekaPainallus, laske(), "after the views");
     sama(ekatMuut, muut(), "after the views");
+    sotke();
+    sama(ekaPainallus, laske(), "with every setting of the surfaces changed");
+    sotke();
+    sama(ekatMuut, muut(), "with every setting of the surfaces changed");
     for (const Syote& toinen : kSyotteet) {
         if (std::string(toinen.nimi) == s.nimi) continue;
         syota(toinen);
