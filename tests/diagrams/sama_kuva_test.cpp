@@ -34,19 +34,24 @@ struct Syote {
     double hf = 0, bf1 = 0, bf2 = 0;
     double bl1 = 0, bl2 = 0, hl = 0;
     bool kapea = false;
-    bool reuna = false;
+    bool reuna = false, reuna2 = false;
+    bool ylakerros = false;  // a slab's upper layer designed, over crossing bars
 };
 
 std::ostream& operator<<(std::ostream& os, const Syote& s) { return os << s.nimi; }
 
 // A deep rectangle (side bars and top corner bars), a T-beam with a slab edge (its
-// U-stirrup and the edge's detail), a ledge beam (its ledge bars), a wide strip with links
-// and a narrow slab with links (the corner bars of its U-stirrups).
+// U-stirrup and the edge's detail) and one whose flange ends are both slab edges (the
+// flange's closed stirrup and its corner bars), a ledge beam (its ledge bars), a wide strip
+// with links, one whose upper layer lies over crossing bars, and a narrow slab with links
+// (the bars in the bends of its U-stirrups).
 const Syote kSyotteet[] = {
     {"suorakaide", Laji::Suorakaide, 300, 850, 300, 200},
     {"t_palkki", Laji::TPalkki, 300, 500, 250, 150, 100, 300, 300, 0, 0, 0, false, true},
+    {"t_palkki_reunat", Laji::TPalkki, 300, 500, 250, 150, 100, 300, 300, 0, 0, 0, false, true, true},
     {"leukapalkki", Laji::Leukapalkki, 300, 600, 200, 150, 0, 0, 0, 150, 150, 240},
     {"laaja_laatta", Laji::Laatta, 1000, 220, 40, 180},
+    {"ylakerros", Laji::Laatta, 1000, 220, 30, 100, 0, 0, 0, 0, 0, 0, false, false, false, true},
     {"kapea_laatta", Laji::Laatta, 800, 160, 45.5, 60, 0, 0, 0, 0, 0, 0, true},
 };
 
@@ -64,6 +69,7 @@ struct SamaKuva : morvik::testing::OhjelmaFixture, ::testing::WithParamInterface
         app().userClick(*kuvat[static_cast<int>(s.laji)]);
         if (s.laji == Laji::Laatta) {
             rasti(d.Check3, s.kapea);
+            rasti(d.CheckSuLi, s.ylakerros);
             teksti(16, s.b);
             teksti(15, s.h);
         } else {
@@ -72,7 +78,7 @@ struct SamaKuva : morvik::testing::OhjelmaFixture, ::testing::WithParamInterface
         }
         if (s.laji == Laji::TPalkki) {
             rasti(d.Check1, s.reuna);
-            rasti(d.Check2, false);
+            rasti(d.Check2, s.reuna2);
             teksti(1, s.hf);
             teksti(2, s.bf1);
             teksti(7, s.bf2);
