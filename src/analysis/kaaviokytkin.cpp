@@ -19,7 +19,7 @@ void Kuva::Command2_Click() {
     // the press leaves the picture and the caption as they are.
     if (!t.mitoitusHyvaksytty) return;
 
-    Cls();
+    kuvaTyhjaksi(*this);
     // The service view prints no report; the ultimate one reserves its room again.
     hakemisto().varaa({});
     laskennanKehysKayttoon(ohjelma_);

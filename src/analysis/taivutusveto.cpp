@@ -438,6 +438,9 @@ bool koordinaatit(Ohjelma& o, const Asettelu& a) {
     }
     const double L = t.cAla + t.DristI + 4 + sc;
     const double ympyraY = t.y0 + t.mk * (t.cYla + 8) + 4;
+    // The bars in the bends of a narrow slab's U-stirrups are black discs like every bar of
+    // the picture, whatever fill an earlier drawing left.
+    if (a.laji == Leveys::Kapea) tankojenTayte(o.Kuva());
     Tankosijoittelu::Kentat p = ts.kentat(k);
     int nEdella = -1;
     for (int rivi = 1; rivi <= riveja && rivi <= Tankosijoittelu::kKoordinaattirivit; ++rivi) {

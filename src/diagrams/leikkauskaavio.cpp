@@ -149,7 +149,7 @@ void Devezavi::Leikkauskaavio() {
     Suunnittelutila& t = ohjelma_.tila;
     morvik::Kuva& kuva = ohjelma_.Kuva();
     kuva.Show();
-    kuva.Cls();
+    kuvaTyhjaksi(kuva);
     kuva.hakemisto().varaa({});
     const double h = t.H;
     // Without a section there is no scale to draw in.
@@ -207,7 +207,7 @@ void Devezavi::Leikkauskaavio_laatta() {
     Suunnittelutila& t = ohjelma_.tila;
     morvik::Kuva& kuva = ohjelma_.Kuva();
     kuva.Show();
-    kuva.Cls();
+    kuvaTyhjaksi(kuva);
     kuva.hakemisto().varaa({});
     kuva.Text1.setText("");
     const double h = t.hLaatta;

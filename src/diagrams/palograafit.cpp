@@ -88,6 +88,8 @@ Graafeja& alusta(Ohjelma& o, double x1, double y1, double x2, double y2) {
     Graafeja& g = o.Graafeja();
     g.Show();
     g.Cls();
+    // Each graph sets its own pens and sizes from the window's start.
+    g.resetPen();
     g.Caption = o.tila.ohjelmanNimi;
     g.Scale(x1, y1, x2, y2);
     return g;

@@ -69,10 +69,15 @@ void kuvaEsiin(Ohjelma& o) {
     if (!kuva.Visible()) kuva.Show();
 }
 
+void kuvaTyhjaksi(Surface& kuva) {
+    kuva.Cls();
+    kuva.resetPen();
+}
+
 void leikkauksenKehys(Ohjelma& o, double b, double h) {
     morvik::Kuva& kuva = o.Kuva();
     kuvaEsiin(o);
-    kuva.Cls();
+    kuvaTyhjaksi(kuva);
     if (b > 0 && h > 0) {
         if (h >= b) {
             // The left margin is 0.83 times the right one.

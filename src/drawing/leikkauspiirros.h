@@ -36,6 +36,9 @@ void kehyksenArvot(Ohjelma& o, double x0);
 void leikkauksenKehys(Ohjelma& o, double b, double h);
 // Kuva brought up when it is hidden; a shown picture is not raised.
 void kuvaEsiin(Ohjelma& o);
+// A picture begun anew: the drawing cleared, and the pen, fill, colour and font as a new
+// window has them, so that a picture is the same whatever the one before it left set.
+void kuvaTyhjaksi(platform::Surface& kuva);
 // The scale of Kuva and the frame (x0, y0, mk, tekstiKoko) as they stand, kept in
 // laskennanKehys for the views drawn later from the same calculation; and put back from
 // there, so that a view never stands in the scale another view (the side view) left.

@@ -58,7 +58,7 @@ void Poikkileikkauksen_piirto_laattapalkki(Ohjelma& o) {
     const double B = t.B, H = t.H, hf = t.hf, bf1 = t.bf1, bf2 = t.bf2;
     const double W = bf1 + B + bf2;
     kuvaEsiin(o);
-    kuva.Cls();
+    kuvaTyhjaksi(kuva);
     t.uumanHakatyyppi.clear();
     // Without a section there is no scale to draw in.
     if (!(W > 0 && H > 0)) {
@@ -234,7 +234,7 @@ void Poikkileikkauksen_piirto_leukapalkki(Ohjelma& o) {
     const double B = t.B, H = t.H, b1 = t.bLeuka1, b2 = t.bLeuka2;
     const double W = b1 + B + b2;
     kuvaEsiin(o);
-    kuva.Cls();
+    kuvaTyhjaksi(kuva);
     if (!(W > 0 && H > 0)) {
         t.piirtoY = 0;
         kehyksenArvot(o, b1);
@@ -297,7 +297,7 @@ void Poikkileikkauksen_piirto_laatta(Ohjelma& o) {
     const double b = t.bLaatta, h = t.hLaatta;
     kuva.Cls();
     kuvaEsiin(o);
-    kuva.Cls();
+    kuvaTyhjaksi(kuva);
     dz.Syottokotelo[15].setVisible(true);
     dz.Syottokotelo[4].setVisible(false);
     t.mk = 1;

@@ -19,6 +19,8 @@ void piirraLaatta(Devezavi& dz, bool tekstit) {
     PictureBox& p = dz.PoikkLeikk;
     auto& k = dz.Syottokotelo;
     p.Cls();
+    // The default pen: one pixel, solid, no fill.
+    p.resetPen();
     if (tekstit) {
         const Suunnittelutila& t = dz.ohjelma().tila;
         const char erotin = dz.ohjelma().locale().decimalSeparator;

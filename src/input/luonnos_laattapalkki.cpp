@@ -17,6 +17,8 @@ void piirraLaattapalkki(Devezavi& dz, bool tekstit) {
     PictureBox& p = dz.PoikkLeikk;
     auto& k = dz.Syottokotelo;
     p.Cls();
+    // The default pen: one pixel, solid, no fill.
+    p.resetPen();
     if (tekstit) k[1].setText(defaultText(dz.ohjelma().tila.hf, dz.ohjelma().locale().decimalSeparator));
     nakyviin(true, {&k[1], &k[2], &k[7], &k[3], &k[4], &k[0], &dz.Check1, &dz.Check2, &dz.Text2, &dz.Text9,
                     &dz.Text11, &dz.Text4, &dz.Text7, &dz.Text12});

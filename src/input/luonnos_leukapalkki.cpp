@@ -30,6 +30,8 @@ void piirraLeukapalkki(Devezavi& dz, bool tekstit) {
                     &dz.Text10, &dz.Text11, &dz.Text12, &dz.Text13, &k[0], &k[3], &k[4], &k[5]});
     k[5].setBackColor(kSystemWindow);
     p.Cls();
+    // The default pen: one pixel, solid, no fill.
+    p.resetPen();
 
     p.setForeColor(kPaneeliharmaa);
     alue(p, 68, 50, 89, 145);   // web

@@ -18,6 +18,8 @@ void Devezavi::Palkkikaavionpiirto() {
                     &Text10, &Text11, &Text12, &Text13});
     k[5].setBackColor(kSystemWindow);
     p.Cls();
+    // The default pen: one pixel, solid, no fill.
+    p.resetPen();
 
     p.setForeColor(kPaneeliharmaa);
     alue(p, 68, 50, 89, 145);

@@ -275,13 +275,15 @@ TEST_F(SivukuvantoFixture, CotTextUnderEitherSeparatorAndTheBeamsFontComesBack) 
         kaynnista(erotin);
         const std::string luku = erotin == ',' ? "2,5" : "2.5";
         palkki();
+        // A font an earlier drawing left set does not reach the view, which starts in the
+        // window's own font and has it back after its Arial 12.
         kuva().setFontName("Courier New");
         kuva().setFontSize(9);
         dz().Leikkauskaavio();
         auto v = tekstit();
         EXPECT_EQ(v.back(), "Cot= " + luku + "  ( 22ast )");
-        EXPECT_EQ(kuva().FontName(), "Courier New");
-        EXPECT_EQ(kuva().FontSize(), 9);
+        EXPECT_EQ(kuva().FontName(), "Liberation Sans");
+        EXPECT_EQ(kuva().FontSize(), 8);
         // The text stands at h/5 into the window, in Arial 12; halfway down the stirrups and
         // the struts cross it, so it stands straight below or above them, where nothing does.
         const DrawOp cot = lajia(OpKind::Text).back();
@@ -293,16 +295,19 @@ TEST_F(SivukuvantoFixture, CotTextUnderEitherSeparatorAndTheBeamsFontComesBack) 
         EXPECT_EQ(tila.fontSize, 12);
 
         laatta();
+        kuva().setFontName("Courier New");
         dz().Leikkauskaavio_laatta();
         v = tekstit();
         EXPECT_EQ(v.back(), "Cot=" + luku + "  ( 22ast )");
-        EXPECT_EQ(kuva().displayList().states()[lajia(OpKind::Text).back().state].fontName, "Courier New");
+        const auto& laatan = kuva().displayList().states()[lajia(OpKind::Text).back().state];
+        EXPECT_EQ(laatan.fontName, "Liberation Sans");
+        EXPECT_EQ(laatan.fontSize, 8);
     }
     // The beam's font comes back also when no cot text is printed.
     palkki().VEd = 900;
     kuva().setFontName("Courier New");
     dz().Leikkauskaavio();
-    EXPECT_EQ(kuva().FontName(), "Courier New");
+    EXPECT_EQ(kuva().FontName(), "Liberation Sans");
 }
 
 TEST_F(SivukuvantoFixture, TypeLinesOfTheTBeamAndTheLedgeBeam) {

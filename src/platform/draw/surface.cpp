@@ -46,6 +46,11 @@ void Surface::resetState()
     mode_ = ScaleMode::Twips;
     recalcStandardScale();
     curX_ = curY_ = 0;
+    resetPen();
+}
+
+void Surface::resetPen()
+{
     foreColor_ = 0;
     fillColor_ = defaults_.fillColor;
     fillStyle_ = defaults_.fillStyle;

@@ -147,6 +147,10 @@ public:
     bool FontItalic() const { return fontItalic_; }
     void setFontItalic(bool v) { fontItalic_ = v; stateChanged(); }
     FontSpec font() const { return FontSpec{fontName_, fontSize_, fontBold_, fontItalic_}; }
+    // ForeColor, FillColor, FillStyle, DrawWidth, DrawStyle and the font back to what a new
+    // surface of this kind starts with; the scale, the current point and the drawing stay. A
+    // drawing that starts with it takes nothing from what earlier ones left set.
+    void resetPen();
 
     // ---- Drawing ---------------------------------------------------------------------------
     // Clears the drawing; CurrentX = CurrentY = 0.
