@@ -18,7 +18,6 @@ using morvik::testing::OhjelmaFixture;
 
 namespace {
 
-constexpr const char* kEpakelpo = "Epäkelpo syöte. Valitse vain listalta!";
 constexpr const char* kTerasHuomautus =
     "Pienennettyjen materiaaliosavarmuuslukujen käytön edellytyksistä saat lisätietoa klikkaamalla "
     "(Teräksen osavarmuusluku)-tekstiruutua. Tällöin avautuvalta lomakkeelta voit myös valita "
