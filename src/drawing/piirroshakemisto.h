@@ -24,6 +24,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -171,8 +172,11 @@ private:
     bool ennallaan(std::size_t koko, std::size_t luettu) const {
         return luettu == koko && lista_.lineage() == lineage_ && lista_.linesLengthened() == pidennetty_;
     }
-    // Whether the item comes within vara of the polygon of n corners k.
-    bool lahella(const Muste& m, const std::array<Px, 4>& k, std::size_t n, double vara) const;
+    // Whether the item comes within vara of the polygon of n corners k. Without etaisyydet the
+    // item is known to lie farther than that from it but for how the polygons' meeting is
+    // tested, and only that test is made.
+    bool lahella(const Muste& m, const std::array<Px, 4>& k, std::size_t n, double vara,
+                 bool etaisyydet = true) const;
     // The items that come near the box, to f (which returns false to stop); false when
     // stopped.
     template <class F>
@@ -245,6 +249,17 @@ private:
     std::vector<std::uint32_t> tavattu_;
     std::uint32_t kysely_ = 0;
     std::vector<platform::DeviceOp> laite_;
+    // The answers of osumat since the ink last changed (musteVersio_ counts its changes).
+    struct Kysely {
+        std::array<Px, 4> laatikko;
+        double vara = 0;
+        bool operator==(const Kysely& k) const;
+        struct Tiiviste {
+            std::size_t operator()(const Kysely& k) const;
+        };
+    };
+    std::uint64_t musteVersio_ = 0, osumaVersio_ = 0;
+    std::unordered_map<Kysely, std::vector<std::size_t>, Kysely::Tiiviste> osumaMuisti_;
     // The colour of the operation read last, and what it stands for.
     platform::Color variKoodi_ = 0;
     platform::Rgb vari_ = platform::toRgb(0);
