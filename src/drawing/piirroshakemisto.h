@@ -95,7 +95,9 @@ public:
     // list, as indices of muste().
     // Bands kVyo pixels high across the client area find the items whose bounds meet the
     // box's; each of those is then tested exactly, so a query costs the items that reach into
-    // the box's bands, not the drawing.
+    // the box's bands, not the drawing. Of a slanted box (a band from a figure to its line)
+    // an item beyond its reach along its sides' axes has only the test of their meeting made.
+    // The answers are kept until the ink changes: the same box asked again costs a look-up.
     std::vector<std::size_t> osumat(const std::array<Px, 4>& laatikko, double vara = 0);
     // Whether the item muste()[i] comes within vara pixels of the box, whoever drew it.
     bool koskee(std::size_t i, const std::array<Px, 4>& laatikko, double vara = 0);
