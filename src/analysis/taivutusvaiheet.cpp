@@ -4,8 +4,9 @@
 #include "analysis/taivutusvaiheet.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
-#include <cstring>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -326,11 +327,11 @@ std::string materiaalienAvain(const Ohjelma& o, const Palkkiasu& a) {
             k.append(reinterpret_cast<const char*>(&n), sizeof n);
             k += x;
         } else {
-            static_assert(std::is_arithmetic_v<T> || std::is_pointer_v<T>);
+            static_assert(std::is_arithmetic_v<T>);
             k.append(reinterpret_cast<const char*>(&x), sizeof x);
         }
     };
-    lisaa(&a);
+    lisaa(&a == &kTPalkki ? 1 : &a == &kLeukapalkki ? 2 : &a == &kSuorakaide ? 3 : 0);
     lisaa(o.locale().decimalSeparator);
     lisaa(t.betoniluokka);
     lisaa(t.fcd);
@@ -479,10 +480,17 @@ std::vector<Rajat> raportinAlat(Ohjelma& o, const Surface& k) {
         std::vector<Rajat> v;
     };
     thread_local std::optional<Muistettu> muisti;
-    static_assert(sizeof(ScaleSnapshot) == 4 * sizeof(float) + 4 * sizeof(double), "compared bit for bit");
     std::string avain = materiaalienAvain(o, a);
-    const char erotin = luonnos.locale() ? luonnos.locale()->decimalSeparator : 0;
-    if (muisti && std::memcmp(&muisti->s, &s, sizeof s) == 0 && muisti->fontti == luonnos.font() &&
+    const char erotin = luonnos.locale() ? luonnos.locale()->decimalSeparator : '\0';
+    auto samaMittakaava = [](const ScaleSnapshot& a, const ScaleSnapshot& b) {
+        auto f = [](float x) { return std::bit_cast<std::uint32_t>(x); };
+        auto d = [](double x) { return std::bit_cast<std::uint64_t>(x); };
+        return f(a.left) == f(b.left) && f(a.top) == f(b.top) && f(a.width) == f(b.width) &&
+               f(a.height) == f(b.height) && d(a.pixelWidth) == d(b.pixelWidth) &&
+               d(a.pixelHeight) == d(b.pixelHeight) && d(a.pixelsPerUnitX) == d(b.pixelsPerUnitX) &&
+               d(a.pixelsPerUnitY) == d(b.pixelsPerUnitY);
+    };
+    if (muisti && samaMittakaava(muisti->s, s) && muisti->fontti == luonnos.font() &&
         muisti->erotin == erotin && muisti->avain == avain)
         return muisti->v;
     const std::vector<std::vector<PrintArg>> rivit = materiaaliRivit(o, a, false);
