@@ -192,6 +192,15 @@ std::vector<Rajat> Piirroshakemisto::erillistenRajat() {
         const std::size_t loppu = std::min(e.loppu, ops.size());
         // One still being drawn is not yet in anyone's way.
         if (e.loppu == static_cast<std::size_t>(-1) || e.alku >= loppu) continue;
+        // A run drawn to its end is read once (asked for before every label): its operations
+        // and their ink stay as they are until the list is read anew.
+        const auto luettu = std::find_if(erillisetLuetut_.begin(), erillisetLuetut_.end(), [&](const LuettuJakso& l) {
+            return l.alku == e.alku && l.loppu == loppu && l.lineage == lineage_ && l.pidennetty == pidennetty_;
+        });
+        if (luettu != erillisetLuetut_.end()) {
+            if (luettu->rajat) v.push_back(*luettu->rajat);
+            continue;
+        }
         Rajat r = Rajat::tyhjat();
         auto i = std::lower_bound(m.begin(), m.end(), e.alku, [](const Muste& a, std::size_t op) { return a.op < op; });
         for (; i != m.end() && i->op < loppu; ++i) {
@@ -206,7 +215,10 @@ std::vector<Rajat> Piirroshakemisto::erillistenRajat() {
             Tekstiala t;
             if (tekstinAla(lista_, ops[j], t)) r.lisaa(Rajat(t));
         }
-        if (r.minX <= r.maxX && r.minY <= r.maxY) v.push_back(r);
+        const bool jotain = r.minX <= r.maxX && r.minY <= r.maxY;
+        if (jotain) v.push_back(r);
+        if (erillisetLuetut_.size() >= 64) erillisetLuetut_.clear();
+        erillisetLuetut_.push_back({e.alku, loppu, lineage_, pidennetty_, jotain ? std::optional<Rajat>(r) : std::nullopt});
     }
     return v;
 }

@@ -261,6 +261,13 @@ private:
         };
     };
     std::uint64_t musteVersio_ = 0, osumaVersio_ = 0;
+    // The bounds of each figure apart drawn to its end, with the list as it was read for them.
+    struct LuettuJakso {
+        std::size_t alku = 0, loppu = 0;
+        std::uint64_t lineage = 0, pidennetty = 0;
+        std::optional<Rajat> rajat;
+    };
+    std::vector<LuettuJakso> erillisetLuetut_;
     std::unordered_map<Kysely, std::vector<std::size_t>, Kysely::Tiiviste> osumaMuisti_;
     // The colour of the operation read last, and what it stands for.
     platform::Color variKoodi_ = 0;

@@ -529,4 +529,30 @@ TEST(Musteet, EveryQueryAsTheWholeMeasure) {
     }
 }
 
+
+// The bounds of a figure apart, asked for before every label, are those of the drawing as it
+// stands: the same run of operations drawn anew after a clearing gives the new figure's.
+TEST(Musteet, AFigureApartsBoundsFollowTheDrawing) {
+    Pinta p;
+    Piirroshakemisto h(p.s.displayList());
+    auto piirra = [&](double x) {
+        p.s.Line(0, 0, 10, 10);
+        const Erillinen e(h);
+        p.s.Line(x, 100, x + 100, 100);
+    };
+    piirra(100);
+    for (int kerta = 0; kerta < 2; ++kerta) {
+        const std::vector<Rajat> r = h.erillistenRajat();
+        ASSERT_EQ(r.size(), 1u);
+        EXPECT_EQ(r[0].minX, 49.5);
+        EXPECT_EQ(r[0].maxX, 100.5);
+    }
+    p.s.Cls();
+    piirra(300);
+    const std::vector<Rajat> r = h.erillistenRajat();
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].minX, 149.5);
+    EXPECT_EQ(r[0].maxX, 200.5);
+}
+
 }  // namespace
