@@ -4,9 +4,12 @@
 #include "analysis/taivutusvaiheet.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "analysis/leikkaus.h"
@@ -276,16 +279,24 @@ const Palkkiasu& asu(const Suunnittelutila& t) {
 // hold results of the run (the capacity, the steel stress, the crack width).
 constexpr std::size_t kMateriaaliRiveja = 7;
 constexpr bool kTuloksia[kMateriaaliRiveja] = {true, true, false, false, true, false, false};
-std::vector<std::vector<PrintArg>> materiaaliRivit(Ohjelma& o, const Palkkiasu& a) {
+// Without tuloksineen the lines that hold results are left empty.
+std::vector<std::vector<PrintArg>> materiaaliRivit(Ohjelma& o, const Palkkiasu& a, bool tuloksineen = true) {
     const Suunnittelutila& t = o.tila;
     const char sep = o.locale().decimalSeparator;
     auto plain = [sep](double v) { return defaultText(v, sep); };
     const std::string alku = a.alku;
     std::vector<std::vector<PrintArg>> r;
-    r.push_back({alku + "Murtorajatilan mitoitusarvo MEd=" + formatNumber(t.MEd, "####.#", sep) + " kNm" + "  (" +
-                 " Laskettu kapasiteetti " + defaultText(t.MRd, sep) + a.A1loppu});
-    r.push_back({"Käyttörajatilan mitoitusarvot MEk/MEkp=" + formatNumber(t.Mk, "####.#", sep) + " " +
-                 formatNumber(t.Mkp, "####.#", sep) + " Teräsjännitys=" + vaiheet::teraksenJannitys(o)});
+    r.reserve(kMateriaaliRiveja);
+    if (tuloksineen)
+        r.push_back({alku + "Murtorajatilan mitoitusarvo MEd=" + formatNumber(t.MEd, "####.#", sep) + " kNm" + "  (" +
+                     " Laskettu kapasiteetti " + defaultText(t.MRd, sep) + a.A1loppu});
+    else
+        r.emplace_back();
+    if (tuloksineen)
+        r.push_back({"Käyttörajatilan mitoitusarvot MEk/MEkp=" + formatNumber(t.Mk, "####.#", sep) + " " +
+                     formatNumber(t.Mkp, "####.#", sep) + " Teräsjännitys=" + vaiheet::teraksenJannitys(o)});
+    else
+        r.emplace_back();
     r.push_back({alku + t.betoniluokka + " " + formatNumber(t.fcd, "00.0", sep) + " " + t.terasLaatu + " " +
                      formatNumber(t.fyd, "####", sep) + " ",
                  t.gammaC, "/",
@@ -296,11 +307,52 @@ std::vector<std::vector<PrintArg>> materiaaliRivit(Ohjelma& o, const Palkkiasu& 
                                    plain(t.dcdevYla) + " " + plain(t.dcdev) + " mm";
     if (a.raekokoKohtana) r.push_back({alku + "Kiviaineksen maksimi raekoko ", t.raekoko, poikkeamat});
     else r.push_back({alku + "Kiviaineksen maksimi raekoko " + defaultText(t.raekoko) + poikkeamat});
-    r.push_back({alku + a.A5 + vaiheet::halkeamanLeveys(o)});
+    if (tuloksineen) r.push_back({alku + a.A5 + vaiheet::halkeamanLeveys(o)});
+    else r.emplace_back();
     r.push_back({alku + "Edellytetty palonkesto " + t.paloluokka + " " + " palkin jatkuvuus " + t.tuenta});
     r.push_back({"Toteutusluokka (työmaalla valmist. rakenne) ", t.toteutusluokka, "  Toleranssiluokka ",
                  t.toleranssiluokka});
     return r;
+}
+
+// Everything the lines of materiaaliRivit without results are made of, to the bit: two
+// keys alike give those lines alike. (A field added to those lines joins the key.)
+std::string materiaalienAvain(const Ohjelma& o, const Palkkiasu& a) {
+    const Suunnittelutila& t = o.tila;
+    std::string k;
+    k.reserve(256);
+    auto lisaa = [&k]<class T>(const T& x) {
+        if constexpr (std::is_same_v<T, std::string>) {
+            const std::size_t n = x.size();
+            k.append(reinterpret_cast<const char*>(&n), sizeof n);
+            k += x;
+        } else {
+            static_assert(std::is_arithmetic_v<T>);
+            k.append(reinterpret_cast<const char*>(&x), sizeof x);
+        }
+    };
+    lisaa(&a == &kTPalkki ? 1 : &a == &kLeukapalkki ? 2 : &a == &kSuorakaide ? 3 : 0);
+    lisaa(o.locale().decimalSeparator);
+    lisaa(t.betoniluokka);
+    lisaa(t.fcd);
+    lisaa(t.terasLaatu);
+    lisaa(t.fyd);
+    lisaa(t.gammaC);
+    lisaa(t.gammaS);
+    lisaa(t.kayttoika);
+    for (const std::string* r :
+         {&t.rasitusluokkaVasp, &t.rasitusluokkaOikp, &t.rasitusluokkaYlap, &t.rasitusluokkaAlap, &t.rasitusluokkaXF})
+        lisaa(*r);
+    lisaa(t.dcdevSivu1);
+    lisaa(t.dcdevSivu2);
+    lisaa(t.dcdevYla);
+    lisaa(t.dcdev);
+    lisaa(t.raekoko);
+    lisaa(t.paloluokka);
+    lisaa(t.tuenta);
+    lisaa(t.toteutusluokka);
+    lisaa(t.toleranssiluokka);
+    return k;
 }
 
 // The left edge of the report's first block.
@@ -417,10 +469,34 @@ std::vector<Rajat> raportinAlat(Ohjelma& o, const Surface& k) {
     luonnos.setFontBold(k.FontBold());
     luonnos.setFontItalic(k.FontItalic());
     const ScaleSnapshot s = luonnos.snapshot();
+    // The rooms are asked for before every label and figure placed: the last answer is kept
+    // with all it was measured from (the lines without results, the sketch's scale, size,
+    // font and separator) and given again while they are the same to the bit.
+    struct Muistettu {
+        ScaleSnapshot s;
+        FontSpec fontti;
+        char erotin = 0;
+        std::string avain;
+        std::vector<Rajat> v;
+    };
+    thread_local std::optional<Muistettu> muisti;
+    std::string avain = materiaalienAvain(o, a);
+    const char erotin = luonnos.locale() ? luonnos.locale()->decimalSeparator : '\0';
+    auto samaMittakaava = [](const ScaleSnapshot& a, const ScaleSnapshot& b) {
+        auto f = [](float x) { return std::bit_cast<std::uint32_t>(x); };
+        auto d = [](double x) { return std::bit_cast<std::uint64_t>(x); };
+        return f(a.left) == f(b.left) && f(a.top) == f(b.top) && f(a.width) == f(b.width) &&
+               f(a.height) == f(b.height) && d(a.pixelWidth) == d(b.pixelWidth) &&
+               d(a.pixelHeight) == d(b.pixelHeight) && d(a.pixelsPerUnitX) == d(b.pixelsPerUnitX) &&
+               d(a.pixelsPerUnitY) == d(b.pixelsPerUnitY);
+    };
+    if (muisti && samaMittakaava(muisti->s, s) && muisti->fontti == luonnos.font() &&
+        muisti->erotin == erotin && muisti->avain == avain)
+        return muisti->v;
+    const std::vector<std::vector<PrintArg>> rivit = materiaaliRivit(o, a, false);
     const double L = materiaalienVasen(luonnos, a), yla = luonnos.ScaleTop() + 0.05 * luonnos.ScaleHeight();
     const double rivi = luonnos.TextHeight("0");
     std::vector<Rajat> v;
-    const std::vector<std::vector<PrintArg>> rivit = materiaaliRivit(o, a);
     const double oikea = luonnos.ScaleLeft() + luonnos.ScaleWidth();
     for (std::size_t i = 0; i < rivit.size(); ++i) {
         const double y = yla + static_cast<double>(i) * rivi;
@@ -439,6 +515,7 @@ std::vector<Rajat> raportinAlat(Ohjelma& o, const Surface& k) {
     const double C = luonnos.ScaleLeft() + 0.05 * luonnos.ScaleWidth();
     const int leikkausrivit = 6 + (a.liitos ? 2 : 0);
     v.push_back(alaKuvassa(s, C, yla, L, yla + leikkausrivit * rivi));
+    muisti = Muistettu{s, luonnos.font(), erotin, std::move(avain), v};
     return v;
 }
 

@@ -2,6 +2,7 @@
 #include "drawing/piirroshakemisto.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -67,6 +68,51 @@ double etaisyys(const Px* p, std::size_t n, const Px* q, std::size_t m) {
     return d;
 }
 
+// Whether pisteenEtaisyys(p, a, b) <= raja, to the same answer: the distance's square is
+// compared first, and hypot is asked only where the square lies within a trillionth of the
+// limit's (the square, its limit and hypot each err by a few units in the last place, so
+// outside that margin the square decides as hypot would).
+bool pisteenEtaisyysEnintaan(Px p, Px a, Px b, double raja) {
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double n = dx * dx + dy * dy;
+    double t = n > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / n : 0;
+    t = std::clamp(t, 0.0, 1.0);
+    const double ex = p.x - (a.x + t * dx), ey = p.y - (a.y + t * dy);
+    // (A limit this small or large leaves the square to underflow or overflow.)
+    if (raja >= 1e-100 && raja <= 1e100) {
+        const double s = ex * ex + ey * ey, r2 = raja * raja;
+        if (s < r2 * (1 - 1e-12)) return true;
+        if (s > r2 * (1 + 1e-12)) return false;
+    }
+    return std::hypot(ex, ey) <= raja;
+}
+
+// Whether etaisyys(p, n, q, m) <= raja, to the same answer for finite corners: the tests by
+// which it finds the polygons meeting are made as it makes them, and each distance it takes
+// the least of is compared with the limit, the first within it ending the search.
+// Without etaisyydet the distances are not taken: the caller knows them all beyond the limit.
+bool etaisyysEnintaan(const Px* p, std::size_t n, const Px* q, std::size_t m, double raja, bool etaisyydet) {
+    if (!(raja >= 0)) return false;
+    if (sisalla(p[0], q, m) || sisalla(q[0], p, n)) return true;
+    const std::size_t np = n < 3 ? 1 : n, mq = m < 3 ? 1 : m;
+    for (std::size_t i = 0; i < np; ++i) {
+        const Px a = p[i], b = p[(i + 1) % n];
+        for (std::size_t j = 0; j < mq; ++j) {
+            const Px c = q[j], d = q[(j + 1) % m];
+            const double d1 = risti(c, d, a), d2 = risti(c, d, b), d3 = risti(a, b, c), d4 = risti(a, b, d);
+            if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0)))
+                return true;
+            if ((d1 == 0 && janalla(c, d, a)) || (d2 == 0 && janalla(c, d, b)) || (d3 == 0 && janalla(a, b, c)) ||
+                (d4 == 0 && janalla(a, b, d)))
+                return true;
+            if (etaisyydet && (pisteenEtaisyysEnintaan(a, c, d, raja) || pisteenEtaisyysEnintaan(b, c, d, raja) ||
+                               pisteenEtaisyysEnintaan(c, a, b, raja) || pisteenEtaisyysEnintaan(d, a, b, raja)))
+                return true;
+        }
+    }
+    return false;
+}
+
 // The corners of a box without repeats: a degenerate box is its segment or its point (corners
 // on one line have no inside, and their sides cover the segment).
 std::size_t kulmatIlmanToistoja(const std::array<Px, 4>& laatikko, std::array<Px, 4>& k) {
@@ -110,6 +156,7 @@ void Piirroshakemisto::seuraa() {
         tekstitLuettu_ = 0;
     }
     // A line lengthened in place changes the ink only.
+    ++musteVersio_;
     muste_.clear();
     kulmat_.clear();
     lohkot_.clear();
@@ -145,6 +192,15 @@ std::vector<Rajat> Piirroshakemisto::erillistenRajat() {
         const std::size_t loppu = std::min(e.loppu, ops.size());
         // One still being drawn is not yet in anyone's way.
         if (e.loppu == static_cast<std::size_t>(-1) || e.alku >= loppu) continue;
+        // A run drawn to its end is read once (asked for before every label): its operations
+        // and their ink stay as they are until the list is read anew.
+        const auto luettu = std::find_if(erillisetLuetut_.begin(), erillisetLuetut_.end(), [&](const LuettuJakso& l) {
+            return l.alku == e.alku && l.loppu == loppu && l.lineage == lineage_ && l.pidennetty == pidennetty_;
+        });
+        if (luettu != erillisetLuetut_.end()) {
+            if (luettu->rajat) v.push_back(*luettu->rajat);
+            continue;
+        }
         Rajat r = Rajat::tyhjat();
         auto i = std::lower_bound(m.begin(), m.end(), e.alku, [](const Muste& a, std::size_t op) { return a.op < op; });
         for (; i != m.end() && i->op < loppu; ++i) {
@@ -159,7 +215,10 @@ std::vector<Rajat> Piirroshakemisto::erillistenRajat() {
             Tekstiala t;
             if (tekstinAla(lista_, ops[j], t)) r.lisaa(Rajat(t));
         }
-        if (r.minX <= r.maxX && r.minY <= r.maxY) v.push_back(r);
+        const bool jotain = r.minX <= r.maxX && r.minY <= r.maxY;
+        if (jotain) v.push_back(r);
+        if (erillisetLuetut_.size() >= 64) erillisetLuetut_.clear();
+        erillisetLuetut_.push_back({e.alku, loppu, lineage_, pidennetty_, jotain ? std::optional<Rajat>(r) : std::nullopt});
     }
     return v;
 }
@@ -474,22 +533,31 @@ const std::vector<Muste>& Piirroshakemisto::muste() {
         lisaaOperaatio(op, i);
     }
     musteLuettu_ = koko;
+    ++musteVersio_;
     tavattu_.resize(muste_.size(), 0);
     return muste_;
 }
 
-bool Piirroshakemisto::lahella(const Muste& m, const std::array<Px, 4>& k, std::size_t n, double vara) const {
+bool Piirroshakemisto::lahella(const Muste& m, const std::array<Px, 4>& k, std::size_t n, double vara,
+                               bool etaisyydet) const {
+    // Corners beyond what a double holds are left to the whole measure, to its last quirk.
+    const bool tarkka = !std::isfinite(m.minX) || !std::isfinite(m.maxX) || !std::isfinite(m.minY) ||
+                        !std::isfinite(m.maxY) || !std::all_of(k.begin(), k.begin() + static_cast<std::ptrdiff_t>(n),
+                                                                [](Px p) { return std::isfinite(p.x) && std::isfinite(p.y); });
+    auto enintaan = [&](const Px* p, std::size_t pn, double raja) {
+        return tarkka ? etaisyys(p, pn, k.data(), n) <= raja : etaisyysEnintaan(p, pn, k.data(), n, raja, etaisyydet);
+    };
     switch (m.laji) {
         case Muste::Laji::Viiva: {
             const Px jana[2] = {m.a, m.b};
-            return etaisyys(jana, 2, k.data(), n) <= m.puolileveys + vara;
+            return enintaan(jana, 2, m.puolileveys + vara);
         }
-        case Muste::Laji::Alue: return etaisyys(&kulmat_[m.alku], m.maara, k.data(), n) <= vara;
-        case Muste::Laji::Kiekko: return etaisyys(&m.a, 1, k.data(), n) <= m.sade + vara;
+        case Muste::Laji::Alue: return enintaan(&kulmat_[m.alku], m.maara, vara);
+        case Muste::Laji::Kiekko: return enintaan(&m.a, 1, m.sade + vara);
         case Muste::Laji::Rengas: {
             // The ring meets the box unless the box lies wholly outside it or wholly within its
             // hole: its nearest point beyond the outer edge, or its farthest inside the inner.
-            if (etaisyys(&m.a, 1, k.data(), n) > m.sade + m.puolileveys + vara) return false;
+            if (!enintaan(&m.a, 1, m.sade + m.puolileveys + vara)) return false;
             double kaukaisin = 0;
             for (std::size_t i = 0; i < n; ++i) kaukaisin = std::max(kaukaisin, std::hypot(k[i].x - m.a.x, k[i].y - m.a.y));
             return kaukaisin >= m.sade - m.puolileveys - vara;
@@ -526,6 +594,65 @@ bool Piirroshakemisto::kay(const std::array<Px, 4>& laatikko, double vara, F&& f
         std::fill(tavattu_.begin(), tavattu_.end(), 0);
         kysely_ = 1;
     }
+    // A slanted box (a figure's box at an angle, a band from a figure to its line) reaches
+    // far less than its bounds: an item whose extent along either axis square to its sides
+    // lies beyond the box's by more than the limit, with room for the rounding, is too far
+    // to be near it, and only the test of their meeting is made for it.
+    struct Akseli {
+        double nx = 0, ny = 0, lo = 0, hi = 0;
+    };
+    std::array<Akseli, 2> akselit{};
+    std::size_t akseleita = 0;
+    double suurin = 0;
+    for (std::size_t i = 0; i < n; ++i) suurin = std::max({suurin, std::abs(k[i].x), std::abs(k[i].y)});
+    if (n >= 3 && std::isfinite(suurin)) {
+        for (std::size_t e = 0; e < 2; ++e) {
+            const double ex = k[e + 1].x - k[e].x, ey = k[e + 1].y - k[e].y;
+            if (ex == 0 || ey == 0) continue;
+            const double pituus = std::hypot(ex, ey);
+            Akseli a{-ey / pituus, ex / pituus, 1e300, -1e300};
+            for (std::size_t i = 0; i < n; ++i) {
+                const double t = k[i].x * a.nx + k[i].y * a.ny;
+                a.lo = std::min(a.lo, t);
+                a.hi = std::max(a.hi, t);
+            }
+            akselit[akseleita++] = a;
+        }
+    }
+    auto kaukana = [&](const Muste& m) {
+        if (akseleita == 0) return false;
+        double raja = vara;
+        const Px* p = &m.a;
+        std::size_t pn = 1;
+        switch (m.laji) {
+            case Muste::Laji::Viiva:
+                raja += m.puolileveys;
+                pn = 2;
+                break;
+            case Muste::Laji::Alue:
+                p = &kulmat_[m.alku];
+                pn = m.maara;
+                break;
+            case Muste::Laji::Kiekko: raja += m.sade; break;
+            case Muste::Laji::Rengas: raja += m.sade + m.puolileveys; break;
+        }
+        const double mm = std::max({suurin, std::abs(m.minX), std::abs(m.maxX), std::abs(m.minY), std::abs(m.maxY)});
+        if (!std::isfinite(mm) || !(raja >= 0)) return false;
+        const double ohi = raja + 1e-9 * (1 + mm);
+        const Px jana[2] = {m.a, m.b};
+        if (m.laji == Muste::Laji::Viiva) p = jana;
+        for (std::size_t j = 0; j < akseleita; ++j) {
+            const Akseli& a = akselit[j];
+            double lo = 1e300, hi = -1e300;
+            for (std::size_t i = 0; i < pn; ++i) {
+                const double t = p[i].x * a.nx + p[i].y * a.ny;
+                lo = std::min(lo, t);
+                hi = std::max(hi, t);
+            }
+            if (lo - a.hi > ohi || a.lo - hi > ohi) return true;
+        }
+        return false;
+    };
     const auto [v0, v1] = vyot(minY, maxY);
     // Nothing here changes the items or their bands while they are walked.
     const Muste* const kappaleet = muste_.data();
@@ -541,20 +668,48 @@ bool Piirroshakemisto::kay(const std::array<Px, 4>& laatikko, double vara, F&& f
                 // An item across several bands is met once.
                 if (v > v0 && tavattu_[i] == kysely_) continue;
                 tavattu_[i] = kysely_;
-                if (lahella(m, k, n, vara) && !f(i)) return false;
+                if (lahella(m, k, n, vara, !kaukana(m)) && !f(i)) return false;
             }
         }
     }
     return true;
 }
 
+std::size_t Piirroshakemisto::Kysely::Tiiviste::operator()(const Kysely& k) const {
+    std::size_t h = std::bit_cast<std::uint64_t>(k.vara);
+    for (const Px p : k.laatikko)
+        for (const double x : {p.x, p.y}) h = (h ^ std::bit_cast<std::uint64_t>(x)) * 0x100000001B3ULL + (h >> 29);
+    return h;
+}
+
+bool Piirroshakemisto::Kysely::operator==(const Kysely& k) const {
+    // Bit for bit: the same box asks the same, a zero of either sign and a NaN included.
+    auto bitit = [](double x) { return std::bit_cast<std::uint64_t>(x); };
+    if (bitit(vara) != bitit(k.vara)) return false;
+    for (std::size_t i = 0; i < 4; ++i)
+        if (bitit(laatikko[i].x) != bitit(k.laatikko[i].x) || bitit(laatikko[i].y) != bitit(k.laatikko[i].y))
+            return false;
+    return true;
+}
+
 std::vector<std::size_t> Piirroshakemisto::osumat(const std::array<Px, 4>& laatikko, double vara) {
+    muste();
+    // A placement asks for the same boxes again (its second pass, a figure placed anew): the
+    // answers given since the ink last changed are kept.
+    if (osumaVersio_ != musteVersio_) {
+        osumaMuisti_.clear();
+        osumaVersio_ = musteVersio_;
+    }
+    const Kysely kysely{laatikko, vara};
+    if (const auto i = osumaMuisti_.find(kysely); i != osumaMuisti_.end()) return i->second;
     std::vector<std::size_t> v;
     kay(laatikko, vara, [&](std::size_t i) {
         v.push_back(i);
         return true;
     });
     std::sort(v.begin(), v.end());
+    if (osumaMuisti_.size() >= 4096) osumaMuisti_.clear();
+    osumaMuisti_.emplace(kysely, v);
     return v;
 }
 

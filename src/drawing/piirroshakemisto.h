@@ -24,6 +24,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -94,7 +95,9 @@ public:
     // list, as indices of muste().
     // Bands kVyo pixels high across the client area find the items whose bounds meet the
     // box's; each of those is then tested exactly, so a query costs the items that reach into
-    // the box's bands, not the drawing.
+    // the box's bands, not the drawing. Of a slanted box (a band from a figure to its line)
+    // an item beyond its reach along its sides' axes has only the test of their meeting made.
+    // The answers are kept until the ink changes: the same box asked again costs a look-up.
     std::vector<std::size_t> osumat(const std::array<Px, 4>& laatikko, double vara = 0);
     // Whether the item muste()[i] comes within vara pixels of the box, whoever drew it.
     bool koskee(std::size_t i, const std::array<Px, 4>& laatikko, double vara = 0);
@@ -171,8 +174,11 @@ private:
     bool ennallaan(std::size_t koko, std::size_t luettu) const {
         return luettu == koko && lista_.lineage() == lineage_ && lista_.linesLengthened() == pidennetty_;
     }
-    // Whether the item comes within vara of the polygon of n corners k.
-    bool lahella(const Muste& m, const std::array<Px, 4>& k, std::size_t n, double vara) const;
+    // Whether the item comes within vara of the polygon of n corners k. Without etaisyydet the
+    // item is known to lie farther than that from it but for how the polygons' meeting is
+    // tested, and only that test is made.
+    bool lahella(const Muste& m, const std::array<Px, 4>& k, std::size_t n, double vara,
+                 bool etaisyydet = true) const;
     // The items that come near the box, to f (which returns false to stop); false when
     // stopped.
     template <class F>
@@ -245,6 +251,24 @@ private:
     std::vector<std::uint32_t> tavattu_;
     std::uint32_t kysely_ = 0;
     std::vector<platform::DeviceOp> laite_;
+    // The answers of osumat since the ink last changed (musteVersio_ counts its changes).
+    struct Kysely {
+        std::array<Px, 4> laatikko;
+        double vara = 0;
+        bool operator==(const Kysely& k) const;
+        struct Tiiviste {
+            std::size_t operator()(const Kysely& k) const;
+        };
+    };
+    std::uint64_t musteVersio_ = 0, osumaVersio_ = 0;
+    // The bounds of each figure apart drawn to its end, with the list as it was read for them.
+    struct LuettuJakso {
+        std::size_t alku = 0, loppu = 0;
+        std::uint64_t lineage = 0, pidennetty = 0;
+        std::optional<Rajat> rajat;
+    };
+    std::vector<LuettuJakso> erillisetLuetut_;
+    std::unordered_map<Kysely, std::vector<std::size_t>, Kysely::Tiiviste> osumaMuisti_;
     // The colour of the operation read last, and what it stands for.
     platform::Color variKoodi_ = 0;
     platform::Rgb vari_ = platform::toRgb(0);

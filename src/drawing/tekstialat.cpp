@@ -885,12 +885,17 @@ Paikka paikka(const Luku& luku, Esteet& esteet, const Piirtoala& alue, const Sca
             // bottom cover's "35" of a ledge beam, its column below the span taken by the
             // ledge height's figure and its chain's end by the ledge widths' line).
             if (tarkka) {
-                std::vector<std::pair<double, double>> ristiin;
+                // Each place with its distance, measured once for the sort.
+                struct Ristiin {
+                    double matka, siirto, sivuun;
+                };
+                std::vector<Ristiin> ristiin;
+                ristiin.reserve(siirrot.size() * 24);
                 for (const double siirto : siirrot)
-                    for (int i = 1; i <= 24; ++i) ristiin.emplace_back(siirto, i * pykala);
-                std::stable_sort(ristiin.begin(), ristiin.end(), [](const auto& a, const auto& b) {
-                    return std::hypot(a.first, a.second) < std::hypot(b.first, b.second);
-                });
+                    for (int i = 1; i <= 24; ++i)
+                        ristiin.push_back({std::hypot(siirto, i * pykala), siirto, i * pykala});
+                std::stable_sort(ristiin.begin(), ristiin.end(),
+                                 [](const Ristiin& a, const Ristiin& b) { return a.matka < b.matka; });
                 // Wholly across the line's run: beyond the span's end, where the line is not
                 // drawn, a figure over it would be struck by its leader.
                 auto tuolla = [&](const Tekstiala& a, double alkuun) {
@@ -905,10 +910,15 @@ Paikka paikka(const Luku& luku, Esteet& esteet, const Piirtoala& alue, const Sca
                 if (oma && luku.laatikko(s, kanta, alussa)) {
                     const Px kp{(alussa.kulmat[0].x + alussa.kulmat[2].x) / 2, (alussa.kulmat[0].y + alussa.kulmat[2].y) / 2};
                     const double alkuun = (kp.x - oma->a.x) * (oma->b.y - oma->a.y) - (kp.y - oma->a.y) * (oma->b.x - oma->a.x);
-                    for (const auto& [siirto, sivuun] : ristiin) {
+                    for (const auto& [matka, siirto, sivuun] : ristiin) {
                         const Px q = kohta(siirto);
                         const Px p{q.x + puoli * sivuun * sn, q.y - puoli * sivuun * c};
-                        if (vapaaKohdassa(p) && tuolla(ala, alkuun > 0 ? 1 : -1)) return {p};
+                        // Which side the box stands on first: it is cheaper to know than
+                        // whether the place is clear (which reads the box the same).
+                        if (!std::isfinite(p.x) || !std::isfinite(p.y)) continue;
+                        luku.laatikko(s, p, ala);
+                        if (!tuolla(ala, alkuun > 0 ? 1 : -1)) continue;
+                        if (vapaaKohdassa(p)) return {p};
                     }
                 }
             }

@@ -10,11 +10,13 @@
 #include <functional>
 #include <numbers>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "app/ohjelma_fixture.h"
 #include "diagrams/kuva.h"
+#include "drawing/ohitus.h"
 #include "drawing/piirroshakemisto.h"
 #include "drawing/pinta.h"
 #include "drawing/tekstialat.h"
@@ -364,6 +366,193 @@ TEST(Musteet, FollowsTheListThroughEveryChange) {
     ASSERT_EQ(q.s.displayList().ops().size(), 1u);
     samatKuinAlusta(m, q.s.displayList(), "lengthened");
     EXPECT_EQ(m.muste()[0].b.x, 150);
+}
+
+
+// The whole measure the index's ink query must agree with to the last bit: every item whose
+// bounds meet the box's, widened by vara, tested by the least distance between the item and
+// the box as hypot gives it.
+namespace kokonaan {
+
+double risti(Px o, Px a, Px b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+
+double pisteesta(Px p, Px a, Px b) {
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double n = dx * dx + dy * dy;
+    const double t = std::clamp(n > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / n : 0, 0.0, 1.0);
+    return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+}
+
+bool janalla(Px a, Px b, Px q) {
+    return std::min(a.x, b.x) <= q.x && q.x <= std::max(a.x, b.x) && std::min(a.y, b.y) <= q.y &&
+           q.y <= std::max(a.y, b.y);
+}
+
+double janoista(Px a, Px b, Px c, Px d) {
+    const double d1 = risti(c, d, a), d2 = risti(c, d, b), d3 = risti(a, b, c), d4 = risti(a, b, d);
+    if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0))) return 0;
+    if ((d1 == 0 && janalla(c, d, a)) || (d2 == 0 && janalla(c, d, b)) || (d3 == 0 && janalla(a, b, c)) ||
+        (d4 == 0 && janalla(a, b, d)))
+        return 0;
+    return std::min({pisteesta(a, c, d), pisteesta(b, c, d), pisteesta(c, a, b), pisteesta(d, a, b)});
+}
+
+bool sisalla(Px p, const Px* q, std::size_t m) {
+    if (m < 3) return false;
+    bool plus = false, miinus = false;
+    for (std::size_t i = 0; i < m; ++i) {
+        const double r = risti(q[i], q[(i + 1) % m], p);
+        plus |= r > 0;
+        miinus |= r < 0;
+    }
+    return !(plus && miinus) && (plus || miinus);
+}
+
+double etaisyys(const Px* p, std::size_t n, const Px* q, std::size_t m) {
+    if (sisalla(p[0], q, m) || sisalla(q[0], p, n)) return 0;
+    double d = 1e300;
+    for (std::size_t i = 0; i < (n < 3 ? 1 : n); ++i)
+        for (std::size_t j = 0; j < (m < 3 ? 1 : m); ++j) {
+            d = std::min(d, janoista(p[i], p[(i + 1) % n], q[j], q[(j + 1) % m]));
+            if (d == 0) return 0;
+        }
+    return d;
+}
+
+std::vector<std::size_t> osumat(Piirroshakemisto& h, const std::array<Px, 4>& laatikko, double vara) {
+    std::vector<Px> k;
+    for (const Px p : laatikko)
+        if (std::find(k.begin(), k.end(), p) == k.end()) k.push_back(p);
+    double minX = 1e300, minY = 1e300, maxX = -1e300, maxY = -1e300;
+    for (const Px p : k) {
+        minX = std::min(minX, p.x - vara);
+        maxX = std::max(maxX, p.x + vara);
+        minY = std::min(minY, p.y - vara);
+        maxY = std::max(maxY, p.y + vara);
+    }
+    std::vector<std::size_t> v;
+    for (std::size_t i = 0; i < h.muste().size(); ++i) {
+        const Muste& m = h.muste()[i];
+        if (m.maxX < minX || m.minX > maxX || m.maxY < minY || m.minY > maxY) continue;
+        bool lahella = false;
+        switch (m.laji) {
+            case Muste::Laji::Viiva: {
+                const Px jana[2] = {m.a, m.b};
+                lahella = etaisyys(jana, 2, k.data(), k.size()) <= m.puolileveys + vara;
+                break;
+            }
+            case Muste::Laji::Alue:
+                lahella = etaisyys(&h.kulmat()[m.alku], m.maara, k.data(), k.size()) <= vara;
+                break;
+            case Muste::Laji::Kiekko: lahella = etaisyys(&m.a, 1, k.data(), k.size()) <= m.sade + vara; break;
+            case Muste::Laji::Rengas: {
+                double kaukaisin = 0;
+                for (const Px p : k) kaukaisin = std::max(kaukaisin, std::hypot(p.x - m.a.x, p.y - m.a.y));
+                lahella = etaisyys(&m.a, 1, k.data(), k.size()) <= m.sade + m.puolileveys + vara &&
+                          kaukaisin >= m.sade - m.puolileveys - vara;
+                break;
+            }
+        }
+        if (lahella) v.push_back(i);
+    }
+    return v;
+}
+
+}  // namespace kokonaan
+
+// Over drawings of slanted and level lines, outlines, fills, circles, arcs and dots, boxes
+// level and turned, thin slanted bands (a figure's way to its line), boxes fallen to a
+// segment and boxes standing at exactly their limit from a line, at each room asked for:
+// the index finds what the whole measure finds, the same items in the same order, and finds
+// them again after more is drawn, never what it answered before.
+TEST(Musteet, EveryQueryAsTheWholeMeasure) {
+    std::mt19937 g(7);
+    auto tasan = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(g); };
+    for (int piirros = 0; piirros < 12; ++piirros) {
+        Pinta p;
+        Piirroshakemisto h(p.s.displayList());
+        std::vector<std::array<Px, 4>> kyselyt;
+        // Level lines, and boxes at their limits from them to the last bits: beside a line,
+        // and off its end, where the distance is slanted.
+        for (int y = 0; y < 4; ++y) p.s.Line(40, 100 + 80 * y, 760, 100 + 80 * y);
+        for (const double vara : {0.0, 0.5, 2.0})
+            for (const double ero : {0.0, 1e-9, -1e-9, 1e-13, -1e-13}) {
+                kyselyt.push_back(laatikko(100, 50 + 0.5 + vara + ero, 120, 60));
+                const double d = 0.5 + vara + ero;
+                const Px c{20 - 0.6 * d, 50 - 0.8 * d};
+                kyselyt.push_back(laatikko(c.x - 10, c.y - 10, c.x, c.y));
+            }
+        for (int kierros = 0; kierros < 3; ++kierros) {
+            for (int i = 0; i < 25; ++i) {
+                const double x = tasan(0, 800), y = tasan(0, 600);
+                switch (i % 7) {
+                    case 0: p.s.Line(x, y, tasan(0, 800), tasan(0, 600)); break;
+                    case 1: p.s.Box(x, y, x + tasan(0, 200), y + tasan(0, 100)); break;
+                    case 2: p.s.BoxFilled(x, y, x + tasan(0, 60), y + tasan(0, 60), RGB(200, 200, 200)); break;
+                    case 3: p.s.Circle(x, y, tasan(1, 120)); break;
+                    case 4: p.s.Circle(x, y, tasan(5, 120), std::nullopt, tasan(0, 3), tasan(3, 6)); break;
+                    case 5:
+                        p.s.setDrawWidth(static_cast<int>(tasan(1, 5)));
+                        p.s.PSet(x, y);
+                        p.s.setDrawWidth(1);
+                        break;
+                    case 6:
+                        p.s.setFillStyle(0);
+                        p.s.Circle(x, y, tasan(1, 40));
+                        p.s.setFillStyle(1);
+                        break;
+                }
+            }
+            for (int i = 0; i < 60; ++i) {
+                const Px c{tasan(-20, 420), tasan(-20, 320)};
+                const double kulma = tasan(0, 2 * std::numbers::pi), l = tasan(0, 60), k = tasan(0, 12);
+                const Px u{std::cos(kulma), std::sin(kulma)}, n{-u.y, u.x};
+                kyselyt.push_back(laatikko(c.x, c.y, c.x + l, c.y + k));
+                kyselyt.push_back({Px{c.x, c.y}, Px{c.x + l * u.x, c.y + l * u.y},
+                                   Px{c.x + l * u.x + k * n.x, c.y + l * u.y + k * n.y}, Px{c.x + k * n.x, c.y + k * n.y}});
+                kyselyt.push_back(kaista(c, Px{tasan(0, 400), tasan(0, 300)}, 0.5));
+                kyselyt.push_back({c, Px{c.x + l * u.x, c.y + l * u.y}, Px{c.x + l * u.x, c.y + l * u.y}, c});
+            }
+            for (const std::array<Px, 4>& b : kyselyt)
+                for (const double vara : {0.0, 0.5, 2.0}) {
+                    const std::vector<std::size_t> odotettu = kokonaan::osumat(h, b, vara);
+                    ASSERT_EQ(h.osumat(b, vara), odotettu) << "drawing " << piirros << ", round " << kierros;
+                    EXPECT_EQ(h.osuuko(b, vara), !odotettu.empty());
+                    if (vara == 0) {
+                        std::vector<std::size_t> lahella;
+                        h.musteLahella(b, lahella);
+                        std::sort(lahella.begin(), lahella.end());
+                        EXPECT_EQ(lahella, odotettu);
+                    }
+                }
+        }
+    }
+}
+
+
+// The bounds of a figure apart, asked for before every label, are those of the drawing as it
+// stands: the same run of operations drawn anew after a clearing gives the new figure's.
+TEST(Musteet, AFigureApartsBoundsFollowTheDrawing) {
+    Pinta p;
+    Piirroshakemisto h(p.s.displayList());
+    auto piirra = [&](double x) {
+        p.s.Line(0, 0, 10, 10);
+        const Erillinen e(h);
+        p.s.Line(x, 100, x + 100, 100);
+    };
+    piirra(100);
+    for (int kerta = 0; kerta < 2; ++kerta) {
+        const std::vector<Rajat> r = h.erillistenRajat();
+        ASSERT_EQ(r.size(), 1u);
+        EXPECT_EQ(r[0].minX, 49.5);
+        EXPECT_EQ(r[0].maxX, 100.5);
+    }
+    p.s.Cls();
+    piirra(300);
+    const std::vector<Rajat> r = h.erillistenRajat();
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].minX, 149.5);
+    EXPECT_EQ(r[0].maxX, 200.5);
 }
 
 }  // namespace
