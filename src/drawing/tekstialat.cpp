@@ -600,6 +600,10 @@ Siirto vapaaPaikka(const Surface& kuva, Piirroshakemisto& hakemisto, const Piirt
                                luetaanYhtena(a, b, rako, askel)))
                         continue;
                     if (samaKohta(a, b)) continue;
+                    // A figure reading up or down the column reads on from what stands just
+                    // past its end there ("230" over "σc"): up or down, an advance beyond it.
+                    if (askel > 0 && (std::abs(a.suunta.y) > 0.5 || std::abs(b.suunta.y) > 0.5))
+                        vali = std::max(vali, askel);
                     const double m = uy > 0   ? b.maxY() + vali - a.minY()
                                      : uy < 0 ? a.maxY() - b.minY() + vali
                                      : ux > 0 ? b.maxX() + askel - a.minX()

@@ -547,3 +547,33 @@ TEST_F(Asettelu, OrdinaryProportions) {
 }
 
 }  // namespace
+
+// The concrete stress label of a T-beam whose flange end is a slab edge stands at the left,
+// below the shear lines, and moves down past the edge stirrup's height figure reading upwards
+// there: it moved just past the figure's end and read on from it ("230σc", 1.2 px; "80σc").
+// Down the column of an upright figure a label keeps an advance from its end.
+TEST_F(Asettelu, TheConcreteStressClearOfAnUprightFigureAbove) {
+    const Leikkaus tpalkit[] = {
+        {"l_300x400_200_0_hf300_reuna", Laji::TPalkki, 300, 400, 25, 8, 300, 200, 0, 0, 0, 0, false, true, false, 63,
+         false, 79},
+        {"l_350x700_400_0_hf150_reuna", Laji::TPalkki, 350, 700, 16, 8, 150, 400, 0, 0, 0, 0, false, true, false, 200},
+        {"l_350x530_250_0_hf340_reuna", Laji::TPalkki, 350, 530, 16, 8, 340, 250, 0, 0, 0, 0, false, true, false, 179},
+        {"l_200x1100_800_0_hf300_reuna", Laji::TPalkki, 200, 1100, 16, 8, 300, 800, 0, 0, 0, 0, false, true, false, 500},
+    };
+    for (const Leikkaus& l : tpalkit) {
+        SCOPED_TRACE(l.nimi);
+        ASSERT_TRUE(laske(l));
+        const std::vector<Tekstiala> alat = tekstienAlat(o().Kuva().displayList());
+        const auto sigma = std::find_if(alat.begin(), alat.end(), [](const Tekstiala& a) {
+            return a.laji == Tekstiala::Laji::Merkki && a.teksti.starts_with("\xCF\x83") && a.minX() < 50;
+        });
+        ASSERT_NE(sigma, alat.end());
+        for (const Tekstiala& a : alat) {
+            double rako = 0, askel = 0;
+            if (a.laji == Tekstiala::Laji::Kirjoitus) {
+                EXPECT_FALSE(luetaanYhtena(a, *sigma, rako, askel))
+                    << morvik::testing::kuvaus(a) << " and " << morvik::testing::kuvaus(*sigma) << ": " << rako;
+            }
+        }
+    }
+}
