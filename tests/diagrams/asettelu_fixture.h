@@ -140,15 +140,22 @@ struct Asettelu : OhjelmaFixture {
     // switch shows; the graph window hidden again after.
     std::string palograafit() {
         Graafeja& g = o().Graafeja();
+        // The buttons stand at the bottom right, beside the width axis's title: the drawing
+        // area is the client area, and no text may lie under a button that shows.
         auto graafinViat = [&](const char* nakyma) {
             Piirroshakemisto h(g.displayList());
-            double ala = g.clientPixelHeight();
+            const Piirtoala ala{static_cast<double>(g.clientPixelWidth()), static_cast<double>(g.clientPixelHeight())};
+            std::vector<std::string> v = asettelunViat(g.displayList(), h, ala);
             for (const platform::Control* c :
-                 {static_cast<const platform::Control*>(&g.Command1), static_cast<const platform::Control*>(&g.sulje_lomake)})
-                if (c->Visible()) ala = std::min(ala, static_cast<double>(c->pixelRect().y));
+                 {static_cast<const platform::Control*>(&g.Command1), static_cast<const platform::Control*>(&g.sulje_lomake)}) {
+                if (!c->Visible()) continue;
+                const auto r = c->pixelRect();
+                for (const Tekstiala& a : tekstienAlat(g.displayList()))
+                    if (a.maxX() > r.x && a.minX() < r.x + r.w && a.maxY() > r.y && a.minY() < r.y + r.h)
+                        v.push_back(kuvaus(a) + " lies under a button");
+            }
             std::string s;
-            for (const std::string& v : asettelunViat(g.displayList(), h, {static_cast<double>(g.clientPixelWidth()), ala}))
-                s += std::string("\n  ") + nakyma + ": " + v;
+            for (const std::string& vika : v) s += std::string("\n  ") + nakyma + ": " + vika;
             return s;
         };
         app().userClick(o().Kuva().Command3);
