@@ -204,6 +204,16 @@ TEST_F(Asettelu, TheCheckSeesColumnsSymbolsTouchingLinesAndTextsInADetail) {
             EXPECT_EQ(viat(), std::vector<std::string>{});
         }
     }
+    // A level figure just under another in its column (a lap's "> 103" under a width's
+    // "830"), then half its height lower.
+    for (const double rako : {1.0, 12.0}) {
+        tyhja();
+        luku("830", 300, 500, 0);
+        const Tekstiala a = ala("830", 300, 500, 0), b = ala("103", 0, 0, 0);
+        luku("103", 300, (a.maxY() + rako - b.minY()) * px, 0);
+        EXPECT_EQ(jokin("figure \"830\"", "one column") || jokin("figure \"103\"", "one column"), rako == 1.0)
+            << rako << ::testing::PrintToString(viat());
+    }
     // A text printed inside a figure apart's U, then beside it.
     for (const double x : {150.0, 400.0}) {
         tyhja();
@@ -382,6 +392,11 @@ const Leikkaus kLeikkaukset[] = {
      500, false, 350},
     // A shallow T-beam under a thick flange.
     {"t_180x400_250_250_hf300", Laji::TPalkki, 180, 400, 16, 8, 300, 250, 250, 0, 0, 0, false, false, false, 100},
+    // A web of 200 under a long left overhang and a short right one whose end is a slab edge:
+    // the web height "330" was struck by the steel arrow drawn after it, and the edge
+    // detail's "200" stood right under the overhang's "80", reading as one figure of two lines.
+    {"t_200x330_2500_80_hf90_reuna", Laji::TPalkki, 200, 330, 8, 8, 90, 2500, 80, 0, 0, 0, false, false, true, 63,
+     false, 0, "R90"},
 };
 // clang-format on
 
