@@ -540,7 +540,7 @@ bool Laskennan_loppuosa(Ohjelma& o, Piirrot& p) {
 
     // The stirrup's data, then the section drawn with it.
     Haan_tiedot(o);
-    palkinRaportinTila(o);
+    palkinRaportinTila(o, true);
     poikkileikkaus(o, p);
 
     // The slab's own depth; a beam shows the depth of the last layout until its

@@ -245,8 +245,11 @@ void palkinRaportti(Ohjelma& o);
 void palkinHuomautukset(Ohjelma& o);
 // The room the beam's report takes at the top of the picture window (its materials and
 // moments at the right, its shear lines at the left), reserved before the figures and labels
-// it is printed over later are placed; none for a slab, whose report goes elsewhere.
-void palkinRaportinTila(Ohjelma& o);
+// it is printed over later are placed; none for a slab, whose report goes elsewhere. With it
+// the room of the steel force arrow drawn after them: while the section's figures are placed
+// (kuvanMitat) its shaft and head, which they keep clear of; while the diagram's labels are,
+// which keep clear of the arrow's ink drawn before them, only its head below the bottom face.
+void palkinRaportinTila(Ohjelma& o, bool kuvanMitat = false);
 // The rectangle's, kept by their names.
 void suorakaiteenRaportti(Ohjelma& o);
 void suorakaiteenHuomautukset(Ohjelma& o);

@@ -521,18 +521,32 @@ std::vector<Rajat> raportinAlat(Ohjelma& o, const Surface& k) {
 
 namespace {
 
-// The room below the section's bottom face that the head of the steel force arrow may take
-// (a section only a few pixels deep: a wide flat rectangle), in client pixels: the diagram
-// draws it after the figures, and a figure there is struck by a barb. The resultant is not
-// known before the bars are laid; it stands no deeper than the centre of the bottom row,
-// where the arrow's head is taken. None where the head stays within the section's depth.
-std::optional<Rajat> teraksenNuolenAlla(const Ohjelma& o, const Surface& k) {
+// The room the steel force arrow may take, in client pixels, with the steel's resultant
+// between the centres of the bottom row and of the row above it (where one row or two put
+// it; it is not known before the bars are laid): the box round its shaft and head, or only
+// what of its head lies below the section's bottom face (a section a few pixels deep). The
+// diagram draws it after the section's figures: a figure there is struck by it (a T-beam's web
+// height beside the web at the bars' depth; a thin section's figure below the bottom face
+// under a barb).
+std::optional<Rajat> teraksenNuolenTila(const Ohjelma& o, const Surface& k, bool kokonaan) {
     const Suunnittelutila& t = o.tila;
-    const std::optional<std::array<double, 4>> a = teraksenNuolenKarki(t, k.ScaleHeight(), palkinRivinSyvyys(t, t.D, 1));
-    // Nothing of it below the bottom face: none.
-    if (!a || !((*a)[3] > t.H)) return std::nullopt;
-    Rajat r = alaKuvassa(k.snapshot(), (*a)[0], t.H, (*a)[2], (*a)[3]);
-    if (!std::isfinite(r.minX) || !std::isfinite(r.maxX)) return std::nullopt;
+    const double SH = k.ScaleHeight();
+    const std::optional<std::array<double, 4>> ala = teraksenNuolenKarki(t, SH, palkinRivinSyvyys(t, t.D, 1));
+    if (!ala) return std::nullopt;
+    double x1 = (*ala)[0], y1 = (*ala)[1];
+    if (kokonaan) {
+        const std::optional<std::array<double, 4>> yla = teraksenNuolenKarki(t, SH, palkinRivinSyvyys(t, t.D, 2));
+        if (!yla) return std::nullopt;
+        // The shaft runs SH/20 back from the tip.
+        x1 = std::min(x1, (*ala)[2] - SH / 20);
+        y1 = std::min(y1, (*yla)[1]);
+    } else {
+        // Nothing of it below the bottom face: none.
+        if (!((*ala)[3] > t.H)) return std::nullopt;
+        y1 = t.H;
+    }
+    Rajat r = alaKuvassa(k.snapshot(), x1, y1, (*ala)[2], (*ala)[3]);
+    if (!std::isfinite(r.minX) || !std::isfinite(r.maxX) || (kokonaan && !std::isfinite(r.minY))) return std::nullopt;
     // A figure keeps a couple of pixels from the barbs' ends, which point at it: the reserved
     // rooms are tested with half a pixel's tolerance, and a barb ending a pixel off a figure
     // reads as a stroke of it.
@@ -540,21 +554,22 @@ std::optional<Rajat> teraksenNuolenAlla(const Ohjelma& o, const Surface& k) {
     r.minX -= kVara;
     r.maxX += kVara;
     r.maxY += kVara;
+    if (kokonaan) r.minY -= kVara;
     return r;
 }
 
 }  // namespace
 
-void palkinRaportinTila(Ohjelma& o) {
+void palkinRaportinTila(Ohjelma& o, bool kuvanMitat) {
     morvik::Kuva& k = o.Kuva();
     const Tyyppi tyyppi = o.tila.poikkileikkaus();
     if (tyyppi == Tyyppi::Laatta || tyyppi == Tyyppi::Muu) {
         k.hakemisto().varaa({});
         return;
     }
-    k.hakemisto().varaa([&o, &k] {
+    k.hakemisto().varaa([&o, &k, kuvanMitat] {
         std::vector<Rajat> v = raportinAlat(o, k);
-        if (const std::optional<Rajat> r = teraksenNuolenAlla(o, k)) v.push_back(*r);
+        if (const std::optional<Rajat> r = teraksenNuolenTila(o, k, kuvanMitat)) v.push_back(*r);
         return v;
     });
 }

@@ -195,11 +195,13 @@ bool vierekkainRivilla(const Tekstiala& a, const Tekstiala& b, double& rako) {
 
 bool pinossa(const Tekstiala& a, const Tekstiala& b, double& rako, double& vali) {
     using L = Tekstiala::Laji;
-    if ((a.laji == L::Kirjoitus) == (b.laji == L::Kirjoitus)) return false;
+    if (a.laji != L::Kirjoitus && b.laji != L::Kirjoitus) return false;
     if (std::abs(a.suunta.y) > 1e-3 || std::abs(b.suunta.y) > 1e-3 || a.suunta.x < 0 || b.suunta.x < 0) return false;
     if (std::min(a.maxX(), b.maxX()) - std::max(a.minX(), b.minX()) <= 0) return false;
-    const Tekstiala& luku = a.laji == L::Kirjoitus ? a : b;
-    const double v = kPinoVali * (luku.maxY() - luku.minY());
+    const double korkeus = a.laji == L::Kirjoitus && b.laji == L::Kirjoitus
+                               ? std::max(a.maxY() - a.minY(), b.maxY() - b.minY())
+                               : (a.laji == L::Kirjoitus ? a : b).maxY() - (a.laji == L::Kirjoitus ? a : b).minY();
+    const double v = kPinoVali * korkeus;
     const double r = std::max(b.minY() - a.maxY(), a.minY() - b.maxY());
     if (r < 0 || r >= v) return false;
     rako = r;
@@ -600,6 +602,10 @@ Siirto vapaaPaikka(const Surface& kuva, Piirroshakemisto& hakemisto, const Piirt
                                luetaanYhtena(a, b, rako, askel)))
                         continue;
                     if (samaKohta(a, b)) continue;
+                    // A figure reading up or down the column reads on from what stands just
+                    // past its end there ("230" over "σc"): up or down, an advance beyond it.
+                    if (askel > 0 && (std::abs(a.suunta.y) > 0.5 || std::abs(b.suunta.y) > 0.5))
+                        vali = std::max(vali, askel);
                     const double m = uy > 0   ? b.maxY() + vali - a.minY()
                                      : uy < 0 ? a.maxY() - b.minY() + vali
                                      : ux > 0 ? b.maxX() + askel - a.minX()
@@ -810,7 +816,7 @@ Paikka paikka(const Luku& luku, Esteet& esteet, const Piirtoala& alue, const Sca
         if (ala.minX() < kReunus || ala.maxX() > alue.leveys - kReunus || ala.minY() < kReunus ||
             ala.maxY() > alue.ala - kReunus)
             return false;
-        double rako = 0, askel = 0;
+        double rako = 0, askel = 0, vali = 0;
         const Rajat r(ala);
         auto tiella = [&](const std::vector<Tekstiala>& tekstit, const std::vector<Rajat>& rajat) {
             for (std::size_t j = 0; j < tekstit.size(); ++j) {
@@ -818,7 +824,7 @@ Paikka paikka(const Luku& luku, Esteet& esteet, const Piirtoala& alue, const Sca
                 if (((voivatPeittaa(r, rajat[j]) && paallekkain(ala, e) > kSallittu) ||
                      (lajitVoivatLukeaYhtena(ala, e) && voivatLukeaYhtena(r, ala.askel, rajat[j]) &&
                       luetaanYhtena(ala, e, rako, askel)) ||
-                     vierekkainRivilla(ala, e, rako)) &&
+                     vierekkainRivilla(ala, e, rako) || pinossa(ala, e, rako, vali)) &&
                     !samaKohta(ala, e))
                     return true;
             }

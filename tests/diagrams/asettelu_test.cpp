@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ohjelma_fixture.h"
+#include "diagrams/asettelu_fixture.h"
 #include "diagrams/asettelun_tarkistus.h"
 #include "diagrams/kuva.h"
 #include "drawing/ohitus.h"
@@ -26,141 +26,11 @@
 #include "platform/text/numbers.h"
 
 using namespace morvik;
+using morvik::testing::Asettelu;
+using morvik::testing::Laji;
+using morvik::testing::Leikkaus;
 
 namespace {
-
-enum class Laji { Suorakaide, TPalkki, Leukapalkki, Laatta };
-
-// One section and its actions. Widths and heights in mm; for a T-beam the overhangs and the
-// flange, for a ledge beam the ledges, for a slab b is the width (1000 a wide strip) and h the
-// thickness. MEd 0 takes a moment that gives an ordinary design.
-struct Leikkaus {
-    const char* nimi;
-    Laji laji;
-    double b, h;
-    int D = 16, Dw = 8;
-    double hf = 0, bf1 = 0, bf2 = 0;  // T-beam
-    double bl1 = 0, bl2 = 0, hl = 0;  // ledge beam
-    bool kapea = false;               // slab of given width
-    bool reuna1 = false, reuna2 = false;  // T-beam flange ends that are slab edges
-    double MEd = 0;
-    bool alkuarvot = false;               // the type's start-up values as they are
-    double VEd = 0;                       // 0: a shear force the web carries with stirrups
-    const char* palo = nullptr;           // a fire class other than the start-up's
-};
-
-std::ostream& operator<<(std::ostream& os, const Leikkaus& l) { return os << l.nimi; }
-
-// The moment of a moderate design, from the width that takes the compression.
-double momentti(const Leikkaus& l) {
-    if (l.MEd > 0) return l.MEd;
-    const double fcd = 17;
-    if (l.laji == Laji::Laatta) {
-        const double d = l.h - 35 - l.D / 2.0;
-        return std::round(0.06 * fcd * (l.kapea ? l.b : 1000) * d * d / 1e6);
-    }
-    const double d = l.h - 45 - l.D;
-    const double b = l.laji == Laji::TPalkki ? std::min(l.b + l.bf1 + l.bf2, 3 * l.b) : l.b;
-    return std::round(0.08 * fcd * b * d * d / 1e6);
-}
-
-struct Asettelu : morvik::testing::OhjelmaFixture {
-
-    void teksti(int i, double v) { dz().Syottokotelo[i].setText(platform::defaultText(v, ',')); }
-    void valitse(platform::ComboBox& c, int v) {
-        const std::string s = std::to_string(v);
-        for (int i = 0; i < c.ListCount(); ++i)
-            if (c.List(i) == s) app().userPick(c, i);
-    }
-    void syota(const Leikkaus& l) {
-        Devezavi& d = dz();
-        platform::PictureBox* kuvat[] = {&d.Picture1, &d.Picture2, &d.Picture3, &d.Picture4};
-        app().userClick(*kuvat[static_cast<int>(l.laji)]);
-        if (l.alkuarvot) return;
-        valitse(d.Combo_paater_D, l.D);
-        valitse(d.Combo_haan_koko, l.Dw);
-        if (l.laji != Laji::Laatta) {
-            teksti(3, l.b);
-            teksti(4, l.h);
-        }
-        switch (l.laji) {
-            case Laji::Suorakaide: break;
-            case Laji::TPalkki:
-                teksti(1, l.hf);
-                teksti(2, l.bf1);
-                teksti(7, l.bf2);
-                if (l.reuna1) app().userClick(d.Check1);
-                if (l.reuna2) app().userClick(d.Check2);
-                break;
-            case Laji::Leukapalkki:
-                teksti(8, l.bl1);
-                teksti(14, l.bl2);
-                teksti(11, l.hl);
-                break;
-            case Laji::Laatta:
-                if (l.kapea) app().userClick(d.Check3);
-                teksti(16, l.b);
-                teksti(15, l.h);
-                break;
-        }
-        const double M = momentti(l);
-        teksti(6, M);
-        teksti(20, std::round(0.7 * M));
-        teksti(21, std::round(0.5 * M));
-        // A shear force the web carries with stirrups.
-        const double b = l.laji == Laji::Laatta ? (l.kapea ? l.b : 1000) : l.b;
-        teksti(9, l.VEd > 0 ? l.VEd : std::round(std::min(300.0, 0.04 * 17 * b * (l.h - 50) / 1000)));
-        if (l.palo) {
-            platform::ComboBox& c = d.ComboPalo;
-            for (int i = 0; i < c.ListCount(); ++i)
-                if (c.List(i) == l.palo) app().userPick(c, i);
-        }
-    }
-    // The section entered and calculated in a freshly started program; false without a
-    // design. A wide rectangle is told it could be a slab, and a size may be raised for fire.
-    bool laske(const Leikkaus& l) {
-        kaynnista(',');
-        syota(l);
-        ok(10);
-        paina();
-        return t().mitoitusHyvaksytty;
-    }
-    // The faults of the picture as it stands, one a line after the view's name.
-    static std::string viat(const morvik::Kuva& k, const char* nakyma) {
-        std::string s;
-        for (const std::string& v : morvik::testing::asettelunViat(k)) s += std::string("\n  ") + nakyma + ": " + v;
-        return s;
-    }
-    // The picture on paper: the window's copy as it is made, its buttons hidden.
-    std::string paperilla() {
-        morvik::Kuva& k = o().Kuva();
-        std::string s;
-        bool tehty = false;
-        screenCopies.failNext = [&] {
-            s = viat(k, "the printed page");
-            tehty = true;
-            return false;
-        };
-        boxes.queue(platform::MsgAnswer::OK);
-        app().userClick(k.Command1);
-        screenCopies.failNext = nullptr;
-        return tehty ? s : "\n  the printed page: no copy was made";
-    }
-    // The picture after the press, on paper, after each press of the diagram switch, and the
-    // side view.
-    std::string kaikkiNakymat() {
-        morvik::Kuva& k = o().Kuva();
-        std::string s = viat(k, "after the press");
-        s += paperilla();
-        app().userClick(k.Command2);
-        s += viat(k, "the service view");
-        app().userClick(k.Command2);
-        s += viat(k, "the ultimate view again");
-        app().userClick(k.Lisainfoa);
-        s += viat(k, "the side view");
-        return s;
-    }
-};
 
 // The check on a picture of its own: a figure with a line through it, a text with a fill
 // drawn over it after and a text on a black fill are faults; a figure a little above a line,
@@ -333,6 +203,16 @@ TEST_F(Asettelu, TheCheckSeesColumnsSymbolsTouchingLinesAndTextsInADetail) {
         if (rako == 4.0) {
             EXPECT_EQ(viat(), std::vector<std::string>{});
         }
+    }
+    // A level figure just under another in its column (a lap's "> 103" under a width's
+    // "830"), then half its height lower.
+    for (const double rako : {1.0, 12.0}) {
+        tyhja();
+        luku("830", 300, 500, 0);
+        const Tekstiala a = ala("830", 300, 500, 0), b = ala("103", 0, 0, 0);
+        luku("103", 300, (a.maxY() + rako - b.minY()) * px, 0);
+        EXPECT_EQ(jokin("figure \"830\"", "one column") || jokin("figure \"103\"", "one column"), rako == 1.0)
+            << rako << ::testing::PrintToString(viat());
     }
     // A text printed inside a figure apart's U, then beside it.
     for (const double x : {150.0, 400.0}) {
@@ -512,6 +392,11 @@ const Leikkaus kLeikkaukset[] = {
      500, false, 350},
     // A shallow T-beam under a thick flange.
     {"t_180x400_250_250_hf300", Laji::TPalkki, 180, 400, 16, 8, 300, 250, 250, 0, 0, 0, false, false, false, 100},
+    // A web of 200 under a long left overhang and a short right one whose end is a slab edge:
+    // the web height "330" was struck by the steel arrow drawn after it, and the edge
+    // detail's "200" stood right under the overhang's "80", reading as one figure of two lines.
+    {"t_200x330_2500_80_hf90_reuna", Laji::TPalkki, 200, 330, 8, 8, 90, 2500, 80, 0, 0, 0, false, false, true, 63,
+     false, 0, "R90"},
 };
 // clang-format on
 
@@ -677,3 +562,33 @@ TEST_F(Asettelu, OrdinaryProportions) {
 }
 
 }  // namespace
+
+// The concrete stress label of a T-beam whose flange end is a slab edge stands at the left,
+// below the shear lines, and moves down past the edge stirrup's height figure reading upwards
+// there: it moved just past the figure's end and read on from it ("230σc", 1.2 px; "80σc").
+// Down the column of an upright figure a label keeps an advance from its end.
+TEST_F(Asettelu, TheConcreteStressClearOfAnUprightFigureAbove) {
+    const Leikkaus tpalkit[] = {
+        {"l_300x400_200_0_hf300_reuna", Laji::TPalkki, 300, 400, 25, 8, 300, 200, 0, 0, 0, 0, false, true, false, 63,
+         false, 79},
+        {"l_350x700_400_0_hf150_reuna", Laji::TPalkki, 350, 700, 16, 8, 150, 400, 0, 0, 0, 0, false, true, false, 200},
+        {"l_350x530_250_0_hf340_reuna", Laji::TPalkki, 350, 530, 16, 8, 340, 250, 0, 0, 0, 0, false, true, false, 179},
+        {"l_200x1100_800_0_hf300_reuna", Laji::TPalkki, 200, 1100, 16, 8, 300, 800, 0, 0, 0, 0, false, true, false, 500},
+    };
+    for (const Leikkaus& l : tpalkit) {
+        SCOPED_TRACE(l.nimi);
+        ASSERT_TRUE(laske(l));
+        const std::vector<Tekstiala> alat = tekstienAlat(o().Kuva().displayList());
+        const auto sigma = std::find_if(alat.begin(), alat.end(), [](const Tekstiala& a) {
+            return a.laji == Tekstiala::Laji::Merkki && a.teksti.starts_with("\xCF\x83") && a.minX() < 50;
+        });
+        ASSERT_NE(sigma, alat.end());
+        for (const Tekstiala& a : alat) {
+            double rako = 0, askel = 0;
+            if (a.laji == Tekstiala::Laji::Kirjoitus) {
+                EXPECT_FALSE(luetaanYhtena(a, *sigma, rako, askel))
+                    << morvik::testing::kuvaus(a) << " and " << morvik::testing::kuvaus(*sigma) << ": " << rako;
+            }
+        }
+    }
+}

@@ -217,10 +217,9 @@ namespace yksityiskohdat {
 
 // The dimension figures that stand off their own span on their dimension line: in a
 // neighbour's span, or with one between them and their own.
-inline void jannatVialla(const morvik::Kuva& kuva, std::vector<std::string>& viat) {
-    const platform::DisplayList& lista = kuva.displayList();
+inline void jannatVialla(const platform::DisplayList& lista, Piirroshakemisto& h, std::vector<std::string>& viat) {
     const std::vector<platform::DrawOp>& ops = lista.ops();
-    const std::vector<Piirroshakemisto::Mitta>& mitat = kuva.hakemisto().mitat();
+    const std::vector<Piirroshakemisto::Mitta>& mitat = h.mitat();
     for (const Piirroshakemisto::Mitta& m : mitat) {
         // The spans of its dimensioning.
         std::vector<Janna> jannat;
@@ -238,11 +237,11 @@ inline void jannatVialla(const morvik::Kuva& kuva, std::vector<std::string>& via
 // The lines, arcs, outlines and fills of the picture that cross a figure standing apart, or
 // come nearer to it than kErillisenVara: to its lines and to the boxes of its texts. Each
 // item once, at its nearest, the first three of them for each figure and how many more.
-inline void erillisetVialla(const morvik::Kuva& kuva, const std::vector<Mustejalki>& m, std::vector<std::string>& viat) {
-    const platform::DisplayList& lista = kuva.displayList();
+inline void erillisetVialla(const platform::DisplayList& lista, Piirroshakemisto& h, const std::vector<Mustejalki>& m,
+                            std::vector<std::string>& viat) {
     const std::vector<platform::DrawOp>& ops = lista.ops();
     char luku[80];
-    for (const Piirroshakemisto::Jakso& e : kuva.hakemisto().erilliset()) {
+    for (const Piirroshakemisto::Jakso& e : h.erilliset()) {
         // The figure's own lines and the boxes of its texts, and the bounds of them all.
         std::vector<std::vector<Px>> omat;
         for (const Mustejalki& j : m)
@@ -310,10 +309,9 @@ inline void erillisetVialla(const morvik::Kuva& kuva, const std::vector<Mustejal
 // diagram's lines drawn after keep off the texts by the strike test), and not so deep in it that the
 // figure is said to be struck (an extension line ending on a figure's foot, "180" between
 // the faces of a narrow web). Each figure once, at the first such line.
-inline void koskevatViivaa(const morvik::Kuva& kuva, double toleranssi, std::vector<std::string>& viat) {
-    const platform::DisplayList& lista = kuva.displayList();
+inline void koskevatViivaa(const platform::DisplayList& lista, Piirroshakemisto& h, double toleranssi,
+                           std::vector<std::string>& viat) {
     const std::vector<platform::DrawOp>& ops = lista.ops();
-    Piirroshakemisto& h = kuva.hakemisto();
     const std::vector<Piirroshakemisto::Mitta> mitat = h.mitat();
     char luku[120];
     for (const Piirroshakemisto::Mitta& m : mitat) {
@@ -378,11 +376,11 @@ inline void vierekkaisetVialla(const platform::DisplayList& lista, std::vector<s
 
 }  // namespace yksityiskohdat
 
-// Every fault of the picture's layout, one line each; none when it reads cleanly.
-inline std::vector<std::string> asettelunViat(const morvik::Kuva& kuva, double toleranssi = 1.0) {
-    const platform::DisplayList& lista = kuva.displayList();
+// Every fault of the layout of a drawing, its index and its drawing area given, one line
+// each; none when it reads cleanly.
+inline std::vector<std::string> asettelunViat(const platform::DisplayList& lista, Piirroshakemisto& hakemisto,
+                                              const Piirtoala& ala, double toleranssi = 1.0) {
     const std::vector<Tekstiala> v = tekstienAlat(lista);
-    const Piirtoala ala = morvik::piirtoala(kuva);
     std::vector<std::string> viat;
     char luku[80];
     for (const Tekstiala& b : v) {
@@ -395,8 +393,8 @@ inline std::vector<std::string> asettelunViat(const morvik::Kuva& kuva, double t
             viat.push_back(kuvaus(b) + " stands in the drawing area" + luku);
         }
     }
-    yksityiskohdat::jannatVialla(kuva, viat);
-    yksityiskohdat::koskevatViivaa(kuva, toleranssi, viat);
+    yksityiskohdat::jannatVialla(lista, hakemisto, viat);
+    yksityiskohdat::koskevatViivaa(lista, hakemisto, toleranssi, viat);
     yksityiskohdat::vierekkaisetVialla(lista, viat);
     for (std::size_t i = 0; i < v.size(); ++i) {
         for (std::size_t j = i + 1; j < v.size(); ++j) {
@@ -419,7 +417,7 @@ inline std::vector<std::string> asettelunViat(const morvik::Kuva& kuva, double t
     // that reaches into it once, at its deepest, the first three of them and how many more. A
     // text drawn again at one place, with the lines drawn again, says its faults once.
     const std::vector<Mustejalki> m = jaljet(lista);
-    yksityiskohdat::erillisetVialla(kuva, m, viat);
+    yksityiskohdat::erillisetVialla(lista, hakemisto, m, viat);
     std::set<std::string> sanotut;
     const std::vector<platform::DrawOp>& ops = lista.ops();
     for (std::size_t i = 0; i < ops.size(); ++i) {
@@ -457,6 +455,11 @@ inline std::vector<std::string> asettelunViat(const morvik::Kuva& kuva, double t
         if (!vika.empty() && sanotut.insert(vika).second) viat.push_back(vika);
     }
     return viat;
+}
+
+// Every fault of the picture window's layout as it stands.
+inline std::vector<std::string> asettelunViat(const morvik::Kuva& kuva, double toleranssi = 1.0) {
+    return asettelunViat(kuva.displayList(), kuva.hakemisto(), morvik::piirtoala(kuva), toleranssi);
 }
 
 }  // namespace morvik::testing
