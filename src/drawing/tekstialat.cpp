@@ -737,13 +737,11 @@ struct Esteet {
     // within kViivanVara of the box; fills are left to muste.
     bool viivanLahella(const Tekstiala& ala, const std::optional<Janna>& oma) const {
         const std::vector<Muste>& muste = hakemisto.muste();
-        for (const std::size_t i : hakemisto.osumat(ala.kulmat, kViivanVara)) {
+        return hakemisto.osuuko(ala.kulmat, kViivanVara, [&](std::size_t i) {
             const Muste& v = muste[i];
-            if (v.laji == Muste::Laji::Alue || v.laji == Muste::Laji::Kiekko) continue;
-            if (oma && v.laji == Muste::Laji::Viiva && jannanSuoralla(v.a, v.b, *oma)) continue;
-            return true;
-        }
-        return false;
+            if (v.laji == Muste::Laji::Alue || v.laji == Muste::Laji::Kiekko) return false;
+            return !(oma && v.laji == Muste::Laji::Viiva && jannanSuoralla(v.a, v.b, *oma));
+        });
     }
     // Whether the box comes nearer than that room to the ink drawn before the figure apart;
     // or, for a figure of its own (oma, its span), whether such ink lies between the box and
