@@ -386,10 +386,10 @@ struct Koordinaattimuisti {
     double yTankoTalteen = 0, yTankoTalteen2 = 0;
 };
 
-// The inputs of a layout's coordinates, bit for bit: every value the working below reads.
-Koordinaattimuisti::Avain koordinaattiavain(const Suunnittelutila& t, const Asettelu& a, int riveja, int n1,
-                                            double jako, const Tankosijoittelu::Rivit& nRivi) {
-    Koordinaattimuisti::Avain v{};
+// The inputs of a layout's coordinates, bit for bit: every value the working below reads,
+// into v, its slots past them zero (asked at every depth: written once, not cleared first).
+void koordinaattiavain(Koordinaattimuisti::Avain& v, const Suunnittelutila& t, const Asettelu& a, int riveja, int n1,
+                       double jako, const Tankosijoittelu::Rivit& nRivi) {
     std::size_t i = 0;
     auto lisaa = [&](double d) { v[i++] = std::bit_cast<std::uint64_t>(d); };
     for (double d : {static_cast<double>(a.k), static_cast<double>(riveja), static_cast<double>(n1),
@@ -400,7 +400,7 @@ Koordinaattimuisti::Avain koordinaattiavain(const Suunnittelutila& t, const Aset
         lisaa(nRivi[static_cast<std::size_t>(rivi)]);
         lisaa(a.syvyys(t, rivi));
     }
-    return v;
+    std::fill(v.begin() + static_cast<std::ptrdiff_t>(i), v.end(), std::uint64_t{0});
 }
 
 // Steps 16 and 17: every bar's centre across the width, the outer bars of the bottom row
@@ -418,9 +418,10 @@ bool koordinaatit(Ohjelma& o, const Asettelu& a) {
     // a few bars is worked out in less than its inputs take to compare.
     thread_local Koordinaattimuisti muisti;
     const bool muistista = Riveittain && a.laji != Leveys::Kapea;
-    Koordinaattimuisti::Avain avain{};
+    // Only a layout taken from or kept in the memory has its key written and read.
+    Koordinaattimuisti::Avain avain;
     if (muistista) {
-        avain = koordinaattiavain(t, a, riveja, n1, jako, ts.kentat(k).nRivi);
+        koordinaattiavain(avain, t, a, riveja, n1, jako, ts.kentat(k).nRivi);
         if (muisti.kelpaa && muisti.avain == avain) {
             Tankosijoittelu::Kentat p = ts.kentat(k);
             for (int rivi = 1; rivi <= muisti.rivit; ++rivi) {

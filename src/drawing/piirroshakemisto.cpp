@@ -725,4 +725,9 @@ bool Piirroshakemisto::osuuko(const std::array<Px, 4>& laatikko, double vara) {
     return !kay(laatikko, vara, [](std::size_t) { return false; });
 }
 
+bool Piirroshakemisto::osuuko(const std::array<Px, 4>& laatikko, double vara,
+                              const std::function<bool(std::size_t)>& ehto) {
+    return !kay(laatikko, vara, [&](std::size_t i) { return !ehto(i); });
+}
+
 }  // namespace morvik

@@ -103,6 +103,9 @@ public:
     bool koskee(std::size_t i, const std::array<Px, 4>& laatikko, double vara = 0);
     // Whether any such item is there; stops at the first.
     bool osuuko(const std::array<Px, 4>& laatikko, double vara = 0);
+    // Whether any such item meets ehto (asked of them in no set order); stops at the first
+    // that does. A test at a figure's every candidate place, which needs no list of them.
+    bool osuuko(const std::array<Px, 4>& laatikko, double vara, const std::function<bool(std::size_t)>& ehto);
     // As osumat with vara 0, into v (emptied first) and not sorted: the ink a label keeps
     // clear of, asked for at every step of its search.
     void musteLahella(const std::array<Px, 4>& laatikko, std::vector<std::size_t>& v);

@@ -462,14 +462,26 @@ Siirto vapaaPaikka(const Surface& kuva, Piirroshakemisto& hakemisto, const Piirt
                    const std::function<void(Surface&, double dx, double dy)>& piirra) {
     // The texts of the picture, and the bounds of each figure apart (a stirrup's detail) as a
     // box of its own: a label stands neither on a text nor inside such a figure.
-    std::vector<Tekstiala> piirretyt = hakemisto.tekstit();
-    std::vector<Rajat> rajat = hakemisto.rajat();
+    // The index's own lists are read in place (the picture is not drawn on while the label is
+    // sought), the figures apart after them.
+    const std::vector<Tekstiala>& tekstit = hakemisto.tekstit();
+    const std::vector<Rajat>& tekstienRajat = hakemisto.rajat();
+    std::vector<Tekstiala> erillisetAlat;
+    std::vector<Rajat> erillistenRajat;
     for (const Rajat& r : hakemisto.erillistenRajat()) {
         Tekstiala e;
         e.kulmat = {Px{r.minX, r.minY}, Px{r.maxX, r.minY}, Px{r.maxX, r.maxY}, Px{r.minX, r.maxY}};
-        rajat.emplace_back(e);
-        piirretyt.push_back(std::move(e));
+        erillistenRajat.emplace_back(e);
+        erillisetAlat.push_back(std::move(e));
     }
+    const std::size_t tekstia = tekstit.size();
+    const std::size_t piirrettyja = tekstia + erillisetAlat.size();
+    auto piirretty = [&](std::size_t j) -> const Tekstiala& {
+        return j < tekstia ? tekstit[j] : erillisetAlat[j - tekstia];
+    };
+    auto rajat = [&](std::size_t j) -> const Rajat& {
+        return j < tekstia ? tekstienRajat[j] : erillistenRajat[j - tekstia];
+    };
     // The label drawn on a sketch of the picture: its size, scale, font, print position and
     // separator. The sketch is kept from label to label, so that its list keeps its room, and
     // is set back to a new surface's state for each (a label drawn while another is sought
@@ -578,27 +590,28 @@ Siirto vapaaPaikka(const Surface& kuva, Piirroshakemisto& hakemisto, const Piirt
                 ulottuma = std::max(ulottuma, a.askel + (ra.maxX - ra.minX) + (ra.maxY - ra.minY));
             }
             lahella.clear();
-            for (std::size_t j = 0; j < piirretyt.size(); ++j) {
-                const Rajat& rb = rajat[j];
+            for (std::size_t j = 0; j < piirrettyja; ++j) {
+                const Rajat& rb = rajat(j);
                 const double ero = std::max(
                     {rb.minX - kaikki.maxX, kaikki.minX - rb.maxX, rb.minY - kaikki.maxY, kaikki.minY - rb.maxY});
-                if (!(ero > ulottuma + piirretyt[j].askel + (rb.maxX - rb.minX) + (rb.maxY - rb.minY) + 2))
+                if (!(ero > ulottuma + piirretty(j).askel + (rb.maxX - rb.minX) + (rb.maxY - rb.minY) + 2))
                     lahella.push_back(j);
             }
             for (const Tekstiala& a : oma) {
                 const Rajat ra(a);
                 for (const std::size_t j : lahella) {
-                    const Tekstiala& b = piirretyt[j];
+                    const Tekstiala& b = piirretty(j);
+                    const Rajat& rb = rajat(j);
                     // Over it, on its line so near a figure that the two read as one number, or
                     // just over or under a figure in its column: past it, along the line an
                     // advance beyond it, up or down the column's gap beyond it; the same drawn
                     // at the same place again is not in its way.
                     double rako = 0, askel = 0, vali = 0;
-                    const bool paalla = voivatPeittaa(ra, rajat[j]) && paallekkain(a, b) > kSallittu;
+                    const bool paalla = voivatPeittaa(ra, rb) && paallekkain(a, b) > kSallittu;
                     if (!paalla && vierekkainRivilla(a, b, rako)) askel = kVieriVali;
                     else if (!paalla && !pinossa(a, b, rako, vali) &&
                              !(lajitVoivatLukeaYhtena(a, b) &&
-                               voivatLukeaYhtena(ra, std::max(a.askel, b.askel), rajat[j]) &&
+                               voivatLukeaYhtena(ra, std::max(a.askel, b.askel), rb) &&
                                luetaanYhtena(a, b, rako, askel)))
                         continue;
                     if (samaKohta(a, b)) continue;
@@ -724,13 +737,11 @@ struct Esteet {
     // within kViivanVara of the box; fills are left to muste.
     bool viivanLahella(const Tekstiala& ala, const std::optional<Janna>& oma) const {
         const std::vector<Muste>& muste = hakemisto.muste();
-        for (const std::size_t i : hakemisto.osumat(ala.kulmat, kViivanVara)) {
+        return hakemisto.osuuko(ala.kulmat, kViivanVara, [&](std::size_t i) {
             const Muste& v = muste[i];
-            if (v.laji == Muste::Laji::Alue || v.laji == Muste::Laji::Kiekko) continue;
-            if (oma && v.laji == Muste::Laji::Viiva && jannanSuoralla(v.a, v.b, *oma)) continue;
-            return true;
-        }
-        return false;
+            if (v.laji == Muste::Laji::Alue || v.laji == Muste::Laji::Kiekko) return false;
+            return !(oma && v.laji == Muste::Laji::Viiva && jannanSuoralla(v.a, v.b, *oma));
+        });
     }
     // Whether the box comes nearer than that room to the ink drawn before the figure apart;
     // or, for a figure of its own (oma, its span), whether such ink lies between the box and

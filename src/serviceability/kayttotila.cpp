@@ -202,8 +202,18 @@ Kayttotilanpuute kayttotilanHaun(Ohjelma& o, const Kayttotilasaannot& s) {
     // two passes. Long runs leap over the depths far short of the balance, the short
     // ones close in on it: every run passed has been checked alike, whatever its length.
     auto ohita = [&](double raja, double dx, int& k, bool& kasvaa) {
+        // The depths of the run one addition at a time, as the trials step (to the bit), four
+        // to a turn of the loop: runs reach thousands of trials.
         double ennen = t.x, x = t.x;
-        for (int i = 0; i < k; ++i) {
+        if (k > 0) {
+            int i = 1;
+            for (; i + 4 <= k; i += 4) {
+                x = x + dx;
+                x = x + dx;
+                x = x + dx;
+                x = x + dx;
+            }
+            for (; i < k; ++i) x = x + dx;
             ennen = x;
             x = x + dx;
         }

@@ -9,10 +9,16 @@ namespace morvik {
 
 namespace {
 
-std::size_t paikka(int arvo, int ylaraja, const char* mika) {
-    if (arvo < 1 || arvo > ylaraja)
-        throw std::out_of_range(std::string("Tankosijoittelu: ") + mika + " " + std::to_string(arvo) +
-                                " outside 1.." + std::to_string(ylaraja));
+[[noreturn, gnu::cold, gnu::noinline]] void ulkona(int arvo, int ylaraja, const char* mika) {
+    throw std::out_of_range(std::string("Tankosijoittelu: ") + mika + " " + std::to_string(arvo) + " outside 1.." +
+                            std::to_string(ylaraja));
+}
+
+// Asked for at every bar the tension layout reads or writes: the check inline, the message
+// built out of the way.
+inline std::size_t paikka(int arvo, int ylaraja, const char* mika) {
+    if (arvo < 1 || arvo > ylaraja) [[unlikely]]
+        ulkona(arvo, ylaraja, mika);
     return static_cast<std::size_t>(arvo);
 }
 

@@ -518,6 +518,11 @@ TEST(Musteet, EveryQueryAsTheWholeMeasure) {
                     const std::vector<std::size_t> odotettu = kokonaan::osumat(h, b, vara);
                     ASSERT_EQ(h.osumat(b, vara), odotettu) << "drawing " << piirros << ", round " << kierros;
                     EXPECT_EQ(h.osuuko(b, vara), !odotettu.empty());
+                    // With a condition: whether any of them meets it, the last of them too.
+                    auto kolmas = [&](std::size_t i) { return h.muste()[i].op % 3 == 0; };
+                    EXPECT_EQ(h.osuuko(b, vara, kolmas), std::any_of(odotettu.begin(), odotettu.end(), kolmas));
+                    auto viimeinen = [&](std::size_t i) { return !odotettu.empty() && i == odotettu.back(); };
+                    EXPECT_EQ(h.osuuko(b, vara, viimeinen), !odotettu.empty());
                     if (vara == 0) {
                         std::vector<std::size_t> lahella;
                         h.musteLahella(b, lahella);
