@@ -104,107 +104,180 @@ void luokkaviivat(Surface& g, const std::vector<Luokka>& luokat) {
     }
 }
 
-void nimet(Surface& g, const std::vector<Luokka>& luokat) {
-    g.setFontSize(16);
-    for (const Luokka& l : luokat) teksti(g, l.nimenKohta.x, l.nimenKohta.y, l.nimi);
-}
-
 // A drawing that stands for the graph while its labels are placed.
 class Luonnos : public Surface {
 public:
     Luonnos() : Surface(SurfaceKind::PictureBox) {}
 };
 
-// The slab's class labels, each in its row between the level lines, where it keeps clear of
-// the steps and of the texts already on the graph, or else at the nearest place that does:
-// the steps of the next classes stand close beside the left of the graph, where the longer
-// labels reach. The level lines are the row's own bounds (a label's box is nearly as high as
-// the row), so the place is sought on a sketch of the graph's steps and texts alone.
-void nimetVapaaseen(Graafeja& g, const std::vector<Luokka>& luokat) {
-    g.setFontSize(16);
-    Luonnos luonnos;
+// The sketch in the graph's size, scale and font.
+void luonnokseksi(Luonnos& luonnos, const Surface& g) {
     luonnos.setClientPixels(g.clientPixelWidth(), g.clientPixelHeight());
     luonnos.setLocale(g.locale());
     luonnos.Scale(g.ScaleLeft(), g.ScaleTop(), g.ScaleLeft() + g.ScaleWidth(), g.ScaleTop() + g.ScaleHeight());
     luonnos.setFontName(g.FontName());
     luonnos.setFontSize(g.FontSize());
-    // Each step from level line to level line, without the pen's square ends, which lie on
-    // those lines.
-    luonnos.setDrawWidth(3);
-    const double paa = 1.5 * std::abs(g.ScaleHeight()) / g.clientPixelHeight();
-    for (const Luokka& l : luokat)
-        for (std::size_t i = 1; i < l.viiva.size(); ++i) {
-            const Kohta a = l.viiva[i - 1], b = l.viiva[i];
-            if (a.x != b.x) continue;
-            const double suunta = b.y > a.y ? 1 : -1;
-            luonnos.Line(a.x, a.y + suunta * paa, b.x, b.y - suunta * paa);
-        }
-    for (const DrawOp& op : g.displayList().ops()) {
-        if (op.kind != OpKind::Text) continue;
-        luonnos.setFontSize(g.displayList().stateOf(op).fontSize);
-        teksti(luonnos, op.x1, op.y1, op.text);
+}
+
+// The boxes the class labels ink at their places (moved by siirrot), in pixels.
+std::vector<Tekstiala> nimienAlat(const Surface& g, const std::vector<Luokka>& luokat, const std::vector<Siirto>& siirrot) {
+    Luonnos luonnos;
+    luonnokseksi(luonnos, g);
+    luonnos.setFontSize(16);
+    for (std::size_t i = 0; i < luokat.size(); ++i)
+        teksti(luonnos, luokat[i].nimenKohta.x + siirrot[i].dx, luokat[i].nimenKohta.y + siirrot[i].dy, luokat[i].nimi);
+    return tekstienAlat(luonnos.displayList());
+}
+
+// A line from (x1, y1) to (x2, y2) in the surface's pen, drawn in pieces past the boxes
+// (in pixels) its ink would reach into: each piece stops a pixel short of a box with its
+// square end, and a line that only runs beside a box, its ink in it by no more than half a
+// pixel (the box holds the font's whole cell), is drawn whole.
+void viivaOhi(Surface& g, double x1, double y1, double x2, double y2, const std::vector<Tekstiala>& aukot) {
+    const double puoli = g.DrawWidth() / 2.0;
+    const double pitkin = 2 * puoli * std::sqrt(2.0) + 1;
+    const double poikki = puoli - 0.5;
+    const double yx = g.ScaleWidth() / g.clientPixelWidth(), yy = g.ScaleHeight() / g.clientPixelHeight();
+    const double dx = x2 - x1, dy = y2 - y1;
+    // The stretches of the line, 0 to 1 along it, that lie in a box.
+    std::vector<std::pair<double, double>> pois;
+    for (const Tekstiala& ala : aukot) {
+        const double vx = dy == 0 ? pitkin : dx == 0 ? poikki : pitkin;
+        const double vy = dx == 0 ? pitkin : dy == 0 ? poikki : pitkin;
+        const double xa = g.ScaleLeft() + (ala.minX() - vx) * yx, xb = g.ScaleLeft() + (ala.maxX() + vx) * yx;
+        const double ya = g.ScaleTop() + (ala.minY() - vy) * yy, yb = g.ScaleTop() + (ala.maxY() + vy) * yy;
+        double t0 = 0, t1 = 1;
+        bool ulkona = false;
+        auto rajaa = [&](double d, double alku, double min, double max) {
+            if (min > max) std::swap(min, max);
+            if (d == 0) {
+                ulkona = ulkona || alku <= min || alku >= max;
+                return;
+            }
+            double ta = (min - alku) / d, tb = (max - alku) / d;
+            if (ta > tb) std::swap(ta, tb);
+            t0 = std::max(t0, ta);
+            t1 = std::min(t1, tb);
+        };
+        rajaa(dx, x1, xa, xb);
+        rajaa(dy, y1, ya, yb);
+        if (!ulkona && t0 < t1) pois.emplace_back(t0, t1);
     }
-    luonnos.setFontSize(g.FontSize());
+    if (pois.empty()) {
+        g.Line(x1, y1, x2, y2);
+        return;
+    }
+    std::sort(pois.begin(), pois.end());
+    double alku = 0;
+    // A piece shorter than twice the pen would read as a speck, not as part of the line.
+    const double pituus = std::hypot(dx / yx, dy / yy);
+    auto pala = [&](double ta, double tb) {
+        if ((tb - ta) * pituus >= 4 * puoli) g.Line(x1 + ta * dx, y1 + ta * dy, x1 + tb * dx, y1 + tb * dy);
+    };
+    for (const auto& [ta, tb] : pois) {
+        pala(alku, ta);
+        alku = std::max(alku, tb);
+    }
+    pala(alku, 1);
+}
+
+// The marker: up from the width axis to a, left to the a axis, and an arrow head there. A
+// section wider than the graph's end (loppu) has its upright off the graph: its level line
+// comes in from the end, and stops there, short of the texts beside the graph. It is drawn
+// after the class labels and passes them with a gap, as the grid does.
+void merkki(Surface& g, double x, double a, double karki, double kanta, double loppu, const std::vector<Tekstiala>& aukot) {
+    if (x <= loppu) {
+        viivaOhi(g, x, 0, x, a, aukot);
+        viivaOhi(g, x, a, 0, a, aukot);
+    } else {
+        viivaOhi(g, loppu, a, 0, a, aukot);
+    }
+    viivaOhi(g, 0, a, karki, a + kanta, aukot);
+    viivaOhi(g, 0, a, karki, a - kanta, aukot);
+}
+
+// The class labels of a graph, each where it keeps clear of what the sketch holds (the class
+// lines and the graph's texts), or else at the nearest place that does, sought one label
+// after another in the graph's window above the buttons that show. The grid, finer than a
+// label (a 20 mm square of the beam graphs is narrower than one, a row of the slab graph
+// barely higher), and the marker, whose lines cross the graph wherever the section stands,
+// give way to the labels instead: they are not on the sketch. Returns each label's move from
+// its own place.
+std::vector<Siirto> nimienPaikat(const Graafeja& g, Luonnos& luonnos, const std::vector<Luokka>& luokat) {
+    luonnos.setFontSize(16);
     Piirroshakemisto hakemisto(luonnos.displayList());
     double ala = g.clientPixelHeight();
     for (const Control* c : {static_cast<const Control*>(&g.Command1), static_cast<const Control*>(&g.sulje_lomake)})
         if (c->Visible()) ala = std::min(ala, c->pixelRect().y);
+    std::vector<Siirto> siirrot;
     for (const Luokka& l : luokat) {
         auto piirra = [&l](Surface& s, double dx, double dy) {
             teksti(s, l.nimenKohta.x + dx, l.nimenKohta.y + dy, l.nimi);
         };
-        const Siirto siirto = vapaaPaikka(luonnos, hakemisto, {g.clientPixelWidth(), ala}, piirra);
-        piirra(luonnos, siirto.dx, siirto.dy);
-        piirra(g, siirto.dx, siirto.dy);
+        siirrot.push_back(vapaaPaikka(luonnos, hakemisto, {g.clientPixelWidth(), ala}, piirra));
+        piirra(luonnos, siirrot.back().dx, siirrot.back().dy);
     }
+    return siirrot;
 }
 
-// The marker: up from the width axis to a, left to the a axis, and an arrow head there.
-void merkki(Surface& g, double x, double a, double karki, double kanta) {
-    g.Line(x, 0, x, a);
-    g.LineTo(0, a);
-    g.Line(0, a, karki, a + kanta);
-    g.Line(0, a, karki, a - kanta);
+void nimet(Surface& g, const std::vector<Luokka>& luokat, const std::vector<Siirto>& siirrot) {
+    g.setFontSize(16);
+    for (std::size_t i = 0; i < luokat.size(); ++i)
+        teksti(g, luokat[i].nimenKohta.x + siirrot[i].dx, luokat[i].nimenKohta.y + siirrot[i].dy, luokat[i].nimi);
 }
 
 void palkkigraafi(Ohjelma& o, const Palkkigraafi& p, float aVaadittu, std::int16_t kulmaLisa) {
     const Suunnittelutila& t = o.tila;
     Graafeja& g = alusta(o, -100, 120, 900, -20);
-    luokkaviivat(g, p.luokat);
 
-    // The grid: every 20 mm of width in grey, every 100 mm and every 5 mm of a in black.
+    auto otsikot = [&p](Surface& s) {
+        s.setFontSize(12);
+        teksti(s, 0, 115, p.otsikko);
+        teksti(s, 0, 110, "Palkki kolmelta sivulta palolle alttiina.");
+        teksti(s, 0, -5, "Palkin leveys(mm)");
+        s.setFontSize(8);
+        for (int v = 0; v <= 800; v += 100) teksti(s, v - 20, -2, v);
+        for (int v = 0; v <= 100; v += 5) teksti(s, -35, v + 1, v);
+    };
+    auto uumat = [&p, kulmaLisa](Surface& s) {
+        s.setFontSize(8);
+        for (const Luokka& l : p.luokat) teksti(s, 810, l.uumanY, l.uuma);
+        teksti(s, 810, 85, "Uuman");
+        teksti(s, 810, 82, "vähimmäis-");
+        teksti(s, 810, 79, "paksuus");
+        if (kulmaLisa > 0)
+            teksti(s, 0, 103,
+                   "Nurkkatankojen osalta keskiöetäisyyksiin lisättävä 10mm, jos raudoitus yhdessä kerroksessa.");
+    };
+    Luonnos luonnos;
+    luonnokseksi(luonnos, g);
+    luokkaviivat(luonnos, p.luokat);
+    otsikot(luonnos);
+    uumat(luonnos);
+    const std::vector<Siirto> siirrot = nimienPaikat(g, luonnos, p.luokat);
+
+    luokkaviivat(g, p.luokat);
+    // The grid: every 20 mm of width in grey, every 100 mm and every 5 mm of a in black, each
+    // line with a gap at the class labels.
+    const std::vector<Tekstiala> nimille = nimienAlat(g, p.luokat, siirrot);
     g.setDrawWidth(1);
     g.setForeColor(QBColor(8));
-    for (int x = 0; x <= 800; x += 20) g.Line(x, 0, x, 100);
+    for (int x = 0; x <= 800; x += 20) viivaOhi(g, x, 0, x, 100, nimille);
     g.setForeColor(QBColor(0));
     g.setDrawWidth(1);
-    for (int x = 0; x <= 800; x += 100) g.Line(x, 0, x, 100);
-    for (int y = 0; y <= 100; y += 5) g.Line(0, y, 800, y);
+    for (int x = 0; x <= 800; x += 100) viivaOhi(g, x, 0, x, 100, nimille);
+    for (int y = 0; y <= 100; y += 5) viivaOhi(g, 0, y, 800, y, nimille);
 
-    g.setFontSize(12);
-    teksti(g, 0, 115, p.otsikko);
-    teksti(g, 0, 110, "Palkki kolmelta sivulta palolle alttiina.");
-    teksti(g, 0, -5, "Palkin leveys(mm)");
-    g.setFontSize(8);
-    for (int v = 0; v <= 800; v += 100) teksti(g, v - 20, -2, v);
-    for (int v = 0; v <= 100; v += 5) teksti(g, -35, v + 1, v);
-    nimet(g, p.luokat);
-
-    g.setFontSize(8);
-    for (const Luokka& l : p.luokat) teksti(g, 810, l.uumanY, l.uuma);
-    teksti(g, 810, 85, "Uuman");
-    teksti(g, 810, 82, "vähimmäis-");
-    teksti(g, 810, 79, "paksuus");
-    if (kulmaLisa > 0)
-        teksti(g, 0, 103,
-               "Nurkkatankojen osalta keskiöetäisyyksiin lisättävä 10mm, jos raudoitus yhdessä kerroksessa.");
+    otsikot(g);
+    nimet(g, p.luokat, siirrot);
+    uumat(g);
 
     // Red when the web is narrower than the class allows or the bars lie nearer the bottom
     // face than a; the web width is tested, the marker stands at the table's width.
     const bool vajaa = t.B < t.bminPalo || t.H - t.dTanko < aVaadittu;
     g.setDrawWidth(3);
     g.setForeColor(vajaa ? QBColor(12) : p.oma);
-    merkki(g, t.bPalo, aVaadittu, 40, 2);
+    merkki(g, t.bPalo, aVaadittu, 40, 2, 800, nimille);
     g.setDrawWidth(1);
     g.setForeColor(QBColor(0));
 }
@@ -222,38 +295,52 @@ void Devezavi::PalografPajatku() {
 void Devezavi::PaloGrafLaatta() {
     const Suunnittelutila& t = ohjelma_.tila;
     Graafeja& g = alusta(ohjelma_, -20, 115, 120, -25);
-    luokkaviivat(g, laatanLuokat());
+    const std::vector<Luokka>& luokat = laatanLuokat();
 
     // The zones of the support kinds, in the size the window's font has now.
-    g.setDrawWidth(1);
-    teksti(g, 0, -2, "Yhteen suuntaan kantava laatta");
-    teksti(g, 40, -2, "Ristiin kantava laatta");
-    teksti(g, 40, -5, "1,5 < ly/lx <=2 ");
-    teksti(g, 75, -2, "Ristiin kantava laatta");
-    teksti(g, 75, -5, "ly/lx <=1,5");
-    teksti(g, 75, -8, "Jatkuva laatta");
+    auto vyohykkeet = [](Surface& s) {
+        s.setDrawWidth(1);
+        teksti(s, 0, -2, "Yhteen suuntaan kantava laatta");
+        teksti(s, 40, -2, "Ristiin kantava laatta");
+        teksti(s, 40, -5, "1,5 < ly/lx <=2 ");
+        teksti(s, 75, -2, "Ristiin kantava laatta");
+        teksti(s, 75, -5, "ly/lx <=1,5");
+        teksti(s, 75, -8, "Jatkuva laatta");
+    };
+    auto otsikot = [](Surface& s) {
+        s.setFontSize(12);
+        teksti(s, 0, 100, "Laatan paksuuden ja raudoituksen keskiöetäisyyden vähimmäisarvot (mm)");
+        s.setFontSize(8);
+        teksti(s, 0, 92, "Ristiin kantavat laatat kaikilta sivuilta tuettuja.");
+        teksti(s, 0, 89, "Keskiöetäisyydet alemman raudoitussuunnan teräksiin.");
+        s.setFontSize(8);
+        for (int v = 0; v <= 80; v += 5) {
+            teksti(s, -5, v + 1, v);
+            teksti(s, 100, v + 1, v);
+        }
+    };
+    Luonnos luonnos;
+    luonnokseksi(luonnos, g);
+    luokkaviivat(luonnos, luokat);
+    vyohykkeet(luonnos);
+    otsikot(luonnos);
+    const std::vector<Siirto> siirrot = nimienPaikat(g, luonnos, luokat);
 
+    luokkaviivat(g, luokat);
+    vyohykkeet(g);
     g.setForeColor(QBColor(0));
     g.setDrawWidth(1);
-    for (int y = 0; y <= 80; y += 5) g.Line(0, y, 100, y);
-    g.setFontSize(12);
-    teksti(g, 0, 100, "Laatan paksuuden ja raudoituksen keskiöetäisyyden vähimmäisarvot (mm)");
-    g.setFontSize(8);
-    teksti(g, 0, 92, "Ristiin kantavat laatat kaikilta sivuilta tuettuja.");
-    teksti(g, 0, 89, "Keskiöetäisyydet alemman raudoitussuunnan teräksiin.");
-    g.setFontSize(8);
-    for (int v = 0; v <= 80; v += 5) {
-        teksti(g, -5, v + 1, v);
-        teksti(g, 100, v + 1, v);
-    }
-    nimetVapaaseen(g, laatanLuokat());
+    const std::vector<Tekstiala> nimille = nimienAlat(g, luokat, siirrot);
+    for (int y = 0; y <= 80; y += 5) viivaOhi(g, 0, y, 100, y, nimille);
+    otsikot(g);
+    nimet(g, luokat, siirrot);
 
     g.setFontSize(8);
     g.setForeColor(QBColor(9));
     g.setDrawWidth(3);
     // A support kind below 0 has no zone.
     if (t.laattatyyppiPalo >= 0)
-        merkki(g, t.laattatyyppiPalo == 0 ? 15 : t.laattatyyppiPalo == 1 ? 50 : 85, t.aPaloL, 4, 1);
+        merkki(g, t.laattatyyppiPalo == 0 ? 15 : t.laattatyyppiPalo == 1 ? 50 : 85, t.aPaloL, 4, 1, 100, nimille);
     g.setDrawWidth(1);
     g.setForeColor(QBColor(0));
 }

@@ -97,6 +97,15 @@ TEST_F(PalograafitTest, TheBeamMarker) {
         merkki(c.bPalo, 25, 40, 2, c.vari);
         EXPECT_TRUE(tekstina("Vapaasti tuetun palkin pääraudoituksen keskiöetäisyyden vähimmäisarvot"));
     }
+    // A beam wider than the graph: its upright would stand off the graph, and its level line
+    // comes in from the graph's end at 800, short of the web column beside it.
+    t().bPalo = 5000;
+    dz().PalografPaVaptu();
+    const std::vector<DrawOp> v = viivat();
+    ASSERT_GE(v.size(), 3u);
+    const DrawOp& taso = v[v.size() - 3];
+    EXPECT_EQ((std::array<float, 4>{taso.x1, taso.y1, taso.x2, taso.y2}), (std::array<float, 4>{800, 25, 0, 25}));
+    for (const DrawOp& op : v) EXPECT_LE(std::max(op.x1, op.x2), 800);
     // The continuous graph's own colour and axis distance.
     t().B = 300;
     t().bPalo = 300;
@@ -115,8 +124,12 @@ TEST_F(PalograafitTest, TheGridTheClassesAndTheCornerNote) {
     EXPECT_EQ(g().ScaleTop(), 120);
     EXPECT_EQ(g().ScaleWidth(), 1000);
     EXPECT_EQ(g().ScaleHeight(), -140);
-    // 6 class lines of 21 segments, 41 grey and 9 + 21 black grid lines, the marker's 4.
-    EXPECT_EQ(viivat().size(), 21u + 41 + 9 + 21 + 4);
+    // 6 class lines of 21 segments in pen 3 and the marker's 4; the grid in pen 1, each of
+    // its 41 grey and 9 + 21 black lines broken where a class label stands on it.
+    int luokkaviivoja = 0;
+    for (const DrawOp& op : viivat())
+        if (g().displayList().stateOf(op).drawWidth == 3) ++luokkaviivoja;
+    EXPECT_EQ(luokkaviivoja, 21 + 4);
     for (const char* teksti :
          {"R30", "R240", " 80", "160", "Uuman", "vähimmäis-", "paksuus", "Palkin leveys(mm)", " 800 ", " 100 ", " 0 "})
         EXPECT_TRUE(tekstina(teksti)) << teksti;
@@ -132,12 +145,14 @@ TEST_F(PalograafitTest, TheSlabMarkerByItsSupportKind) {
         std::int16_t laji;
         double x;
     };
-    t().aPaloL = 30;
-    for (const Tapaus c : {Tapaus{0, 15}, Tapaus{1, 50}, Tapaus{2, 85}, Tapaus{3, 85}, Tapaus{4, 85}}) {
+    // At 50 the marker's level line and arrow head pass between the labels; only the upright
+    // of kind 0, at 15, crosses them (below).
+    t().aPaloL = 50;
+    for (const Tapaus c : {Tapaus{1, 50}, Tapaus{2, 85}, Tapaus{3, 85}, Tapaus{4, 85}}) {
         SCOPED_TRACE(c.laji);
         t().laattatyyppiPalo = c.laji;
         dz().PaloGrafLaatta();
-        merkki(c.x, 30, 4, 1, QBColor(9));
+        merkki(c.x, 50, 4, 1, QBColor(9));
         EXPECT_TRUE(tekstina("REI 90 hs min= 100 "));
         EXPECT_TRUE(tekstina("1,5 < ly/lx <=2 "));
     }
@@ -148,15 +163,31 @@ TEST_F(PalograafitTest, TheSlabMarkerByItsSupportKind) {
     EXPECT_EQ(viivat().size(), 26u + 17);
 }
 
-// The class labels of the slab graph stand in their rows, at the left of the graph, clear of
-// the step lines of pen 3 (the next classes' steps stand where the longer labels reach: R90's
-// crossed "REI 60 hs min= 80 ", R180's "REI 120 hs min= 120") and of each other and the axis
-// figures.
+// The class labels of the slab graph stand against their own level lines, at the left of the
+// graph, clear of the step lines of pen 3 (the next classes' steps stand where the longer
+// labels reach: R90's crossed "REI 60 hs min= 80 ", R180's "REI 120 hs min= 120", R60's
+// level at 15 the top of "REI 30 hs min= 60 ") and of each other and the axis figures; the
+// grid and the marker (kind 0: its upright at 15 runs up through the labels, its arrow head
+// under "REI 90 hs min= 100 ") give way to them.
 TEST_F(PalograafitTest, TheSlabLabelsClearOfTheSteps) {
-    t().aPaloL = 20;
+    t().aPaloL = 30;
     t().laattatyyppiPalo = 0;
     dz().PaloGrafLaatta();
     const DisplayList& lista = g().displayList();
+    // The rest of the lines: the grid's and the marker's, and the ink of each.
+    std::vector<std::array<Px, 4>> muut;
+    double merkinPystya = 0;
+    for (const DrawOp& op : lista.ops()) {
+        const DrawState& tila = lista.stateOf(op);
+        if (op.kind != OpKind::Line || (tila.drawWidth == 3 && op.color == QBColor(0))) continue;
+        const ScaleSnapshot& s = tila.scale;
+        muut.push_back(kaista({s.toDeviceX(op.x1), s.toDeviceY(op.y1)}, {s.toDeviceX(op.x2), s.toDeviceY(op.y2)},
+                              tila.penWidthPx() / 2));
+        if (op.color == QBColor(9) && op.x1 == 15 && op.x2 == 15) merkinPystya += std::abs(op.y2 - op.y1);
+    }
+    // The upright passes five labels with a gap at each, and is drawn on between them.
+    EXPECT_GT(merkinPystya, 10);
+    EXPECT_LT(merkinPystya, 30);
     std::vector<std::array<Px, 4>> askeleet;
     for (const DrawOp& op : lista.ops()) {
         const DrawState& tila = lista.stateOf(op);
@@ -175,11 +206,18 @@ TEST_F(PalograafitTest, TheSlabLabelsClearOfTheSteps) {
         if (op.kind != OpKind::Text || op.text.rfind("REI ", 0) != 0 || !tekstinAla(lista, op, a)) continue;
         SCOPED_TRACE(op.text);
         ++nimia;
-        // In its row (a + 5 of its class), at the left of the graph.
-        EXPECT_EQ(std::fmod(op.y1, 5.0f), 0.0f);
+        // Over its level line in its row (a + 5 of its class), or, where a thick line closes
+        // that row within the label's reach, just under it; at the left of the graph.
+        const std::pair<const char*, float> tasot[] = {{"REI 30 ", 10},  {"REI 60 ", 20},  {"REI 90 ", 30},
+                                                       {"REI 120 ", 40}, {"REI 180 ", 55}, {"REI 240 ", 65}};
+        float taso = -100;
+        for (const auto& [nimi, y] : tasot)
+            if (op.text.rfind(nimi, 0) == 0) taso = y;
+        EXPECT_TRUE(op.y1 == taso + 5 || (op.y1 < taso && op.y1 > taso - 1)) << op.y1;
         EXPECT_GT(op.x1, -2);
         EXPECT_LT(op.x1, 2);
         for (const std::array<Px, 4>& k : askeleet) EXPECT_LE(syvyys(Kulmat(a.kulmat), k), 0.5);
+        for (const std::array<Px, 4>& k : muut) EXPECT_LE(syvyys(Kulmat(a.kulmat), k), 0.5);
         for (const Tekstiala& b : tekstit)
             if (b.teksti != a.teksti) {
                 EXPECT_LE(paallekkain(a, b), 0.5) << b.teksti;
