@@ -868,6 +868,29 @@ Paikka paikka(const Luku& luku, Esteet& esteet, const Piirtoala& alue, const Sca
         std::stable_sort(siirrot.begin(), siirrot.end(), [](double a, double b) { return std::abs(a) < std::abs(b); });
         for (const double siirto : siirrot)
             if (vapaa(siirto)) return {kohta(siirto)};
+        // A figure of no span (a bend's radius in its detail) with no room along its
+        // direction: stepped across it too, by quarter advances, nearest first, no further
+        // than the moves along it go, so that it stays at what it names.
+        if (!m.janna) {
+            struct Sivuun {
+                double matka, siirto, sivuun;
+            };
+            std::vector<Sivuun> sivuun;
+            const double raja = 16.5 * pykala;
+            std::vector<double> pitkin{0};
+            pitkin.insert(pitkin.end(), siirrot.begin(), siirrot.end());
+            for (const double siirto : pitkin)
+                for (int i = -16; i <= 16; ++i)
+                    if (i != 0 && std::hypot(siirto, i * pykala) <= raja)
+                        sivuun.push_back({std::hypot(siirto, i * pykala), siirto, i * pykala});
+            std::stable_sort(sivuun.begin(), sivuun.end(),
+                             [](const Sivuun& a, const Sivuun& b) { return a.matka < b.matka; });
+            for (const auto& [matka, siirto, poikki] : sivuun) {
+                const Px q = kohta(siirto);
+                const Px p{q.x - poikki * sn, q.y + poikki * c};
+                if (vapaaKohdassa(p)) return {p};
+            }
+        }
         // A figure with no room along its line (a span too narrow for it between neighbours):
         // over the middle of its span, stepped off the line by quarter advances, up to four on
         // the side it stands on and six on the other, clear of the extension lines at its
