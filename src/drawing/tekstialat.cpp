@@ -783,6 +783,18 @@ Tekstiala johdonAla(const std::array<Px, 2>& j) {
     return t;
 }
 
+// The box grown by d on both sides across its writing direction.
+Tekstiala korkeampi(const Tekstiala& a, double d) {
+    Tekstiala b = a;
+    const Px n{-a.suunta.y, a.suunta.x};
+    const Px k{(a.kulmat[0].x + a.kulmat[2].x) / 2, (a.kulmat[0].y + a.kulmat[2].y) / 2};
+    for (Px& p : b.kulmat) {
+        const double puoli = (p.x - k.x) * n.x + (p.y - k.y) * n.y < 0 ? -d : d;
+        p = Px{p.x + puoli * n.x, p.y + puoli * n.y};
+    }
+    return b;
+}
+
 // Where the figure stands, and whether it is clear there: where no move helps, its reference
 // point, brought in where it would leave the window.
 struct Paikka {
@@ -818,12 +830,16 @@ Paikka paikka(const Luku& luku, Esteet& esteet, const Piirtoala& alue, const Sca
             return false;
         double rako = 0, askel = 0, vali = 0;
         const Rajat r(ala);
+        // Read for running on with a little more height than it has: a figure that only
+        // touches another's line (a corner on a corner, down a step) is written where the
+        // rounding of its point brings it onto that line.
+        const Tekstiala kasvanut = korkeampi(ala, kViivanVara);
         auto tiella = [&](const std::vector<Tekstiala>& tekstit, const std::vector<Rajat>& rajat) {
             for (std::size_t j = 0; j < tekstit.size(); ++j) {
                 const Tekstiala& e = tekstit[j];
                 if (((voivatPeittaa(r, rajat[j]) && paallekkain(ala, e) > kSallittu) ||
-                     (lajitVoivatLukeaYhtena(ala, e) && voivatLukeaYhtena(r, ala.askel, rajat[j]) &&
-                      luetaanYhtena(ala, e, rako, askel)) ||
+                     (lajitVoivatLukeaYhtena(ala, e) && voivatLukeaYhtena(r, ala.askel + 2 * kViivanVara, rajat[j]) &&
+                      luetaanYhtena(kasvanut, e, rako, askel)) ||
                      vierekkainRivilla(ala, e, rako) || pinossa(ala, e, rako, vali)) &&
                     !samaKohta(ala, e))
                     return true;
