@@ -794,6 +794,18 @@ Tekstiala johdonAla(const std::array<Px, 2>& j) {
     return t;
 }
 
+// The box grown by d on both sides across its writing direction.
+Tekstiala korkeampi(const Tekstiala& a, double d) {
+    Tekstiala b = a;
+    const Px n{-a.suunta.y, a.suunta.x};
+    const Px k{(a.kulmat[0].x + a.kulmat[2].x) / 2, (a.kulmat[0].y + a.kulmat[2].y) / 2};
+    for (Px& p : b.kulmat) {
+        const double puoli = (p.x - k.x) * n.x + (p.y - k.y) * n.y < 0 ? -d : d;
+        p = Px{p.x + puoli * n.x, p.y + puoli * n.y};
+    }
+    return b;
+}
+
 // Where the figure stands, and whether it is clear there: where no move helps, its reference
 // point, brought in where it would leave the window.
 struct Paikka {
@@ -829,12 +841,16 @@ Paikka paikka(const Luku& luku, Esteet& esteet, const Piirtoala& alue, const Sca
             return false;
         double rako = 0, askel = 0, vali = 0;
         const Rajat r(ala);
+        // Read for running on with a little more height than it has: a figure that only
+        // touches another's line (a corner on a corner, down a step) is written where the
+        // rounding of its point brings it onto that line.
+        const Tekstiala kasvanut = korkeampi(ala, kViivanVara);
         auto tiella = [&](const std::vector<Tekstiala>& tekstit, const std::vector<Rajat>& rajat) {
             for (std::size_t j = 0; j < tekstit.size(); ++j) {
                 const Tekstiala& e = tekstit[j];
                 if (((voivatPeittaa(r, rajat[j]) && paallekkain(ala, e) > kSallittu) ||
-                     (lajitVoivatLukeaYhtena(ala, e) && voivatLukeaYhtena(r, ala.askel, rajat[j]) &&
-                      luetaanYhtena(ala, e, rako, askel)) ||
+                     (lajitVoivatLukeaYhtena(ala, e) && voivatLukeaYhtena(r, ala.askel + 2 * kViivanVara, rajat[j]) &&
+                      luetaanYhtena(kasvanut, e, rako, askel)) ||
                      vierekkainRivilla(ala, e, rako) || pinossa(ala, e, rako, vali)) &&
                     !samaKohta(ala, e))
                     return true;
@@ -879,6 +895,29 @@ Paikka paikka(const Luku& luku, Esteet& esteet, const Piirtoala& alue, const Sca
         std::stable_sort(siirrot.begin(), siirrot.end(), [](double a, double b) { return std::abs(a) < std::abs(b); });
         for (const double siirto : siirrot)
             if (vapaa(siirto)) return {kohta(siirto)};
+        // A figure of no span (a bend's radius in its detail) with no room along its
+        // direction: stepped across it too, by quarter advances, nearest first, no further
+        // than the moves along it go, so that it stays at what it names.
+        if (!m.janna) {
+            struct Sivuun {
+                double matka, siirto, sivuun;
+            };
+            std::vector<Sivuun> sivuun;
+            const double raja = 16.5 * pykala;
+            std::vector<double> pitkin{0};
+            pitkin.insert(pitkin.end(), siirrot.begin(), siirrot.end());
+            for (const double siirto : pitkin)
+                for (int i = -16; i <= 16; ++i)
+                    if (i != 0 && std::hypot(siirto, i * pykala) <= raja)
+                        sivuun.push_back({std::hypot(siirto, i * pykala), siirto, i * pykala});
+            std::stable_sort(sivuun.begin(), sivuun.end(),
+                             [](const Sivuun& a, const Sivuun& b) { return a.matka < b.matka; });
+            for (const auto& [matka, siirto, poikki] : sivuun) {
+                const Px q = kohta(siirto);
+                const Px p{q.x - poikki * sn, q.y + poikki * c};
+                if (vapaaKohdassa(p)) return {p};
+            }
+        }
         // A figure with no room along its line (a span too narrow for it between neighbours):
         // over the middle of its span, stepped off the line by quarter advances, up to four on
         // the side it stands on and six on the other, clear of the extension lines at its

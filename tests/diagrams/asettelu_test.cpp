@@ -397,6 +397,16 @@ const Leikkaus kLeikkaukset[] = {
     // detail's "200" stood right under the overhang's "80", reading as one figure of two lines.
     {"t_200x330_2500_80_hf90_reuna", Laji::TPalkki, 200, 330, 8, 8, 90, 2500, 80, 0, 0, 0, false, false, true, 63,
      false, 0, "R90"},
+    // Small stirrups: the bend radius "R=" had no room along its slant between the hook's
+    // lines and was left where they struck it.
+    {"suorakaide_150x150_t8", Laji::Suorakaide, 150, 150, 8, 6, 0, 0, 0, 0, 0, 0, false, false, false, 0, false, 0,
+     "R60"},
+    // A narrow web under a long overhang, both flange ends slab edges: the web's "150" and
+    // the overhang's "350" stood corner to corner down a step and read "150350".
+    {"t_150x190_2400_350_hf130_reunat", Laji::TPalkki, 150, 190, 8, 6, 130, 2400, 350, 0, 0, 0, false, true, true, 11,
+     false, 0, "R90"},
+    {"suorakaide_220x150_t10", Laji::Suorakaide, 220, 150, 10, 8, 0, 0, 0, 0, 0, 0, false, false, false, 3, false, 0,
+     "R180"},
 };
 // clang-format on
 
