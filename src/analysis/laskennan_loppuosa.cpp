@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "materials/detaljointi.h"
 #include "analysis/leikkaus.h"
@@ -171,13 +172,46 @@ bool kehysVapaaksi(Ohjelma& o, const Alue& a, double vasen, double ylin, double 
     std::vector<Rajat> tekstiRajat, viivaRajat;
     for (const Tekstiala& e : tekstit) tekstiRajat.emplace_back(e);
     for (const std::array<Px, 4>& e : viivat) viivaRajat.push_back(rajat(e));
+    // The figures and the ink a column of places can meet: those whose boxes reach across the
+    // box's stretch of x (the box's x does not change down a column). Texts are numbered
+    // first, then the ink.
+    std::vector<std::size_t> sarake;
+    auto sarakkeeseen = [&](double x) {
+        sarake.clear();
+        const Rajat r(laatikko(x, y0));
+        auto xLimittain = [&](const Rajat& q) { return std::min(r.maxX, q.maxX) > std::max(r.minX, q.minX); };
+        for (std::size_t i = 0; i < tekstit.size(); ++i)
+            if (xLimittain(tekstiRajat[i])) sarake.push_back(i);
+        for (std::size_t i = 0; i < viivat.size(); ++i)
+            if (xLimittain(viivaRajat[i])) sarake.push_back(tekstit.size() + i);
+    };
+    // A shape whose sides all run along the axes is its box: the box, square to the axes too,
+    // overlaps it exactly where their boxes overlap, and the polygon test can be spared.
+    auto suorassa = [](const std::array<Px, 4>& k) {
+        for (std::size_t i = 0; i < 4; ++i)
+            if (k[i].x != k[(i + 1) % 4].x && k[i].y != k[(i + 1) % 4].y) return false;
+        return true;
+    };
+    std::vector<char> suora;
+    for (const Tekstiala& e : tekstit) suora.push_back(suorassa(e.kulmat));
+    for (const std::array<Px, 4>& e : viivat) suora.push_back(suorassa(e));
+    auto osuu = [&](std::size_t k, const Tekstiala& b, const Rajat& r) {
+        const bool laatikot = limittain(r, k < tekstit.size() ? tekstiRajat[k] : viivaRajat[k - tekstit.size()]);
+        if (!laatikot || suora[k]) return laatikot;
+        return k < tekstit.size() ? paallekkain(b, tekstit[k]) > 0 : syvyys(b.kulmat, viivat[k - tekstit.size()]) > 0;
+    };
+    // What stopped the last place tried is tried first: the next place, a step away, is
+    // most often stopped by the same.
+    std::size_t esta = SIZE_MAX;
     auto ohi = [&](double x, double y) {
         const Tekstiala b = laatikko(x, y);
         const Rajat r(b);
-        for (std::size_t i = 0; i < tekstit.size(); ++i)
-            if (limittain(r, tekstiRajat[i]) && paallekkain(b, tekstit[i]) > 0) return false;
-        for (std::size_t i = 0; i < viivat.size(); ++i)
-            if (limittain(r, viivaRajat[i]) && syvyys(b.kulmat, viivat[i]) > 0) return false;
+        if (esta != SIZE_MAX && osuu(esta, b, r)) return false;
+        for (const std::size_t k : sarake)
+            if (k != esta && osuu(k, b, r)) {
+                esta = k;
+                return false;
+            }
         return true;
     };
     auto vapaa = [&](double x, double y) { return y + a.y1 >= ylin && y + a.y2 <= alin && ohi(x, y); };
@@ -185,9 +219,11 @@ bool kehysVapaaksi(Ohjelma& o, const Alue& a, double vasen, double ylin, double 
     const double xMax = oikealle ? SL + SW - rako - a.x2 : x0;
     double paras = 1e300;
     const int N = 40;
-    for (int i = -N; i <= N; ++i) {
-        if (i < 0 && xMax <= x0) continue;
-        const double x = i < 0 ? x0 + (xMax - x0) * -i / N : x0 - (x0 > xMin ? (x0 - xMin) * i / N : 0);
+    // The columns nearest first, the left one of two as near: past both ends' reach of the
+    // best place found, no column can hold a nearer one.
+    auto sarakkeessa = [&](double x) {
+        sarakkeeseen(x);
+        esta = SIZE_MAX;
         for (int j = 0; j <= 400; ++j) {
             // Steps 0, -1, 1, -2, 2, ... of SH / 400: the nearest heights first.
             const int askel = (j % 2 == 0 ? 1 : -1) * ((j + 1) / 2);
@@ -201,6 +237,14 @@ bool kehysVapaaksi(Ohjelma& o, const Alue& a, double vasen, double ylin, double 
                 break;
             }
         }
+    };
+    for (int i = 0; i <= N; ++i) {
+        const double xv = x0 - (x0 > xMin ? (x0 - xMin) * i / N : 0);
+        const double xo = x0 + (xMax - x0) * i / N;
+        const bool oikeaKay = i > 0 && xMax > x0;
+        if (std::abs(xv - x0) >= paras && (!oikeaKay || std::abs(xo - x0) >= paras)) break;
+        if (std::abs(xv - x0) < paras) sarakkeessa(xv);
+        if (oikeaKay && std::abs(xo - x0) < paras) sarakkeessa(xo);
     }
     return paras < 1e300;
 }
