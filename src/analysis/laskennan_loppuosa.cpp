@@ -192,9 +192,9 @@ bool kehysVapaaksi(Ohjelma& o, const Alue& a, double vasen, double ylin, double 
             if (k[i].x != k[(i + 1) % 4].x && k[i].y != k[(i + 1) % 4].y) return false;
         return true;
     };
-    std::vector<char> suora;
-    for (const Tekstiala& e : tekstit) suora.push_back(suorassa(e.kulmat));
-    for (const std::array<Px, 4>& e : viivat) suora.push_back(suorassa(e));
+    std::vector<bool> suora(tekstit.size() + viivat.size());
+    for (std::size_t i = 0; i < tekstit.size(); ++i) suora[i] = suorassa(tekstit[i].kulmat);
+    for (std::size_t i = 0; i < viivat.size(); ++i) suora[tekstit.size() + i] = suorassa(viivat[i]);
     auto osuu = [&](std::size_t k, const Tekstiala& b, const Rajat& r) {
         const bool laatikot = limittain(r, k < tekstit.size() ? tekstiRajat[k] : viivaRajat[k - tekstit.size()]);
         if (!laatikot || suora[k]) return laatikot;
@@ -308,7 +308,9 @@ Alue uHaanViivat(const Suunnittelutila& t, bool oikea) {
     const double mk = t.mk, hf = t.hf, hl = t.hf - t.cYla - t.cAla, ts = t.tekstiKoko;
     const double selka = mk * t.cSivu1, varsi = mk * 2 * hf;
     Alue a;
-    a.lisaa(oikea ? selka - varsi : selka, t.cYla);
+    // A flange thinner than its covers and the U's two bends (bar 10, radius 15) draws its
+    // back upwards past the upper leg.
+    a.lisaa(oikea ? selka - varsi : selka, t.cYla + mk * std::min(0.0, hl - 2 * (15 + 10)));
     a.lisaa(oikea ? selka : selka + varsi, t.cYla + std::max(mk * hl, mk * hf));
     const double xKorkeus = oikea ? mk * t.cSivu2 + mk * hf / 2 : mk * t.cSivu2 - mk * hf / 3;
     // Reading upwards from the level of the flange's underside, as long and as wide as its
