@@ -195,10 +195,46 @@ bool kehysVapaaksi(Ohjelma& o, const Alue& a, double vasen, double ylin, double 
     std::vector<bool> suora(tekstit.size() + viivat.size());
     for (std::size_t i = 0; i < tekstit.size(); ++i) suora[i] = suorassa(tekstit[i].kulmat);
     for (std::size_t i = 0; i < viivat.size(); ++i) suora[tekstit.size() + i] = suorassa(viivat[i]);
+    // A turned figure overlaps the box, square to the axes, where their boxes overlap and
+    // they overlap across each of the figure's sides too (paallekkain's test, the box's own
+    // axes being those of the boxes): each side's normal and the figure's reach along it
+    // once, the box's reach along it for each place.
+    struct Akseli {
+        double nx, ny, p0, p1;
+    };
+    auto ulottuma = [](const std::array<Px, 4>& kulmat, double nx, double ny) {
+        double p0 = 1e300, p1 = -1e300;
+        for (const Px q : kulmat) {
+            p0 = std::min(p0, q.x * nx + q.y * ny);
+            p1 = std::max(p1, q.x * nx + q.y * ny);
+        }
+        return std::array<double, 2>{p0, p1};
+    };
+    std::vector<std::array<Akseli, 4>> akselit(tekstit.size());
+    std::vector<int> akseleita(tekstit.size(), 0);
+    for (std::size_t k = 0; k < tekstit.size(); ++k) {
+        const std::array<Px, 4>& q = tekstit[k].kulmat;
+        for (std::size_t i = 0; i < 4; ++i) {
+            const Px p1 = q[i], p2 = q[(i + 1) % 4];
+            const double n = std::hypot(p2.x - p1.x, p2.y - p1.y);
+            if (n == 0) continue;
+            const double nx = (p2.y - p1.y) / n, ny = (p1.x - p2.x) / n;
+            const std::array<double, 2> u = ulottuma(q, nx, ny);
+            akselit[k][static_cast<std::size_t>(akseleita[k]++)] = Akseli{nx, ny, u[0], u[1]};
+        }
+    }
+    auto tekstissa = [&](std::size_t k, const Tekstiala& b) {
+        for (int i = 0; i < akseleita[k]; ++i) {
+            const Akseli& e = akselit[k][static_cast<std::size_t>(i)];
+            const std::array<double, 2> u = ulottuma(b.kulmat, e.nx, e.ny);
+            if (std::min(u[1], e.p1) - std::max(u[0], e.p0) <= 0) return false;
+        }
+        return true;
+    };
     auto osuu = [&](std::size_t k, const Tekstiala& b, const Rajat& r) {
         const bool laatikot = limittain(r, k < tekstit.size() ? tekstiRajat[k] : viivaRajat[k - tekstit.size()]);
         if (!laatikot || suora[k]) return laatikot;
-        return k < tekstit.size() ? paallekkain(b, tekstit[k]) > 0 : syvyys(b.kulmat, viivat[k - tekstit.size()]) > 0;
+        return k < tekstit.size() ? tekstissa(k, b) : syvyys(b.kulmat, viivat[k - tekstit.size()]) > 0;
     };
     // What stopped the last place tried is tried first: the next place, a step away, is
     // most often stopped by the same.
