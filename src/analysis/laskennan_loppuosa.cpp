@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "materials/detaljointi.h"
 #include "analysis/leikkaus.h"
@@ -128,7 +129,8 @@ Tekstiala kehyksenAla(const ScaleSnapshot& s, const Alue& a, double x0, double y
 // that keeps them clear of every figure and, with muste, of every line and fill: left, as far
 // as leaves vasen of room at the window's edge for its own height figure, and up or down,
 // keeping within ylin and alin. False where no such place is found; the frame stays then.
-bool kehysVapaaksi(Ohjelma& o, const Alue& a, double vasen, double ylin, double alin, bool muste) {
+bool kehysVapaaksi(Ohjelma& o, const Alue& a, double vasen, double ylin, double alin, bool muste,
+                   bool oikealle = false) {
     Suunnittelutila& t = o.tila;
     morvik::Kuva& kuva = o.Kuva();
     const double SW = kuva.ScaleWidth(), SH = kuva.ScaleHeight(), SL = kuva.ScaleLeft();
@@ -170,21 +172,94 @@ bool kehysVapaaksi(Ohjelma& o, const Alue& a, double vasen, double ylin, double 
     std::vector<Rajat> tekstiRajat, viivaRajat;
     for (const Tekstiala& e : tekstit) tekstiRajat.emplace_back(e);
     for (const std::array<Px, 4>& e : viivat) viivaRajat.push_back(rajat(e));
+    // The figures and the ink a column of places can meet: those whose boxes reach across the
+    // box's stretch of x (the box's x does not change down a column). Texts are numbered
+    // first, then the ink.
+    std::vector<std::size_t> sarake;
+    auto sarakkeeseen = [&](double x) {
+        sarake.clear();
+        const Rajat r(laatikko(x, y0));
+        auto xLimittain = [&](const Rajat& q) { return std::min(r.maxX, q.maxX) > std::max(r.minX, q.minX); };
+        for (std::size_t i = 0; i < tekstit.size(); ++i)
+            if (xLimittain(tekstiRajat[i])) sarake.push_back(i);
+        for (std::size_t i = 0; i < viivat.size(); ++i)
+            if (xLimittain(viivaRajat[i])) sarake.push_back(tekstit.size() + i);
+    };
+    // A shape whose sides all run along the axes is its box: the box, square to the axes too,
+    // overlaps it exactly where their boxes overlap, and the polygon test can be spared.
+    auto suorassa = [](const std::array<Px, 4>& k) {
+        for (std::size_t i = 0; i < 4; ++i)
+            if (k[i].x != k[(i + 1) % 4].x && k[i].y != k[(i + 1) % 4].y) return false;
+        return true;
+    };
+    std::vector<bool> suora(tekstit.size() + viivat.size());
+    for (std::size_t i = 0; i < tekstit.size(); ++i) suora[i] = suorassa(tekstit[i].kulmat);
+    for (std::size_t i = 0; i < viivat.size(); ++i) suora[tekstit.size() + i] = suorassa(viivat[i]);
+    // A turned figure overlaps the box, square to the axes, where their boxes overlap and
+    // they overlap across each of the figure's sides too (paallekkain's test, the box's own
+    // axes being those of the boxes): each side's normal and the figure's reach along it
+    // once, the box's reach along it for each place.
+    struct Akseli {
+        double nx, ny, p0, p1;
+    };
+    auto ulottuma = [](const std::array<Px, 4>& kulmat, double nx, double ny) {
+        double p0 = 1e300, p1 = -1e300;
+        for (const Px q : kulmat) {
+            p0 = std::min(p0, q.x * nx + q.y * ny);
+            p1 = std::max(p1, q.x * nx + q.y * ny);
+        }
+        return std::array<double, 2>{p0, p1};
+    };
+    std::vector<std::array<Akseli, 4>> akselit(tekstit.size());
+    std::vector<int> akseleita(tekstit.size(), 0);
+    for (std::size_t k = 0; k < tekstit.size(); ++k) {
+        const std::array<Px, 4>& q = tekstit[k].kulmat;
+        for (std::size_t i = 0; i < 4; ++i) {
+            const Px p1 = q[i], p2 = q[(i + 1) % 4];
+            const double n = std::hypot(p2.x - p1.x, p2.y - p1.y);
+            if (n == 0) continue;
+            const double nx = (p2.y - p1.y) / n, ny = (p1.x - p2.x) / n;
+            const std::array<double, 2> u = ulottuma(q, nx, ny);
+            akselit[k][static_cast<std::size_t>(akseleita[k]++)] = Akseli{nx, ny, u[0], u[1]};
+        }
+    }
+    auto tekstissa = [&](std::size_t k, const Tekstiala& b) {
+        for (int i = 0; i < akseleita[k]; ++i) {
+            const Akseli& e = akselit[k][static_cast<std::size_t>(i)];
+            const std::array<double, 2> u = ulottuma(b.kulmat, e.nx, e.ny);
+            if (std::min(u[1], e.p1) - std::max(u[0], e.p0) <= 0) return false;
+        }
+        return true;
+    };
+    auto osuu = [&](std::size_t k, const Tekstiala& b, const Rajat& r) {
+        const bool laatikot = limittain(r, k < tekstit.size() ? tekstiRajat[k] : viivaRajat[k - tekstit.size()]);
+        if (!laatikot || suora[k]) return laatikot;
+        return k < tekstit.size() ? tekstissa(k, b) : syvyys(b.kulmat, viivat[k - tekstit.size()]) > 0;
+    };
+    // What stopped the last place tried is tried first: the next place, a step away, is
+    // most often stopped by the same.
+    std::size_t esta = SIZE_MAX;
     auto ohi = [&](double x, double y) {
         const Tekstiala b = laatikko(x, y);
         const Rajat r(b);
-        for (std::size_t i = 0; i < tekstit.size(); ++i)
-            if (limittain(r, tekstiRajat[i]) && paallekkain(b, tekstit[i]) > 0) return false;
-        for (std::size_t i = 0; i < viivat.size(); ++i)
-            if (limittain(r, viivaRajat[i]) && syvyys(b.kulmat, viivat[i]) > 0) return false;
+        if (esta != SIZE_MAX && osuu(esta, b, r)) return false;
+        for (const std::size_t k : sarake)
+            if (k != esta && osuu(k, b, r)) {
+                esta = k;
+                return false;
+            }
         return true;
     };
     auto vapaa = [&](double x, double y) { return y + a.y1 >= ylin && y + a.y2 <= alin && ohi(x, y); };
     const double xMin = SL + rako + std::max(vasen, -a.x1);
+    const double xMax = oikealle ? SL + SW - rako - a.x2 : x0;
     double paras = 1e300;
     const int N = 40;
-    for (int i = 0; i <= N; ++i) {
-        const double x = x0 - (x0 > xMin ? (x0 - xMin) * i / N : 0);
+    // The columns nearest first, the left one of two as near: past both ends' reach of the
+    // best place found, no column can hold a nearer one.
+    auto sarakkeessa = [&](double x) {
+        sarakkeeseen(x);
+        esta = SIZE_MAX;
         for (int j = 0; j <= 400; ++j) {
             // Steps 0, -1, 1, -2, 2, ... of SH / 400: the nearest heights first.
             const int askel = (j % 2 == 0 ? 1 : -1) * ((j + 1) / 2);
@@ -198,6 +273,14 @@ bool kehysVapaaksi(Ohjelma& o, const Alue& a, double vasen, double ylin, double 
                 break;
             }
         }
+    };
+    for (int i = 0; i <= N; ++i) {
+        const double xv = x0 - (x0 > xMin ? (x0 - xMin) * i / N : 0);
+        const double xo = x0 + (xMax - x0) * i / N;
+        const bool oikeaKay = i > 0 && xMax > x0;
+        if (std::abs(xv - x0) >= paras && (!oikeaKay || std::abs(xo - x0) >= paras)) break;
+        if (std::abs(xv - x0) < paras) sarakkeessa(xv);
+        if (oikeaKay && std::abs(xo - x0) < paras) sarakkeessa(xo);
     }
     return paras < 1e300;
 }
@@ -215,6 +298,27 @@ bool yksityiskohtaVapaaksi(Ohjelma& o, bool muste) {
     const double ylin = ST + 0.05 * SH + 8 * kuva.TextHeight("0") + 100 * ts;
     const double alin = ST + 0.8 * SH - 2 * 100 * ts;
     return kehysVapaaksi(o, yksityiskohdanViivat(t, SW, SH), vasen, ylin, alin, muste);
+}
+
+// A detail clear of what the section drawing shows by haku (a search of kehysVapaaksi's kind
+// for its frame at the scale t.mk): where none is found at half the scale (a detail as big as
+// the room beside the section leaves), the least smaller scale, in tenths of the half down to
+// pienin tenths, that finds one; kuvioissa tells whether the frame as it starts is clear
+// already at that scale. Failing every scale the frame and the scale stay as they were.
+template <class Haku, class Kuvioissa>
+bool vapaaksiPienempana(Suunnittelutila& t, int pienin, Haku haku, Kuvioissa kuvioissa) {
+    const double xAlku = t.x0, yAlku = t.y0, puolet = t.mk;
+    if (haku()) return true;
+    for (int i = 9; i >= pienin; --i) {
+        t.mk = puolet * i / 10;
+        t.x0 = xAlku;
+        t.y0 = yAlku;
+        if (!kuvioissa() || haku()) return true;
+    }
+    t.mk = puolet;
+    t.x0 = xAlku;
+    t.y0 = yAlku;
+    return false;
 }
 
 // Whether a detail's lines (a, from its frame's origin) run into a figure already written, or
@@ -240,17 +344,61 @@ Alue uHaanViivat(const Suunnittelutila& t, bool oikea) {
     const double mk = t.mk, hf = t.hf, hl = t.hf - t.cYla - t.cAla, ts = t.tekstiKoko;
     const double selka = mk * t.cSivu1, varsi = mk * 2 * hf;
     Alue a;
-    a.lisaa(oikea ? selka - varsi : selka, t.cYla);
+    // A flange thinner than its covers and the U's two bends (bar 10, radius 15) draws its
+    // back upwards past the upper leg.
+    a.lisaa(oikea ? selka - varsi : selka, t.cYla + mk * std::min(0.0, hl - 2 * (15 + 10)));
     a.lisaa(oikea ? selka : selka + varsi, t.cYla + std::max(mk * hl, mk * hf));
     const double xKorkeus = oikea ? mk * t.cSivu2 + mk * hf / 2 : mk * t.cSivu2 - mk * hf / 3;
-    // Reading upwards from the level of the flange's underside, as long as its text is.
+    // Reading upwards from the level of the flange's underside, as long and as wide as its
+    // glyphs reach; where something is in its way there it slides down its line, by as much
+    // as its length at the most.
     const Kirjoitusala k = kirjoituksenAla(defaultText(hl, ','));
     const double pituus = k.tyhja ? 0 : k.loppu * ts;
-    a.lisaa(xKorkeus - 100 * ts, t.cYla + mk * hf - pituus);
-    a.lisaa(xKorkeus, t.cYla + mk * hf);
+    a.lisaa(xKorkeus + std::min(-100.0, k.yla) * ts, t.cYla + mk * hf - pituus);
+    a.lisaa(xKorkeus + std::max(0.0, k.ala) * ts, t.cYla + mk * hf - std::min(0.0, k.alku) * ts + pituus);
     const double xPituus = oikea ? selka - varsi : mk * t.cSivu2 + mk * hf / 2;
     a.lisaa(xPituus, t.cYla - mk * hf / 5 - 100 * ts);
     a.lisaa(xPituus + 4 * 100 * ts, t.cYla - mk * hf / 5 - 100 * ts);
+    return a;
+}
+
+// The closed stirrup round a flange whose two ends are slab edges, in its detail, in picture
+// units from its frame's origin as the U's (mk its scale, leveys its drawn inner width): the
+// stirrup, its lap's extension lines, dimension line and figure under it, its height's figure
+// reading upwards at its left (beside the stirrup or, longer than the stirrup is high, past its
+// top) and the width's figure above it, starting at half the flange's width.
+Alue bHaanViivat(const Suunnittelutila& t, double SH, double leveys, double hl, const std::string& korkeus,
+                 const std::string& leveysTeksti) {
+    const double mk = t.mk, ts = t.tekstiKoko;
+    Alue a;
+    a.lisaa(0, 0);
+    a.lisaa(mk * leveys, mk * hl + t.piirtoY);
+    // The lap as the stirrup's drawing sets it.
+    const double L = limityspituus(t.Dw), R = t.telaR;
+    const double paat = mk * (t.hf - t.cAla) + mk * L + SH / 100;
+    const double yViiva = mk * t.hf + SH / 100;
+    a.lisaa(-SH / 100, paat);
+    a.lisaa(-SH / 100 + mk * (L + R + t.Dw) + SH / 50, yViiva);
+    const Kirjoitusala lapi = kirjoituksenAla(koukunTeksti(L + R + t.Dw));
+    if (!lapi.tyhja) {
+        double y = yViiva + SH / 40;
+        if (y + ts * lapi.yla < paat) y = paat + 100 * ts / 4 - ts * lapi.yla;
+        a.lisaa(-SH / 100 + ts * lapi.loppu, y + ts * lapi.ala);
+    }
+    const Kirjoitusala k = kirjoituksenAla(korkeus);
+    if (!k.tyhja) {
+        const double pituus = (k.loppu - k.alku) * ts;
+        const double x = -100 * ts / 4;
+        a.lisaa(x + ts * std::min(k.yla, k.ala), 0);
+        a.lisaa(x + ts * std::max(k.yla, k.ala), 0);
+        if (mk * hl < pituus) a.lisaa(x, -100 * ts / 4 - pituus);
+        else a.lisaa(x, mk * hl / 2 - pituus / 2);
+    }
+    const Kirjoitusala w = kirjoituksenAla(leveysTeksti);
+    if (!w.tyhja) {
+        const double x = mk * (t.B + t.bf1 + t.bf2) / 2, y = t.cYla - mk * t.hf / 5;
+        a.lisaa(x + ts * w.loppu, y + ts * w.yla);
+    }
     return a;
 }
 
@@ -291,13 +439,18 @@ void laatanReunat(Ohjelma& o, Piirrot& p) {
             t.y0 = leikkausrivit - korkein;
     }
 
-    // A U round one flange end: where it would lie on the section or its dimensions (a short
-    // overhang), the nearest place clear of them, as the web stirrup's detail finds one.
+    // Either detail where it would lie on the section or its dimensions (a short overhang, a
+    // thick flange): the nearest place clear of them, as the web stirrup's detail finds one,
+    // at a smaller scale where half the section's leaves it none.
+    const double ylin = ST + 0.05 * SH + 8 * kuva.TextHeight("0"), alin = ST + 0.8 * SH - 2 * 100 * koko;
+    auto vapaaksi = [&](auto alue) {
+        if (kuvioissa(o, alue()))
+            vapaaksiPienempana(t, 3, [&] { return kehysVapaaksi(o, alue(), 0, ylin, alin, true, true); },
+                               [&] { return kuvioissa(o, alue()); });
+    };
     if (vasen + oikea == 1) {
         if (oikea == 1) t.x0 = 0.85 * SW + SL;
-        const Alue a = uHaanViivat(t, oikea == 1);
-        if (kuvioissa(o, a))
-            kehysVapaaksi(o, a, 0, ST + 0.05 * SH + 8 * kuva.TextHeight("0"), ST + 0.8 * SH - 2 * 100 * koko, true);
+        vapaaksi([&] { return uHaanViivat(t, oikea == 1); });
     }
 
     if (vasen == 1 && oikea == 1) {
@@ -305,6 +458,10 @@ void laatanReunat(Ohjelma& o, Piirrot& p) {
         t.x0 = SW / 15 + SL;
         double tela = 15;
         const double leveys = 0.5 * (t.bf1 + t.B + t.bf2 - t.cSivu1 - t.cSivu2);
+        vapaaksi([&] {
+            return bHaanViivat(t, SH, leveys, hl, teksti(hl), teksti(t.B + t.bf1 + t.bf2 - t.cSivu1 - t.cSivu2));
+        });
+        const bool ylla = t.mk * hl < pituus;
         p.Haan_piirto_B(t.x0, t.y0, leveys, hl, 10, tela, 2);
         // The lap along the bottom as the ledge beam's detail dimensions it, its lines and its
         // figure under the stirrup first; the height figure, longer than a thin flange's
@@ -315,7 +472,7 @@ void laatanReunat(Ohjelma& o, Piirrot& p) {
         // The height figure a quarter of an advance left of the stirrup's side.
         const double yla = t.y0 + t.cYla;
         double xKorkeus = t.x0 - 100 * koko / 4;
-        const double yKorkeus = korkeusYlla ? t.y0 - 100 * koko / 4 + korkeus.alku * koko
+        const double yKorkeus = ylla ? t.y0 - 100 * koko / 4 + korkeus.alku * koko
                                             : t.y0 + t.mk * hl / 2 + (korkeus.alku + korkeus.loppu) / 2 * koko;
         luku(teksti(hl), xKorkeus, yKorkeus, kPystyyn, Jana{xKorkeus, t.y0, xKorkeus, t.y0 + t.mk * hl});
         double x = t.x0 + t.mk * (t.B + t.bf1 + t.bf2) / 2;
@@ -408,18 +565,8 @@ void haanYksityiskohta(Ohjelma& o, Piirrot& p) {
     // Where no such place is at half the scale (a low section as wide as the window leaves
     // room for), the least smaller scale, down to a quarter, that finds one.
     auto vapaaksi = [&] {
-        const double xAlku = t.x0, yAlku = t.y0, puolet = t.mk;
-        if (yksityiskohtaVapaaksi(o, true)) return true;
-        for (int i = 9; i >= 5; --i) {
-            t.mk = puolet * i / 10;
-            t.x0 = xAlku;
-            t.y0 = yAlku;
-            if (!yksityiskohtaKuvioissa(o) || yksityiskohtaVapaaksi(o, true)) return true;
-        }
-        t.mk = puolet;
-        t.x0 = xAlku;
-        t.y0 = yAlku;
-        return false;
+        return vapaaksiPienempana(t, 5, [&] { return yksityiskohtaVapaaksi(o, true); },
+                                  [&] { return yksityiskohtaKuvioissa(o); });
     };
     if ((t.hakatyyppi == "A" || t.hakatyyppi == "C") && yksityiskohtaKuvioissa(o) && !vapaaksi()) {
         if (t.poikkileikkaus() == Tyyppi::Suorakaide)

@@ -407,6 +407,19 @@ const Leikkaus kLeikkaukset[] = {
      false, 0, "R90"},
     {"suorakaide_220x150_t10", Laji::Suorakaide, 220, 150, 10, 8, 0, 0, 0, 0, 0, 0, false, false, false, 3, false, 0,
      "R180"},
+    // Thick flanges above overhangs shorter than the edge stirrup's legs: the edge detail had
+    // no clear place left of the section and stayed over the flange (65 px into it, its line
+    // through the top cover's "35"); it goes under the overhang or down to a smaller scale.
+    // With both edges the closed stirrup's detail lay on the section's lines and its "35".
+    {"l_300x400_200_0_hf300_reuna", Laji::TPalkki, 300, 400, 16, 8, 300, 200, 0, 0, 0, 0, false, true, false},
+    {"l_220x510_280_0_hf360_reuna", Laji::TPalkki, 220, 510, 12, 8, 360, 280, 0, 0, 0, 0, false, true, false, 308,
+     false, 0, "R30"},
+    {"t_280x470_10_10_hf400_reuna", Laji::TPalkki, 280, 470, 20, 8, 400, 10, 10, 0, 0, 0, false, false, true, 67, false,
+     0, "R240"},
+    {"t_190x590_260_100_hf370_reunat", Laji::TPalkki, 190, 590, 12, 10, 370, 260, 100, 0, 0, 0, false, true, true, 100,
+     false, 0, "R180"},
+    {"t_350x810_300_90_hf300_reuna", Laji::TPalkki, 350, 810, 20, 8, 300, 300, 90, 0, 0, 0, false, true, false, 559,
+     false, 0, "R120"},
 };
 // clang-format on
 
