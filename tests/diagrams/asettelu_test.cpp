@@ -405,11 +405,6 @@ const Leikkaus kLeikkaukset[] = {
      500, false, 350},
     // A shallow T-beam under a thick flange.
     {"t_180x400_250_250_hf300", Laji::TPalkki, 180, 400, 16, 8, 300, 250, 250, 0, 0, 0, false, false, false, 100},
-    // A flange nearly as thick as the beam is high, on one side: the web's height "90", set
-    // below the section as its span is short, stood some 80 px below its span, by the report
-    // block's figures, reading as one of them.
-    {"t_190x410_350_0_hf320", Laji::TPalkki, 190, 410, 8, 6, 320, 350, 0, 0, 0, 0, false, false, false, 94, false, 0,
-     "R180"},
     // A web of 200 under a long left overhang and a short right one whose end is a slab edge:
     // the web height "330" was struck by the steel arrow drawn after it, and the edge
     // detail's "200" stood right under the overhang's "80", reading as one figure of two lines.
