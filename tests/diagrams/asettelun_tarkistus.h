@@ -236,20 +236,6 @@ inline void jannatVialla(const platform::DisplayList& lista, Piirroshakemisto& h
     }
 }
 
-// How far a figure's box stands from the line its span lies on, square to it, in pixels: 0
-// where the line runs through the box.
-inline double suoraltaan(const Tekstiala& t, const Janna& j) {
-    const double n = std::hypot(j.b.x - j.a.x, j.b.y - j.a.y);
-    if (!(n > 0)) return std::hypot(t.minX() - j.a.x, t.minY() - j.a.y);
-    double lo = 1e300, hi = -1e300;
-    for (const Px k : t.kulmat) {
-        const double d = ((k.x - j.a.x) * (j.b.y - j.a.y) - (k.y - j.a.y) * (j.b.x - j.a.x)) / n;
-        lo = std::min(lo, d);
-        hi = std::max(hi, d);
-    }
-    return lo > 0 ? lo : (hi < 0 ? -hi : 0);
-}
-
 // How far apart a figure's box and a segment are, in pixels (0 where they meet).
 inline double janastaan(const Tekstiala& t, Px a, Px b) {
     const std::array<Px, 4> k = kaista(a, b, 0);
