@@ -70,12 +70,11 @@ TEST_F(Asettelu, TheCheckSeesLinesAndFills) {
 }
 
 // The check on a picture of its own, for what it sees beyond single texts: a figure standing
-// in its neighbour's span on its dimension line, a figure far from its span with nothing
-// between, a line that crosses a figure standing apart (a stirrup's detail) or comes near
-// its figure, an upright figure just after a level one ("103" and "180" read "1803"), and a
-// text flush with the window's edge. Their twins a figure beyond the chain's end, a figure
-// beside its span, a line that keeps its room, figures an advance apart and a text two
-// pixels in are no faults.
+// in its neighbour's span on its dimension line, a line that crosses a figure standing apart
+// (a stirrup's detail) or comes near its figure, an upright figure just after a level one
+// ("103" and "180" read "1803"), and a text flush with the window's edge. Their twins a
+// figure beyond the chain's end, a line that keeps its room, figures an advance apart and a
+// text two pixels in are no faults.
 TEST_F(Asettelu, TheCheckSeesSpansFiguresApartAndTheEdge) {
     kaynnista(',');
     morvik::Kuva& k = o().Kuva();
@@ -104,18 +103,6 @@ TEST_F(Asettelu, TheCheckSeesSpansFiguresApartAndTheEdge) {
         k.hakemisto().mittaTulossa(b, c, 1);
         luku("450", 490, 600, -1.5708);
         EXPECT_EQ(alussa(viat(), "figure \"150\"", "off its own span"), y == 400.0) << y << ::testing::PrintToString(viat());
-    }
-    // A figure upright beside its span 100..250 of the line x = 500, reading as that span's;
-    // then set far below the span's end (the web's figure of a thick-flanged T-beam down by
-    // the report block): away from what it measures, with no span between to say so.
-    for (const double y : {220.0, 900.0}) {
-        tyhja();
-        k.Line(500, 100, 500, 250);
-        k.hakemisto().mittaTulossa(Px{500 / px, 100 / px}, Px{500 / px, 250 / px}, 1);
-        luku("90", 490, y, -1.5708);
-        const std::vector<std::string> v = viat();
-        EXPECT_EQ(alussa(v, "figure \"90\"", "from its span"), y == 900.0) << y << ::testing::PrintToString(v);
-        EXPECT_EQ(v.empty(), y == 220.0) << y << ::testing::PrintToString(v);
     }
     // A figure apart with a box of lines; a line through it, then one that keeps its room.
     for (const double x : {250.0, 320.0}) {

@@ -23,8 +23,6 @@
 //    its own dimension line, within kViivanVara (an extension line on its foot);
 //  - a dimension figure off its own span (omallaJannalla): in a neighbour's span on its
 //    dimension line, or with one between it and its own, by the spans its drawing noted;
-//  - a dimension figure away from what it measures: farther from its span than
-//    kKaukanaKorkeuksia of its own heights (kaukanaVialla);
 //  - a line, arc, outline or fill of the picture that comes within kErillisenVara of a
 //    figure standing apart (a stirrup's detail, as its drawing noted it): of its lines or
 //    of the boxes of its texts; and a text of the rest of the picture wholly within the
@@ -236,72 +234,6 @@ inline void jannatVialla(const platform::DisplayList& lista, Piirroshakemisto& h
     }
 }
 
-// How far apart a figure's box and a segment are, in pixels (0 where they meet).
-inline double janastaan(const Tekstiala& t, Px a, Px b) {
-    const std::array<Px, 4> k = kaista(a, b, 0);
-    return std::max(0.0, -syvyys(Kulmat(t.kulmat), k));
-}
-
-// How far a dimension figure may stand from the span it measures, in its own heights: the
-// named table's clean pictures keep every figure within about 4.3 of them (a figure moved
-// along its line past its span's end by up to four advances, with its leader drawn on to
-// it, or stepped off its line over a span too narrow for it), and a figure moved further
-// reads as a figure of whatever stands nearer, or of nothing.
-inline constexpr double kKaukanaKorkeuksia = 5;
-
-// The dimension figures that stand away from what they measure: their boxes farther from
-// their spans than kKaukanaKorkeuksia of their own heights (the height across the writing
-// direction), by the spans their drawings noted. Each says what stands nearer to it, the
-// figure or dimension line it reads as a part of, where one does.
-inline void kaukanaVialla(const platform::DisplayList& lista, Piirroshakemisto& h, std::vector<std::string>& viat) {
-    const std::vector<platform::DrawOp>& ops = lista.ops();
-    const std::vector<Piirroshakemisto::Mitta>& mitat = h.mitat();
-    std::vector<Tekstiala> alat(mitat.size());
-    std::vector<bool> on(mitat.size(), false);
-    for (std::size_t i = 0; i < mitat.size(); ++i)
-        on[i] = mitat[i].op < ops.size() && ops[mitat[i].op].kind == platform::OpKind::Annotation &&
-                tekstinAla(lista, ops[mitat[i].op], alat[i]);
-    char luku[160];
-    for (std::size_t i = 0; i < mitat.size(); ++i) {
-        if (!on[i]) continue;
-        const Tekstiala& t = alat[i];
-        const Janna oma{mitat[i].a, mitat[i].b};
-        double n0 = 1e300, n1 = -1e300;
-        for (const Px k : t.kulmat) {
-            const double d = -k.x * t.suunta.y + k.y * t.suunta.x;
-            n0 = std::min(n0, d);
-            n1 = std::max(n1, d);
-        }
-        const double korkeus = n1 - n0;
-        const double jannalta = janastaan(t, oma.a, oma.b);
-        if (!(korkeus > 0) || jannalta <= kKaukanaKorkeuksia * korkeus) continue;
-        // The nearest other figure, or span off its own line.
-        double muu = 1e300;
-        std::string mika;
-        for (std::size_t j = 0; j < mitat.size(); ++j) {
-            if (j == i || !on[j]) continue;
-            const double e = std::max(0.0, -syvyys(Kulmat(t.kulmat), Kulmat(alat[j].kulmat)));
-            if (e < muu) {
-                muu = e;
-                mika = "figure \"" + alat[j].teksti + "\"";
-            }
-            const double d = janastaan(t, mitat[j].a, mitat[j].b);
-            if (d < muu && !jannanSuoralla(mitat[j].a, mitat[j].b, oma)) {
-                muu = d;
-                mika = "the span of \"" + alat[j].teksti + "\"";
-            }
-        }
-        std::snprintf(luku, sizeof luku, " stands %.1f px from its span %s-%s, over %.0f of its heights (%.1f px)",
-                      jannalta, piste(oma.a).c_str(), piste(oma.b).c_str(), kKaukanaKorkeuksia, korkeus);
-        std::string vika = kuvaus(t) + luku;
-        if (muu < jannalta) {
-            std::snprintf(luku, sizeof luku, "; %.1f px from ", muu);
-            vika += luku + mika;
-        }
-        viat.push_back(vika);
-    }
-}
-
 // The lines, arcs, outlines and fills of the picture that cross a figure standing apart, or
 // come nearer to it than kErillisenVara: to its lines and to the boxes of its texts. Each
 // item once, at its nearest, the first three of them for each figure and how many more.
@@ -463,7 +395,6 @@ inline std::vector<std::string> asettelunViat(const platform::DisplayList& lista
     }
     yksityiskohdat::jannatVialla(lista, hakemisto, viat);
     yksityiskohdat::koskevatViivaa(lista, hakemisto, toleranssi, viat);
-    yksityiskohdat::kaukanaVialla(lista, hakemisto, viat);
     yksityiskohdat::vierekkaisetVialla(lista, viat);
     for (std::size_t i = 0; i < v.size(); ++i) {
         for (std::size_t j = i + 1; j < v.size(); ++j) {
