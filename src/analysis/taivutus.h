@@ -191,6 +191,21 @@ Hakusaannot laatanHakusaannot(Ohjelma& o, bool nimetty = false);
 
 // ---- Tension-bar layout --------------------------------------------------------------
 
+// The spacing a layout of bars of diameter D takes from the inputs as they stand: the
+// stirrup's mandrel, the corner shift of the bottom row's outer bars, the clear spacing of
+// the bars in a row and the pitch of the rows.
+struct Rivijako {
+    std::int16_t telaD28 = 0, tankovali = 0, rivivali = 0;
+    double sc = 0;
+};
+Rivijako rivijako(const Suunnittelutila& t, double D);
+
+// How many rows a beam's layout of bars of diameter D will take for MEd, estimated before
+// the neutral axis is searched (the design lays them out later in the same run): the steel
+// force over a lever arm of 0.9 of the resultant's depth, at the design strength, in rows as
+// full as the free width holds. At least 1; 10 at most.
+int arvioidutRivit(const Suunnittelutila& t, double D, const Rivijako& r);
+
 // Lays out the tension bars of the bar index for the depth x and the concrete force
 // Fc. False, with the layout ended there, when a bar coordinate or the depth of the
 // steel resultant does not fit its 16-bit store. A slab with a count in tankoluku (its

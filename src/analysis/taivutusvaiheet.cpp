@@ -3,6 +3,7 @@
 // positions, words and lines, held in one table.
 #include "analysis/taivutusvaiheet.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
@@ -522,8 +523,8 @@ std::vector<Rajat> raportinAlat(Ohjelma& o, const Surface& k) {
 namespace {
 
 // The room the steel force arrow may take, in client pixels, with the steel's resultant
-// between the centres of the bottom row and of the row above it (where one row or two put
-// it; it is not known before the bars are laid): the box round its shaft and head, or only
+// anywhere between the centres of the bottom row and of the top row of the layout to come
+// (it is not known before the bars are laid): the box round its shaft and head, or only
 // what of its head lies below the section's bottom face (a section a few pixels deep). The
 // diagram draws it after the section's figures: a figure there is struck by it (a T-beam's web
 // height beside the web at the bars' depth; a thin section's figure below the bottom face
@@ -535,7 +536,15 @@ std::optional<Rajat> teraksenNuolenTila(const Ohjelma& o, const Surface& k, bool
     if (!ala) return std::nullopt;
     double x1 = (*ala)[0], y1 = (*ala)[1];
     if (kokonaan) {
-        const std::optional<std::array<double, 4>> yla = teraksenNuolenKarki(t, SH, palkinRivinSyvyys(t, t.D, 2));
+        // The bars are laid out after the figures are placed, so the arrow's depth (their
+        // resultant's) is not known yet. It lies at the middle of the layout to come or below
+        // it (a top row not full, the rows near the neutral axis short of yield): the room
+        // runs from the bottom row up to the first row above the middle of the rows the
+        // moment is estimated to take, two rows at least, at the pitch of this run's inputs.
+        const Rivijako jako = rivijako(t, t.D);
+        const int rivit = std::max(2, (arvioidutRivit(t, t.D, jako) + 3) / 2);
+        const std::optional<std::array<double, 4>> yla =
+            teraksenNuolenKarki(t, SH, palkinRivinSyvyys(t, t.D, rivit, jako.rivivali));
         if (!yla) return std::nullopt;
         // The shaft runs SH/20 back from the tip.
         x1 = std::min(x1, (*ala)[2] - SH / 20);

@@ -17,6 +17,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 
 #include "materials/detaljointi.h"
 #include "analysis/taivutus.h"
@@ -57,11 +58,15 @@ struct Asettelu {
     }
 };
 
-// Whether the row-width rule fits this many bars in the free width.
-bool mahtuu(const Suunnittelutila& t, const Asettelu& a, int tankoja) {
+// Whether the row-width rule fits this many bars of diameter D at the clear spacing in the
+// free width.
+bool mahtuu(double D, double tankovali, float vapaaLeveys, int tankoja) {
     double leveys = 0;
-    Tankorivin_leveys(tankoja, a.D, 0, 0, t.tankovali, leveys);
-    return !(leveys > t.vapaaLeveys);
+    Tankorivin_leveys(tankoja, D, 0, 0, tankovali, leveys);
+    return !(leveys > vapaaLeveys);
+}
+bool mahtuu(const Suunnittelutila& t, const Asettelu& a, int tankoja) {
+    return mahtuu(a.D, t.tankovali, t.vapaaLeveys, tankoja);
 }
 
 // Steps 1 to 6: the working quantities, the minimum bar count, an empty layout.
@@ -86,11 +91,11 @@ Asettelu valmistelu(Suunnittelutila& t, int k) {
 
     // The stirrup's bend moves the outer bars of the bottom row in and up, and
     // sets the pitch of the rows.
-    t.telaD28 = nearestInt16(Taivutustelanhalk(t.terasLaatu, t.Dw));
-    a.sc = kulmasiirto(t, k);
-    t.tankovali = t.raekoko >= 17 ? static_cast<std::int16_t>(t.raekoko + 3) : std::int16_t{20};
-    if (a.D > t.tankovali) t.tankovali = nearestInt16(a.D);
-    t.rivivali = nearestInt16(a.D + t.tankovali + a.sc);
+    const Rivijako r = rivijako(t, a.D);
+    t.telaD28 = r.telaD28;
+    a.sc = r.sc;
+    t.tankovali = r.tankovali;
+    t.rivivali = r.rivivali;
 
     // The width free for bars, and the fewest bars it takes.
     if (a.laji == Leveys::Palkki) t.vapaaLeveys = yksittainen(t.B - t.cSivu1 - t.cSivu2 - 2 * t.Dw);
@@ -539,6 +544,34 @@ bool koordinaatit(Ohjelma& o, const Asettelu& a) {
 }
 
 }  // namespace
+
+Rivijako rivijako(const Suunnittelutila& t, double D) {
+    Rivijako r;
+    r.telaD28 = nearestInt16(Taivutustelanhalk(t.terasLaatu, t.Dw));
+    r.sc = 0.16 * (r.telaD28 - D);
+    r.tankovali = t.raekoko >= 17 ? static_cast<std::int16_t>(t.raekoko + 3) : std::int16_t{20};
+    if (D > r.tankovali) r.tankovali = nearestInt16(D);
+    r.rivivali = nearestInt16(D + r.tankovali + r.sc);
+    return r;
+}
+
+int arvioidutRivit(const Suunnittelutila& t, double D, const Rivijako& r) {
+    const float vapaa = yksittainen(t.B - t.cSivu1 - t.cSivu2 - 2 * t.Dw);
+    int rivissa = 0;
+    while (rivissa < Tankosijoittelu::kRivinTankoja && mahtuu(D, r.tankovali, vapaa, rivissa + 1)) ++rivissa;
+    const double d1 = t.H - (t.cAla + t.Dw + D / 2);
+    const double A = std::numbers::pi * D * D / 4;
+    if (rivissa == 0 || !(d1 > 0) || !(t.fyd > 0) || !(t.MEd > 0) || !(A > 0)) return 1;
+    // The lever arm from the resultant's depth, which the rows raise: a few rounds settle it.
+    double rivit = 1;
+    for (int kierros = 0; kierros < 4; ++kierros) {
+        const double d = d1 - (rivit - 1) / 2 * r.rivivali;
+        if (!(d > 0)) break;
+        const double tangot = std::ceil(t.MEd * 1e6 / (0.9 * d) / (t.fyd * A));
+        rivit = std::clamp(std::ceil(tangot / rivissa), 1.0, 10.0);
+    }
+    return static_cast<int>(rivit);
+}
 
 bool osuustanko(const Suunnittelutila& t, double n) {
     return t.poikkileikkaus() == Tyyppi::Laatta && n == t.tankoluku && t.viimeisenTangonOsuus > 0;

@@ -234,8 +234,11 @@ inline double laatanRivinSyvyys(const Suunnittelutila& t, double D, int rivi) {
 }
 // The depth below the top face of a beam's row `rivi` of bars of diameter D inside stirrups,
 // mm: the bottom row at the cover and the stirrup, each row above it a row pitch higher.
+inline double palkinRivinSyvyys(const Suunnittelutila& t, double D, int rivi, int rivivali) {
+    return t.H - (t.cAla + t.Dw + D / 2 + (rivi - 1) * rivivali);
+}
 inline double palkinRivinSyvyys(const Suunnittelutila& t, double D, int rivi) {
-    return t.H - (t.cAla + t.Dw + D / 2 + (rivi - 1) * t.rivivali);
+    return palkinRivinSyvyys(t, D, rivi, t.rivivali);
 }
 // The bend's shift sc of the bottom row's outer bars of bar index k, 0.16 (telaD28 - D).
 inline double kulmasiirto(const Suunnittelutila& t, int k) {
