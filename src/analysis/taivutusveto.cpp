@@ -562,13 +562,16 @@ int arvioidutRivit(const Suunnittelutila& t, double D, const Rivijako& r) {
     const double d1 = t.H - (t.cAla + t.Dw + D / 2);
     const double A = std::numbers::pi * D * D / 4;
     if (rivissa == 0 || !(d1 > 0) || !(t.fyd > 0) || !(t.MEd > 0) || !(A > 0)) return 1;
+    // A layout that reaches above half the depth leaves the compression no room: the design
+    // fails there, and no more rows are laid.
+    const double ylin = std::clamp(std::floor(d1 / 2 / std::max<double>(r.rivivali, 1)) + 1, 1.0, 10.0);
     // The lever arm from the resultant's depth, which the rows raise: a few rounds settle it.
     double rivit = 1;
     for (int kierros = 0; kierros < 4; ++kierros) {
         const double d = d1 - (rivit - 1) / 2 * r.rivivali;
         if (!(d > 0)) break;
         const double tangot = std::ceil(t.MEd * 1e6 / (0.9 * d) / (t.fyd * A));
-        rivit = std::clamp(std::ceil(tangot / rivissa), 1.0, 10.0);
+        rivit = std::clamp(std::ceil(tangot / rivissa), 1.0, ylin);
     }
     return static_cast<int>(rivit);
 }

@@ -885,9 +885,15 @@ Paikka paikka(const Luku& luku, Esteet& esteet, const Piirtoala& alue, const Sca
         const double jalkeen = m.janna ? m.jannaLoppu + pykala - k.alku * m.koko : pykala;
         const double ennen = m.janna ? m.jannaAlku - pykala - k.loppu * m.koko : -pykala;
         std::vector<double> siirrot;
-        // A figure that fits its span may also stand in its middle.
-        if (m.janna && !luku.kapeaJanna())
+        // A figure that fits its span may also stand in its middle, or anywhere along it by
+        // quarter advances.
+        if (m.janna && !luku.kapeaJanna()) {
             siirrot.push_back((m.jannaAlku + m.jannaLoppu - (k.alku + k.loppu) * m.koko) / 2);
+            for (int i = 1; i <= 16; ++i)
+                for (const double siirto : {i * pykala, -i * pykala})
+                    if (k.alku * m.koko + siirto >= m.jannaAlku && k.loppu * m.koko + siirto <= m.jannaLoppu)
+                        siirrot.push_back(siirto);
+        }
         for (int i = 0; i <= 16; ++i) {
             siirrot.push_back(jalkeen + i * pykala);
             siirrot.push_back(ennen - i * pykala);

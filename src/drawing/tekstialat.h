@@ -199,8 +199,8 @@ Mittaluku mittaluvuksi(const std::string& teksti, double x, double y, double kok
 // apart is drawn (a stirrup's detail) also keeps Piirroshakemisto::kErillisenVara from the
 // ink drawn before it. Otherwise it moves the least that makes it clear: in by as much where
 // it would leave the window at a side, and along its line, a figure with a span to just
-// outside it (beyond its end or before its start) and on outwards, or to the middle of a
-// span it fits, one without a span either way; a figure with no room along its line, over
+// outside it (beyond its end or before its start) and on outwards, or along a span it fits
+// (by quarter advances, or to its middle), one without a span either way; a figure with no room along its line, over
 // its span's middle and off the line, on the side it stands on or, further, on the other.
 // A figure wider than its span that stands beyond the span's end gets its leader, the
 // dimension line drawn on under it, which must cross no text either and which the figures

@@ -216,7 +216,7 @@ TEST_F(MittaviivaTest, TBeamRowsInOrder) {
         "line (600,-20)-(600,-80)",
         // The left overhang's figure, placed with the ticks already drawn, moves along its
         // line clear of them.
-        "note (-1.87,-60) size=0.2667 angle=0 \"100\"",
+        "note (11.67,-60) size=0.2667 angle=0 \"100\"",
         "note (175,-60) size=0.2667 angle=0 \"300\"",
         "note (450,-60) size=0.2667 angle=0 \"200\"",
         "line (60,920)-(440,920)",

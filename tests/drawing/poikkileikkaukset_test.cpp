@@ -558,8 +558,9 @@ TEST_F(LaattaTest, SlabDimensionLines) {
         const char* teksti;
         float x, y, kulma;
     } odotetut[] = {// The thickness's figure from its place at 0.625 h would end half a pixel under the
-                    // top face's extension line: it keeps its room from it, down its line.
-                    {"200", -170.0435f, 179.5627f, -1.57f}, {"1000", 454.545f, 360, 0}, {"25", -87.5, -5.5, -1.57f},
+                    // top face's extension line: it keeps its room from it by the least move
+                    // along its span.
+                    {"200", -170.0073f, 134.1667f, -1.57f}, {"1000", 454.545f, 360, 0}, {"25", -87.5, -5.5, -1.57f},
                     {"25", -87.5, 365, -1.57f}};
     for (std::size_t i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
