@@ -241,7 +241,12 @@ bool kehysVapaaksi(Ohjelma& o, const Alue& a, double vasen, double ylin, double 
     std::size_t esta = SIZE_MAX;
     auto ohi = [&](double x, double y) {
         const Tekstiala b = laatikko(x, y);
-        const Rajat r(b);
+        // Its bounds as Rajat(b) reads them, from the two sides the box has across and down.
+        Rajat r;
+        r.minX = std::min(b.kulmat[0].x, b.kulmat[1].x);
+        r.maxX = std::max(b.kulmat[0].x, b.kulmat[1].x);
+        r.minY = std::min(b.kulmat[0].y, b.kulmat[2].y);
+        r.maxY = std::max(b.kulmat[0].y, b.kulmat[2].y);
         if (esta != SIZE_MAX && osuu(esta, b, r)) return false;
         for (const std::size_t k : sarake)
             if (k != esta && osuu(k, b, r)) {
@@ -250,7 +255,6 @@ bool kehysVapaaksi(Ohjelma& o, const Alue& a, double vasen, double ylin, double 
             }
         return true;
     };
-    auto vapaa = [&](double x, double y) { return y + a.y1 >= ylin && y + a.y2 <= alin && ohi(x, y); };
     const double xMin = SL + rako + std::max(vasen, -a.x1);
     const double xMax = oikealle ? SL + SW - rako - a.x2 : x0;
     double paras = 1e300;
@@ -260,16 +264,32 @@ bool kehysVapaaksi(Ohjelma& o, const Alue& a, double vasen, double ylin, double 
     auto sarakkeessa = [&](double x) {
         sarakkeeseen(x);
         esta = SIZE_MAX;
+        // A way (the steps back or on) whose height has left the room between ylin and alin
+        // leaves it further with each step: its places need no test, and where both ways have
+        // left it the column holds none.
+        bool takanaPois = false, edessaPois = false;
         for (int j = 0; j <= 400; ++j) {
             // Steps 0, -1, 1, -2, 2, ... of SH / 400: the nearest heights first.
             const int askel = (j % 2 == 0 ? 1 : -1) * ((j + 1) / 2);
             const double dy = askel * SH / 400;
-            const double matka = std::hypot(x - x0, dy);
-            if (matka >= paras) break;
-            if (vapaa(x, y0 + dy)) {
-                paras = matka;
+            // The distance is no less than the longer leg and less than half as long again:
+            // where that is short of the best, it need not be worked out to know it is.
+            const double jalka = std::max(std::abs(x - x0), std::abs(dy));
+            if (1.5 * jalka >= paras && std::hypot(x - x0, dy) >= paras) break;
+            bool& pois = askel < 0 ? takanaPois : edessaPois;
+            if (pois) {
+                if (takanaPois && edessaPois) break;
+                continue;
+            }
+            const double y = y0 + dy;
+            if (!(y + a.y1 >= ylin && y + a.y2 <= alin)) {
+                pois = (dy < 0 && y + a.y1 < ylin) || (dy > 0 && y + a.y2 > alin);
+                continue;
+            }
+            if (ohi(x, y)) {
+                paras = std::hypot(x - x0, dy);
                 t.x0 = x;
-                t.y0 = y0 + dy;
+                t.y0 = y;
                 break;
             }
         }

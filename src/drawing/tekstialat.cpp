@@ -759,6 +759,15 @@ struct Esteet {
             if (muste[i].op < *erillinen) return true;
         return false;
     }
+    // Whether a leader of the figure apart's figure, its pen's band, comes nearer than that
+    // room to the ink drawn before the figure apart: the leader is the figure apart's line as
+    // much as its stirrup is.
+    bool johtoErillisenTiella(const std::array<Px, 2>& j) const {
+        if (!erillinen) return false;
+        const std::vector<Muste>& muste = hakemisto.muste();
+        return hakemisto.osuuko(kaista(j[0], j[1], 0.5), Piirroshakemisto::kErillisenVara,
+                                [&](std::size_t i) { return muste[i].op < *erillinen; });
+    }
 };
 
 Janna jannaKuvassa(const ScaleSnapshot& s, const Jana& j) {
@@ -857,7 +866,8 @@ Paikka paikka(const Luku& luku, Esteet& esteet, const Piirtoala& alue, const Sca
             }
             return false;
         };
-        // Its leader, where it gets one, runs clear of every text as well.
+        // Its leader, where it gets one, runs clear of every text as well, and in a figure
+        // apart keeps that figure's room from the ink drawn before it.
         if (oma) {
             if (const std::optional<std::array<Px, 2>> j = johto(ala, *oma)) {
                 const Tekstiala johdin = johdonAla(*j);
@@ -865,6 +875,7 @@ Paikka paikka(const Luku& luku, Esteet& esteet, const Piirtoala& alue, const Sca
                 for (const std::vector<Tekstiala>* tekstit : {&esteet.piirretyt, static_cast<const std::vector<Tekstiala>*>(&esteet.sijoitetut)})
                     for (const Tekstiala& e : *tekstit)
                         if (voivatPeittaa(rj, Rajat(e)) && paallekkain(johdin, e) > 0) return false;
+                if (esteet.johtoErillisenTiella(*j)) return false;
             }
         }
         return (!m.janna || omallaJannalla(ala, jannaKuvassa(s, m.viiva), esteet.jannat)) &&

@@ -420,6 +420,14 @@ const Leikkaus kLeikkaukset[] = {
      false, 0, "R180"},
     {"t_350x810_300_90_hf300_reuna", Laji::TPalkki, 350, 810, 20, 8, 300, 300, 90, 0, 0, 0, false, true, false, 559,
      false, 0, "R120"},
+    // The hook's figure of the web stirrup's detail, too long for its span, stood beyond it
+    // with its leader, and the leader ran across the section's top line (a big square) or
+    // up to the web's face (a wide web): the figure kept the detail's room from the
+    // section's ink, its leader did not.
+    {"suorakaide_5000x5000_t32", Laji::Suorakaide, 5000, 5000, 32, 12, 0, 0, 0, 0, 0, 0, false, false, false, 164804,
+     false, 300},
+    {"t_670x640_0_350_hf70_reuna", Laji::TPalkki, 670, 640, 8, 8, 70, 0, 350, 0, 0, 0, false, false, true, 478, false,
+     269},
 };
 // clang-format on
 
