@@ -242,11 +242,8 @@ struct Generoitu : Asettelu {
 };
 
 // The picture window's views: after the press, on paper, after each press of the diagram
-// switch and the side view. Not in the default run yet: five sections of the set still show a
-// fault (a stirrup detail a pixel or two from a line in #1, #86 and #180, the web's height
-// under the steel arrow of bars in three rows or more in #24 and #45). Run it by hand with
-// --gtest_also_run_disabled_tests --gtest_filter='Generoitu.*'.
-TEST_F(Generoitu, DISABLED_EveryPictureOfGeneratedSectionsReadsCleanly) {
+// switch and the side view.
+TEST_F(Generoitu, EveryPictureOfGeneratedSectionsReadsCleanly) {
     int mitoitettuja = 0;
     EXPECT_EQ(kaikkienViat([this] { return kaikkiNakymat(); }, mitoitettuja), "");
     // Most of the set gets a design, so it checks the designed pictures it spans; some runs
