@@ -197,7 +197,10 @@ Mittaluku mittaluvuksi(const std::string& teksti, double x, double y, double kok
 // (Piirroshakemisto::varaukset), and by its own span on its chain (omallaJannalla, the
 // chains being the spans of these figures on one line); a figure written while a figure
 // apart is drawn (a stirrup's detail) also keeps Piirroshakemisto::kErillisenVara from the
-// ink drawn before it. Otherwise it moves the least that makes it clear: in by as much where
+// ink drawn before it. A figure whose reference point stands along its line farther from its
+// span than the search below reaches (four advances past the place just outside the span)
+// starts from the span's middle where it fits there, else from just outside its nearer end.
+// Otherwise it moves the least that makes it clear: in by as much where
 // it would leave the window at a side, and along its line, a figure with a span to just
 // outside it (beyond its end or before its start) and on outwards, or to the middle of a
 // span it fits, one without a span either way; a figure with no room along its line, over
