@@ -1017,7 +1017,40 @@ Mittaluku mittaluvuksi(const std::string& teksti, double x, double y, double kok
     return m;
 }
 
-std::vector<Px> mittaluvutVapaaksi(const Kuva& kuva, const std::vector<Mittaluku>& luvut) {
+namespace {
+
+// A figure whose reference point stands farther along its line from its span than the
+// search for its place reaches (four advances past the place just outside the span) would
+// be placed out there, among what it does not measure (the web's figure of a T-beam with a
+// thick flange, set below the section, beside the report block's figures): it starts from
+// the middle of its span instead where it fits there, else from just outside the span's
+// nearer end, where its leader joins it to its line.
+Mittaluku janallaan(const Mittaluku& m) {
+    if (!m.janna) return m;
+    const Luku luku(m);
+    const Kirjoitusala& k = luku.k;
+    if (k.tyhja) return m;
+    const double askel = 100 * m.koko, pykala = askel / 4;
+    const double alku = k.alku * m.koko, loppu = k.loppu * m.koko;
+    double siirto = 0;
+    if (loppu < m.jannaAlku - pykala - 4 * askel) siirto = m.jannaAlku - pykala - loppu;
+    else if (alku > m.jannaLoppu + pykala + 4 * askel) siirto = m.jannaLoppu + pykala - alku;
+    if (siirto == 0) return m;
+    if (m.jannaLoppu - m.jannaAlku >= loppu - alku) siirto = (m.jannaAlku + m.jannaLoppu - alku - loppu) / 2;
+    Mittaluku t = m;
+    t.x += siirto * std::cos(m.kulma);
+    t.y += siirto * std::sin(m.kulma);
+    t.jannaAlku -= siirto;
+    t.jannaLoppu -= siirto;
+    return t;
+}
+
+}  // namespace
+
+std::vector<Px> mittaluvutVapaaksi(const Kuva& kuva, const std::vector<Mittaluku>& annetut) {
+    std::vector<Mittaluku> luvut;
+    luvut.reserve(annetut.size());
+    for (const Mittaluku& m : annetut) luvut.push_back(janallaan(m));
     Piirroshakemisto& hakemisto = kuva.hakemisto();
     const std::vector<Tekstiala>& piirretyt = hakemisto.tekstit();
     Esteet esteet{piirretyt,

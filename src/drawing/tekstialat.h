@@ -197,18 +197,21 @@ Mittaluku mittaluvuksi(const std::string& teksti, double x, double y, double kok
 // (Piirroshakemisto::varaukset), and by its own span on its chain (omallaJannalla, the
 // chains being the spans of these figures on one line); a figure written while a figure
 // apart is drawn (a stirrup's detail) also keeps Piirroshakemisto::kErillisenVara from the
-// ink drawn before it, and so does its leader. Otherwise it moves the least that makes it
-// clear: in by as much where it would leave the window at a side, and along its line, a
-// figure with a span to just outside it (beyond its end or before its start) and on
-// outwards, or along a span it fits (by quarter advances, or to its middle), one without a
-// span either way; a figure with no room along its line, over its span's middle and off the
-// line, on the side it stands on or, further, on the other. A figure wider than its span
-// that stands beyond the span's end gets its leader, the dimension line drawn on under it,
-// which must cross no text either and which the figures after it keep off. Where no place
-// keeps the room from the lines, the nearest that only stays off them; where no move helps,
-// it keeps its place. The figures that fit their spans are placed first; those whose span is
-// narrower than they are give way to them, but where one of them finds no place, the figures
-// that had to leave their own spans look again after it.
+// ink drawn before it, and so does its leader. A figure whose reference point stands along
+// its line farther from its span than the search below reaches (four advances past the place
+// just outside the span) starts from the span's middle where it fits there, else from just
+// outside its nearer end. Otherwise it moves the least that makes it clear: in by as much
+// where it would leave the window at a side, and along its line, a figure with a span to just
+// outside it (beyond its end or before its start) and on outwards, or along a span it fits
+// (by quarter advances, or to its middle), one without a span either way; a figure with no
+// room along its line, over its span's middle and off the line, on the side it stands on or,
+// further, on the other. A figure wider than its span that stands beyond the span's end gets
+// its leader, the dimension line drawn on under it, which must cross no text either and which
+// the figures after it keep off. Where no place keeps the room from the lines, the nearest
+// that only stays off them; where no move helps, it keeps its place. The figures that fit
+// their spans are placed first; those whose span is narrower than they are give way to them,
+// but where one of them finds no place, the figures that had to leave their own spans look
+// again after it.
 std::vector<Px> mittaluvutVapaaksi(const Kuva& kuva, const std::vector<Mittaluku>& luvut);
 
 // A dimension as its figure's text; none for a length beyond what a number holds (a size

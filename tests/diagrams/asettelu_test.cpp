@@ -70,11 +70,13 @@ TEST_F(Asettelu, TheCheckSeesLinesAndFills) {
 }
 
 // The check on a picture of its own, for what it sees beyond single texts: a figure standing
-// in its neighbour's span on its dimension line, a line that crosses a figure standing apart
-// (a stirrup's detail) or comes near its figure, an upright figure just after a level one
-// ("103" and "180" read "1803"), and a text flush with the window's edge. Their twins a
-// figure beyond the chain's end, a line that keeps its room, figures an advance apart and a
-// text two pixels in are no faults.
+// in its neighbour's span on its dimension line, a figure far from its span with nothing
+// between or a detail's radius far from its detail, a line that crosses a figure standing
+// apart (a stirrup's detail) or comes near its figure, an upright figure just after a level
+// one ("103" and "180" read "1803"), and a text flush with the window's edge. Their twins a
+// figure beyond the chain's end, a figure beside its span (or at the window's edge, its line
+// beyond it), a radius by its lines, a line that keeps its room, figures an advance apart and
+// a text two pixels in are no faults.
 TEST_F(Asettelu, TheCheckSeesSpansFiguresApartAndTheEdge) {
     kaynnista(',');
     morvik::Kuva& k = o().Kuva();
@@ -103,6 +105,42 @@ TEST_F(Asettelu, TheCheckSeesSpansFiguresApartAndTheEdge) {
         k.hakemisto().mittaTulossa(b, c, 1);
         luku("450", 490, 600, -1.5708);
         EXPECT_EQ(alussa(viat(), "figure \"150\"", "off its own span"), y == 400.0) << y << ::testing::PrintToString(viat());
+    }
+    // Figures and what they measure: a figure upright beside its span 100..250 of the line
+    // x = 500, reading as that span's; set far below the span's end (the web's figure of a
+    // thick-flanged T-beam down by the report block), away from it with no span between to
+    // say so; beside the window's right edge, its line out of the window (at x = 1400), as
+    // near to it as the window lets it stand. Then a text of a figure apart that measures no
+    // span (a bend's radius), by the figure's lines, then far from them.
+    struct Kaukana {
+        double x, y, viiva;  // the figure's point, its line's x
+        bool erillinen;
+        const char* teksti;
+        bool vika;
+    } kaukana[] = {
+        {490, 220, 500, false, "90", false},
+        {490, 900, 500, false, "90", true},
+        {985, 220, 1400, false, "90", false},
+        {310, 200, 0, true, "R=10", false},
+        {700, 800, 0, true, "R=10", true},
+    };
+    for (const Kaukana& c : kaukana) {
+        tyhja();
+        if (c.erillinen) {
+            const Erillinen erillinen(k.hakemisto());
+            k.Line(100, 100, 300, 100);
+            k.Line(300, 100, 300, 300);
+            luku(c.teksti, c.x, c.y, -0.7854);
+        } else {
+            k.Line(c.viiva, 100, c.viiva, 250);
+            k.hakemisto().mittaTulossa(Px{c.viiva / px, 100 / px}, Px{c.viiva / px, 250 / px}, 1);
+            luku(c.teksti, c.x, c.y, -1.5708);
+        }
+        const std::vector<std::string> v = viat();
+        const std::string mika = std::string("figure \"") + c.teksti + "\"";
+        EXPECT_EQ(alussa(v, mika.c_str(), c.erillinen ? "from the lines of its figure apart" : "from its span"), c.vika)
+            << c.x << "," << c.y << ::testing::PrintToString(v);
+        EXPECT_EQ(v.empty(), !c.vika) << c.x << "," << c.y << ::testing::PrintToString(v);
     }
     // A figure apart with a box of lines; a line through it, then one that keeps its room.
     for (const double x : {250.0, 320.0}) {
@@ -392,6 +430,11 @@ const Leikkaus kLeikkaukset[] = {
      500, false, 350},
     // A shallow T-beam under a thick flange.
     {"t_180x400_250_250_hf300", Laji::TPalkki, 180, 400, 16, 8, 300, 250, 250, 0, 0, 0, false, false, false, 100},
+    // A flange nearly as thick as the beam is high, on one side: the web's height "90", set
+    // below the section as its span is short, stood some 80 px below its span, by the report
+    // block's figures, reading as one of them.
+    {"t_190x410_350_0_hf320", Laji::TPalkki, 190, 410, 8, 6, 320, 350, 0, 0, 0, 0, false, false, false, 94, false, 0,
+     "R180"},
     // A web of 200 under a long left overhang and a short right one whose end is a slab edge:
     // the web height "330" was struck by the steel arrow drawn after it, and the edge
     // detail's "200" stood right under the overhang's "80", reading as one figure of two lines.

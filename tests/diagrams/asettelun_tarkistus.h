@@ -23,6 +23,11 @@
 //    its own dimension line, within kViivanVara (an extension line on its foot);
 //  - a dimension figure off its own span (omallaJannalla): in a neighbour's span on its
 //    dimension line, or with one between it and its own, by the spans its drawing noted;
+//  - a figure away from what it measures: a dimension figure (a chain's, a lap's, a
+//    detail's) farther from its span than kKaukanaKorkeuksia of its own heights, by the
+//    spans its drawing noted (kaukanaVialla; a span out of the window as far as the window
+//    shows it), and a text of a figure standing apart with no span of its own (a bend's
+//    radius) as far from every line of that figure (irrallaanVialla);
 //  - a line, arc, outline or fill of the picture that comes within kErillisenVara of a
 //    figure standing apart (a stirrup's detail, as its drawing noted it): of its lines or
 //    of the boxes of its texts; and a text of the rest of the picture wholly within the
@@ -234,6 +239,110 @@ inline void jannatVialla(const platform::DisplayList& lista, Piirroshakemisto& h
     }
 }
 
+// How far apart a figure's box and a segment are, in pixels (0 where they meet).
+inline double janastaan(const Tekstiala& t, Px a, Px b) {
+    const std::array<Px, 4> k = kaista(a, b, 0);
+    return std::max(0.0, -syvyys(Kulmat(t.kulmat), k));
+}
+
+// A text's height across its writing direction, in pixels.
+inline double korkeudelta(const Tekstiala& t) {
+    double n0 = 1e300, n1 = -1e300;
+    for (const Px k : t.kulmat) {
+        const double d = -k.x * t.suunta.y + k.y * t.suunta.x;
+        n0 = std::min(n0, d);
+        n1 = std::max(n1, d);
+    }
+    return n1 - n0;
+}
+
+// How far a figure may stand from what it measures, in its own heights: the clean pictures
+// of the named table and the generated set keep every dimension figure within about 4.3 of
+// them (a figure moved along its line past its span's end by up to four advances, with its
+// leader drawn on to it, or stepped off its line over a span too narrow for it; a lap's
+// figure a quarter of an advance below the ends of its extension lines), and a bend's radius
+// within one of its detail's lines. The figures they showed further off stood 6.7 heights
+// and more away (a T-beam's web height set below the section, by the report's figures) and
+// read as figures of whatever stood nearer, or of nothing.
+inline constexpr double kKaukanaKorkeuksia = 5;
+
+// The dimension figures that stand away from what they measure: their boxes farther from
+// their spans than kKaukanaKorkeuksia of their own heights (the height across the writing
+// direction), by the spans their drawings noted. Each says what stands nearer to it, the
+// figure or dimension line it reads as a part of, where one does.
+inline void kaukanaVialla(const platform::DisplayList& lista, Piirroshakemisto& h, const Piirtoala& ala,
+                          std::vector<std::string>& viat) {
+    const std::vector<platform::DrawOp>& ops = lista.ops();
+    const std::vector<Piirroshakemisto::Mitta>& mitat = h.mitat();
+    std::vector<Tekstiala> alat(mitat.size());
+    std::vector<bool> on(mitat.size(), false);
+    for (std::size_t i = 0; i < mitat.size(); ++i)
+        on[i] = mitat[i].op < ops.size() && ops[mitat[i].op].kind == platform::OpKind::Annotation &&
+                tekstinAla(lista, ops[mitat[i].op], alat[i]);
+    char luku[160];
+    for (std::size_t i = 0; i < mitat.size(); ++i) {
+        if (!on[i]) continue;
+        const Tekstiala& t = alat[i];
+        const Janna oma{mitat[i].a, mitat[i].b};
+        const double korkeus = korkeudelta(t);
+        // A span out of the window, which its figure came in from: as far as the window shows.
+        auto sisaan = [&](Px p) { return Px{std::clamp(p.x, 0.0, ala.leveys), std::clamp(p.y, 0.0, ala.ala)}; };
+        const double jannalta = janastaan(t, sisaan(oma.a), sisaan(oma.b));
+        if (!(korkeus > 0) || jannalta <= kKaukanaKorkeuksia * korkeus) continue;
+        // The nearest other figure, or span off its own line.
+        double muu = 1e300;
+        std::string mika;
+        for (std::size_t j = 0; j < mitat.size(); ++j) {
+            if (j == i || !on[j]) continue;
+            const double e = std::max(0.0, -syvyys(Kulmat(t.kulmat), Kulmat(alat[j].kulmat)));
+            if (e < muu) {
+                muu = e;
+                mika = "figure \"" + alat[j].teksti + "\"";
+            }
+            const double d = janastaan(t, mitat[j].a, mitat[j].b);
+            if (d < muu && !jannanSuoralla(mitat[j].a, mitat[j].b, oma)) {
+                muu = d;
+                mika = "the span of \"" + alat[j].teksti + "\"";
+            }
+        }
+        std::snprintf(luku, sizeof luku, " stands %.1f px from its span %s-%s, over %.0f of its heights (%.1f px)",
+                      jannalta, piste(oma.a).c_str(), piste(oma.b).c_str(), kKaukanaKorkeuksia, korkeus);
+        std::string vika = kuvaus(t) + luku;
+        if (muu < jannalta) {
+            std::snprintf(luku, sizeof luku, "; %.1f px from ", muu);
+            vika += luku + mika;
+        }
+        viat.push_back(vika);
+    }
+}
+
+// The texts of a figure standing apart that measure no span of their own (a bend's radius
+// in its stirrup's detail) and stand away from the figure: their boxes farther from every
+// line of it than kKaukanaKorkeuksia of their own heights.
+inline void irrallaanVialla(const platform::DisplayList& lista, Piirroshakemisto& h, const std::vector<Mustejalki>& m,
+                            std::vector<std::string>& viat) {
+    const std::vector<platform::DrawOp>& ops = lista.ops();
+    const std::vector<Piirroshakemisto::Mitta>& mitat = h.mitat();
+    char luku[160];
+    for (const Piirroshakemisto::Jakso& e : h.erilliset()) {
+        for (std::size_t i = e.alku; i < e.loppu && i < ops.size(); ++i) {
+            Tekstiala t;
+            if (!tekstinAla(lista, ops[i], t)) continue;
+            if (std::any_of(mitat.begin(), mitat.end(), [&](const Piirroshakemisto::Mitta& x) { return x.op == i; }))
+                continue;
+            const double korkeus = korkeudelta(t);
+            double lahin = 1e300;
+            for (const Mustejalki& j : m)
+                if (j.op >= e.alku && j.op < e.loppu && !j.tayte)
+                    lahin = std::min(lahin, std::max(0.0, -syvyys(Kulmat(t.kulmat), j.kulmat)));
+            if (!(korkeus > 0) || lahin >= 1e300 || lahin <= kKaukanaKorkeuksia * korkeus) continue;
+            std::snprintf(luku, sizeof luku, " stands %.1f px from the lines of its figure apart, over %.0f of its heights (%.1f px)",
+                          lahin, kKaukanaKorkeuksia, korkeus);
+            viat.push_back(kuvaus(t) + luku);
+        }
+    }
+}
+
 // The lines, arcs, outlines and fills of the picture that cross a figure standing apart, or
 // come nearer to it than kErillisenVara: to its lines and to the boxes of its texts. Each
 // item once, at its nearest, the first three of them for each figure and how many more.
@@ -395,6 +504,7 @@ inline std::vector<std::string> asettelunViat(const platform::DisplayList& lista
     }
     yksityiskohdat::jannatVialla(lista, hakemisto, viat);
     yksityiskohdat::koskevatViivaa(lista, hakemisto, toleranssi, viat);
+    yksityiskohdat::kaukanaVialla(lista, hakemisto, ala, viat);
     yksityiskohdat::vierekkaisetVialla(lista, viat);
     for (std::size_t i = 0; i < v.size(); ++i) {
         for (std::size_t j = i + 1; j < v.size(); ++j) {
@@ -418,6 +528,7 @@ inline std::vector<std::string> asettelunViat(const platform::DisplayList& lista
     // text drawn again at one place, with the lines drawn again, says its faults once.
     const std::vector<Mustejalki> m = jaljet(lista);
     yksityiskohdat::erillisetVialla(lista, hakemisto, m, viat);
+    yksityiskohdat::irrallaanVialla(lista, hakemisto, m, viat);
     std::set<std::string> sanotut;
     const std::vector<platform::DrawOp>& ops = lista.ops();
     for (std::size_t i = 0; i < ops.size(); ++i) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "lettering/kirjaimisto.h"
 #include "piirros_fixture.h"
 
 using namespace morvik;
@@ -253,19 +254,30 @@ TEST_F(MittaviivaTest, TBeamClearanceByTheRightOverhang) {
 
 // The figure of the web's height moves down as the flange grows: at three quarters of the
 // height up to a flange of 0.3 H, at the bottom face up to H/2, half a flange below it under
-// 0.8 H, a whole flange below it from there on.
+// 0.8 H, a whole flange below it from there on. That last place leaves the figure's ink some
+// 500 (thirteen of its advances) past the end of the web's span, where it would read as a
+// figure of whatever stands there: it is written over the middle of its span 640..800 instead.
 TEST_F(MittaviivaTest, TBeamWebFigureMovesDownWithTheFlange) {
-    for (const auto& [hf, y] : {std::pair{240.0, 600.0f}, std::pair{400.0, 800.0f}, std::pair{480.0, 1040.0f},
-                                std::pair{640.0, 1440.0f}}) {
-        laattapalkki(200, hf);
+    struct {
+        double hf;
+        float y;  // where it starts; 0: over its span's middle
+    } tapaukset[] = {{240, 600}, {400, 800}, {480, 1040}, {640, 0}};
+    for (const auto& c : tapaukset) {
+        laattapalkki(200, c.hf);
         // A picture high enough for the lowest place, a whole flange below the section.
         kuva().Scale(-550, -400, 1050, 1800);
         Poikkileikkauksen_mittajanojen_piirto(o());
         // The figures of the heights come first: 800, the flange, the web.
         const std::vector<DrawOp> n = nootit();
         ASSERT_GE(n.size(), 3u);
-        EXPECT_EQ(n[2].text, std::to_string(static_cast<int>(800 - hf))) << hf;
-        EXPECT_EQ(n[2].y1, y) << hf;
+        EXPECT_EQ(n[2].text, std::to_string(static_cast<int>(800 - c.hf))) << c.hf;
+        if (c.y != 0) {
+            EXPECT_EQ(n[2].y1, c.y) << c.hf;
+            continue;
+        }
+        // Written upwards: the middle of its ink half its length above where it starts.
+        const Kirjoitusala k = kirjoituksenAla(n[2].text);
+        EXPECT_NEAR(n[2].y1 - (k.alku + k.loppu) / 2 * t().tekstiKoko, (c.hf + 800) / 2, 0.01) << c.hf;
     }
 }
 
@@ -332,10 +344,12 @@ TEST_F(MittaviivaTest, LedgeBeamRowsInOrder) {
         "line (82.5,-45)-(82.5,70)",
         "line (60,25)-(175,25)",
         "note (77.5,-4.5) size=0.123 angle=-1.57 \"25\"",
-        // The bottom cover and the ledge heights left of the left ledge.
+        // The bottom cover and the ledge heights left of the left ledge. The cover's figure,
+        // set three offset units below the section (135, eleven of its advances in this small
+        // lettering), is written over the middle of its span 575..600.
         "line (-45,645)-(-45,530)",
         "line (-90,575)-(25,575)",
-        "note (-50,735) size=0.123 angle=-1.5707 \"25\"",
+        "note (-49.99,609.02) size=0.123 angle=-1.5707 \"25\"",
         "line (-67.5,645)-(-67.5,-45)",
         "line (-90,350)-(0,350)",
         "note (-72.5,525) size=0.123 angle=-1.57 \"250\"",
