@@ -896,14 +896,20 @@ Paikka paikka(const Luku& luku, Esteet& esteet, const Piirtoala& alue, const Sca
         const double jalkeen = m.janna ? m.jannaLoppu + pykala - k.alku * m.koko : pykala;
         const double ennen = m.janna ? m.jannaAlku - pykala - k.loppu * m.koko : -pykala;
         std::vector<double> siirrot;
-        // A figure that fits its span may also stand in its middle, or anywhere along it by
-        // quarter advances.
+        // A figure that fits its span may also stand in its middle, or along it by quarter
+        // advances with its own middle in the span's middle half: at an end of the span it
+        // would meet what stands at that face (the diagram's arrows beside the section's top
+        // and bottom faces, drawn after it).
         if (m.janna && !luku.kapeaJanna()) {
             siirrot.push_back((m.jannaAlku + m.jannaLoppu - (k.alku + k.loppu) * m.koko) / 2);
+            const double neljannes = (m.jannaLoppu - m.jannaAlku) / 4;
             for (int i = 1; i <= 16; ++i)
-                for (const double siirto : {i * pykala, -i * pykala})
-                    if (k.alku * m.koko + siirto >= m.jannaAlku && k.loppu * m.koko + siirto <= m.jannaLoppu)
+                for (const double siirto : {i * pykala, -i * pykala}) {
+                    const double keski = (k.alku + k.loppu) * m.koko / 2 + siirto;
+                    if (k.alku * m.koko + siirto >= m.jannaAlku && k.loppu * m.koko + siirto <= m.jannaLoppu &&
+                        keski >= m.jannaAlku + neljannes && keski <= m.jannaLoppu - neljannes)
                         siirrot.push_back(siirto);
+                }
         }
         for (int i = 0; i <= 16; ++i) {
             siirrot.push_back(jalkeen + i * pykala);
