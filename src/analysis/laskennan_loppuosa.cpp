@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 #include "materials/detaljointi.h"
 #include "analysis/leikkaus.h"
@@ -96,6 +97,31 @@ Alue yksityiskohdanViivat(const Suunnittelutila& t, double SW, double SH) {
         a.lisaa(oikea + std::max(SH / 50, SW / 100), yt - 3 * SH / 200);
         a.lisaa(oikea, mk * (t.H - t.cAla) + mk * t.piirtoY);
     }
+    return a;
+}
+
+// Where the web stirrup's hook figure of shape A is first written, in pixels, its frame where
+// it stands: at the start of the hook's dimension line, three quarters of a figure's size.
+// None for shape C, or where the figure inks nothing.
+std::optional<Tekstiala> koukunLuku(const Suunnittelutila& t, const morvik::Kuva& kuva) {
+    if (t.hakatyyppi != "A") return std::nullopt;
+    const double mk = t.mk, SH = kuva.ScaleHeight();
+    const double R = Taivutustelanhalk(t.terasLaatu, t.Dw) / 2, Ro = R + t.Dw, L = t.hakaSuora2;
+    const double oikea = mk * (t.B - t.cSivu2);
+    const double P2x = oikea - 1.732 * mk * Ro - 0.5 * mk * L, P2y = mk * t.cYla + 0.5 * mk * Ro + 0.866 * mk * L;
+    const double Ex = P2x - 0.866 * 2.2 * mk * L, Ey = P2y - 0.5 * 2.2 * mk * L;
+    Tekstiala ala;
+    if (!kirjoituksenLaatikko(kuva.snapshot(), koukunTeksti(t.hakaSuora2 + R + t.Dw), t.x0 + Ex + 0.866 * mk * L,
+                              t.y0 + Ey, 0.75 * SH / 6000.0, -1.047, ala))
+        return std::nullopt;
+    return ala;
+}
+
+// That box as the detail's lines are given: the box square to the axes about it, in picture
+// units from the frame's origin.
+Alue kehyksessa(const Suunnittelutila& t, const ScaleSnapshot& s, const Tekstiala& ala) {
+    Alue a;
+    for (const Px q : ala.kulmat) a.lisaa(q.x / s.pixelsPerUnitX + s.left - t.x0, q.y / s.pixelsPerUnitY + s.top - t.y0);
     return a;
 }
 
@@ -308,8 +334,9 @@ bool kehysVapaaksi(Ohjelma& o, const Alue& a, double vasen, double ylin, double 
 // The web stirrup's detail clear of what the section drawing shows (the height dimension of a
 // big square, the covers' figures of a small T-beam), with room for its figures around its
 // lines: the height's at the left of an A, a hook figure above and the width's below; below
-// the shear lines at the top left and above the span lines at the bottom.
-bool yksityiskohtaVapaaksi(Ohjelma& o, bool muste) {
+// the shear lines at the top left and above the span lines at the bottom. With luku (the
+// hook figure's first box) its lines and that box together.
+bool yksityiskohtaVapaaksi(Ohjelma& o, bool muste, const std::optional<Alue>& luku = std::nullopt) {
     const Suunnittelutila& t = o.tila;
     const morvik::Kuva& kuva = o.Kuva();
     const double SW = kuva.ScaleWidth(), SH = kuva.ScaleHeight(), ST = kuva.ScaleTop();
@@ -317,7 +344,12 @@ bool yksityiskohtaVapaaksi(Ohjelma& o, bool muste) {
     const double vasen = t.hakatyyppi == "A" ? 100 * ts : 0;
     const double ylin = ST + 0.05 * SH + 8 * kuva.TextHeight("0") + 100 * ts;
     const double alin = ST + 0.8 * SH - 2 * 100 * ts;
-    return kehysVapaaksi(o, yksityiskohdanViivat(t, SW, SH), vasen, ylin, alin, muste);
+    Alue a = yksityiskohdanViivat(t, SW, SH);
+    if (luku) {
+        a.lisaa(luku->x1, luku->y1);
+        a.lisaa(luku->x2, luku->y2);
+    }
+    return kehysVapaaksi(o, a, vasen, ylin, alin, muste);
 }
 
 // A detail clear of what the section drawing shows by haku (a search of kehysVapaaksi's kind
@@ -588,13 +620,32 @@ void haanYksityiskohta(Ohjelma& o, Piirrot& p) {
         return vapaaksiPienempana(t, 5, [&] { return yksityiskohtaVapaaksi(o, true); },
                                   [&] { return yksityiskohtaKuvioissa(o); });
     };
-    if ((t.hakatyyppi == "A" || t.hakatyyppi == "C") && yksityiskohtaKuvioissa(o) && !vapaaksi()) {
+    const double xAlku = t.x0, yAlku = t.y0;
+    bool selva = true;
+    if ((t.hakatyyppi == "A" || t.hakatyyppi == "C") && yksityiskohtaKuvioissa(o) && !(selva = vapaaksi())) {
         if (t.poikkileikkaus() == Tyyppi::Suorakaide)
             yksityiskohtaMitanOhi(o, x0, y0, 5.0 / 8, SW / 200, kPystyyn);
         else if (t.poikkileikkaus() == Tyyppi::Leukapalkki)
             yksityiskohtaMitanOhi(o, x0 - t.mk0 * t.bLeuka1, y0, 4.0 / 8, 5, -1.57);
         else
             yksityiskohtaVapaaksi(o, false);
+    }
+    // Lines clear, but the section's ink runs through the hook figure's first place (a thick
+    // flange's lines going on to the window's edge just over the detail): a figure apart's
+    // figure may not step over that ink, and between it and the detail's own lines and
+    // figures it most often finds no other room. The detail moves from where it started by
+    // the least that clears its lines and that figure together; failing that, it keeps the
+    // place its lines found.
+    if (const std::optional<Tekstiala> luku = selva ? koukunLuku(t, kuva) : std::nullopt;
+        luku && kuva.hakemisto().osuuko(luku->kulmat)) {
+        const Alue ala = kehyksessa(t, kuva.snapshot(), *luku);
+        const double xv = t.x0, yv = t.y0;
+        t.x0 = xAlku;
+        t.y0 = yAlku;
+        if (!yksityiskohtaVapaaksi(o, true, ala)) {
+            t.x0 = xv;
+            t.y0 = yv;
+        }
     }
 
     // The web stirrup by the shape it has now: a figure of its own, which nothing else drawn

@@ -367,6 +367,15 @@ const Leikkaus kLeikkaukset[] = {
     // its outline.
     {"l_250x500_0_1500", Laji::TPalkki, 250, 500, 16, 8, 180, 0, 1500},
     {"l_250x500_0_1000", Laji::TPalkki, 250, 500, 16, 8, 180, 0, 1000},
+    // Thick flanges over short webs: the stirrup detail stood just under the flange's lines,
+    // which run on to the window's edge, and its hook figure ("> 97", "> 73", "> 80") found
+    // no place clear of them.
+    {"l_200x370_900_0_hf310", Laji::TPalkki, 200, 370, 25, 12, 310, 900, 0, 0, 0, 0, false, false, false, 73, false, 0,
+     "R120"},
+    {"t_150x460_200_1150_hf390", Laji::TPalkki, 150, 460, 8, 8, 390, 200, 1150, 0, 0, 0, false, false, false, 101, false,
+     0, "R60"},
+    {"t_180x460_700_400_hf380_reuna", Laji::TPalkki, 180, 460, 16, 10, 380, 700, 400, 0, 0, 0, false, false, true, 117,
+     false, 0, "R60"},
     // Both flange ends slab edges: the flange stirrup's lap figure stood against its height
     // figure ("1803") and knotted with it.
     {"t_300x550_500_700_hf250_reunat", Laji::TPalkki, 300, 550, 16, 8, 250, 500, 700, 0, 0, 0, false, true, true},
