@@ -382,6 +382,15 @@ Alue uHaanViivat(const Suunnittelutila& t, bool oikea) {
     return a;
 }
 
+// Where the second end of the closed stirrup round a flange whose two ends are slab edges
+// stops, in its detail, in picture units from its frame's origin (mk its scale, hl the
+// stirrup's inner height, p the drawing's offset of its second round): the end runs up the
+// left side from the bottom bend by the whole lap, so that in a flange not much thicker than
+// its covers it rises past the stirrup's top.
+double limityksenYla(const Suunnittelutila& t, double hl, double p) {
+    return t.mk * (hl - (hakaTelaR(t) + t.Dw) - limityspituus(t.Dw)) - p;
+}
+
 // The closed stirrup round a flange whose two ends are slab edges, in its detail, in picture
 // units from its frame's origin as the U's (mk its scale, leveys its drawn inner width): the
 // stirrup, its lap's extension lines, dimension line and figure under it, its height's figure
@@ -395,6 +404,7 @@ Alue bHaanViivat(const Suunnittelutila& t, double SH, double leveys, double hl, 
     a.lisaa(mk * leveys, mk * hl + t.piirtoY);
     // The lap as the stirrup's drawing sets it.
     const double L = limityspituus(t.Dw), R = t.telaR;
+    a.lisaa(0, limityksenYla(t, hl, t.piirtoY));
     const double paat = mk * (t.hf - t.cAla) + mk * L + SH / 100;
     const double yViiva = mk * t.hf + SH / 100;
     a.lisaa(-SH / 100, paat);
@@ -447,13 +457,14 @@ void laatanReunat(Ohjelma& o, Piirrot& p) {
     // the height's reading upwards. With both edges the height figure stands beside the
     // stirrup's height, the lap's dimension being under the stirrup: in its middle, or one
     // longer than the stirrup is high beyond the stirrup's top, a quarter of an advance above
-    // it, where it counts.
+    // it, where it counts; and the stirrup's lap, where it rises past the stirrup's top.
     const Kirjoitusala korkeus = kirjoituksenAla(teksti(hl));
     const double pituus = (korkeus.loppu - korkeus.alku) * koko;
     const bool korkeusYlla = vasen == 1 && oikea == 1 && t.mk * hl < pituus;
     if (vasen == 1 || oikea == 1) {
         double korkein = std::min(t.cYla - t.mk * t.hf / 5 - 100 * koko, t.cYla + t.mk * t.hf - korkeus.loppu * koko);
         if (korkeusYlla) korkein = std::min(korkein, -100 * koko / 4 - pituus);
+        if (vasen == 1 && oikea == 1) korkein = std::min(korkein, limityksenYla(t, hl, SH / 200));
         const double leikkausrivit = ST + 0.05 * SH + 8 * kuva.TextHeight("0");
         if (t.y0 + korkein < leikkausrivit - kuva.TextHeight("0") / fontMetrics(kuva.font()).height)
             t.y0 = leikkausrivit - korkein;

@@ -471,6 +471,13 @@ const Leikkaus kLeikkaukset[] = {
      false, 300},
     {"t_670x640_0_350_hf70_reuna", Laji::TPalkki, 670, 640, 8, 8, 70, 0, 350, 0, 0, 0, false, false, true, 478, false,
      269},
+    // Thin flanges with both ends slab edges: the closed stirrup's lap, longer than the
+    // stirrup is high, rose past the top of its detail, which was kept clear of the shear
+    // lines at the top left by its figures only, and struck the flange joint's lines.
+    {"t_160x370_270_280_hf100_reunat", Laji::TPalkki, 160, 370, 20, 8, 100, 270, 280, 0, 0, 0, false, true, true, 134,
+     false, 35, "R180"},
+    {"t_150x240_230_80_hf70_reunat", Laji::TPalkki, 150, 240, 20, 8, 70, 230, 80, 0, 0, 0, false, true, true, 19, false,
+     19, "R90"},
 };
 // clang-format on
 
