@@ -452,12 +452,14 @@ void laatanReunat(Ohjelma& o, Piirrot& p) {
     auto luku = [&](const std::string& s, double& x, double y, double kulma, const Jana& jana) {
         mittaluku(o, s, x, y, koko, kulma, jana, &x, kirjoittaja);
     };
-    // The detail's figures keep below the shear lines at the top left, eight at the most (a
-    // pixel of overlap aside): its highest figure is the leg's or the width's above it, or
+    // The detail's figures keep below the shear lines at the top left, eight at the most, by
+    // a quarter of a figure's height, or the highest reads as a line of theirs (a pixel of
+    // overlap aside): its highest figure is the leg's or the width's above it, or
     // the height's reading upwards. With both edges the height figure stands beside the
     // stirrup's height, the lap's dimension being under the stirrup: in its middle, or one
     // longer than the stirrup is high beyond the stirrup's top, a quarter of an advance above
     // it, where it counts; and the stirrup's lap, where it rises past the stirrup's top.
+    const double ylin = ST + 0.05 * SH + 8 * kuva.TextHeight("0") + kPinoVali * 100 * koko;
     const Kirjoitusala korkeus = kirjoituksenAla(teksti(hl));
     const double pituus = (korkeus.loppu - korkeus.alku) * koko;
     const bool korkeusYlla = vasen == 1 && oikea == 1 && t.mk * hl < pituus;
@@ -465,15 +467,14 @@ void laatanReunat(Ohjelma& o, Piirrot& p) {
         double korkein = std::min(t.cYla - t.mk * t.hf / 5 - 100 * koko, t.cYla + t.mk * t.hf - korkeus.loppu * koko);
         if (korkeusYlla) korkein = std::min(korkein, -100 * koko / 4 - pituus);
         if (vasen == 1 && oikea == 1) korkein = std::min(korkein, limityksenYla(t, hl, SH / 200));
-        const double leikkausrivit = ST + 0.05 * SH + 8 * kuva.TextHeight("0");
-        if (t.y0 + korkein < leikkausrivit - kuva.TextHeight("0") / fontMetrics(kuva.font()).height)
-            t.y0 = leikkausrivit - korkein;
+        if (t.y0 + korkein < ylin - kuva.TextHeight("0") / fontMetrics(kuva.font()).height) t.y0 = ylin - korkein;
     }
 
     // Either detail where it would lie on the section or its dimensions (a short overhang, a
     // thick flange): the nearest place clear of them, as the web stirrup's detail finds one,
-    // at a smaller scale where half the section's leaves it none.
-    const double ylin = ST + 0.05 * SH + 8 * kuva.TextHeight("0"), alin = ST + 0.8 * SH - 2 * 100 * koko;
+    // at a smaller scale where half the section's leaves it none, below the shear lines as
+    // above.
+    const double alin = ST + 0.8 * SH - 2 * 100 * koko;
     auto vapaaksi = [&](auto alue) {
         if (kuvioissa(o, alue()))
             vapaaksiPienempana(t, 3, [&] { return kehysVapaaksi(o, alue(), 0, ylin, alin, true, true); },

@@ -478,6 +478,10 @@ const Leikkaus kLeikkaukset[] = {
      false, 35, "R180"},
     {"t_150x240_230_80_hf70_reunat", Laji::TPalkki, 150, 240, 20, 8, 70, 230, 80, 0, 0, 0, false, true, true, 19, false,
      19, "R90"},
+    // The edge U's leg figure "300", at its highest under the flange joint's shear lines,
+    // stood 2.4 px under "Oikea 155 mm2/metrille" and read as a line of the report.
+    {"t_490x370_1200_750_hf150_reuna", Laji::TPalkki, 490, 370, 12, 10, 150, 1200, 750, 0, 0, 0, false, true, false,
+     431, false, 107, "R180"},
 };
 // clang-format on
 
