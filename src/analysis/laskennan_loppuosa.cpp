@@ -473,11 +473,12 @@ void laatanReunat(Ohjelma& o, Piirrot& p) {
     // Either detail where it would lie on the section or its dimensions (a short overhang, a
     // thick flange): the nearest place clear of them, as the web stirrup's detail finds one,
     // at a smaller scale where half the section's leaves it none, below the shear lines as
-    // above.
+    // above. The scale may go down to a tenth of the half: a thick flange's U, its legs
+    // twice the flange's thickness, finds no room beside the section at larger ones.
     const double alin = ST + 0.8 * SH - 2 * 100 * koko;
     auto vapaaksi = [&](auto alue) {
         if (kuvioissa(o, alue()))
-            vapaaksiPienempana(t, 3, [&] { return kehysVapaaksi(o, alue(), 0, ylin, alin, true, true); },
+            vapaaksiPienempana(t, 1, [&] { return kehysVapaaksi(o, alue(), 0, ylin, alin, true, true); },
                                [&] { return kuvioissa(o, alue()); });
     };
     if (vasen + oikea == 1) {

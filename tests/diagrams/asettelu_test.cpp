@@ -482,6 +482,10 @@ const Leikkaus kLeikkaukset[] = {
     // stood 2.4 px under "Oikea 155 mm2/metrille" and read as a line of the report.
     {"t_490x370_1200_750_hf150_reuna", Laji::TPalkki, 490, 370, 12, 10, 150, 1200, 750, 0, 0, 0, false, true, false,
      431, false, 107, "R180"},
+    // A flange of 390 with its right end a slab edge: the U's legs, 780 long, found no clear
+    // place at three tenths of the half scale, and the detail stayed across the section.
+    {"t_210x450_0_250_hf390_reuna", Laji::TPalkki, 210, 450, 8, 8, 390, 0, 250, 0, 0, 0, false, false, true, 99, false,
+     57, "R90"},
 };
 // clang-format on
 
