@@ -453,9 +453,9 @@ void laatanReunat(Ohjelma& o, Piirrot& p) {
         mittaluku(o, s, x, y, koko, kulma, jana, &x, kirjoittaja);
     };
     // The detail's figures keep below the shear lines at the top left, eight at the most, by
-    // a quarter of a figure's height, or the highest reads as a line of theirs (a pixel of
-    // overlap aside): its highest figure is the leg's or the width's above it, or
-    // the height's reading upwards. With both edges the height figure stands beside the
+    // a quarter of a figure's height, or the highest would read as a line of theirs (a pixel
+    // short of that aside): its highest figure is the leg's or the width's above it, or the
+    // height's reading upwards. With both edges the height figure stands beside the
     // stirrup's height, the lap's dimension being under the stirrup: in its middle, or one
     // longer than the stirrup is high beyond the stirrup's top, a quarter of an advance above
     // it, where it counts; and the stirrup's lap, where it rises past the stirrup's top.
