@@ -414,6 +414,15 @@ Alue uHaanViivat(const Suunnittelutila& t, bool oikea) {
     return a;
 }
 
+// Where the second end of the closed stirrup round a flange whose two ends are slab edges
+// stops, in its detail, in picture units from its frame's origin (mk its scale, hl the
+// stirrup's inner height, p the drawing's offset of its second round): the end runs up the
+// left side from the bottom bend by the whole lap, so that in a flange not much thicker than
+// its covers it rises past the stirrup's top.
+double limityksenYla(const Suunnittelutila& t, double hl, double p) {
+    return t.mk * (hl - (hakaTelaR(t) + t.Dw) - limityspituus(t.Dw)) - p;
+}
+
 // The closed stirrup round a flange whose two ends are slab edges, in its detail, in picture
 // units from its frame's origin as the U's (mk its scale, leveys its drawn inner width): the
 // stirrup, its lap's extension lines, dimension line and figure under it, its height's figure
@@ -427,6 +436,7 @@ Alue bHaanViivat(const Suunnittelutila& t, double SH, double leveys, double hl, 
     a.lisaa(mk * leveys, mk * hl + t.piirtoY);
     // The lap as the stirrup's drawing sets it.
     const double L = limityspituus(t.Dw), R = t.telaR;
+    a.lisaa(0, limityksenYla(t, hl, t.piirtoY));
     const double paat = mk * (t.hf - t.cAla) + mk * L + SH / 100;
     const double yViiva = mk * t.hf + SH / 100;
     a.lisaa(-SH / 100, paat);
@@ -474,30 +484,33 @@ void laatanReunat(Ohjelma& o, Piirrot& p) {
     auto luku = [&](const std::string& s, double& x, double y, double kulma, const Jana& jana) {
         mittaluku(o, s, x, y, koko, kulma, jana, &x, kirjoittaja);
     };
-    // The detail's figures keep below the shear lines at the top left, eight at the most (a
-    // pixel of overlap aside): its highest figure is the leg's or the width's above it, or
-    // the height's reading upwards. With both edges the height figure stands beside the
+    // The detail's figures keep below the shear lines at the top left, eight at the most, by
+    // a quarter of a figure's height, or the highest would read as a line of theirs (a pixel
+    // short of that aside): its highest figure is the leg's or the width's above it, or the
+    // height's reading upwards. With both edges the height figure stands beside the
     // stirrup's height, the lap's dimension being under the stirrup: in its middle, or one
     // longer than the stirrup is high beyond the stirrup's top, a quarter of an advance above
-    // it, where it counts.
+    // it, where it counts; and the stirrup's lap, where it rises past the stirrup's top.
+    const double ylin = ST + 0.05 * SH + 8 * kuva.TextHeight("0") + kPinoVali * 100 * koko;
     const Kirjoitusala korkeus = kirjoituksenAla(teksti(hl));
     const double pituus = (korkeus.loppu - korkeus.alku) * koko;
     const bool korkeusYlla = vasen == 1 && oikea == 1 && t.mk * hl < pituus;
     if (vasen == 1 || oikea == 1) {
         double korkein = std::min(t.cYla - t.mk * t.hf / 5 - 100 * koko, t.cYla + t.mk * t.hf - korkeus.loppu * koko);
         if (korkeusYlla) korkein = std::min(korkein, -100 * koko / 4 - pituus);
-        const double leikkausrivit = ST + 0.05 * SH + 8 * kuva.TextHeight("0");
-        if (t.y0 + korkein < leikkausrivit - kuva.TextHeight("0") / fontMetrics(kuva.font()).height)
-            t.y0 = leikkausrivit - korkein;
+        if (vasen == 1 && oikea == 1) korkein = std::min(korkein, limityksenYla(t, hl, SH / 200));
+        if (t.y0 + korkein < ylin - kuva.TextHeight("0") / fontMetrics(kuva.font()).height) t.y0 = ylin - korkein;
     }
 
     // Either detail where it would lie on the section or its dimensions (a short overhang, a
     // thick flange): the nearest place clear of them, as the web stirrup's detail finds one,
-    // at a smaller scale where half the section's leaves it none.
-    const double ylin = ST + 0.05 * SH + 8 * kuva.TextHeight("0"), alin = ST + 0.8 * SH - 2 * 100 * koko;
+    // at a smaller scale where half the section's leaves it none, below the shear lines as
+    // above. The scale may go down to a tenth of the half: a thick flange's U, its legs
+    // twice the flange's thickness, finds no room beside the section at larger ones.
+    const double alin = ST + 0.8 * SH - 2 * 100 * koko;
     auto vapaaksi = [&](auto alue) {
         if (kuvioissa(o, alue()))
-            vapaaksiPienempana(t, 3, [&] { return kehysVapaaksi(o, alue(), 0, ylin, alin, true, true); },
+            vapaaksiPienempana(t, 1, [&] { return kehysVapaaksi(o, alue(), 0, ylin, alin, true, true); },
                                [&] { return kuvioissa(o, alue()); });
     };
     if (vasen + oikea == 1) {

@@ -327,13 +327,14 @@ TEST_F(LoppuosaTest, TBeamSlabEdgeDetailsByTheEdgeBoxes) {
         // ink a step (45) after its point: -375.25, the line drawn on under it as its leader.
         // "110" is longer than the stirrup is high (55): it starts a quarter of
         // an advance (11.25) left of the stirrup and above its top, and the detail stands
-        // lower, so that it keeps below the shear lines.
+        // lower, so that it keeps below the shear lines by a quarter of an advance (11.25),
+        // as a figure under a printed line does.
         {1,
          1,
-         {"B -420 -505.309589041096 715 110 10 15 2 x0=-420 y0=-505.309589041096 mk=0.5",
-          "kirjoita \"> 103\" -375.25 -320.809589041096" + koko + "0 1",
-          "kirjoita \"110\" -431.25 -478.309589041096" + koko + "-1.5707 1",
-          "kirjoita \"1430\" -45 -488.309589041096" + koko + "0 1", T}},
+         {"B -420 -494.059589041096 715 110 10 15 2 x0=-420 y0=-494.059589041096 mk=0.5",
+          "kirjoita \"> 103\" -375.25 -309.559589041096" + koko + "0 1",
+          "kirjoita \"110\" -431.25 -467.059589041096" + koko + "-1.5707 1",
+          "kirjoita \"1430\" -45 -477.059589041096" + koko + "0 1", T}},
         {1,
          0,
          {"U oik 0.5 -447.5 -525 360 110 10 15 1", "kirjoita \"110\" -477.5 -435" + koko + "-1.5707 1",

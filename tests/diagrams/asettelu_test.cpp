@@ -480,6 +480,21 @@ const Leikkaus kLeikkaukset[] = {
      false, 300},
     {"t_670x640_0_350_hf70_reuna", Laji::TPalkki, 670, 640, 8, 8, 70, 0, 350, 0, 0, 0, false, false, true, 478, false,
      269},
+    // Thin flanges with both ends slab edges: the closed stirrup's lap, longer than the
+    // stirrup is high, rose past the top of its detail, which was kept clear of the shear
+    // lines at the top left by its figures only, and struck the flange joint's lines.
+    {"t_160x370_270_280_hf100_reunat", Laji::TPalkki, 160, 370, 20, 8, 100, 270, 280, 0, 0, 0, false, true, true, 134,
+     false, 35, "R180"},
+    {"t_150x240_230_80_hf70_reunat", Laji::TPalkki, 150, 240, 20, 8, 70, 230, 80, 0, 0, 0, false, true, true, 19, false,
+     19, "R90"},
+    // The edge U's leg figure "300", at its highest under the flange joint's shear lines,
+    // stood 2.4 px under "Oikea 155 mm2/metrille" and read as a line of the report.
+    {"t_490x370_1200_750_hf150_reuna", Laji::TPalkki, 490, 370, 12, 10, 150, 1200, 750, 0, 0, 0, false, true, false,
+     431, false, 107, "R180"},
+    // A flange of 390 with its right end a slab edge: the U's legs, 780 long, found no clear
+    // place at three tenths of the half scale, and the detail stayed across the section.
+    {"t_210x450_0_250_hf390_reuna", Laji::TPalkki, 210, 450, 8, 8, 390, 0, 250, 0, 0, 0, false, false, true, 99, false,
+     57, "R90"},
 };
 // clang-format on
 
