@@ -529,22 +529,29 @@ namespace {
 // diagram draws it after the section's figures: a figure there is struck by it (a T-beam's web
 // height beside the web at the bars' depth; a thin section's figure below the bottom face
 // under a barb).
-std::optional<Rajat> teraksenNuolenTila(const Ohjelma& o, const Surface& k, bool kokonaan) {
+// The depth of the top row of that room's layout, from this run's inputs (see below); none
+// where only the head below the bottom face is kept.
+std::optional<double> nuolenYlinRivi(const Suunnittelutila& t, bool kokonaan) {
+    if (!kokonaan) return std::nullopt;
+    // The bars are laid out after the figures are placed, so the arrow's depth (their
+    // resultant's) is not known yet. It lies at the middle of the layout to come or below
+    // it (a top row not full, the rows near the neutral axis short of yield): the room
+    // runs from the bottom row up to the first row above the middle of the rows the
+    // moment is estimated to take, two rows at least, at the pitch of this run's inputs.
+    const Rivijako jako = rivijako(t, t.D);
+    const int rivit = std::max(2, (arvioidutRivit(t, t.D, jako) + 3) / 2);
+    return palkinRivinSyvyys(t, t.D, rivit, jako.rivivali);
+}
+
+std::optional<Rajat> teraksenNuolenTila(const Ohjelma& o, const Surface& k, std::optional<double> ylinRivi) {
+    const bool kokonaan = ylinRivi.has_value();
     const Suunnittelutila& t = o.tila;
     const double SH = k.ScaleHeight();
     const std::optional<std::array<double, 4>> ala = teraksenNuolenKarki(t, SH, palkinRivinSyvyys(t, t.D, 1));
     if (!ala) return std::nullopt;
     double x1 = (*ala)[0], y1 = (*ala)[1];
     if (kokonaan) {
-        // The bars are laid out after the figures are placed, so the arrow's depth (their
-        // resultant's) is not known yet. It lies at the middle of the layout to come or below
-        // it (a top row not full, the rows near the neutral axis short of yield): the room
-        // runs from the bottom row up to the first row above the middle of the rows the
-        // moment is estimated to take, two rows at least, at the pitch of this run's inputs.
-        const Rivijako jako = rivijako(t, t.D);
-        const int rivit = std::max(2, (arvioidutRivit(t, t.D, jako) + 3) / 2);
-        const std::optional<std::array<double, 4>> yla =
-            teraksenNuolenKarki(t, SH, palkinRivinSyvyys(t, t.D, rivit, jako.rivivali));
+        const std::optional<std::array<double, 4>> yla = teraksenNuolenKarki(t, SH, *ylinRivi);
         if (!yla) return std::nullopt;
         // The shaft runs SH/20 back from the tip.
         x1 = std::min(x1, (*ala)[2] - SH / 20);
@@ -576,9 +583,11 @@ void palkinRaportinTila(Ohjelma& o, bool kuvanMitat) {
         k.hakemisto().varaa({});
         return;
     }
-    k.hakemisto().varaa([&o, &k, kuvanMitat] {
+    // The inputs of the arrow's room are this run's and stay as they are while the section's
+    // figures are placed: its rows are estimated once.
+    k.hakemisto().varaa([&o, &k, ylinRivi = nuolenYlinRivi(o.tila, kuvanMitat)] {
         std::vector<Rajat> v = raportinAlat(o, k);
-        if (const std::optional<Rajat> r = teraksenNuolenTila(o, k, kuvanMitat)) v.push_back(*r);
+        if (const std::optional<Rajat> r = teraksenNuolenTila(o, k, ylinRivi)) v.push_back(*r);
         return v;
     });
 }

@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <string>
 
 #include "materials/detaljointi.h"
 #include "analysis/taivutus.h"
@@ -545,9 +546,27 @@ bool koordinaatit(Ohjelma& o, const Asettelu& a) {
 
 }  // namespace
 
+namespace {
+
+// The stirrup's mandrel, from the grade's name: every layout of a search asks for it again,
+// so the last answer is kept.
+std::int16_t telanHalkaisija(const std::string& laatu, double Dw) {
+    thread_local std::string viimeLaatu;
+    thread_local double viimeDw = -1;
+    thread_local std::int16_t halkaisija = 0;
+    if (!(Dw == viimeDw) || laatu != viimeLaatu) {
+        halkaisija = nearestInt16(Taivutustelanhalk(laatu, Dw));
+        viimeLaatu = laatu;
+        viimeDw = Dw;
+    }
+    return halkaisija;
+}
+
+}  // namespace
+
 Rivijako rivijako(const Suunnittelutila& t, double D) {
     Rivijako r;
-    r.telaD28 = nearestInt16(Taivutustelanhalk(t.terasLaatu, t.Dw));
+    r.telaD28 = telanHalkaisija(t.terasLaatu, t.Dw);
     r.sc = 0.16 * (r.telaD28 - D);
     r.tankovali = t.raekoko >= 17 ? static_cast<std::int16_t>(t.raekoko + 3) : std::int16_t{20};
     if (D > r.tankovali) r.tankovali = nearestInt16(D);
