@@ -362,6 +362,44 @@ double materiaalienVasen(const Surface& k, const Palkkiasu& a) {
     return a.vasenRajattu && !(L0 > 0) ? 0 : L0;
 }
 
+// A sketch that records the texts printed on it as they would stand on k: its client size,
+// scale, font and separator.
+void luonnokseksi(Surface& luonnos, const Surface& k) {
+    luonnos.setRecordsTextsOnly(true);
+    luonnos.setClientPixels(k.clientPixelWidth(), k.clientPixelHeight());
+    luonnos.setLocale(k.locale());
+    luonnos.Scale(k.ScaleLeft(), k.ScaleTop(), k.ScaleLeft() + k.ScaleWidth(), k.ScaleTop() + k.ScaleHeight());
+    luonnos.setFontName(k.FontName());
+    luonnos.setFontSize(k.FontSize());
+    luonnos.setFontBold(k.FontBold());
+    luonnos.setFontItalic(k.FontItalic());
+}
+
+// The first block's left edge as it is printed, its lines given. The bound to 0 puts it at
+// the section's left face where the section stands in the middle of a wide frame (a deep,
+// narrow ledge beam: near the middle of the window), farther right than its place by the
+// width; where its widest line would then end closer than kReunus to the window's right
+// edge, it moves left until that line ends half a pixel inside that, but never left of its
+// place by the width (ScaleLeft + vasenOsuus ScaleWidth), where the other sections' block
+// stands. A block that fits stays where the bound put it.
+double materiaalienSarake(const Surface& k, const Palkkiasu& a, const std::vector<std::vector<PrintArg>>& rivit) {
+    const double L = materiaalienVasen(k, a);
+    const double L0 = k.ScaleLeft() + a.vasenOsuus * k.ScaleWidth();
+    if (!(L > L0)) return L;
+    Surface luonnos(SurfaceKind::PictureBox);
+    luonnokseksi(luonnos, k);
+    luonnos.setCurrentY(luonnos.ScaleTop());
+    for (const std::vector<PrintArg>& r : rivit) {
+        luonnos.setCurrentX(L);
+        luonnos.Print(r);
+    }
+    double oikea = -1e300;
+    for (const Tekstiala& t : tekstienAlat(luonnos.displayList())) oikea = std::max(oikea, t.maxX());
+    const double raja = luonnos.clientPixelWidth() - kReunus;
+    if (!(oikea > raja) || !(luonnos.clientPixelWidth() > 0)) return L;
+    return std::max(L0, L - (oikea - raja + 0.5) * luonnos.ScaleWidth() / luonnos.clientPixelWidth());
+}
+
 void raportti(Ohjelma& o, const Palkkiasu& a) {
     const Suunnittelutila& t = o.tila;
     morvik::Kuva& k = o.Kuva();
@@ -369,9 +407,10 @@ void raportti(Ohjelma& o, const Palkkiasu& a) {
     auto plain = [sep](double v) { return defaultText(v, sep); };
 
     // Materials and moments.
-    const double L = materiaalienVasen(k, a);
+    const std::vector<std::vector<PrintArg>> rivitA = materiaaliRivit(o, a);
+    const double L = materiaalienSarake(k, a, rivitA);
     k.setCurrentY(k.ScaleTop() + 0.05 * k.ScaleHeight());
-    for (const std::vector<PrintArg>& r : materiaaliRivit(o, a)) {
+    for (const std::vector<PrintArg>& r : rivitA) {
         k.setCurrentX(L);
         k.Print(r);
     }
@@ -461,14 +500,7 @@ Rajat alaKuvassa(const ScaleSnapshot& s, double x1, double y1, double x2, double
 std::vector<Rajat> raportinAlat(Ohjelma& o, const Surface& k) {
     const Palkkiasu& a = asu(o.tila);
     Surface luonnos(SurfaceKind::PictureBox);
-    luonnos.setRecordsTextsOnly(true);
-    luonnos.setClientPixels(k.clientPixelWidth(), k.clientPixelHeight());
-    luonnos.setLocale(k.locale());
-    luonnos.Scale(k.ScaleLeft(), k.ScaleTop(), k.ScaleLeft() + k.ScaleWidth(), k.ScaleTop() + k.ScaleHeight());
-    luonnos.setFontName(k.FontName());
-    luonnos.setFontSize(k.FontSize());
-    luonnos.setFontBold(k.FontBold());
-    luonnos.setFontItalic(k.FontItalic());
+    luonnokseksi(luonnos, k);
     const ScaleSnapshot s = luonnos.snapshot();
     // The rooms are asked for before every label and figure placed: the last answer is kept
     // with all it was measured from (the lines without results, the sketch's scale, size,
@@ -495,7 +527,10 @@ std::vector<Rajat> raportinAlat(Ohjelma& o, const Surface& k) {
         muisti->erotin == erotin && muisti->avain == avain)
         return muisti->v;
     const std::vector<std::vector<PrintArg>> rivit = materiaaliRivit(o, a, false);
-    const double L = materiaalienVasen(luonnos, a), yla = luonnos.ScaleTop() + 0.05 * luonnos.ScaleHeight();
+    // The block's column as the lines without results place it. The lines with results may
+    // move it a few pixels further left when printed (a capacity of four or five digits): on
+    // the rows the shear lines' room spans, into that room, which reaches to the column.
+    const double L = materiaalienSarake(luonnos, a, rivit), yla = luonnos.ScaleTop() + 0.05 * luonnos.ScaleHeight();
     const double rivi = luonnos.TextHeight("0");
     std::vector<Rajat> v;
     const double oikea = luonnos.ScaleLeft() + luonnos.ScaleWidth();

@@ -433,6 +433,11 @@ const Leikkaus kLeikkaukset[] = {
      300},
     {"laatta_2000", Laji::Laatta, 1000, 2000, 32, 8, 0, 0, 0, 0, 0, 0, false, false, false, 5000},
     {"laatta_1800", Laji::Laatta, 1000, 1800, 32, 8, 0, 0, 0, 0, 0, 0, false, false, false, 4500},
+    // A deep, narrow ledge beam: the report's first block starts at the section's left face
+    // near the middle of the window, and its capacity line of four digits ran past the
+    // window's right edge.
+    {"leuka_150x1490_20_0_hl314", Laji::Leukapalkki, 150, 1490, 25, 12, 0, 0, 0, 20, 0, 314, false, false, false, 904,
+     false, 0, "R30"},
     // Ledge beams without ledges, and with a high ledge and wide ones.
     {"leuka_300x800_0_0", Laji::Leukapalkki, 300, 800, 16, 8, 0, 0, 0, 0, 0, 200},
     {"leuka_350x700_600_600_hl250", Laji::Leukapalkki, 350, 700, 25, 8, 0, 0, 0, 600, 600, 250, false, false, false,
