@@ -362,6 +362,17 @@ double materiaalienVasen(const Surface& k, const Palkkiasu& a) {
     return a.vasenRajattu && !(L0 > 0) ? 0 : L0;
 }
 
+// Whether two scales are the same to the bit.
+bool samaMittakaava(const ScaleSnapshot& a, const ScaleSnapshot& b) {
+    auto f = [](float x) { return std::bit_cast<std::uint32_t>(x); };
+    auto d = [](double x) { return std::bit_cast<std::uint64_t>(x); };
+    return f(a.left) == f(b.left) && f(a.top) == f(b.top) && f(a.width) == f(b.width) && f(a.height) == f(b.height) &&
+           d(a.pixelWidth) == d(b.pixelWidth) && d(a.pixelHeight) == d(b.pixelHeight) &&
+           d(a.pixelsPerUnitX) == d(b.pixelsPerUnitX) && d(a.pixelsPerUnitY) == d(b.pixelsPerUnitY);
+}
+
+double mitattuSarake(Surface& luonnos, double L, double L0, const std::vector<std::vector<PrintArg>>& rivit);
+
 // A sketch that records the texts printed on it as they would stand on k: its client size,
 // scale, font and separator.
 void luonnokseksi(Surface& luonnos, const Surface& k) {
@@ -388,6 +399,39 @@ double materiaalienSarake(const Surface& k, const Palkkiasu& a, const std::vecto
     if (!(L > L0)) return L;
     Surface luonnos(SurfaceKind::PictureBox);
     luonnokseksi(luonnos, k);
+    // Each press asks again for the same lines at the same scale: the last answer is kept with
+    // all it was measured from, to the bit.
+    struct Muistettu {
+        ScaleSnapshot s;
+        FontSpec fontti;
+        char erotin = 0;
+        double L = 0, L0 = 0;
+        std::vector<std::vector<PrintArg>> rivit;
+        double sarake = 0;
+    };
+    thread_local std::optional<Muistettu> muisti;
+    const ScaleSnapshot s = luonnos.snapshot();
+    const char erotin = luonnos.locale() ? luonnos.locale()->decimalSeparator : '\0';
+    auto samatRivit = [&rivit](const std::vector<std::vector<PrintArg>>& m) {
+        if (m.size() != rivit.size()) return false;
+        for (std::size_t i = 0; i < m.size(); ++i) {
+            if (m[i].size() != rivit[i].size()) return false;
+            for (std::size_t j = 0; j < m[i].size(); ++j)
+                if (!m[i][j].sameAs(rivit[i][j])) return false;
+        }
+        return true;
+    };
+    if (muisti && samaMittakaava(muisti->s, s) && muisti->fontti == luonnos.font() && muisti->erotin == erotin &&
+        std::bit_cast<std::uint64_t>(muisti->L) == std::bit_cast<std::uint64_t>(L) &&
+        std::bit_cast<std::uint64_t>(muisti->L0) == std::bit_cast<std::uint64_t>(L0) && samatRivit(muisti->rivit))
+        return muisti->sarake;
+    const double sarake = mitattuSarake(luonnos, L, L0, rivit);
+    muisti = Muistettu{s, luonnos.font(), erotin, L, L0, rivit, sarake};
+    return sarake;
+}
+
+// The column of materiaalienSarake, measured on the sketch.
+double mitattuSarake(Surface& luonnos, double L, double L0, const std::vector<std::vector<PrintArg>>& rivit) {
     luonnos.setCurrentY(luonnos.ScaleTop());
     for (const std::vector<PrintArg>& r : rivit) {
         luonnos.setCurrentX(L);
@@ -515,14 +559,6 @@ std::vector<Rajat> raportinAlat(Ohjelma& o, const Surface& k) {
     thread_local std::optional<Muistettu> muisti;
     std::string avain = materiaalienAvain(o, a);
     const char erotin = luonnos.locale() ? luonnos.locale()->decimalSeparator : '\0';
-    auto samaMittakaava = [](const ScaleSnapshot& a, const ScaleSnapshot& b) {
-        auto f = [](float x) { return std::bit_cast<std::uint32_t>(x); };
-        auto d = [](double x) { return std::bit_cast<std::uint64_t>(x); };
-        return f(a.left) == f(b.left) && f(a.top) == f(b.top) && f(a.width) == f(b.width) &&
-               f(a.height) == f(b.height) && d(a.pixelWidth) == d(b.pixelWidth) &&
-               d(a.pixelHeight) == d(b.pixelHeight) && d(a.pixelsPerUnitX) == d(b.pixelsPerUnitX) &&
-               d(a.pixelsPerUnitY) == d(b.pixelsPerUnitY);
-    };
     if (muisti && samaMittakaava(muisti->s, s) && muisti->fontti == luonnos.font() &&
         muisti->erotin == erotin && muisti->avain == avain)
         return muisti->v;

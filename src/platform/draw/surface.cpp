@@ -1,10 +1,25 @@
 #include "platform/draw/surface.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 
 namespace platform {
+
+bool PrintArg::sameAs(const PrintArg& o) const
+{
+    if (v_.index() != o.v_.index()) return false;
+    if (const auto* a = std::get_if<std::string>(&v_)) return *a == std::get<std::string>(o.v_);
+    if (const auto* a = std::get_if<double>(&v_))
+        return std::bit_cast<std::uint64_t>(*a) == std::bit_cast<std::uint64_t>(std::get<double>(o.v_));
+    if (const auto* a = std::get_if<float>(&v_))
+        return std::bit_cast<std::uint32_t>(*a) == std::bit_cast<std::uint32_t>(std::get<float>(o.v_));
+    if (const auto* a = std::get_if<long long>(&v_)) return *a == std::get<long long>(o.v_);
+    if (const auto* a = std::get_if<TabTag>(&v_)) return a->column == std::get<TabTag>(o.v_).column;
+    return true;  // a print zone
+}
 
 namespace {
 

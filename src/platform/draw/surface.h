@@ -66,6 +66,10 @@ public:
     static PrintArg Zone() { return PrintArg(ZoneTag{}); }
     static PrintArg Tab(int column) { return PrintArg(TabTag{column}); }
 
+    // Whether two arguments print alike: the same kind and the same value, numbers to the bit
+    // (0 and -0 are not alike).
+    bool sameAs(const PrintArg& o) const;
+
 private:
     friend class Surface;
     struct ZoneTag {};
