@@ -78,6 +78,24 @@ struct Alue {
         y2 = std::max(y2, y);
     }
 };
+// Shape A's top-right hook in its detail, in picture units from the frame's origin: the bend's
+// radius R and outer radius Ro, the straight L, and E, where the extension line from near the
+// hook's end stops and its dimension line starts.
+struct Koukku {
+    double R = 0, Ro = 0, L = 0, Ex = 0, Ey = 0;
+};
+Koukku koukku(const Suunnittelutila& t) {
+    const double mk = t.mk, oikea = mk * (t.B - t.cSivu2);
+    Koukku k;
+    k.R = Taivutustelanhalk(t.terasLaatu, t.Dw) / 2;
+    k.Ro = k.R + t.Dw;
+    k.L = t.hakaSuora2;
+    const double P2x = oikea - 1.732 * mk * k.Ro - 0.5 * mk * k.L;
+    const double P2y = mk * t.cYla + 0.5 * mk * k.Ro + 0.866 * mk * k.L;
+    k.Ex = P2x - 0.866 * 2.2 * mk * k.L;
+    k.Ey = P2y - 0.5 * 2.2 * mk * k.L;
+    return k;
+}
 Alue yksityiskohdanViivat(const Suunnittelutila& t, double SW, double SH) {
     const double mk = t.mk;
     Alue a;
@@ -85,11 +103,10 @@ Alue yksityiskohdanViivat(const Suunnittelutila& t, double SW, double SH) {
     a.lisaa(mk * (t.B - t.cSivu2), mk * (t.H - t.cAla));
     const double oikea = mk * (t.B - t.cSivu2);
     if (t.hakatyyppi == "A") {
-        const double R = Taivutustelanhalk(t.terasLaatu, t.Dw) / 2, Ro = R + t.Dw, L = t.hakaSuora2;
+        const Koukku k = koukku(t);
+        const double Ro = k.Ro, L = k.L, Ex = k.Ex, Ey = k.Ey;
         const double P1x = oikea - 0.5 * mk * Ro, P1y = mk * t.cYla + 0.134 * mk * Ro;
         a.lisaa(P1x - 0.866 * 2 * mk * L, P1y - 0.5 * 2 * mk * L);
-        const double P2x = oikea - 1.732 * mk * Ro - 0.5 * mk * L, P2y = mk * t.cYla + 0.5 * mk * Ro + 0.866 * mk * L;
-        const double Ex = P2x - 0.866 * 2.2 * mk * L, Ey = P2y - 0.5 * 2.2 * mk * L;
         a.lisaa(Ex, Ey);
         a.lisaa(Ex + 0.866 * mk * L + 0.5 * 2.5 * mk * L, Ey + mk * L - 0.866 * 2.5 * mk * L);
     } else {
@@ -106,13 +123,10 @@ Alue yksityiskohdanViivat(const Suunnittelutila& t, double SW, double SH) {
 std::optional<Tekstiala> koukunLuku(const Suunnittelutila& t, const morvik::Kuva& kuva) {
     if (t.hakatyyppi != "A") return std::nullopt;
     const double mk = t.mk, SH = kuva.ScaleHeight();
-    const double R = Taivutustelanhalk(t.terasLaatu, t.Dw) / 2, Ro = R + t.Dw, L = t.hakaSuora2;
-    const double oikea = mk * (t.B - t.cSivu2);
-    const double P2x = oikea - 1.732 * mk * Ro - 0.5 * mk * L, P2y = mk * t.cYla + 0.5 * mk * Ro + 0.866 * mk * L;
-    const double Ex = P2x - 0.866 * 2.2 * mk * L, Ey = P2y - 0.5 * 2.2 * mk * L;
+    const Koukku k = koukku(t);
     Tekstiala ala;
-    if (!kirjoituksenLaatikko(kuva.snapshot(), koukunTeksti(t.hakaSuora2 + R + t.Dw), t.x0 + Ex + 0.866 * mk * L,
-                              t.y0 + Ey, 0.75 * SH / 6000.0, -1.047, ala))
+    if (!kirjoituksenLaatikko(kuva.snapshot(), koukunTeksti(t.hakaSuora2 + k.R + t.Dw), t.x0 + k.Ex + 0.866 * mk * k.L,
+                              t.y0 + k.Ey, 0.75 * SH / 6000.0, -1.047, ala))
         return std::nullopt;
     return ala;
 }

@@ -362,16 +362,27 @@ double materiaalienVasen(const Surface& k, const Palkkiasu& a) {
     return a.vasenRajattu && !(L0 > 0) ? 0 : L0;
 }
 
-// Whether two scales are the same to the bit.
-bool samaMittakaava(const ScaleSnapshot& a, const ScaleSnapshot& b) {
-    auto f = [](float x) { return std::bit_cast<std::uint32_t>(x); };
-    auto d = [](double x) { return std::bit_cast<std::uint64_t>(x); };
-    return f(a.left) == f(b.left) && f(a.top) == f(b.top) && f(a.width) == f(b.width) && f(a.height) == f(b.height) &&
-           d(a.pixelWidth) == d(b.pixelWidth) && d(a.pixelHeight) == d(b.pixelHeight) &&
-           d(a.pixelsPerUnitX) == d(b.pixelsPerUnitX) && d(a.pixelsPerUnitY) == d(b.pixelsPerUnitY);
-}
-
-double mitattuSarake(Surface& luonnos, double L, double L0, const std::vector<std::vector<PrintArg>>& rivit);
+// What a sketch's measures of its texts depend on besides the texts, to the bit: its scale,
+// its font and its decimal separator.
+struct Luonnosavain {
+    ScaleSnapshot s;
+    FontSpec fontti;
+    char erotin = 0;
+    explicit Luonnosavain(const Surface& luonnos)
+        : s(luonnos.snapshot()),
+          fontti(luonnos.font()),
+          erotin(luonnos.locale() ? luonnos.locale()->decimalSeparator : '\0') {}
+    bool operator==(const Luonnosavain& o) const {
+        auto f = [](float x) { return std::bit_cast<std::uint32_t>(x); };
+        auto d = [](double x) { return std::bit_cast<std::uint64_t>(x); };
+        const ScaleSnapshot& a = s;
+        const ScaleSnapshot& b = o.s;
+        return f(a.left) == f(b.left) && f(a.top) == f(b.top) && f(a.width) == f(b.width) &&
+               f(a.height) == f(b.height) && d(a.pixelWidth) == d(b.pixelWidth) &&
+               d(a.pixelHeight) == d(b.pixelHeight) && d(a.pixelsPerUnitX) == d(b.pixelsPerUnitX) &&
+               d(a.pixelsPerUnitY) == d(b.pixelsPerUnitY) && fontti == o.fontti && erotin == o.erotin;
+    }
+};
 
 // A sketch that records the texts printed on it as they would stand on k: its client size,
 // scale, font and separator.
@@ -384,6 +395,22 @@ void luonnokseksi(Surface& luonnos, const Surface& k) {
     luonnos.setFontSize(k.FontSize());
     luonnos.setFontBold(k.FontBold());
     luonnos.setFontItalic(k.FontItalic());
+}
+
+// The column of materiaalienSarake, measured on the sketch: the lines printed from L, and
+// the column moved left by what the widest ends past the window's edge less kReunus, but not
+// left of L0.
+double mitattuSarake(Surface& luonnos, double L, double L0, const std::vector<std::vector<PrintArg>>& rivit) {
+    luonnos.setCurrentY(luonnos.ScaleTop());
+    for (const std::vector<PrintArg>& r : rivit) {
+        luonnos.setCurrentX(L);
+        luonnos.Print(r);
+    }
+    double oikea = -1e300;
+    for (const Tekstiala& t : tekstienAlat(luonnos.displayList())) oikea = std::max(oikea, t.maxX());
+    const double raja = luonnos.clientPixelWidth() - kReunus;
+    if (!(oikea > raja) || !(luonnos.clientPixelWidth() > 0)) return L;
+    return std::max(L0, L - (oikea - raja + 0.5) * luonnos.ScaleWidth() / luonnos.clientPixelWidth());
 }
 
 // The first block's left edge as it is printed, its lines given. The bound to 0 puts it at
@@ -402,16 +429,13 @@ double materiaalienSarake(const Surface& k, const Palkkiasu& a, const std::vecto
     // Each press asks again for the same lines at the same scale: the last answer is kept with
     // all it was measured from, to the bit.
     struct Muistettu {
-        ScaleSnapshot s;
-        FontSpec fontti;
-        char erotin = 0;
+        Luonnosavain luonnos;
         double L = 0, L0 = 0;
         std::vector<std::vector<PrintArg>> rivit;
         double sarake = 0;
     };
     thread_local std::optional<Muistettu> muisti;
-    const ScaleSnapshot s = luonnos.snapshot();
-    const char erotin = luonnos.locale() ? luonnos.locale()->decimalSeparator : '\0';
+    const Luonnosavain avain(luonnos);
     auto samatRivit = [&rivit](const std::vector<std::vector<PrintArg>>& m) {
         if (m.size() != rivit.size()) return false;
         for (std::size_t i = 0; i < m.size(); ++i) {
@@ -421,27 +445,12 @@ double materiaalienSarake(const Surface& k, const Palkkiasu& a, const std::vecto
         }
         return true;
     };
-    if (muisti && samaMittakaava(muisti->s, s) && muisti->fontti == luonnos.font() && muisti->erotin == erotin &&
-        std::bit_cast<std::uint64_t>(muisti->L) == std::bit_cast<std::uint64_t>(L) &&
+    if (muisti && muisti->luonnos == avain && std::bit_cast<std::uint64_t>(muisti->L) == std::bit_cast<std::uint64_t>(L) &&
         std::bit_cast<std::uint64_t>(muisti->L0) == std::bit_cast<std::uint64_t>(L0) && samatRivit(muisti->rivit))
         return muisti->sarake;
     const double sarake = mitattuSarake(luonnos, L, L0, rivit);
-    muisti = Muistettu{s, luonnos.font(), erotin, L, L0, rivit, sarake};
+    muisti = Muistettu{avain, L, L0, rivit, sarake};
     return sarake;
-}
-
-// The column of materiaalienSarake, measured on the sketch.
-double mitattuSarake(Surface& luonnos, double L, double L0, const std::vector<std::vector<PrintArg>>& rivit) {
-    luonnos.setCurrentY(luonnos.ScaleTop());
-    for (const std::vector<PrintArg>& r : rivit) {
-        luonnos.setCurrentX(L);
-        luonnos.Print(r);
-    }
-    double oikea = -1e300;
-    for (const Tekstiala& t : tekstienAlat(luonnos.displayList())) oikea = std::max(oikea, t.maxX());
-    const double raja = luonnos.clientPixelWidth() - kReunus;
-    if (!(oikea > raja) || !(luonnos.clientPixelWidth() > 0)) return L;
-    return std::max(L0, L - (oikea - raja + 0.5) * luonnos.ScaleWidth() / luonnos.clientPixelWidth());
 }
 
 void raportti(Ohjelma& o, const Palkkiasu& a) {
@@ -550,18 +559,14 @@ std::vector<Rajat> raportinAlat(Ohjelma& o, const Surface& k) {
     // with all it was measured from (the lines without results, the sketch's scale, size,
     // font and separator) and given again while they are the same to the bit.
     struct Muistettu {
-        ScaleSnapshot s;
-        FontSpec fontti;
-        char erotin = 0;
+        Luonnosavain luonnos;
         std::string avain;
         std::vector<Rajat> v;
     };
     thread_local std::optional<Muistettu> muisti;
+    const Luonnosavain luonnosavain(luonnos);
     std::string avain = materiaalienAvain(o, a);
-    const char erotin = luonnos.locale() ? luonnos.locale()->decimalSeparator : '\0';
-    if (muisti && samaMittakaava(muisti->s, s) && muisti->fontti == luonnos.font() &&
-        muisti->erotin == erotin && muisti->avain == avain)
-        return muisti->v;
+    if (muisti && muisti->luonnos == luonnosavain && muisti->avain == avain) return muisti->v;
     const std::vector<std::vector<PrintArg>> rivit = materiaaliRivit(o, a, false);
     // The block's column as the lines without results place it. The lines with results may
     // move it a few pixels further left when printed (a capacity of four or five digits): on
@@ -587,7 +592,7 @@ std::vector<Rajat> raportinAlat(Ohjelma& o, const Surface& k) {
     const double C = luonnos.ScaleLeft() + 0.05 * luonnos.ScaleWidth();
     const int leikkausrivit = 6 + (a.liitos ? 2 : 0);
     v.push_back(alaKuvassa(s, C, yla, L, yla + leikkausrivit * rivi));
-    muisti = Muistettu{s, luonnos.font(), erotin, std::move(avain), v};
+    muisti = Muistettu{luonnosavain, std::move(avain), v};
     return v;
 }
 

@@ -59,6 +59,9 @@ struct Asettelu {
     }
 };
 
+// The width a beam's bars have inside the side covers and the stirrup's legs.
+float palkinVapaaLeveys(const Suunnittelutila& t) { return yksittainen(t.B - t.cSivu1 - t.cSivu2 - 2 * t.Dw); }
+
 // Whether the row-width rule fits this many bars of diameter D at the clear spacing in the
 // free width.
 bool mahtuu(double D, double tankovali, float vapaaLeveys, int tankoja) {
@@ -99,7 +102,7 @@ Asettelu valmistelu(Suunnittelutila& t, int k) {
     t.rivivali = r.rivivali;
 
     // The width free for bars, and the fewest bars it takes.
-    if (a.laji == Leveys::Palkki) t.vapaaLeveys = yksittainen(t.B - t.cSivu1 - t.cSivu2 - 2 * t.Dw);
+    if (a.laji == Leveys::Palkki) t.vapaaLeveys = palkinVapaaLeveys(t);
     if (a.laji == Leveys::Kapea) t.vapaaLeveys = yksittainen(t.bLaatta - t.cSivu1 - t.cSivu2 - 2 * t.Dw);
     if (a.laji == Leveys::Levea) t.vapaaLeveys = yksittainen(1000.0 - t.tankovali);
     const double w = t.vapaaLeveys;
@@ -185,19 +188,20 @@ Loppu sijoitaTangoittain(Suunnittelutila& t, const Asettelu& a, double x, double
 // The bars a row holds by the row-width rule, asked for 1, 2, ... bars until one more
 // does not fit. The rule depends only on the bar, the clear spacing and the free width,
 // so the last answer is kept.
-int rivinTangot(const Suunnittelutila& t, const Asettelu& a) {
-    thread_local double D = -1, vali = -1;
+int rivinTangot(double D, double tankovali, float vapaaLeveys) {
+    thread_local double viimeD = -1, vali = -1;
     thread_local float vapaa = -1;
     thread_local int n = 0;
-    if (a.D == D && t.tankovali == vali && t.vapaaLeveys == vapaa) return n;
+    if (D == viimeD && tankovali == vali && vapaaLeveys == vapaa) return n;
     int m = 0;
-    while (m < Tankosijoittelu::kRivinTankoja && mahtuu(t, a, m + 1)) ++m;
-    D = a.D;
-    vali = t.tankovali;
-    vapaa = t.vapaaLeveys;
+    while (m < Tankosijoittelu::kRivinTankoja && mahtuu(D, tankovali, vapaaLeveys, m + 1)) ++m;
+    viimeD = D;
+    vali = tankovali;
+    vapaa = vapaaLeveys;
     n = m;
     return m;
 }
+int rivinTangot(const Suunnittelutila& t, const Asettelu& a) { return rivinTangot(a.D, t.tankovali, t.vapaaLeveys); }
 
 // What rows laid out before left, bar by bar: the force and its moment after each bar and
 // the depth of the resultant (or that it fits no store). A row's bars give the same
@@ -575,9 +579,7 @@ Rivijako rivijako(const Suunnittelutila& t, double D) {
 }
 
 int arvioidutRivit(const Suunnittelutila& t, double D, const Rivijako& r) {
-    const float vapaa = yksittainen(t.B - t.cSivu1 - t.cSivu2 - 2 * t.Dw);
-    int rivissa = 0;
-    while (rivissa < Tankosijoittelu::kRivinTankoja && mahtuu(D, r.tankovali, vapaa, rivissa + 1)) ++rivissa;
+    const int rivissa = rivinTangot(D, r.tankovali, palkinVapaaLeveys(t));
     const double d1 = t.H - (t.cAla + t.Dw + D / 2);
     const double A = std::numbers::pi * D * D / 4;
     if (rivissa == 0 || !(d1 > 0) || !(t.fyd > 0) || !(t.MEd > 0) || !(A > 0)) return 1;

@@ -37,10 +37,10 @@ void Tangot_ylapinta(Ohjelma& o) {
     const double A = t.Asp;
     t.vapaaLeveys = yksittainen(t.B - t.cSivu2 - t.cSivu1 - 2 * t.Dw);
     t.tankolukuV = 0;
-    t.telaD28 = platform::nearestInt16(Taivutustelanhalk(t.terasLaatu, t.Dw));
-    double k = 0.16 * (t.telaD28 - D);
-    t.tankovali = t.raekoko >= 17 ? static_cast<std::int16_t>(t.raekoko + 3) : std::int16_t{20};
-    if (D > t.tankovali) t.tankovali = D;
+    const Rivijako jako = rivijako(t, D);
+    t.telaD28 = jako.telaD28;
+    double k = jako.sc;
+    t.tankovali = jako.tankovali;
 
     // Counting: rows as full as the free width allows, until the area exceeds A.
     // The slot starts empty, so that a web too narrow for one bar does not inherit

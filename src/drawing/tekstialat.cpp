@@ -749,10 +749,9 @@ struct Esteet {
     // the flange of a T-beam, its hook's detail below) reads as the section's.
     bool erillisenTiella(const Tekstiala& ala, const std::optional<Janna>& oma) const {
         if (!erillinen) return false;
-        const std::vector<Muste>& muste = hakemisto.muste();
-        for (const std::size_t i : hakemisto.osumat(ala.kulmat, Piirroshakemisto::kErillisenVara))
-            if (muste[i].op < *erillinen) return true;
+        if (ennenErillista(ala.kulmat)) return true;
         if (!oma) return false;
+        const std::vector<Muste>& muste = hakemisto.muste();
         const Px keski{(ala.kulmat[0].x + ala.kulmat[2].x) / 2, (ala.kulmat[0].y + ala.kulmat[2].y) / 2};
         const Px jannalla{(oma->a.x + oma->b.x) / 2, (oma->a.y + oma->b.y) / 2};
         for (const std::size_t i : hakemisto.osumat(kaista(keski, jannalla, 0.5)))
@@ -763,9 +762,12 @@ struct Esteet {
     // room to the ink drawn before the figure apart: the leader is the figure apart's line as
     // much as its stirrup is.
     bool johtoErillisenTiella(const std::array<Px, 2>& j) const {
-        if (!erillinen) return false;
+        return erillinen && ennenErillista(kaista(j[0], j[1], 0.5));
+    }
+    // Whether ink drawn before the figure apart comes nearer than its room to the shape.
+    bool ennenErillista(const std::array<Px, 4>& kulmat) const {
         const std::vector<Muste>& muste = hakemisto.muste();
-        return hakemisto.osuuko(kaista(j[0], j[1], 0.5), Piirroshakemisto::kErillisenVara,
+        return hakemisto.osuuko(kulmat, Piirroshakemisto::kErillisenVara,
                                 [&](std::size_t i) { return muste[i].op < *erillinen; });
     }
 };
